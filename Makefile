@@ -1,0 +1,36 @@
+# The two set-up commands are `make play` and `make test`; both install what is missing first.
+JOBS  ?= $(shell nproc)
+ARGS  ?=
+CMAKE  = cmake -G Ninja -Wno-dev
+
+.PHONY: deps play test bench fuzz format lint
+
+deps:
+	@scripts/install-deps
+
+play: deps
+	@$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF >/dev/null
+	@cmake --build build/release --target olvex -j $(JOBS)
+	./build/release/app/olvex $(ARGS)
+
+test: deps
+	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: deps
+	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOLVEX_TESTS=OFF -DOLVEX_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@for f in build/fuzz/fuzz/*_fuzz; do echo "== $$f"; $$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-600} fuzz/corpus/$$(basename $$f); done
+
+format:
+	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+lint:
+	@$(CMAKE) -S . -B build/lint -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@git ls-files '*.cpp' | xargs clang-tidy -p build/lint --quiet

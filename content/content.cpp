@@ -1,0 +1,10 @@
+#include "content/content.hpp"
+
+#include "content/scenes/boot_scene.hpp"
+#include "engine/scene/world.hpp"
+
+namespace content {
+
+void RegisterAll(engine::World& world) { RegisterBootScene(world.scenes()); }
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#include "engine/math/geometry.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+void Bounds::SetMinMax(const Vector3& mn, const Vector3& mx) {
+    extents = (mx - mn) * 0.5f;
+    center = mn + extents;
+}
+
+void Bounds::Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
+
+void Bounds::Encapsulate(const Bounds& b) {
+    Encapsulate(b.min());
+    Encapsulate(b.max());
+}
+
+bool Bounds::Contains(const Vector3& p) const {
+    Vector3 mn = min(), mx = max();
+    return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;
+}
+
+bool Bounds::Intersects(const Bounds& o) const {
+    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+}
+
+Vector3 Bounds::ClosestPoint(const Vector3& p) const { return glm::clamp(p, min(), max()); }
+
+float Bounds::SqrDistance(const Vector3& p) const { return SqrMagnitude(ClosestPoint(p) - p); }
+
+Plane::Plane(const Vector3& a, const Vector3& b, const Vector3& c) {
+    normal = Normalized(Cross(b - a, c - a));
+    distance = -Dot(normal, a);
+}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    float vdot = Dot(ray.direction, normal);
+    float ndot = -Dot(ray.origin, normal) - distance;
+    if (std::fabs(vdot) < 1e-12f) {
+        enter = 0.0f;
+        return false;
+    }
+    enter = ndot / vdot;
+    return enter > 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/object/component.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+namespace detail {
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && out) ? out : mangled;
+    std::free(out);
+    return name;
+}
+}  // namespace detail
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return _object->transform(); }
+World& Component::world() const { return _object->world(); }
+Time& Component::time() const { return _object->world().time(); }
+const std::string& Component::name() const { return _object->name; }
+const std::string& Component::tag() const { return _object->tag; }
+bool Component::CompareTag(std::string_view t) const { return _object->tag == t; }
+std::string Component::typeName() const { return _type ? _type->name : detail::Demangle(typeid(*this).name()); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_object || _dead) return;
+    if (enabled) {
+        if (_created && _object->activeInHierarchy()) world().Enable(*this);
+    } else if (_live) {
+        world().Disable(*this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!_object->activeInHierarchy() || _dead) {
+        Log::Warning("Routine not started: object '" + _object->name + "' is inactive");
+        return {};
+    }
+    return world().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
+void Component::StopAllRoutines() { world().routines().StopAll(this); }
+bool Component::IsRunning(RoutineHandle handle) const { return world().routines().IsRunning(handle); }
+
+bool Component::HasEntryPoint(std::string_view name) const { return _type && _type->entries.Has(name); }
+
+bool Component::Call(std::string_view name, const EntryArg& arg) {
+    const EntryTable::Invoker* invoker = _type ? _type->entries.Find(name) : nullptr;
+    if (!invoker) {
+        Log::Warning("No entry point '" + std::string(name) + "' on " + typeName());
+        return false;
+    }
+    if (!(*invoker)(*this, arg)) {
+        Log::Warning("Entry point '" + std::string(name) + "' on " + typeName() + " does not take that argument");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+// Component: a behaviour attached to a scene object. Content settings are public fields; the
+// virtual hooks below are called by the world in creation order (see World for the frame order).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/entry_points.hpp"
+#include "engine/object/object.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Time;
+class Collider;
+struct Collision;
+
+class Component;
+
+namespace detail {
+enum HookFlags : uint32_t { kFrameHook = 1, kLateFrameHook = 2, kPhysicsStepHook = 4 };
+// What the world knows of a component class: how to copy it, which hooks it overrides, its entry points.
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+    uint32_t hooks = 0;
+    EntryTable entries;
+};
+template <class T>
+const ComponentType& TypeOf();
+std::string Demangle(const char* mangled);
+}  // namespace detail
+
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies settings only: a copy starts its own life cycle (used when cloning live objects).
+    Component(const Component& other);
+    ~Component() override;
+
+    // --- hooks; each runs only while the component is alive -------------------------------------
+    virtual void OnCreate() {}                   // once, when its object is first active
+    virtual void OnEnable() {}                   // each time it becomes enabled on an active object
+    virtual void OnStart() {}                    // once, before its first physics or frame step
+    virtual void OnFrame() {}                    // once a frame
+    virtual void OnLateFrame() {}                // once a frame, after animation
+    virtual void OnPhysicsStep() {}              // once per physics step, before the simulation
+    virtual void OnDisable() {}                  // each time it stops being enabled and active
+    virtual void OnDestroy() {}                  // once, when destroyed (only if it was created)
+    virtual void OnApplicationPause(bool) {}     // the application went to or came back from the background
+    virtual void OnApplicationFocus(bool) {}     // the window gained or lost focus
+    virtual void OnCollisionEnter(const Collision&) {}  // a collider of this object began touching
+    virtual void OnCollisionStay(const Collision&) {}   // ... still touching after a physics step
+    virtual void OnCollisionExit(const Collision&) {}   // ... stopped touching (or the other went away)
+    virtual void OnTriggerEnter(Collider&) {}    // a collider entered a trigger of this object, or vice versa
+    virtual void OnTriggerStay(Collider&) {}     // ... is still inside after a physics step
+    virtual void OnTriggerExit(Collider&) {}     // ... left (or went away)
+
+    // --- where it lives ---------------------------------------------------------------------------
+    SceneObject& sceneObject() const { return *_object; }
+    Transform& transform() const;
+    World& world() const;
+    Time& time() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+    std::string typeName() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return _live; }
+
+    // --- look-ups on the same object and its hierarchy -----------------------------------------
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // --- routines ----------------------------------------------------------------------------------
+    // Runs `routine` on this component (up to its first wait at once). Refused, with a warning,
+    // while the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    // --- entry points by name --------------------------------------------------------------------
+    bool HasEntryPoint(std::string_view name) const;
+    // Calls the entry point `name` with `arg`; false (and a warning) when there is none or the
+    // argument does not fit.
+    bool Call(std::string_view name, const EntryArg& arg = {});
+
+private:
+    friend class World;
+    friend class SceneObject;
+    SceneObject* _object = nullptr;
+    const detail::ComponentType* _type = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;      // OnEnable has run and OnDisable has not
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroying = false;
+    bool _dead = false;
+};
+
+namespace detail {
+template <class T>
+const ComponentType& TypeOf() {
+    static const ComponentType type = [] {
+        ComponentType t;
+        t.name = Demangle(typeid(T).name());
+        if constexpr (std::is_copy_constructible_v<T>) {
+            t.clone = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>) t.hooks |= kFrameHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), decltype(&Component::OnLateFrame)>)
+            t.hooks |= kLateFrameHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), decltype(&Component::OnPhysicsStep)>)
+            t.hooks |= kPhysicsStepHook;
+        if constexpr (requires(EntryPoints<T> e) { T::RegisterEntryPoints(e); }) {
+            T::RegisterEntryPoints(EntryPoints<T>(t.entries));
+        }
+        return t;
+    }();
+    return type;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/object/scene_object.hpp"
+
+#include "engine/object/log.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), _world(&world) {
+    auto t = std::make_unique<Transform>();
+    _transform = t.get();
+    Attach(std::move(t), detail::TypeOf<Transform>());
+}
+
+SceneObject::~SceneObject() = default;
+
+Component& SceneObject::Attach(std::unique_ptr<Component> c, const detail::ComponentType& type) {
+    Component& ref = *c;
+    ref._object = this;
+    ref._type = &type;
+    _components.push_back(std::move(c));
+    _world->Register(ref);
+    return ref;
+}
+
+void SceneObject::Awaken(Component& c) { _world->Awaken(c); }
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    Transform* p = _transform->parent();
+    bool parentActive = p ? p->sceneObject().activeInHierarchy() : true;
+    _world->UpdateHierarchyActive(*this, parentActive);
+}
+
+SceneObject* SceneObject::parent() const {
+    Transform* p = _transform->parent();
+    return p ? &p->sceneObject() : nullptr;
+}
+
+int SceneObject::childCount() const { return _transform->childCount(); }
+
+SceneObject* SceneObject::GetChild(int index) const {
+    Transform* t = _transform->GetChild(index);
+    return t ? &t->sceneObject() : nullptr;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    Transform* t = _transform->Find(path);
+    return t ? &t->sceneObject() : nullptr;
+}
+
+bool SceneObject::SendMessage(std::string_view method, const EntryArg& arg) {
+    bool any = false;
+    // Copy: an entry point may add components.
+    std::vector<Ref<Component>> targets;
+    for (auto& c : _components) {
+        if (!c->_dead && c->HasEntryPoint(method)) targets.emplace_back(c.get());
+    }
+    for (auto& r : targets) {
+        if (Component* c = r.get()) any = c->Call(method, arg) || any;
+    }
+    if (!any && method == "SetActive") {
+        bool on = false;
+        if (detail::ArgTo(arg, on)) {
+            SetActive(on);
+            return true;
+        }
+    }
+    return any;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Resources by path: templates (recipes that build an object tree) and typed assets such as text.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class SceneObject;
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+using TemplateRecipe = std::function<void(SceneObject& root)>;
+
+class Resources {
+public:
+    void RegisterTemplate(std::string path, TemplateRecipe recipe);
+    const TemplateRecipe* FindTemplate(std::string_view path) const;
+
+    template <class T>
+    void Register(std::string path, std::shared_ptr<T> asset) {
+        _assets[{std::move(path), std::type_index(typeid(T))}] = std::move(asset);
+    }
+    // Null when nothing of that type is registered under `path`.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) const {
+        auto it = _assets.find({std::string(path), std::type_index(typeid(T))});
+        return it == _assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
+
+private:
+    std::map<std::string, TemplateRecipe, std::less<>> _templates;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> _assets;
+};
+
+}  // namespace engine

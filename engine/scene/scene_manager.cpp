@@ -1,0 +1,249 @@
+#include "engine/scene/scene_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/object/log.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+namespace {
+constexpr const char* kKeptSceneName = "KeptAcrossLoads";
+
+void NotFound(std::string_view what) {
+    Log::Error("Scene '" + std::string(what) + "' couldn't be loaded: it is not registered");
+}
+}  // namespace
+
+SceneManager::SceneManager(World& world) : _world(world) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
+    std::erase_if(_registry, [&](const Entry& e) { return e.name == name; });
+    _registry.push_back({std::move(name), buildIndex, std::move(builder)});
+}
+
+const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
+    for (auto& e : _registry) {
+        if (e.name == name) return &e;
+    }
+    return nullptr;
+}
+
+const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
+    if (buildIndex < 0) return nullptr;
+    for (auto& e : _registry) {
+        if (e.buildIndex == buildIndex) return &e;
+    }
+    return nullptr;
+}
+
+bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
+
+int SceneManager::sceneCountInBuildSettings() const {
+    return static_cast<int>(std::count_if(_registry.begin(), _registry.end(), [](auto& e) { return e.buildIndex >= 0; }));
+}
+
+std::string SceneManager::NameOfBuildIndex(int buildIndex) const {
+    const Entry* e = FindEntry(buildIndex);
+    return e ? e->name : std::string();
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    const Entry* e = FindEntry(name);
+    if (!e) {
+        NotFound(name);
+        return false;
+    }
+    if (_world.inFrame()) {
+        _queued.emplace_back(e, mode);
+    } else {
+        LoadNow(*e, mode);
+    }
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    const Entry* e = FindEntry(buildIndex);
+    if (!e) {
+        NotFound("#" + std::to_string(buildIndex));
+        return false;
+    }
+    return LoadScene(e->name, mode);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    const Entry* e = FindEntry(name);
+    if (!e) {
+        NotFound(name);
+        return nullptr;
+    }
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->_name = e->name;
+    op->_mode = mode;
+    _async.push_back(op);
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    const Entry* e = FindEntry(buildIndex);
+    if (!e) {
+        NotFound("#" + std::to_string(buildIndex));
+        return nullptr;
+    }
+    return LoadSceneAsync(e->name, mode);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->_name = scene.name();
+    op->_unload = true;
+    op->_unloadTarget = &scene;
+    _async.push_back(op);
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    Scene* s = GetSceneByName(name);
+    if (!s) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be unloaded: it is not loaded");
+        return nullptr;
+    }
+    return UnloadSceneAsync(*s);
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->isLoaded()) return false;
+    _active = scene;
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (auto& s : _scenes) {
+        if (s->name() == name) return s.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+    for (auto& s : _scenes) {
+        if (s->buildIndex() == buildIndex) return s.get();
+    }
+    return nullptr;
+}
+
+int SceneManager::sceneCount() const { return static_cast<int>(_scenes.size()); }
+
+Scene* SceneManager::GetSceneAt(int index) const {
+    if (index < 0 || index >= sceneCount()) return nullptr;
+    return _scenes[static_cast<size_t>(index)].get();
+}
+
+Scene& SceneManager::keptScene() {
+    if (!_kept) {
+        _kept.reset(new Scene(_world, kKeptSceneName, -1, _nextHandle++));
+        _kept->_loaded = true;
+    }
+    return *_kept;
+}
+
+void SceneManager::KeepAcrossLoads(SceneObject& object) {
+    Transform& root = object.transform().root();
+    if (&root != &object.transform()) {
+        Log::Warning("KeepAcrossLoads works on root objects; keeping the root of '" + object.name + "'");
+    }
+    SceneObject& r = root.sceneObject();
+    Scene& kept = keptScene();
+    if (r.scene() == &kept) return;
+    if (Scene* s = r.scene()) std::erase(s->_roots, &r);
+    kept._roots.push_back(&r);
+    _world.SetScene(r, &kept);
+}
+
+void SceneManager::RemoveSceneLoaded(const Delegate<Scene&, LoadSceneMode>& d) {
+    auto it = std::find(sceneLoaded.begin(), sceneLoaded.end(), d);
+    if (it != sceneLoaded.end()) sceneLoaded.erase(it);
+}
+
+Scene& SceneManager::NewScene(std::string name, int buildIndex) {
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(_world, std::move(name), buildIndex, _nextHandle++)));
+    return *_scenes.back();
+}
+
+Scene& SceneManager::EnsureActiveScene() {
+    if (!_active) {
+        Scene& s = NewScene("Untitled", -1);
+        s._loaded = true;
+        _active = &s;
+    }
+    return *_active;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    auto roots = scene._roots;
+    for (SceneObject* o : roots) _world.TearDown(*o);
+    scene._loaded = false;
+    scene._roots.clear();
+    bool wasActive = _active == &scene;
+    for (auto& op : _async) {
+        if (op->_unloadTarget == &scene && !op->_done) op->_unloadTarget = nullptr;
+    }
+    std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    if (wasActive) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+}
+
+void SceneManager::LoadNow(const Entry& entry, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        while (!_scenes.empty()) Unload(*_scenes.back());
+    }
+    Scene& scene = NewScene(entry.name, entry.buildIndex);
+    if (mode == LoadSceneMode::Single || !_active) _active = &scene;
+    _world.BeginBuild();
+    try {
+        entry.builder(scene);
+    } catch (...) {
+        _world.EndBuild();
+        throw;
+    }
+    scene._loaded = true;
+    _world.EndBuild();
+    auto callbacks = sceneLoaded;
+    for (auto& cb : callbacks) {
+        if (cb.receiverAlive()) cb(scene, mode);
+    }
+}
+
+void SceneManager::ProcessLoads() {
+    auto queued = std::move(_queued);
+    _queued.clear();
+    for (auto& [entry, mode] : queued) LoadNow(*entry, mode);
+
+    bool blocked = false;  // a load held at 0.9 keeps later ones from activating before it
+    auto ops = _async;
+    for (auto& op : ops) {
+        if (op->_done) continue;
+        if (op->_unload) {
+            if (op->_unloadTarget) Unload(*op->_unloadTarget);
+            op->_progress = 1.0f;
+            op->_done = true;
+        } else {
+            op->_framesLoading++;
+            op->_progress = std::min(0.9f, 0.9f * static_cast<float>(op->_framesLoading) /
+                                               static_cast<float>(std::max(1, asyncLoadFrames)));
+            if (op->_progress < 0.9f || blocked || !op->allowSceneActivation) {
+                if (op->_progress >= 0.9f) blocked = true;
+                continue;
+            }
+            const Entry* e = FindEntry(op->_name);
+            if (e) LoadNow(*e, op->_mode);
+            op->_progress = 1.0f;
+            op->_done = true;
+        }
+        for (auto& cb : op->completed) cb();
+    }
+    std::erase_if(_async, [](auto& op) { return op->_done; });
+}
+
+}  // namespace engine

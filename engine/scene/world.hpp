@@ -1,0 +1,194 @@
+#pragma once
+// The world: every scene object and component, the clock and time, scenes, resources, routines and
+// the engine systems. One frame (Step) runs, in this order:
+//   input; start hooks; as many physics steps as the scaled time owes (each: physics-step hooks,
+//   routines waiting for a physics step, the simulation and its contact callbacks); start hooks of
+//   anything created meanwhile; frame hooks; routines waiting for a frame, seconds or a condition;
+//   animation; late-frame hooks; rendering; end-of-frame routines; deferred destroys and scene loads.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/math/quaternion.hpp"
+#include "engine/math/random.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/system.hpp"
+#include "engine/time/routine_runner.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+class World {
+public:
+    explicit World(std::unique_ptr<Clock> clock = std::make_unique<RealClock>());
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world being run; game code that is not a component reaches the engine through it.
+    static World* current();
+
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+    Clock& clock() { return *_clock; }
+    SceneManager& scenes() { return _scenes; }
+    Resources& resources() { return _resources; }
+    // The shared random source.
+    Random& random() { return _random; }
+    RoutineRunner& routines() { return _routines; }
+
+    // Runs one frame at the clock's current time.
+    void Step();
+    bool inFrame() const { return _inFrame; }
+
+    // --- objects -------------------------------------------------------------------------------
+    // A new root object in `scene` (the active scene when null).
+    SceneObject& CreateObject(std::string name, Scene* scene = nullptr);
+    // Destroys a scene object (with its children) or a component at the end of the frame, or after
+    // `delay` seconds of scaled time. Destroying something already gone does nothing.
+    void Destroy(Object* target, float delay = 0.0f);
+    void Destroy(Object& target, float delay = 0.0f) { Destroy(&target, delay); }
+    // Tears down at once; for scene unloads and tests. Not to be used on an object whose hook is running.
+    void DestroyImmediate(Object* target);
+
+    // Builds the template registered under `path`; null (and an error line) when there is none.
+    SceneObject* Instantiate(std::string_view path, const Vector3& position = Vector3(0.0f),
+                             const Quaternion& rotation = Quat::Identity(), Transform* parent = nullptr);
+    SceneObject* Instantiate(std::string_view path, Transform* parent);
+    // Clones a live object with its hierarchy and components; references that pointed inside the
+    // copied hierarchy point inside the copy.
+    SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                             Transform* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+
+    // --- look-ups across loaded scenes, in creation order ----------------------------------------
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Active objects only.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    // An active object by name, or by a path of names from a root ("Root/Child").
+    SceneObject* Find(std::string_view nameOrPath) const;
+
+    // --- systems -------------------------------------------------------------------------------
+    template <class S>
+    S& system();
+    template <class S>
+    S* findSystem() const;
+
+    // Application focus and pause, passed to every live component.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+
+    // Holds back creation hooks while a scene or template is built; the outermost end runs them.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return _buildDepth > 0; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class Transform;
+
+    void Register(Component& c);
+    void Activate(SceneObject& o);  // o became active in the hierarchy
+    void Deactivate(SceneObject& o);
+    void Awaken(Component& c);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void QueueStart(Component& c);
+    void RunStarts();
+    void RunHooks(uint32_t hook);
+    void PhysicsStep();
+    void ProcessDestroys();
+    void TearDown(SceneObject& o);
+    void TearDown(Component& c);
+    void Release(SceneObject& o);
+    void Compact();
+    void UpdateHierarchyActive(SceneObject& o, bool parentActive);
+    void SetScene(SceneObject& o, Scene* scene);
+    SceneObject& CloneTree(const SceneObject& original, Transform* parent,
+                           std::vector<std::pair<Object*, Object*>>& map);
+    void AddSystem(std::type_index type, std::unique_ptr<System> s);
+
+    std::unique_ptr<Clock> _clock;
+    Time _time;
+    Random _random;
+    Resources _resources;
+    RoutineRunner _routines;
+    SceneManager _scenes;
+
+    std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order; null once released
+    std::vector<Component*> _components;                 // creation order; null once released
+    std::vector<Component*> _frameHooks, _lateHooks, _physicsHooks;
+    std::vector<Component*> _startQueue;
+    std::vector<SceneObject*> _pendingActivation;        // built while building
+    std::vector<std::unique_ptr<Component>> _graveyard;  // freed at the end of the frame
+    struct PendingDestroy {
+        std::shared_ptr<detail::Liveness> target;
+        double due;
+    };
+    std::vector<PendingDestroy> _destroys;
+    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> _systems;
+    std::vector<System*> _systemOrder;
+    World* _previous = nullptr;
+    double _lastClock = 0;
+    int _buildDepth = 0;
+    bool _inFrame = false;
+    bool _needsCompact = false;
+};
+
+// The running world (throws when there is none: a programming error).
+World& world();
+
+// ---- templates ----------------------------------------------------------------------------------
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : _components) {
+        if (!c || c->_dead) continue;
+        if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : _components) {
+        if (!c || c->_dead) continue;
+        if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <class S>
+S& World::system() {
+    if (S* s = findSystem<S>()) return *s;
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    AddSystem(std::type_index(typeid(S)), std::move(owned));
+    return ref;
+}
+
+template <class S>
+S* World::findSystem() const {
+    for (auto& [type, s] : _systems) {
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(s.get());
+    }
+    return nullptr;
+}
+
+}  // namespace engine

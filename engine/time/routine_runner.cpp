@@ -1,0 +1,178 @@
+#include "engine/time/routine_runner.hpp"
+
+#include <algorithm>
+
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+RoutineRunner::~RoutineRunner() {
+    for (auto& e : _entries) {
+        if (e->h) e->h.destroy();
+    }
+}
+
+RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->h = h;
+    entry->owner = owner;
+    entry->id = _nextId++;
+    h.promise().runner = this;
+    h.promise().id = entry->id;
+    Entry& e = *entry;
+    _entries.push_back(std::move(entry));
+    uint64_t id = e.id;
+    Resume(e);
+    bool running = IsRunning(RoutineHandle{id});
+    if (_depth == 0) Compact();
+    return running ? RoutineHandle{id} : RoutineHandle{};
+}
+
+void RoutineRunner::StartNested(Routine::Handle parent, Routine child) {
+    Entry* p = Find(parent.promise().id);
+    Routine::Handle h = child.release();
+    if (!h || !p) {
+        if (h) h.destroy();
+        return;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->h = h;
+    entry->owner = p->owner;
+    entry->id = _nextId++;
+    entry->parent = p->id;
+    h.promise().runner = this;
+    h.promise().id = entry->id;
+    Entry& e = *entry;
+    _entries.push_back(std::move(entry));
+    parent.promise().wait = WaitKind::Routine;
+    parent.promise().waitingFor = e.id;
+    uint64_t id = e.id;
+    Resume(e);
+    if (!IsRunning(RoutineHandle{id})) parent.promise().wait = WaitKind::None;
+}
+
+RoutineRunner::Entry* RoutineRunner::Find(uint64_t id) const {
+    for (auto& e : _entries) {
+        if (e->id == id && e->h) return e.get();
+    }
+    return nullptr;
+}
+
+bool RoutineRunner::IsRunning(RoutineHandle handle) const {
+    Entry* e = handle ? Find(handle.id) : nullptr;
+    return e && !e->stopRequested;
+}
+
+size_t RoutineRunner::count() const {
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                             [](auto& e) { return e->h && !e->stopRequested; }));
+}
+
+void RoutineRunner::Resume(Entry& e) {
+    e.running = true;
+    ++_depth;
+    e.h.resume();
+    --_depth;
+    e.running = false;
+    auto& p = e.h.promise();
+    if (p.error) {
+        std::exception_ptr error = std::exchange(p.error, nullptr);
+        Finish(e);
+        std::rethrow_exception(error);
+    }
+    if (e.h.done() || e.stopRequested) Finish(e);
+}
+
+void RoutineRunner::Finish(Entry& e) {
+    if (!e.h) return;
+    uint64_t id = e.id;
+    e.h.destroy();
+    e.h = nullptr;
+    _dirty = true;
+    // Nested routines end with the routine that runs them.
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry* c = _entries[i].get();
+        if (c->h && c->parent == id) Stop(RoutineHandle{c->id});
+    }
+    // Whoever waits for this routine goes on now.
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry* w = _entries[i].get();
+        if (!w->h || w->running || w->stopRequested) continue;
+        auto& p = w->h.promise();
+        if (p.wait == WaitKind::Routine && p.waitingFor == id) {
+            p.wait = WaitKind::None;
+            Resume(*w);
+        }
+    }
+}
+
+void RoutineRunner::Stop(RoutineHandle handle) {
+    Entry* e = handle ? Find(handle.id) : nullptr;
+    if (!e) return;
+    if (e->running) {
+        e->stopRequested = true;  // destroyed once it next suspends
+        return;
+    }
+    e->stopRequested = true;
+    Finish(*e);
+}
+
+void RoutineRunner::StopAll(const Component* owner) {
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry* e = _entries[i].get();
+        if (e->h && e->owner == owner && e->parent == 0) Stop(RoutineHandle{e->id});
+    }
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry* e = _entries[i].get();
+        if (e->h && e->owner == owner) Stop(RoutineHandle{e->id});
+    }
+    if (_depth == 0) Compact();
+}
+
+bool RoutineRunner::Due(const Entry& e, RoutinePhase phase) const {
+    const auto& p = e.h.promise();
+    bool laterFrame = p.waitFrame < _time.frameCount();
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::Frame: return phase == RoutinePhase::Frame && laterFrame;
+        case WaitKind::Seconds:
+            return phase == RoutinePhase::Frame && laterFrame && _time.timeAsDouble() >= p.until;
+        case WaitKind::RealSeconds:
+            return phase == RoutinePhase::Frame && laterFrame && _time.realtimeSinceStartup() >= p.until - 1e-9;
+        case WaitKind::Condition:
+            return phase == RoutinePhase::Frame && laterFrame && (!p.condition || p.condition());
+        case WaitKind::PhysicsStep: return phase == RoutinePhase::PhysicsStep && p.waitPass < _pass;
+        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame && p.waitPass < _pass;
+        case WaitKind::Routine: return false;
+    }
+    return false;
+}
+
+void RoutineRunner::Run(RoutinePhase phase) {
+    ++_pass;
+    ++_depth;
+    size_t n = _entries.size();
+    try {
+        for (size_t i = 0; i < n; ++i) {
+            Entry* e = _entries[i].get();
+            if (!e->h || e->running || e->stopRequested || !Due(*e, phase)) continue;
+            e->h.promise().wait = WaitKind::None;
+            Resume(*e);
+        }
+    } catch (...) {
+        --_depth;
+        throw;
+    }
+    --_depth;
+    if (_depth == 0) Compact();
+}
+
+void RoutineRunner::Compact() {
+    if (!_dirty) return;
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !e->h; });
+    _dirty = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Owns every running routine and resumes each at its point of the frame, in start order.
+#include <memory>
+#include <vector>
+
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class Time;
+
+enum class RoutinePhase { PhysicsStep, Frame, EndOfFrame };
+
+class RoutineRunner {
+public:
+    explicit RoutineRunner(const Time& time) : _time(time) {}
+    ~RoutineRunner();
+
+    // Takes the routine, runs it to its first wait, and keeps it if it is not finished.
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component* owner);
+    bool IsRunning(RoutineHandle handle) const;
+    // Resumes every routine whose wait ends at this phase.
+    void Run(RoutinePhase phase);
+    size_t count() const;
+
+    // Internal: used by the awaiters.
+    uint64_t pass() const { return _pass; }
+    const Time& time() const { return _time; }
+    void StartNested(Routine::Handle parent, Routine child);
+
+private:
+    struct Entry {
+        Routine::Handle h;
+        Component* owner = nullptr;
+        uint64_t id = 0;
+        uint64_t parent = 0;  // a nested routine wakes its parent when it ends
+        bool stopRequested = false;
+        bool running = false;
+    };
+    Entry* Find(uint64_t id) const;
+    bool Due(const Entry& e, RoutinePhase phase) const;
+    void Resume(Entry& e);
+    void Finish(Entry& e);
+    void Compact();
+
+    const Time& _time;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    uint64_t _nextId = 1;
+    uint64_t _pass = 1;
+    int _depth = 0;
+    bool _dirty = false;
+};
+
+}  // namespace engine
