@@ -47,6 +47,7 @@ public:
     // Runs frames of `dt` until `seconds` of real time have passed.
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
 
+    using World::Find;
     template <class T>
     T* Find(bool includeInactive = false) const {
         return FindObjectOfType<T>(includeInactive);
