@@ -47,7 +47,7 @@ bool WaitRoutine::await_ready() const noexcept { return !target; }
 void WaitRoutine::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
     p.waitPass = p.runner ? p.runner->pass() : 0;
-    if (p.runner && p.runner->IsRunning(target)) {
+    if (p.runner && p.runner->AddWaiter(target.id, p.id)) {
         p.wait = WaitKind::Routine;
         p.waitingFor = target.id;
     } else {

@@ -1,6 +1,7 @@
 #include "engine/time/routine_runner.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/time/time.hpp"
 
@@ -12,22 +13,28 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
-RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
-    Routine::Handle h = routine.release();
-    if (!h) return {};
+RoutineRunner::Entry& RoutineRunner::Add(Routine::Handle h, Component* owner, uint64_t parent) {
     auto entry = std::make_unique<Entry>();
     entry->h = h;
     entry->owner = owner;
     entry->id = _nextId++;
+    entry->parent = parent;
     h.promise().runner = this;
     h.promise().id = entry->id;
     Entry& e = *entry;
     _entries.push_back(std::move(entry));
+    _byId[e.id] = &e;
+    _byOwner[owner].push_back(e.id);
+    return e;
+}
+
+RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    Entry& e = Add(h, owner, 0);
     uint64_t id = e.id;
     Resume(e);
-    bool running = IsRunning(RoutineHandle{id});
-    if (_depth == 0) Compact();
-    return running ? RoutineHandle{id} : RoutineHandle{};
+    return IsRunning(RoutineHandle{id}) ? RoutineHandle{id} : RoutineHandle{};
 }
 
 void RoutineRunner::StartNested(Routine::Handle parent, Routine child) {
@@ -37,27 +44,26 @@ void RoutineRunner::StartNested(Routine::Handle parent, Routine child) {
         if (h) h.destroy();
         return;
     }
-    auto entry = std::make_unique<Entry>();
-    entry->h = h;
-    entry->owner = p->owner;
-    entry->id = _nextId++;
-    entry->parent = p->id;
-    h.promise().runner = this;
-    h.promise().id = entry->id;
-    Entry& e = *entry;
-    _entries.push_back(std::move(entry));
+    Entry& e = Add(h, p->owner, p->id);
+    p->children.push_back(e.id);
     parent.promise().wait = WaitKind::Routine;
     parent.promise().waitingFor = e.id;
+    e.waiters.push_back(p->id);
     uint64_t id = e.id;
     Resume(e);
     if (!IsRunning(RoutineHandle{id})) parent.promise().wait = WaitKind::None;
 }
 
+bool RoutineRunner::AddWaiter(uint64_t target, uint64_t waiter) {
+    Entry* t = Find(target);
+    if (!t || t->stopRequested) return false;
+    t->waiters.push_back(waiter);
+    return true;
+}
+
 RoutineRunner::Entry* RoutineRunner::Find(uint64_t id) const {
-    for (auto& e : _entries) {
-        if (e->id == id && e->h) return e.get();
-    }
-    return nullptr;
+    auto it = _byId.find(id);
+    return it == _byId.end() ? nullptr : it->second;
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
@@ -90,16 +96,14 @@ void RoutineRunner::Finish(Entry& e) {
     uint64_t id = e.id;
     e.h.destroy();
     e.h = nullptr;
+    _byId.erase(id);
     _dirty = true;
     // Nested routines end with the routine that runs them.
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* c = _entries[i].get();
-        if (c->h && c->parent == id) Stop(RoutineHandle{c->id});
-    }
+    for (uint64_t child : std::exchange(e.children, {})) Stop(RoutineHandle{child});
     // Whoever waits for this routine goes on now.
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* w = _entries[i].get();
-        if (!w->h || w->running || w->stopRequested) continue;
+    for (uint64_t waiterId : std::exchange(e.waiters, {})) {
+        Entry* w = Find(waiterId);
+        if (!w || w->running || w->stopRequested) continue;
         auto& p = w->h.promise();
         if (p.wait == WaitKind::Routine && p.waitingFor == id) {
             p.wait = WaitKind::None;
@@ -120,15 +124,11 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i].get();
-        if (e->h && e->owner == owner && e->parent == 0) Stop(RoutineHandle{e->id});
-    }
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i].get();
-        if (e->h && e->owner == owner) Stop(RoutineHandle{e->id});
-    }
-    if (_depth == 0) Compact();
+    auto it = _byOwner.find(owner);
+    if (it == _byOwner.end()) return;
+    std::vector<uint64_t> ids = std::move(it->second);
+    _byOwner.erase(it);
+    for (uint64_t id : ids) Stop(RoutineHandle{id});
 }
 
 bool RoutineRunner::Due(const Entry& e, RoutinePhase phase) const {
@@ -172,6 +172,10 @@ void RoutineRunner::Run(RoutinePhase phase) {
 void RoutineRunner::Compact() {
     if (!_dirty) return;
     std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !e->h; });
+    for (auto it = _byOwner.begin(); it != _byOwner.end();) {
+        std::erase_if(it->second, [&](uint64_t id) { return !_byId.count(id); });
+        it = it->second.empty() ? _byOwner.erase(it) : std::next(it);
+    }
     _dirty = false;
 }
 

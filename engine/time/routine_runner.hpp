@@ -1,6 +1,7 @@
 #pragma once
 // Owns every running routine and resumes each at its point of the frame, in start order.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/time/routine.hpp"
@@ -29,6 +30,8 @@ public:
     uint64_t pass() const { return _pass; }
     const Time& time() const { return _time; }
     void StartNested(Routine::Handle parent, Routine child);
+    // Makes `waiter` go on once `target` ends; false when `target` is not running.
+    bool AddWaiter(uint64_t target, uint64_t waiter);
 
 private:
     struct Entry {
@@ -38,7 +41,10 @@ private:
         uint64_t parent = 0;  // a nested routine wakes its parent when it ends
         bool stopRequested = false;
         bool running = false;
+        std::vector<uint64_t> children;  // nested routines it runs
+        std::vector<uint64_t> waiters;   // routines waiting for it to end
     };
+    Entry& Add(Routine::Handle h, Component* owner, uint64_t parent);
     Entry* Find(uint64_t id) const;
     bool Due(const Entry& e, RoutinePhase phase) const;
     void Resume(Entry& e);
@@ -46,7 +52,9 @@ private:
     void Compact();
 
     const Time& _time;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _entries;   // start order
+    std::unordered_map<uint64_t, Entry*> _byId;      // running entries
+    std::unordered_map<const Component*, std::vector<uint64_t>> _byOwner;
     uint64_t _nextId = 1;
     uint64_t _pass = 1;
     int _depth = 0;
