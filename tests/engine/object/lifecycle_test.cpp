@@ -57,6 +57,8 @@ struct LifecycleCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 
 std::vector<std::string> RunCase(const std::string& name) {
