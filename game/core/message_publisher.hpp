@@ -1,0 +1,22 @@
+#pragma once
+// Publishes on one channel from the content: animation events and button lists call PublishMessage.
+#include <string>
+
+#include "engine/object/component.hpp"
+
+namespace game {
+
+class MessagePublisher : public engine::Component {
+public:
+    std::string key;      // the channel
+    std::string message;  // the text published when the call brings none
+
+    // Publishes `newMessage`, or `message` when it is empty, on `key` with this component as sender.
+    void PublishMessage(const std::string& newMessage);
+
+    static void RegisterEntryPoints(engine::EntryPoints<MessagePublisher> e) {
+        e.add("PublishMessage", &MessagePublisher::PublishMessage);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/core/messenger.hpp"
+
+#include <stdexcept>
+
+namespace game {
+
+engine::Ref<Messenger> Messenger::instance;
+
+void Messenger::OnCreate() { instance = this; }
+
+void Messenger::OnDestroy() {
+    // A second bus may have taken over already (an additive load); leave its registration alone.
+    if (instance.get() == this) instance.reset();
+}
+
+void Messenger::Subscribe(std::string_view key, const MessageHandler& deliveryAction) {
+    if (!deliveryAction) throw std::invalid_argument("deliveryAction is null");
+    auto it = _messages.find(key);
+    if (it == _messages.end()) it = _messages.emplace(std::string(key), std::vector<MessageHandler>{}).first;
+    it->second.push_back(deliveryAction);
+}
+
+void Messenger::Unsubscribe(std::string_view key, const MessageHandler& deliveryAction) {
+    if (!deliveryAction) throw std::invalid_argument("deliveryAction is null");
+    auto it = _messages.find(key);
+    if (it == _messages.end()) return;
+    auto& list = it->second;
+    for (auto h = list.begin(); h != list.end(); ++h) {
+        if (*h == deliveryAction) {
+            list.erase(h);
+            return;
+        }
+    }
+}
+
+void Messenger::Publish(std::string_view key, const Message& message) {
+    auto it = _messages.find(key);
+    if (it == _messages.end()) return;
+    // Map nodes are stable, so the list reference survives subscriptions to new channels made by
+    // handlers; the list itself is re-read by position because handlers may change it.
+    const std::vector<MessageHandler>& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i) {
+        // A copy: the handler may unsubscribe itself, which would free the entry it runs from.
+        MessageHandler handler = list[i];
+        if (!handler.receiverAlive()) continue;
+        handler(message);
+    }
+}
+
+}  // namespace game
