@@ -1,0 +1,573 @@
+#include "engine/anim/animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animation_system.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+namespace {
+// Pose channels, one bit per axis: position xyz, rotation xyz, scale xyz.
+constexpr uint16_t kPosBits = 0x007, kRotBits = 0x038, kScaleBits = 0x1C0;
+uint16_t ChannelBit(ClipProperty p, int axis) {
+    int base = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalRotation ? 3 : 6;
+    return static_cast<uint16_t>(1u << (base + axis));
+}
+// A clip-less state still has a length, so exit times and normalised time mean something.
+constexpr float kEmptyStateLength = 1.0f;
+// A huge frame on a tiny looping clip would otherwise queue events without bound.
+constexpr int kMaxEventLoopsPerFrame = 64;
+}  // namespace
+
+// The controller with names resolved to indices, built once per controller an animator runs.
+struct Animator::Compiled {
+    struct Transition {
+        int destination = -1;
+        std::vector<int> params;  // per condition; -1 never holds
+        const AnimatorTransition* source = nullptr;
+    };
+    struct State {
+        float length = kEmptyStateLength;
+        std::vector<int> curveBinding;                     // binding index per clip curve
+        std::vector<std::pair<int, uint16_t>> touched;     // bindings the clip animates, with channels
+        std::vector<Transition> transitions;
+    };
+    struct Layer {
+        std::vector<State> states;
+        std::vector<Transition> any;
+        int defaultState = -1;
+    };
+    std::vector<Layer> layers;
+    std::vector<std::string> paths;
+};
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      speed(other.speed),
+      updateMode(other.updateMode),
+      ikLimbs(other.ikLimbs),
+      _controller(other._controller) {}
+
+Animator::~Animator() = default;
+
+void Animator::OnCreate() { EnsureCompiled(); }
+
+void Animator::OnEnable() {
+    if (_wasDisabled) {
+        // Reactivating the object starts the machine over; disabling only the component pauses it.
+        ResetStates();
+        _bound = false;
+    }
+    _wasDisabled = false;
+    world().system<AnimationSystem>().Add(*this);
+    _registered = true;
+}
+
+void Animator::OnDisable() {
+    if (_registered) world().system<AnimationSystem>().Remove(*this);
+    _registered = false;
+    if (!sceneObject().activeInHierarchy()) _wasDisabled = true;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    _compiled.reset();
+    _bound = false;
+    EnsureCompiled();
+}
+
+void Animator::Rebind() { _bound = false; }
+
+// ---- compilation ----------------------------------------------------------------------------------
+
+bool Animator::EnsureCompiled() const {
+    if (_compiled) return true;
+    if (!_controller) return false;
+    auto self = const_cast<Animator*>(this);
+    auto c = std::make_shared<Compiled>();
+    const AnimatorController& ctl = *_controller;
+    auto bindingOf = [&](const std::string& path) {
+        for (size_t i = 0; i < c->paths.size(); ++i) {
+            if (c->paths[i] == path) return static_cast<int>(i);
+        }
+        c->paths.push_back(path);
+        return static_cast<int>(c->paths.size() - 1);
+    };
+    for (const auto& layer : ctl.layers) {
+        Compiled::Layer cl;
+        auto stateIndex = [&](const std::string& name) {
+            for (size_t i = 0; i < layer.states.size(); ++i) {
+                if (layer.states[i].name == name) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        auto compileTransition = [&](const AnimatorTransition& t) {
+            Compiled::Transition ct;
+            ct.destination = stateIndex(t.destination);
+            ct.source = &t;
+            if (ct.destination < 0) {
+                Log::Warning("Animator controller '" + ctl.name + "': transition to unknown state '" +
+                             t.destination + "' in layer '" + layer.name + "'");
+            }
+            for (auto& cond : t.conditions) {
+                int p = ctl.FindParameter(cond.parameter);
+                if (p < 0) {
+                    Log::Warning("Animator controller '" + ctl.name + "': condition on unknown parameter '" +
+                                 cond.parameter + "'");
+                }
+                ct.params.push_back(p);
+            }
+            return ct;
+        };
+        for (const auto& state : layer.states) {
+            Compiled::State cs;
+            if (state.clip) {
+                float d = state.clip->duration();
+                cs.length = d > 0 ? d : kEmptyStateLength;
+                for (const auto& curve : state.clip->curves()) {
+                    int b = bindingOf(curve.path);
+                    cs.curveBinding.push_back(b);
+                    uint16_t bit = ChannelBit(curve.property, curve.axis);
+                    auto it = std::find_if(cs.touched.begin(), cs.touched.end(),
+                                           [b](auto& p) { return p.first == b; });
+                    if (it == cs.touched.end()) {
+                        cs.touched.emplace_back(b, bit);
+                    } else {
+                        it->second |= bit;
+                    }
+                }
+            }
+            for (const auto& t : state.transitions) cs.transitions.push_back(compileTransition(t));
+            cl.states.push_back(std::move(cs));
+        }
+        for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
+        cl.defaultState = layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
+        if (cl.defaultState < 0 && !layer.states.empty()) {
+            Log::Warning("Animator controller '" + ctl.name + "': default state '" + layer.defaultState +
+                         "' not found in layer '" + layer.name + "'");
+            cl.defaultState = 0;
+        }
+        c->layers.push_back(std::move(cl));
+    }
+    self->_compiled = c;
+    self->_bindings.assign(c->paths.size(), Binding{});
+    for (size_t i = 0; i < c->paths.size(); ++i) self->_bindings[i].path = c->paths[i];
+    self->ResetToDefaults();
+    return true;
+}
+
+void Animator::ResetToDefaults() {
+    _params.assign(_controller->parameters.size(), ParamValue{});
+    for (size_t i = 0; i < _params.size(); ++i) {
+        const auto& p = _controller->parameters[i];
+        _params[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
+    }
+    _layers.assign(_controller->layers.size(), LayerState{});
+    for (size_t i = 0; i < _layers.size(); ++i) _layers[i].weight = i == 0 ? 1.0f : _controller->layers[i].defaultWeight;
+    ResetStates();
+}
+
+void Animator::ResetStates() {
+    if (!_compiled) return;
+    for (size_t i = 0; i < _layers.size(); ++i) {
+        float w = _layers[i].weight;
+        _layers[i] = LayerState{};
+        _layers[i].weight = w;
+        _layers[i].state = _compiled->layers[i].defaultState;
+    }
+    for (size_t i = 0; i < _params.size(); ++i) {
+        if (_controller->parameters[i].type == AnimatorParameterType::Trigger) _params[i].b = false;
+    }
+}
+
+void Animator::ResolveBindings() {
+    _bound = true;
+    for (auto& b : _bindings) {
+        SceneObject* o = b.path.empty() ? &sceneObject() : sceneObject().FindChild(b.path);
+        b.target = o ? Ref<Transform>(&o->transform()) : Ref<Transform>();
+        b.stamp = 0;
+    }
+    for (size_t i = 0; i < ikLimbs.size(); ++i) {
+        SceneObject* o = ikLimbs[i].empty() ? nullptr : sceneObject().FindChild(ikLimbs[i]);
+        _ikTargets[i] = o ? Ref<Transform>(&o->transform()) : Ref<Transform>();
+    }
+}
+
+// ---- parameters -----------------------------------------------------------------------------------
+
+int Animator::FindParam(std::string_view name, AnimatorParameterType type, bool warn) const {
+    if (!EnsureCompiled()) {
+        if (warn) Log::Warning("Animator on '" + this->name() + "' has no controller (parameter '" + std::string(name) + "')");
+        return -1;
+    }
+    int p = _controller->FindParameter(name);
+    if (p >= 0 && _controller->parameters[p].type == type) return p;
+    if (warn) Log::Warning("Animator on '" + this->name() + "': parameter '" + std::string(name) + "' does not exist");
+    return -1;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return _controller && _controller->FindParameter(name) >= 0;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (int p = FindParam(name, AnimatorParameterType::Trigger); p >= 0) _params[p].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int p = FindParam(name, AnimatorParameterType::Trigger); p >= 0) _params[p].b = false;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int p = FindParam(name, AnimatorParameterType::Bool); p >= 0) _params[p].b = value;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int p = FindParam(name, AnimatorParameterType::Float); p >= 0) _params[p].f = value;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int p = FindParam(name, AnimatorParameterType::Int); p >= 0) _params[p].i = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int p = FindParam(name, AnimatorParameterType::Bool);
+    return p >= 0 && _params[p].b;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int p = FindParam(name, AnimatorParameterType::Float);
+    return p >= 0 ? _params[p].f : 0.0f;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int p = FindParam(name, AnimatorParameterType::Int);
+    return p >= 0 ? _params[p].i : 0;
+}
+
+// ---- states and layers ----------------------------------------------------------------------------
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!EnsureCompiled()) {
+        Log::Warning("Animator on '" + name() + "' has no controller (state '" + std::string(state) + "')");
+        return;
+    }
+    int from = layer < 0 ? 0 : layer, to = layer < 0 ? layerCount() : layer + 1;
+    if (layer >= layerCount()) {
+        Log::Warning("Animator on '" + name() + "': layer " + std::to_string(layer) + " does not exist");
+        return;
+    }
+    for (int l = from; l < to; ++l) {
+        const auto& states = _controller->layers[l].states;
+        for (size_t s = 0; s < states.size(); ++s) {
+            if (states[s].name != state) continue;
+            LayerState& ls = _layers[l];
+            ls.state = static_cast<int>(s);
+            ls.time = normalizedTime * StateLength(l, ls.state);
+            ls.fresh = true;
+            ls.next = -1;
+            return;
+        }
+    }
+    Log::Warning("Animator on '" + name() + "': state '" + std::string(state) + "' does not exist");
+}
+
+int Animator::layerCount() const { return EnsureCompiled() ? static_cast<int>(_layers.size()) : 0; }
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    if (!_controller) return -1;
+    for (size_t i = 0; i < _controller->layers.size(); ++i) {
+        if (_controller->layers[i].name == layerName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < layerCount() ? _layers[layer].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= layerCount()) {
+        Log::Warning("Animator on '" + name() + "': layer " + std::to_string(layer) + " does not exist");
+        return;
+    }
+    // The base layer always counts fully.
+    if (layer > 0) _layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+std::string Animator::currentStateName(int layer) const {
+    if (layer < 0 || layer >= layerCount() || _layers[layer].state < 0) return {};
+    return _controller->layers[layer].states[_layers[layer].state].name;
+}
+
+std::string Animator::nextStateName(int layer) const {
+    if (layer < 0 || layer >= layerCount() || _layers[layer].next < 0) return {};
+    return _controller->layers[layer].states[_layers[layer].next].name;
+}
+
+float Animator::normalizedTime(int layer) const {
+    if (layer < 0 || layer >= layerCount() || _layers[layer].state < 0) return 0.0f;
+    return _layers[layer].time / StateLength(layer, _layers[layer].state);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && _layers[layer].next >= 0;
+}
+
+float Animator::StateLength(int layer, int state) const { return _compiled->layers[layer].states[state].length; }
+
+// ---- limb goals -----------------------------------------------------------------------------------
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& p) { _ik[Index(goal)].position = p; }
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& q) { _ik[Index(goal)].rotation = q; }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) { _ik[Index(goal)].positionWeight = std::clamp(w, 0.0f, 1.0f); }
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) { _ik[Index(goal)].rotationWeight = std::clamp(w, 0.0f, 1.0f); }
+
+// ---- the frame ------------------------------------------------------------------------------------
+
+void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
+    if (!EnsureCompiled()) return;
+    if (!_bound) ResolveBindings();
+    float dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : scaledDeltaTime) * speed;
+    if (++_frameStamp == 0) _frameStamp = 1;
+    // Keep the controller (and so its clips and events) alive while events run: one may swap it.
+    auto keep = _controller;
+    auto compiled = _compiled;
+    for (int l = 0; l < static_cast<int>(_layers.size()); ++l) AdvanceLayer(l, dt);
+    for (int l = 0; l < static_cast<int>(_layers.size()); ++l) SampleLayer(l);
+    WritePose();
+    bool ik = false;
+    for (int l = 0; l < static_cast<int>(_layers.size()); ++l) {
+        if (_controller->layers[l].ikPass) {
+            RunIKPass(l);
+            ik = true;
+        }
+    }
+    if (ik) {
+        for (size_t g = 0; g < _ik.size(); ++g) {
+            Transform* t = _ikTargets[g].get();
+            const IKGoal& goal = _ik[g];
+            if (!t) continue;
+            if (goal.positionWeight > 0) t->SetPosition(Lerp(t->position(), goal.position, goal.positionWeight));
+            if (goal.rotationWeight > 0) t->SetRotation(Quat::Slerp(t->rotation(), goal.rotation, goal.rotationWeight));
+        }
+    }
+    DispatchEvents();
+}
+
+void Animator::AdvanceLayer(int l, float dt) {
+    LayerState& ls = _layers[l];
+    if (ls.state < 0) return;
+    const auto& layer = _controller->layers[l];
+    float prev = ls.time;
+    ls.time += dt * layer.states[ls.state].speed;
+    CollectEvents(l, ls.state, prev, ls.time, ls.fresh);
+    ls.fresh = false;
+    if (ls.next >= 0) {
+        float nprev = ls.nextTime;
+        ls.nextTime += dt * layer.states[ls.next].speed;
+        CollectEvents(l, ls.next, nprev, ls.nextTime, ls.nextFresh);
+        ls.nextFresh = false;
+        ls.fadeElapsed += std::fabs(dt);
+        if (ls.fadeElapsed >= ls.fadeDuration) {
+            ls.state = ls.next;
+            ls.time = ls.nextTime;
+            ls.next = -1;
+        }
+        return;
+    }
+    TryTransitions(l, prev);
+}
+
+void Animator::CollectEvents(int l, int state, float from, float to, bool inclusive) {
+    const auto& clip = _controller->layers[l].states[state].clip;
+    if (!clip || clip->events().empty() || to < from || (to == from && !inclusive)) return;
+    float len = StateLength(l, state);
+    auto fires = [&](float t) { return (t > from || (inclusive && t >= from)) && t <= to; };
+    if (!_controller->layers[l].states[state].loop) {
+        for (const auto& e : clip->events()) {
+            if (e.time <= len && fires(e.time)) _pendingEvents.push_back({&e});
+        }
+        return;
+    }
+    // A looping clip: every pass through an event's time fires it, several passes in a long frame too.
+    int first = static_cast<int>(std::floor(from / len)), last = static_cast<int>(std::floor(to / len));
+    last = std::min(last, first + kMaxEventLoopsPerFrame);
+    for (int cycle = first; cycle <= last; ++cycle) {
+        float base = static_cast<float>(cycle) * len;
+        for (const auto& e : clip->events()) {
+            if (e.time < len && fires(base + e.time)) _pendingEvents.push_back({&e});
+        }
+    }
+}
+
+bool Animator::ConditionsHold(const std::vector<int>& params, const AnimatorTransition& t) const {
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        int p = params[i];
+        if (p < 0) return false;
+        const auto& c = t.conditions[i];
+        const ParamValue& v = _params[p];
+        auto type = _controller->parameters[p].type;
+        float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = v.b; break;
+            case AnimatorConditionMode::IfNot: ok = !v.b; break;
+            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = number == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = number != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::TryTransitions(int l, float previousTime) {
+    LayerState& ls = _layers[l];
+    const auto& cl = _compiled->layers[l];
+    const auto& state = _controller->layers[l].states[ls.state];
+    float len = cl.states[ls.state].length;
+    float prevN = previousTime / len, curN = ls.time / len;
+    auto exitReached = [&](const AnimatorTransition& t) {
+        if (!t.hasExitTime) return true;
+        if (state.loop && t.exitTime < 1.0f) {
+            return curN >= t.exitTime && std::floor(prevN - t.exitTime) < std::floor(curN - t.exitTime);
+        }
+        return curN >= t.exitTime;
+    };
+    auto attempt = [&](const Compiled::Transition& ct, bool fromAny) {
+        if (ct.destination < 0 || (fromAny && ct.destination == ls.state)) return false;
+        const AnimatorTransition& t = *ct.source;
+        if (!exitReached(t) || !ConditionsHold(ct.params, t)) return false;
+        // The transition uses up the triggers it tested.
+        for (int p : ct.params) {
+            if (_controller->parameters[p].type == AnimatorParameterType::Trigger) _params[p].b = false;
+        }
+        StartTransition(l, ct.destination, t);
+        return true;
+    };
+    for (const auto& ct : cl.any) {
+        if (attempt(ct, true)) return true;
+    }
+    for (const auto& ct : cl.states[ls.state].transitions) {
+        if (attempt(ct, false)) return true;
+    }
+    return false;
+}
+
+void Animator::StartTransition(int l, int destination, const AnimatorTransition& t) {
+    LayerState& ls = _layers[l];
+    float start = t.offset * StateLength(l, destination);
+    if (t.duration <= 0) {
+        ls.state = destination;
+        ls.time = start;
+        ls.next = -1;
+        // Events at the destination's start belong to this frame.
+        CollectEvents(l, destination, start, start, true);
+        ls.fresh = false;
+        return;
+    }
+    ls.next = destination;
+    ls.nextTime = start;
+    ls.nextFresh = true;
+    ls.fadeElapsed = 0;
+    ls.fadeDuration = t.duration;
+}
+
+void Animator::SampleLayer(int l) {
+    const LayerState& ls = _layers[l];
+    if (ls.state < 0) return;
+    float w = l == 0 ? 1.0f : ls.weight;
+    if (w <= 0) return;
+    SampleState(l, ls.state, ls.time, w);
+    if (ls.next >= 0) {
+        float f = ls.fadeDuration > 0 ? std::clamp(ls.fadeElapsed / ls.fadeDuration, 0.0f, 1.0f) : 1.0f;
+        SampleState(l, ls.next, ls.nextTime, w * f);
+    }
+}
+
+void Animator::SampleState(int l, int s, float time, float w) {
+    const auto& state = _controller->layers[l].states[s];
+    if (!state.clip || w <= 0) return;
+    const auto& cs = _compiled->layers[l].states[s];
+    float len = cs.length;
+    float t = state.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
+    for (auto [b, channels] : cs.touched) {
+        Binding& bd = _bindings[b];
+        Transform* tr = bd.target.get();
+        if (!tr) continue;
+        if (bd.stamp != _frameStamp) {
+            bd.stamp = _frameStamp;
+            bd.pos = tr->localPosition();
+            bd.rot = tr->localRotation();
+            bd.scale = tr->localScale();
+            bd.mask = 0;
+        }
+        bd.sPos = bd.pos;
+        bd.sScale = bd.scale;
+        // Axes the clip leaves alone keep the current angle.
+        if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits) bd.sEuler = Quat::EulerAngles(bd.rot);
+    }
+    const auto& curves = state.clip->curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        Binding& bd = _bindings[cs.curveBinding[i]];
+        float v = curves[i].curve.Evaluate(t);
+        switch (curves[i].property) {
+            case ClipProperty::LocalPosition: bd.sPos[curves[i].axis] = v; break;
+            case ClipProperty::LocalRotation: bd.sEuler[curves[i].axis] = v; break;
+            case ClipProperty::LocalScale: bd.sScale[curves[i].axis] = v; break;
+        }
+    }
+    for (auto [b, channels] : cs.touched) {
+        Binding& bd = _bindings[b];
+        if (!bd.target.get()) continue;
+        if (channels & kPosBits) bd.pos = w >= 1 ? bd.sPos : Lerp(bd.pos, bd.sPos, w);
+        if (channels & kRotBits) {
+            Quaternion q = Quat::Euler(bd.sEuler);
+            bd.rot = w >= 1 ? q : Quat::Slerp(bd.rot, q, w);
+        }
+        if (channels & kScaleBits) bd.scale = w >= 1 ? bd.sScale : Lerp(bd.scale, bd.sScale, w);
+        bd.mask |= channels;
+    }
+}
+
+void Animator::WritePose() {
+    for (auto& bd : _bindings) {
+        if (bd.stamp != _frameStamp || bd.mask == 0) continue;
+        Transform* tr = bd.target.get();
+        if (!tr) continue;
+        if (bd.mask & kPosBits) tr->SetLocalPosition(bd.pos);
+        if (bd.mask & kRotBits) tr->SetLocalRotation(bd.rot);
+        if (bd.mask & kScaleBits) tr->SetLocalScale(bd.scale);
+        bd.mask = 0;
+    }
+}
+
+void Animator::RunIKPass(int l) {
+    // Copy: a receiver may add components.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : sceneObject().components()) {
+        if (c->isActiveAndEnabled() && dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers.emplace_back(c.get());
+    }
+    for (auto& r : receivers) {
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) dynamic_cast<AnimatorIKReceiver*>(c)->OnAnimatorIK(l);
+    }
+}
+
+void Animator::DispatchEvents() {
+    if (_pendingEvents.empty()) return;
+    std::vector<PendingEvent> events;
+    events.swap(_pendingEvents);
+    Ref<SceneObject> owner(&sceneObject());
+    for (const auto& pe : events) {
+        if (!owner) break;
+        if (!owner->SendMessage(pe.event->function, pe.event->arg)) {
+            Log::Warning("Animation event '" + pe.event->function + "' on '" + owner->name + "' has no receiver");
+        }
+    }
+    // Events raised by the calls above (a Play from inside an event) wait for the next frame.
+    events.clear();
+    if (_pendingEvents.empty()) _pendingEvents.swap(events);  // keep the buffer
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Colour and alpha tweens drive the first component on their object that has a colour
+// (IColorTarget): a widget or a renderer.
+#include "engine/anim/color_target.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/object/ref.hpp"
+
+namespace engine {
+
+class ColorTween : public Tween {
+public:
+    // Null (with one warning) when the object has nothing with a colour.
+    IColorTarget* target();
+
+private:
+    Ref<Component> _target;
+    bool _warned = false;
+};
+
+class TweenColor final : public ColorTween {
+public:
+    Color from = Color::white();
+    Color to = Color::white();
+
+protected:
+    void Apply(float value) override;
+};
+
+class TweenAlpha final : public ColorTween {
+public:
+    float from = 1;
+    float to = 1;
+
+protected:
+    void Apply(float value) override;
+};
+
+}  // namespace engine
