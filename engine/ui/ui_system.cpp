@@ -1,0 +1,333 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+
+#include "engine/input/input.hpp"
+#include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/ui_event.hpp"
+#include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/ui/ui_sound.hpp"
+
+namespace engine {
+
+namespace {
+// Draw and hit order: panel depth, panel creation, widget depth, widget creation; larger is on top.
+using OrderKey = std::tuple<int, uint64_t, int, uint64_t>;
+
+OrderKey KeyOf(const UIWidget& w) {
+    UIPanel* p = w.panel();
+    return {p ? p->depth : 0, p ? p->serial() : 0, w.depth, w.serial()};
+}
+
+size_t Utf8Length(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+}  // namespace
+
+namespace {
+// Until the audio layer offers a one-shot, interface sounds have nowhere to go.
+void PlayWithAudio(const std::shared_ptr<const AudioClip>&, float, float) {}
+}  // namespace
+
+UISystem::UISystem(World& world) : _world(world), _input(world.system<Input>()) {}
+UISystem::~UISystem() = default;
+
+UISystem& UISystem::Of(World& world) { return world.system<UISystem>(); }
+UISystem& UISystem::Current() { return Of(engine::world()); }
+
+// ---- coordinates ----------------------------------------------------------------------------------
+
+void UISystem::SetScreenSize(Vector2 size) {
+    if (size.x <= 0.0f || size.y <= 0.0f) {
+        Log::Warning("UI: ignoring a screen size that is not positive");
+        return;
+    }
+    _screenSize = size;
+    for (UIRoot* r : _roots) r->UpdateScale();
+}
+
+Vector3 UISystem::ScreenToWorld(Vector2 p) const {
+    float k = 2.0f / _screenSize.y;
+    return {(p.x - _screenSize.x * 0.5f) * k, (p.y - _screenSize.y * 0.5f) * k, 0.0f};
+}
+
+Vector2 UISystem::WorldToScreen(const Vector3& w) const {
+    float k = _screenSize.y * 0.5f;
+    return {w.x * k + _screenSize.x * 0.5f, w.y * k + _screenSize.y * 0.5f};
+}
+
+// ---- registration ---------------------------------------------------------------------------------
+
+template <class T>
+void UISystem::Erase(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+void UISystem::Add(UIWidget& w) {
+    if (w._serial == 0) w._serial = _nextSerial++;
+    if (std::find(_widgets.begin(), _widgets.end(), &w) == _widgets.end()) _widgets.push_back(&w);
+}
+void UISystem::Remove(UIWidget& w) { Erase(_widgets, &w); }
+void UISystem::Add(UIPanel& p) {
+    if (p._serial == 0) p._serial = _nextSerial++;
+    if (std::find(_panels.begin(), _panels.end(), &p) == _panels.end()) _panels.push_back(&p);
+}
+void UISystem::Remove(UIPanel& p) { Erase(_panels, &p); }
+void UISystem::Add(UIRoot& r) {
+    if (std::find(_roots.begin(), _roots.end(), &r) == _roots.end()) _roots.push_back(&r);
+}
+void UISystem::Remove(UIRoot& r) { Erase(_roots, &r); }
+void UISystem::Add(UIHitBox& h) {
+    if (h._serial == 0) h._serial = _nextSerial++;
+    if (std::find(_hitBoxes.begin(), _hitBoxes.end(), &h) == _hitBoxes.end()) _hitBoxes.push_back(&h);
+}
+void UISystem::Remove(UIHitBox& h) { Erase(_hitBoxes, &h); }
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void UISystem::UpdateLayout() {
+    for (UIRoot* r : _roots) r->UpdateScale();
+    // Parents register before their children in the usual build order, so anchors chain downwards.
+    std::vector<UIWidget*> widgets = _widgets;
+    for (UIWidget* w : widgets) {
+        w->UpdateContent();
+        w->UpdateAnchors();
+    }
+}
+
+// ---- hit testing ----------------------------------------------------------------------------------
+
+SceneObject* UISystem::Raycast(Vector2 p) const {
+    SceneObject* best = nullptr;
+    OrderKey bestKey{};
+    for (UIHitBox* hb : _hitBoxes) {
+        if (!hb->isActiveAndEnabled()) continue;
+        if (!hb->screenRect().Contains(p)) continue;
+        UIWidget* w = hb->orderingWidget();
+        UIPanel* panel = w ? w->panel() : hb->GetComponentInParent<UIPanel>();
+        if (panel) {
+            bool clips = false;
+            Rect clip = panel->visibleScreenRect(clips);
+            if (clips && !clip.Contains(p)) continue;
+        }
+        // A faded-out widget takes no touches, so invisible panels do not block the ones behind.
+        if (w && &w->sceneObject() == &hb->sceneObject() && w->finalAlpha() <= 0.001f) continue;
+        OrderKey key = w ? KeyOf(*w)
+                         : OrderKey{panel ? panel->depth : 0, panel ? panel->serial() : 0, INT_MIN, hb->serial()};
+        if (!best || key >= bestKey) {
+            best = &hb->sceneObject();
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+void UISystem::SetSelected(SceneObject* object) {
+    if (_selected.get() == object) return;
+    SceneObject* old = _selected.get();
+    _selected = Ref<SceneObject>(object);
+    Send(old, [](UIEventHandler& h) { h.OnSelect(false); });
+    Send(object, [](UIEventHandler& h) { h.OnSelect(true); });
+}
+
+void UISystem::Send(SceneObject* target, const std::function<void(UIEventHandler&)>& fn) {
+    if (!target) return;
+    // Handlers may add or remove components; walk a snapshot and skip what went away meanwhile.
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(target->components().size());
+    for (auto& c : target->components()) snapshot.emplace_back(c.get());
+    for (auto& ref : snapshot) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<UIEventHandler*>(c)) fn(*h);
+    }
+}
+
+// ---- touches --------------------------------------------------------------------------------------
+
+void UISystem::OnInput() {
+    UpdateLayout();
+    // Copy: handlers run game code, which may inject or read input.
+    std::vector<Touch> touches = _input.touches();
+    for (const Touch& t : touches) ProcessTouch(t);
+    // A finger the input no longer reports was lost without an end; let its press go without a click.
+    for (size_t i = 0; i < _touches.size();) {
+        int id = _touches[i].fingerId;
+        bool present = std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        if (present) {
+            ++i;
+            continue;
+        }
+        TouchState s = _touches[i];
+        _touches.erase(_touches.begin() + static_cast<std::ptrdiff_t>(i));
+        Release(s, false);
+    }
+    UpdateHover();
+}
+
+void UISystem::ProcessTouch(const Touch& t) {
+    auto find = [&] {
+        return std::find_if(_touches.begin(), _touches.end(), [&](const TouchState& s) { return s.fingerId == t.fingerId; });
+    };
+    auto it = find();
+    if (t.phase == TouchPhase::Began || it == _touches.end()) {
+        if (it != _touches.end()) {
+            TouchState old = *it;
+            _touches.erase(it);
+            Release(old, false);
+        }
+        if (t.phase == TouchPhase::Canceled) return;
+        TouchState s;
+        s.fingerId = t.fingerId;
+        s.position = s.startPosition = t.position;
+        s.pressed = Ref<SceneObject>(Raycast(t.position));
+        _touches.push_back(s);
+        Press(_touches.back());
+        // A touch that began and ended within one frame is a tap: release it below.
+        if (t.phase != TouchPhase::Ended) return;
+        it = find();
+        if (it == _touches.end()) return;
+    }
+    if ((t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended) && t.position != it->position) {
+        Vector2 delta = t.position - it->position;
+        it->position = t.position;
+        it->delta = delta;
+        _current = &*it;
+        if (!it->dragging && Distance(it->position, it->startPosition) >= dragThreshold) {
+            it->dragging = true;
+            Send(it->pressed.get(), [](UIEventHandler& h) { h.OnDragStart(); });
+        }
+        it = find();  // a handler cannot touch the list, but stay safe
+        if (it != _touches.end() && it->dragging) {
+            _current = &*it;
+            Send(it->pressed.get(), [delta](UIEventHandler& h) { h.OnDrag(delta); });
+        }
+        _current = nullptr;
+        it = find();
+        if (it == _touches.end()) return;
+    }
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        TouchState s = *it;
+        _touches.erase(it);
+        Release(s, t.phase == TouchPhase::Ended);
+    }
+}
+
+void UISystem::Press(TouchState& s) {
+    _current = &s;
+    SceneObject* target = s.pressed.get();
+    SetSelected(target);
+    Send(target, [](UIEventHandler& h) { h.OnPress(true); });
+    _current = nullptr;
+}
+
+void UISystem::Release(TouchState& s, bool ended) {
+    _current = &s;
+    SceneObject* target = s.pressed.get();
+    if (target) {
+        if (s.dragging) Send(target, [](UIEventHandler& h) { h.OnDragEnd(); });
+        Send(s.pressed.get(), [](UIEventHandler& h) { h.OnPress(false); });
+        // A click needs the touch to end on the object it pressed, without having dragged.
+        if (ended && !s.dragging && s.pressed.get() && Raycast(s.position) == s.pressed.get()) {
+            Send(s.pressed.get(), [](UIEventHandler& h) { h.OnClick(); });
+        }
+    }
+    _current = nullptr;
+}
+
+void UISystem::UpdateHover() {
+    const std::vector<Touch>& touches = _input.touches();
+    SceneObject* now = nullptr;
+    if (!touches.empty()) {
+        const Touch* primary = &touches.front();
+        for (const Touch& t : touches) {
+            if (t.fingerId == 0) primary = &t;
+        }
+        now = Raycast(primary->position);
+    }
+    SceneObject* old = _hovered.get();
+    if (now == old) return;
+    _hovered = Ref<SceneObject>(now);
+    Send(old, [](UIEventHandler& h) { h.OnHover(false); });
+    Send(now, [](UIEventHandler& h) { h.OnHover(true); });
+}
+
+// ---- text -----------------------------------------------------------------------------------------
+
+float UISystem::MeasureText(std::string_view utf8, int fontSize) const {
+    if (_measurer) return _measurer(utf8, fontSize);
+    // Without a font: a fixed advance of half the font size per character.
+    return static_cast<float>(Utf8Length(utf8)) * static_cast<float>(fontSize) * 0.5f;
+}
+
+// ---- sound ----------------------------------------------------------------------------------------
+
+void UISystem::PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch) {
+    if (!clip) return;
+    if (soundPlayer) {
+        soundPlayer(clip, volume, pitch);
+        return;
+    }
+    PlayWithAudio(clip, volume, pitch);
+}
+
+namespace UISound {
+void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch) {
+    if (!clip) return;
+    UISystem::Of(world).PlaySound(clip, volume, pitch);
+}
+}  // namespace UISound
+
+// ---- drawing --------------------------------------------------------------------------------------
+
+void UISystem::CollectDraws() {
+    _drawList.clear();
+    std::vector<std::pair<OrderKey, UIWidget*>> order;
+    order.reserve(_widgets.size());
+    for (UIWidget* w : _widgets) {
+        if (w->isVisible()) order.emplace_back(KeyOf(*w), w);
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, w] : order) {
+        size_t first = _drawList.size();
+        w->Collect(_drawList);
+        if (first == _drawList.size()) continue;
+        UIPanel* panel = w->panel();
+        float panelAlpha = panel ? panel->finalAlpha() : 1.0f;
+        bool clips = false;
+        Rect clip = panel ? panel->visibleScreenRect(clips) : Rect();
+        size_t out = first;
+        for (size_t i = first; i < _drawList.size(); ++i) {
+            UIDrawItem& item = _drawList[i];
+            if (clips && !item.rect.Overlaps(clip)) continue;  // wholly outside its panel's window
+            item.widget = Ref<UIWidget>(w);
+            item.panelDepth = std::get<0>(key);
+            item.depth = w->depth;
+            item.color.a *= panelAlpha;
+            item.clipped = clips;
+            item.clip = clip;
+            if (out != i) _drawList[out] = std::move(item);
+            ++out;
+        }
+        _drawList.resize(out);
+    }
+}
+
+void UISystem::OnRender() {
+    CollectDraws();
+    if (drawHandler) drawHandler(_drawList);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// UIWidget: the base of everything the toolkit draws (sprites, labels). A widget is a rectangle of
+// `width` x `height` virtual pixels around its transform, placed by its pivot, with a depth inside
+// its panel, a colour and an alpha. Its sides may be anchored to another rectangle (a parent widget,
+// or the screen when the target has none) with pixel offsets. State and logic need no renderer; what
+// a widget would draw is collected into the UI system's draw list each frame.
+#include <string>
+#include <vector>
+
+#include "engine/anim/color_target.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/geometry.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
+
+namespace engine {
+
+class Transform;
+class UIPanel;
+class UISystem;
+struct UIDrawItem;
+
+enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// The pivot as a fraction of the rectangle, (0, 0) at the bottom left.
+Vector2 PivotOffset(UIPivot pivot);
+
+// One side of a widget tied to a target rectangle: side = lerp(target's min, target's max, relative)
+// + absolute virtual pixels. A side without a target is free.
+struct UIAnchorPoint {
+    Ref<Transform> target;
+    float relative = 0.0f;
+    int absolute = 0;
+    bool anchored() const { return static_cast<bool>(target); }
+};
+
+class UIWidget : public Component, public IColorTarget {
+public:
+    int depth = 0;
+    UIPivot pivot = UIPivot::Center;
+    int width = 100;
+    int height = 100;
+    UIAnchorPoint leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+
+    UIWidget() = default;
+    UIWidget(const UIWidget& other);
+    ~UIWidget() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The tint; colour and alpha tweens drive it.
+    Color color() const override { return _color; }
+    void SetColor(const Color& c) override { _color = c; }
+    float alpha() const { return _color.a; }
+    void SetAlpha(float a) { _color.a = a; }
+    // Alpha multiplied by the panels it lies in.
+    float finalAlpha() const;
+    // A widget counts as visible while enabled on an active object and not faded out.
+    bool isVisible() const;
+
+    // Ties all four sides to `target` with the given pixel offsets (relative 0 for left/bottom, 1 for right/top).
+    void SetAnchor(Transform* target, int left, int bottom, int right, int top);
+    bool isAnchored() const;
+    // Places the widget from its anchors now (the UI system also does this every frame).
+    void UpdateAnchors();
+
+    // The rectangle in the widget's own space (virtual pixels, around its pivot).
+    Rect localRect() const;
+    // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::vector<Vector3> worldCorners() const;
+    // The rectangle on screen, in pixels (origin bottom left).
+    Rect screenRect() const;
+
+    // The panel that holds this widget: the nearest one on this object or above.
+    UIPanel* panel() const;
+
+    // What this widget would draw this frame; the base draws nothing.
+    virtual void Collect(std::vector<UIDrawItem>& out) const;
+    // Called by the UI system before anchors and hit testing, for widgets whose size follows content.
+    virtual void UpdateContent() {}
+
+    // Registration order with the UI system; breaks depth ties so the order is always the same.
+    uint64_t serial() const { return _serial; }
+
+private:
+    friend class UISystem;
+    uint64_t _serial = 0;  // registration order, for stable draw order
+    Color _color = Color::white();
+};
+
+// What one widget would draw: a sprite quad or a run of text, in screen pixels.
+struct UIDrawItem {
+    enum class Kind { Sprite, Text };
+    Kind kind = Kind::Sprite;
+    Ref<UIWidget> widget;
+    Rect rect;                 // screen pixels, origin bottom left
+    bool clipped = false;      // when set, only the part inside `clip` shows
+    Rect clip;
+    Color color;               // alpha includes the panels'
+    int panelDepth = 0;
+    int depth = 0;
+    // sprites
+    std::string atlas;
+    std::string spriteName;
+    float fillAmount = 1.0f;
+    // text
+    std::string text;          // markup already applied
+    int fontSize = 0;
+    bool bold = false, italic = false, underline = false, strikethrough = false;
+};
+
+}  // namespace engine
