@@ -1,0 +1,533 @@
+#include "engine/render/graphics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/text_rasterizer.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+struct Graphics::Item {
+    const Mesh* mesh;
+    Matrix4x4 matrix;
+    const Material* material;
+    const std::shared_ptr<Material>* materialRef;
+    const Texture* texture;
+    int queue;
+    int sortingOrder;
+    float depth;
+    int layer;
+    uint32_t seq;
+    Renderer* renderer;  // null for direct draws
+    const char* source;
+};
+
+namespace {
+
+inline uint8_t ToByte(float v) { return v <= 0.0f ? 0 : (v >= 1.0f ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f)); }
+inline Color32 ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// How far back a draw may join an earlier batch of its material, past batches it does not overlap.
+constexpr int kBatchSearch = 64;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 && a.height <= 0) return b;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct ClipVertex {
+    Vector4 clip;
+    Color32 color;
+    Vector2 uv;
+};
+
+ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
+    auto mixByte = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return {a.clip + (b.clip - a.clip) * t,
+            {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+             mixByte(a.color.a, b.color.a)},
+            a.uv + (b.uv - a.uv) * t};
+}
+
+}  // namespace
+
+Graphics::Graphics(World& world) : fontPath(kDefaultFontPath), _world(world) {}
+Graphics::~Graphics() = default;
+
+void Graphics::Register(Renderer* r) {
+    if (std::find(_renderers.begin(), _renderers.end(), r) == _renderers.end()) _renderers.push_back(r);
+}
+void Graphics::Unregister(Renderer* r) { std::erase(_renderers, r); }
+void Graphics::Register(Camera* c) {
+    if (std::find(_cameras.begin(), _cameras.end(), c) == _cameras.end()) _cameras.push_back(c);
+}
+void Graphics::Unregister(Camera* c) { std::erase(_cameras, c); }
+
+void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                        int layer, Camera* camera) {
+    if (!mesh) {
+        Log::Warning("DrawMesh: no mesh given; nothing drawn");
+        return;
+    }
+    if (!material) material = std::make_shared<Material>();
+    _direct.push_back({std::move(mesh), matrix, std::move(material), nullptr, layer, camera, 0, "DrawMesh"});
+}
+
+void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& toScreen,
+                              std::shared_ptr<Material> material, int depth) {
+    if (!mesh) return;
+    if (!material) material = std::make_shared<Material>(Shader::Find("Engine/Transparent"));
+    _screen.push_back({std::move(mesh), toScreen, std::move(material), nullptr, 0, nullptr, depth, "ScreenMesh"});
+}
+
+namespace {
+std::shared_ptr<Mesh> QuadMesh(const Rect& r, const Rect& uv, const Color& color) {
+    auto m = std::make_shared<Mesh>("ScreenQuad");
+    m->SetVertices({{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}});
+    m->SetUV({{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}});
+    m->SetColors(std::vector<Color>(4, color));
+    m->SetTriangles({0, 1, 2, 2, 1, 3});
+    return m;
+}
+}  // namespace
+
+void Graphics::DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture, const Rect& uv,
+                              int depth) {
+    static const std::shared_ptr<Shader> shader = Shader::Find("Engine/Transparent");
+    if (!_quadMaterial) _quadMaterial = std::make_shared<Material>(shader);
+    _screen.push_back({QuadMesh(rect, uv, color), Matrix4x4(1.0f), _quadMaterial, std::move(texture), 0, nullptr,
+                       depth, "ScreenQuad"});
+}
+
+void Graphics::DrawText(std::string_view text, const Vector2& position, const TextStyle& style) {
+    if (text.empty()) return;
+    if (!_text) _text = std::make_unique<TextRasterizer>(fontPath);
+    int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+    int skip = _text->lineHeight(size);
+    int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (!_textMaterial) _textMaterial = std::make_shared<Material>(Shader::Find("Engine/Text"));
+    size_t start = 0;
+    for (int i = 0; i < lines; ++i) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        auto image = _text->RenderLine(text.substr(start, end - start), size);
+        start = end + 1;
+        if (!image) continue;
+        image->filterMode = FilterMode::Point;
+        float y = position.y + static_cast<float>((lines - 1 - i) * skip);
+        Rect r(position.x, y, static_cast<float>(image->width()), static_cast<float>(image->height()));
+        _screen.push_back({QuadMesh(r, Rect(0, 0, 1, 1), style.color), Matrix4x4(1.0f), _textMaterial, image, 0,
+                           nullptr, style.depth, "Text"});
+    }
+}
+
+Vector2 Graphics::MeasureText(std::string_view text, float pixelSize) {
+    if (!_text) _text = std::make_unique<TextRasterizer>(fontPath);
+    return _text->Measure(text, std::max(1, static_cast<int>(std::lround(pixelSize))));
+}
+
+void Graphics::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Screen size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
+        return;
+    }
+    _screenWidth = width;
+    _screenHeight = height;
+}
+
+void Graphics::AttachWindow(std::unique_ptr<RasterTarget> target) {
+    _window = std::move(target);
+    if (_window) SetScreenSize(_window->width(), _window->height());
+}
+
+RasterTarget* Graphics::ScreenTarget() {
+    if (_window) {
+        if (_window->width() != _screenWidth || _window->height() != _screenHeight) {
+            SetScreenSize(_window->width(), _window->height());
+        }
+        return _window.get();
+    }
+    if (!_captureScreen) return nullptr;
+    if (!_offscreen || _offscreen->width() != _screenWidth || _offscreen->height() != _screenHeight) {
+        _offscreen = RasterTarget::CreateSoftware(_screenWidth, _screenHeight);
+    }
+    return _offscreen.get();
+}
+
+bool Graphics::ReadScreenPixels(std::vector<Color32>& out) const {
+    RasterTarget* t = _window ? _window.get() : _offscreen.get();
+    if (!t || !_screenDrawn) return false;
+    t->ReadPixels(out);
+    return true;
+}
+
+bool Graphics::SaveScreenshot(const std::string& path) const {
+    std::vector<Color32> px;
+    if (!ReadScreenPixels(px)) {
+        Log::Error("Screenshot " + path + ": no frame was drawn");
+        return false;
+    }
+    RasterTarget* t = _window ? _window.get() : _offscreen.get();
+    Texture2D image(t->width(), t->height());
+    image.SetPixels32(px);
+    if (!WritePNGFile(path, image.EncodeToPNG())) return false;
+    Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+// ---- the frame ------------------------------------------------------------------------------------
+
+void Graphics::OnRender() {
+    _drawList.clear();
+    _batchCount = 0;
+    _triangleCount = 0;
+    std::vector<Camera*> cams = _cameras;
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    RasterTarget* screen = ScreenTarget();
+    bool screenCleared = false;
+    for (Camera* c : cams) {
+        if (c->targetTexture) {
+            RasterTarget& t = c->targetTexture->target();
+            RenderCamera(*c, &t);
+            t.EndFrame();
+        } else {
+            if (screen && !screenCleared && c->clearFlags != CameraClearFlags::SolidColor) {
+                screen->Clear({0, 0, 0, 255});
+            }
+            screenCleared = screenCleared || screen;
+            RenderCamera(*c, screen);
+        }
+    }
+    if (screen && !screenCleared) screen->Clear({0, 0, 0, 255});
+    RenderScreenOverlay(screen);
+    if (screen) {
+        _screenDrawn = true;
+        screen->EndFrame();
+    }
+    _direct.clear();
+    _screen.clear();
+    if (_text) _text->Trim();
+}
+
+void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
+    int w = target ? target->width() : camera.pixelWidth();
+    int h = target ? target->height() : camera.pixelHeight();
+    PrepareCamera(camera, w, h, target != nullptr);
+    if (!target) return;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) target->Clear(ToBytes(camera.backgroundColor));
+    DrawPrepared(*target);
+}
+
+void Graphics::DrawPrepared(RasterTarget& target) {
+    for (int i = 0; i < _batchUsed; ++i) {
+        const Batch& b = _batches[static_cast<size_t>(i)];
+        if (b.indices.empty()) continue;
+        target.Draw(b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                    static_cast<int>(b.indices.size()), b.texture, b.blend);
+        ++_batchCount;
+        _triangleCount += static_cast<int>(b.indices.size() / 3);
+    }
+}
+
+void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTriangles) {
+    _items.clear();
+    const Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const auto planes = CalculateFrustumPlanes(vp);
+    const int mask = camera.cullingMask;
+    const int frame = _world.time().frameCount();
+    uint32_t seq = 0;
+
+    auto consider = [&](const Mesh* mesh, const Matrix4x4& m, int layer, Item proto) {
+        if (!mesh || mesh->triangles().empty()) return false;
+        if (layer < 0 || layer > 31 || !(mask & (1 << layer))) return false;
+        Bounds wb = TransformBounds(mesh->bounds(), m);
+        if (!TestPlanesAABB(planes, wb)) return false;
+        proto.mesh = mesh;
+        proto.matrix = m;
+        proto.layer = layer;
+        proto.depth = (view * Vector4(wb.center, 1.0f)).z;
+        proto.seq = seq++;
+        _items.push_back(proto);
+        return true;
+    };
+
+    for (Renderer* r : _renderers) {
+        Matrix4x4 m(1.0f);
+        int layer = r->sceneObject().layer;
+        if (layer < 0 || layer > 31 || !(mask & (1 << layer))) continue;
+        const Mesh* mesh = r->GetGeometry(&camera, m);
+        if (!mesh) continue;
+        const auto& mats = r->sharedMaterials();
+        bool drawn = false;
+        for (const auto& mat : mats) {
+            if (!mat) continue;
+            Item it{};
+            it.material = mat.get();
+            it.materialRef = &mat;
+            it.texture = r->textureOverride();
+            if (!it.texture) it.texture = mat->mainTexture().get();
+            it.queue = mat->renderQueue();
+            it.sortingOrder = r->sortingOrder;
+            it.renderer = r;
+            it.source = nullptr;
+            drawn = consider(mesh, m, layer, it) || drawn;
+        }
+        if (drawn) r->MarkVisible(frame);
+    }
+    for (const Direct& d : _direct) {
+        if (d.camera && d.camera != &camera) continue;
+        Item it{};
+        it.material = d.material.get();
+        it.materialRef = &d.material;
+        it.texture = d.material->mainTexture().get();
+        it.queue = d.material->renderQueue();
+        it.renderer = nullptr;
+        it.source = d.source;
+        consider(d.mesh.get(), d.matrix, d.layer, it);
+    }
+
+    // Render queue, then sorting order, then far to near; ties keep their gathering order.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    });
+
+    for (const Item& it : _items) {
+        DrawRecord rec;
+        rec.source = it.renderer ? it.renderer->sceneObject().name : it.source;
+        rec.mesh = it.mesh;
+        rec.material = *it.materialRef;
+        rec.layer = it.layer;
+        rec.camera = &camera;
+        rec.renderQueue = it.queue;
+        rec.depth = it.depth;
+        rec.triangles = static_cast<int>(it.mesh->triangles().size() / 3);
+        rec.direct = it.renderer == nullptr;
+        _drawList.push_back(std::move(rec));
+    }
+
+    for (int i = 0; i < _batchUsed; ++i) {
+        _batches[static_cast<size_t>(i)].vertices.clear();
+        _batches[static_cast<size_t>(i)].indices.clear();
+    }
+    _batchUsed = 0;
+    if (!makeTriangles) return;
+    for (const Item& it : _items) AddToBatches(it, vp * it.matrix, width, height);
+}
+
+Graphics::Batch& Graphics::NewBatch(const Item& item) {
+    if (_batchUsed == static_cast<int>(_batches.size())) _batches.emplace_back();
+    Batch& b = _batches[static_cast<size_t>(_batchUsed++)];
+    b.material = item.material;
+    b.texture = item.material->shader()->shading == ShadingMode::Textured ? item.texture : nullptr;
+    b.blend = item.material->shader()->blend;
+    b.vertices.clear();
+    b.indices.clear();
+    b.screen = Rect();
+    return b;
+}
+
+void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height) {
+    const Mesh& mesh = *item.mesh;
+    const float W = static_cast<float>(width), H = static_cast<float>(height);
+
+    // The screen rectangle of the mesh's box, to batch past draws it does not overlap. A box that
+    // reaches behind the near plane covers the whole screen as far as batching is concerned.
+    const Bounds& lb = mesh.bounds();
+    bool needsClip = false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int c = 0; c < 8; ++c) {
+        Vector3 p = lb.center + Vector3((c & 1) ? lb.extents.x : -lb.extents.x, (c & 2) ? lb.extents.y : -lb.extents.y,
+                                        (c & 4) ? lb.extents.z : -lb.extents.z);
+        Vector4 clip = mvp * Vector4(p, 1.0f);
+        if (clip.z < -clip.w || clip.w <= 1e-6f) {
+            needsClip = true;
+            break;
+        }
+        float sx = (clip.x / clip.w * 0.5f + 0.5f) * W, sy = (0.5f - clip.y / clip.w * 0.5f) * H;
+        x0 = std::min(x0, sx);
+        y0 = std::min(y0, sy);
+        x1 = std::max(x1, sx);
+        y1 = std::max(y1, sy);
+    }
+    Rect rect = needsClip ? Rect(-1e30f, -1e30f, 2e30f, 2e30f) : Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f);
+
+    const Shader& shader = *item.material->shader();
+    const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
+    Batch* batch = nullptr;
+    for (int j = _batchUsed - 1; j >= 0 && j >= _batchUsed - kBatchSearch; --j) {
+        Batch& b = _batches[static_cast<size_t>(j)];
+        if (b.material == item.material && b.texture == texture) {
+            batch = &b;
+            break;
+        }
+        if (Overlaps(b.screen, rect)) break;
+    }
+    if (!batch) batch = &NewBatch(item);
+    batch->screen = Union(batch->screen, rect);
+
+    const Color base = item.material->color();
+    const bool vertexColors = shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
+    const Color32 flat = ToBytes(base);
+    const bool uvs = texture && mesh.uv().size() == mesh.vertices().size();
+    const Vector2 uvScale = item.material->mainTextureScale(), uvOffset = item.material->mainTextureOffset();
+    const auto& verts = mesh.vertices();
+    const auto& tris = mesh.triangles();
+    const auto& cols = mesh.colors();
+    const auto& uv = mesh.uv();
+
+    auto colorOf = [&](size_t i) {
+        if (!vertexColors) return flat;
+        const Color& c = cols[i];
+        return Color32{ToByte(c.r * base.r), ToByte(c.g * base.g), ToByte(c.b * base.b), ToByte(c.a * base.a)};
+    };
+    auto uvOf = [&](size_t i) {
+        if (!uvs) return Vector2(0.0f);
+        Vector2 t = uv[i] * uvScale + uvOffset;
+        return Vector2(t.x, 1.0f - t.y);
+    };
+
+    if (!needsClip) {
+        const int base0 = static_cast<int>(batch->vertices.size());
+        batch->vertices.resize(batch->vertices.size() + verts.size());
+        ScreenVertex* out = batch->vertices.data() + base0;
+        for (size_t i = 0; i < verts.size(); ++i) {
+            Vector4 clip = mvp * Vector4(verts[i], 1.0f);
+            float inv = 1.0f / clip.w;
+            out[i].position = {(clip.x * inv * 0.5f + 0.5f) * W, (0.5f - clip.y * inv * 0.5f) * H};
+            out[i].color = colorOf(i);
+            out[i].uv = uvOf(i);
+        }
+        size_t start = batch->indices.size();
+        batch->indices.resize(start + tris.size());
+        int* idx = batch->indices.data() + start;
+        for (size_t i = 0; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
+        return;
+    }
+
+    // Triangles that cross the near plane are cut there; the parts behind the camera are dropped.
+    std::vector<ClipVertex> cv(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) cv[i] = {mvp * Vector4(verts[i], 1.0f), colorOf(i), uvOf(i)};
+    auto inside = [](const ClipVertex& v) { return v.clip.z + v.clip.w; };
+    auto emit = [&](const ClipVertex& v) {
+        float inv = 1.0f / v.clip.w;
+        batch->vertices.push_back(
+            {{(v.clip.x * inv * 0.5f + 0.5f) * W, (0.5f - v.clip.y * inv * 0.5f) * H}, v.color, v.uv});
+    };
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const ClipVertex* in[3] = {&cv[tris[t]], &cv[tris[t + 1]], &cv[tris[t + 2]]};
+        ClipVertex poly[4];
+        int n = 0;
+        for (int e = 0; e < 3; ++e) {
+            const ClipVertex& a = *in[e];
+            const ClipVertex& b = *in[(e + 1) % 3];
+            float da = inside(a), db = inside(b);
+            if (da >= 0) poly[n++] = a;
+            if ((da >= 0) != (db >= 0)) poly[n++] = Mix(a, b, da / (da - db));
+        }
+        if (n < 3) continue;
+        int first = static_cast<int>(batch->vertices.size());
+        for (int k = 0; k < n; ++k) emit(poly[k]);
+        for (int k = 1; k + 1 < n; ++k) {
+            batch->indices.push_back(first);
+            batch->indices.push_back(first + k);
+            batch->indices.push_back(first + k + 1);
+        }
+    }
+}
+
+void Graphics::RenderScreenOverlay(RasterTarget* target) {
+    std::stable_sort(_screen.begin(), _screen.end(), [](const Direct& a, const Direct& b) { return a.depth < b.depth; });
+    for (const Direct& d : _screen) {
+        DrawRecord rec;
+        rec.source = d.source;
+        rec.mesh = d.mesh.get();
+        rec.material = d.material;
+        rec.renderQueue = d.material->renderQueue();
+        rec.depth = static_cast<float>(d.depth);
+        rec.triangles = static_cast<int>(d.mesh->triangles().size() / 3);
+        rec.direct = true;
+        _drawList.push_back(std::move(rec));
+    }
+    if (!target || _screen.empty()) return;
+    const float H = static_cast<float>(target->height());
+    // Consecutive draws with the same material and texture go out as one batch.
+    _batchUsed = 0;
+    for (const Direct& d : _screen) {
+        const Shader& shader = *d.material->shader();
+        const Texture* tex = d.texture ? d.texture.get() : d.material->mainTexture().get();
+        if (shader.shading != ShadingMode::Textured) tex = nullptr;
+        Batch* b = _batchUsed > 0 ? &_batches[static_cast<size_t>(_batchUsed - 1)] : nullptr;
+        if (!b || b->material != d.material.get() || b->texture != tex) {
+            Item proto{};
+            proto.material = d.material.get();
+            proto.texture = tex;
+            b = &NewBatch(proto);
+        }
+        const Mesh& mesh = *d.mesh;
+        const Color base = d.material->color();
+        const bool vc = mesh.colors().size() == mesh.vertices().size();
+        const bool uvs = mesh.uv().size() == mesh.vertices().size();
+        const int base0 = static_cast<int>(b->vertices.size());
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+            Vector4 p = d.matrix * Vector4(mesh.vertices()[i], 1.0f);
+            Color c = vc ? mesh.colors()[i] * base : base;
+            Vector2 t = uvs ? mesh.uv()[i] * d.material->mainTextureScale() + d.material->mainTextureOffset() : Vector2(0);
+            b->vertices.push_back({{p.x, H - p.y}, ToBytes(c), {t.x, 1.0f - t.y}});
+        }
+        for (uint32_t i : mesh.triangles()) b->indices.push_back(base0 + static_cast<int>(i));
+    }
+    DrawPrepared(*target);
+}
+
+// ---- the active render target and the screen facts ------------------------------------------------
+
+void SetActiveRenderTexture(std::shared_ptr<RenderTexture> rt) {
+    World* w = World::current();
+    if (!w) {
+        Log::Warning("SetActiveRenderTexture: no world is running");
+        return;
+    }
+    w->system<Graphics>().activeRenderTexture = std::move(rt);
+}
+
+std::shared_ptr<RenderTexture> ActiveRenderTexture() {
+    World* w = World::current();
+    Graphics* g = w ? w->findSystem<Graphics>() : nullptr;
+    return g ? g->activeRenderTexture : nullptr;
+}
+
+namespace Screen {
+int width() {
+    World* w = World::current();
+    return w ? w->system<Graphics>().screenWidth() : 1280;
+}
+int height() {
+    World* w = World::current();
+    return w ? w->system<Graphics>().screenHeight() : 720;
+}
+float dpi() {
+    World* w = World::current();
+    return w ? w->system<Graphics>().dpi() : 96.0f;
+}
+}  // namespace Screen
+
+}  // namespace engine

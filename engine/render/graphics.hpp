@@ -1,0 +1,162 @@
+#pragma once
+// Graphics: the drawing system. After the late-frame hooks it turns, for each camera in depth order,
+// the visible renderers and this frame's direct draws into screen triangles, sorted by render queue,
+// sorting order and then depth (far first), batched by material, and drawn through the back end.
+// Screen-space quads and text (the UI) follow, in depth order. Each frame leaves a draw list.
+//
+// Headless, pictures are made only where something needs them: cameras with a render texture always
+// draw; the screen is drawn when a window is attached or when screen pixels were asked for.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.hpp"
+#include "engine/math/geometry.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/raster_target.hpp"
+#include "engine/scene/system.hpp"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderTexture;
+class TextRasterizer;
+class World;
+
+// One thing drawn in the last rendered frame.
+struct DrawRecord {
+    std::string source;                 // the renderer's object name, "DrawMesh", "ScreenQuad" or "Text"
+    const Mesh* mesh = nullptr;         // null for screen quads and text
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    const Camera* camera = nullptr;     // null for screen-space draws
+    int renderQueue = 0;
+    float depth = 0;                    // distance in front of the camera; the depth order for screen draws
+    int triangles = 0;
+    bool direct = false;                // a direct draw rather than a renderer
+};
+
+// Text placement in screen space: `position` is the bottom-left corner of the text's box.
+struct TextStyle {
+    float pixelSize = 24.0f;
+    Color color = Color::white();
+    int depth = 0;
+};
+
+class Graphics final : public System {
+public:
+    explicit Graphics(World& world);
+    ~Graphics() override;
+    int order() const override { return 100; }
+    void OnRender() override;
+
+    // --- direct drawing, for this frame only ----------------------------------------------------
+    // Drawn by every camera whose culling mask holds `layer` (or only by `camera` when given).
+    void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                  int layer = 0, Camera* camera = nullptr);
+
+    // --- screen space (pixels, origin bottom left), over every camera, lower depth first ---------
+    void DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture = nullptr,
+                        const Rect& uv = Rect(0, 0, 1, 1), int depth = 0);
+    // `toScreen` maps the mesh's coordinates to screen pixels.
+    void DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& toScreen,
+                        std::shared_ptr<Material> material, int depth = 0);
+    // Lines split at '\n', left-aligned.
+    void DrawText(std::string_view text, const Vector2& position, const TextStyle& style = {});
+    Vector2 MeasureText(std::string_view text, float pixelSize);
+
+    // --- the screen -----------------------------------------------------------------------------
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+    float dpi() const { return _dpi; }
+    void SetScreenSize(int width, int height);
+    void SetDpi(float dpi) { _dpi = dpi; }
+    // Draws the screen headless from now on (screenshots, tests); off again with false.
+    void SetCaptureScreen(bool capture) { _captureScreen = capture; }
+    // The last drawn screen, bottom row first; false when no screen was drawn yet.
+    bool ReadScreenPixels(std::vector<Color32>& out) const;
+    bool SaveScreenshot(const std::string& path) const;
+    // Draws into a window from now on (null: back to headless).
+    void AttachWindow(std::unique_ptr<RasterTarget> target);
+    std::string fontPath;
+
+    // --- what was drawn ---------------------------------------------------------------------------
+    const std::vector<DrawRecord>& drawList() const { return _drawList; }
+    // Back-end draw calls in the last frame: one per batch of consecutive triangles sharing a material.
+    int batchCount() const { return _batchCount; }
+    int triangleCount() const { return _triangleCount; }
+
+    // --- registry (renderers and cameras call these when enabled and disabled) --------------------
+    void Register(Renderer* r);
+    void Unregister(Renderer* r);
+    void Register(Camera* c);
+    void Unregister(Camera* c);
+    const std::vector<Camera*>& cameras() const { return _cameras; }
+
+    std::shared_ptr<RenderTexture> activeRenderTexture;
+
+    // --- the frame, in stages (public for the benchmark) -------------------------------------------
+    // Culls, sorts and batches what `camera` sees into the prepared batches, for a target of the given size.
+    void PrepareCamera(Camera& camera, int width, int height, bool makeTriangles);
+    struct Batch {
+        const Material* material = nullptr;
+        const Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Opaque;
+        std::vector<ScreenVertex> vertices;
+        std::vector<int> indices;
+        Rect screen;  // pixels covered (back-end orientation)
+    };
+    const std::vector<Batch>& preparedBatches() const { return _batches; }
+    int preparedBatchCount() const { return _batchUsed; }
+    void DrawPrepared(RasterTarget& target);
+
+private:
+    struct Direct {
+        std::shared_ptr<const Mesh> mesh;
+        Matrix4x4 matrix;
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Texture> texture;
+        int layer;
+        Camera* camera;
+        int depth;
+        const char* source;
+    };
+    struct Item;
+    void RenderCamera(Camera& camera, RasterTarget* target);
+    void RenderScreenOverlay(RasterTarget* target);
+    void AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height);
+    Batch& NewBatch(const Item& item);
+    RasterTarget* ScreenTarget();
+
+    World& _world;
+    std::vector<Renderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::vector<Direct> _direct;
+    std::vector<Direct> _screen;
+    std::vector<DrawRecord> _drawList;
+    std::vector<Item> _items;
+    std::vector<Batch> _batches;
+    int _batchUsed = 0;
+    int _batchCount = 0;
+    int _triangleCount = 0;
+    int _screenWidth = 1280, _screenHeight = 720;
+    float _dpi = 96.0f;
+    bool _captureScreen = false;
+    bool _screenDrawn = false;
+    std::unique_ptr<RasterTarget> _window;
+    std::unique_ptr<RasterTarget> _offscreen;
+    std::unique_ptr<TextRasterizer> _text;
+    std::shared_ptr<Material> _quadMaterial, _textMaterial;
+};
+
+// Screen facts of the running world.
+namespace Screen {
+int width();
+int height();
+float dpi();
+}  // namespace Screen
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Mesh: triangles built at run time. Strokes rebuild theirs every frame, so the arrays are plain
+// vectors that callers may swap in or edit in place; bounds are recomputed only when asked for.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.hpp"
+#include "engine/math/geometry.hpp"
+#include "engine/math/vector.hpp"
+
+namespace engine {
+
+enum class PrimitiveType { Cube, Quad };
+
+class Mesh {
+public:
+    std::string name;
+
+    Mesh() = default;
+    explicit Mesh(std::string n) : name(std::move(n)) {}
+
+    const std::vector<Vector3>& vertices() const { return _vertices; }
+    const std::vector<uint32_t>& triangles() const { return _triangles; }
+    const std::vector<Color>& colors() const { return _colors; }
+    const std::vector<Vector2>& uv() const { return _uv; }
+    const std::vector<Vector3>& normals() const { return _normals; }
+    int vertexCount() const { return static_cast<int>(_vertices.size()); }
+
+    // Setting vertices marks the bounds stale; they are recomputed when next read.
+    void SetVertices(std::vector<Vector3> v);
+    void SetVertices(const Vector3* v, size_t count);
+    // Indices that point past the vertices are refused with an error and the old triangles kept.
+    void SetTriangles(std::vector<uint32_t> t);
+    void SetColors(std::vector<Color> c);
+    void SetUV(std::vector<Vector2> uv);
+    void SetNormals(std::vector<Vector3> n);
+    // Direct access for per-frame edits; the caller keeps the arrays consistent.
+    std::vector<Vector3>& editVertices() {
+        ++_version;
+        _boundsDirty = true;
+        return _vertices;
+    }
+    std::vector<Vector2>& editUV() { ++_version; return _uv; }
+    std::vector<Color>& editColors() { ++_version; return _colors; }
+
+    void Clear();
+    void RecalculateBounds();
+    void RecalculateNormals();
+    // Recomputed here when the vertices changed since the last computation.
+    const Bounds& bounds() const;
+    void SetBounds(const Bounds& b) {
+        _bounds = b;
+        _boundsDirty = false;
+    }
+    // Counts every change, so caches (vertex buffers, textures of text) know when to refresh.
+    uint64_t version() const { return _version; }
+
+    // The shared standard meshes: a unit cube of 24 vertices (four per face) and a unit quad of four
+    // vertices in the X-Y plane facing -Z, both centred on the origin with UVs spanning 0..1.
+    static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+
+private:
+    std::vector<Vector3> _vertices;
+    std::vector<uint32_t> _triangles;
+    std::vector<Color> _colors;
+    std::vector<Vector2> _uv;
+    std::vector<Vector3> _normals;
+    mutable Bounds _bounds;
+    mutable bool _boundsDirty = false;
+    uint64_t _version = 0;
+};
+
+// The axis-aligned box around `b` placed by `m`.
+Bounds TransformBounds(const Bounds& b, const Matrix4x4& m);
+
+}  // namespace engine

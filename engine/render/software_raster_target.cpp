@@ -1,0 +1,256 @@
+// The software back end: triangles filled span by span into RGBA pixels. Shared edges follow one
+// fill rule, so neighbouring triangles neither leave gaps nor blend a seam twice; a flat colour drawn
+// without blending lands unchanged; textures wrap or clamp as they ask.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/object/log.hpp"
+#include "engine/render/raster_target.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+namespace {
+
+inline uint8_t Mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+inline void Blend(Color32& d, Color32 s, BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque: d = s; return;
+        case BlendMode::Alpha: {
+            int a = s.a, ia = 255 - a;
+            d.r = static_cast<uint8_t>((s.r * a + d.r * ia + 127) / 255);
+            d.g = static_cast<uint8_t>((s.g * a + d.g * ia + 127) / 255);
+            d.b = static_cast<uint8_t>((s.b * a + d.b * ia + 127) / 255);
+            d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
+            return;
+        }
+        case BlendMode::Additive:
+            d.r = static_cast<uint8_t>(std::min(255, d.r + Mul255(s.r, s.a)));
+            d.g = static_cast<uint8_t>(std::min(255, d.g + Mul255(s.g, s.a)));
+            d.b = static_cast<uint8_t>(std::min(255, d.b + Mul255(s.b, s.a)));
+            return;
+        case BlendMode::Multiply: {
+            int ia = 255 - s.a;
+            d.r = static_cast<uint8_t>(std::min(255, Mul255(s.r, d.r) + Mul255(d.r, ia)));
+            d.g = static_cast<uint8_t>(std::min(255, Mul255(s.g, d.g) + Mul255(d.g, ia)));
+            d.b = static_cast<uint8_t>(std::min(255, Mul255(s.b, d.b) + Mul255(d.b, ia)));
+            return;
+        }
+    }
+}
+
+// The edge function of (a, b) at p, computed from the lexicographically smaller end so that the two
+// triangles sharing an edge get exactly opposite values.
+struct Edge {
+    float ax, ay, bx, by;
+    bool flipped;
+    float A, B;  // w(p) = A (p.x - ax) + B (p.y - ay), sign-corrected
+    Edge(Vector2 a, Vector2 b) {
+        flipped = (b.x < a.x) || (b.x == a.x && b.y < a.y);
+        if (flipped) std::swap(a, b);
+        ax = a.x;
+        ay = a.y;
+        bx = b.x;
+        by = b.y;
+        float s = flipped ? -1.0f : 1.0f;
+        A = s * (ay - by);
+        B = s * (bx - ax);
+    }
+    float operator()(float px, float py) const {
+        float w = (ay - by) * (px - ax) + (bx - ax) * (py - ay);
+        return flipped ? -w : w;
+    }
+    // On the edge itself, exactly one of the two triangles sharing it owns the pixel.
+    bool Owns(float w) const { return w > 0 || (w == 0 && (A > 0 || (A == 0 && B > 0))); }
+};
+
+class SoftwareTarget final : public RasterTarget {
+public:
+    SoftwareTarget(int w, int h) : _w(w), _h(h), _px(static_cast<size_t>(w) * h) {}
+
+    int width() const override { return _w; }
+    int height() const override { return _h; }
+    bool software() const override { return true; }
+    void Clear(const Color32& c) override {
+        std::fill(_px.begin(), _px.end(), c);
+        ++_version;
+    }
+    void ReadPixels(std::vector<Color32>& out) override {
+        out.resize(_px.size());
+        for (int y = 0; y < _h; ++y) {
+            std::memcpy(&out[static_cast<size_t>(_h - 1 - y) * _w], &_px[static_cast<size_t>(y) * _w],
+                        static_cast<size_t>(_w) * sizeof(Color32));
+        }
+    }
+    Color32 PixelAt(int x, int yFromBottom) const override {
+        if (x < 0 || yFromBottom < 0 || x >= _w || yFromBottom >= _h) return {0, 0, 0, 0};
+        return _px[static_cast<size_t>(_h - 1 - yFromBottom) * _w + x];
+    }
+    uint64_t version() const override { return _version; }
+    void EndFrame() override {}
+    void Resize(int w, int h) override {
+        _w = w;
+        _h = h;
+        _px.assign(static_cast<size_t>(w) * h, Color32{});
+    }
+
+    void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount, const Texture* texture,
+              BlendMode blend) override {
+        if (texture && (texture->width() <= 0 || texture->height() <= 0)) texture = nullptr;
+        const Color32* texels = texture ? texture->pixelData() : nullptr;
+        for (int i = 0; i + 2 < indexCount; i += 3) {
+            int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+            Triangle(v[a], v[b], v[c], texture, texels, blend);
+        }
+        ++_version;
+    }
+
+private:
+    Color32 Sample(const Texture& t, const Color32* texels, float u, float vDown) const {
+        // Back-end v runs downward; our texel rows run upward.
+        float fx = u * t.width(), fy = (1.0f - vDown) * t.height();
+        auto wrap = [&](int i, int n) {
+            if (t.wrapMode == TextureWrapMode::Repeat) {
+                i %= n;
+                return i < 0 ? i + n : i;
+            }
+            return i < 0 ? 0 : (i >= n ? n - 1 : i);
+        };
+        int W = t.width(), H = t.height();
+        if (t.filterMode == FilterMode::Point) {
+            return texels[static_cast<size_t>(wrap(static_cast<int>(std::floor(fy)), H)) * W +
+                          wrap(static_cast<int>(std::floor(fx)), W)];
+        }
+        fx -= 0.5f;
+        fy -= 0.5f;
+        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+        float tx = fx - x0, ty = fy - y0;
+        int xa = wrap(x0, W), xb = wrap(x0 + 1, W), ya = wrap(y0, H), yb = wrap(y0 + 1, H);
+        const Color32 &p00 = texels[static_cast<size_t>(ya) * W + xa], &p10 = texels[static_cast<size_t>(ya) * W + xb];
+        const Color32 &p01 = texels[static_cast<size_t>(yb) * W + xa], &p11 = texels[static_cast<size_t>(yb) * W + xb];
+        auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
+            float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
+            return static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
+        };
+        return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
+                mix(p00.a, p10.a, p01.a, p11.a)};
+    }
+
+    void Triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Texture* tex,
+                  const Color32* texels, BlendMode blend) {
+        const Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
+        float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+        if (!(std::fabs(area) > 0.0f) || !std::isfinite(area)) return;
+        // Inside is where all three edge functions are positive, whichever way the triangle winds.
+        const ScreenVertex* V[3] = {&v0, &v1, &v2};
+        if (area < 0) {
+            std::swap(V[1], V[2]);
+            area = -area;
+        }
+        const Edge e0(V[1]->position, V[2]->position), e1(V[2]->position, V[0]->position),
+            e2(V[0]->position, V[1]->position);
+        // The winding above makes each edge function positive inside; a flipped one is negated back.
+        float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+        float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
+        int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+        int y1 = std::min(_h - 1, static_cast<int>(std::floor(maxY - 0.5f)));
+        int xLo = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
+        int xHi = std::min(_w - 1, static_cast<int>(std::floor(maxX - 0.5f)));
+        if (y0 > y1 || xLo > xHi) return;
+
+        // Attributes as planes over the screen: a(x, y) = a0 + ax x + ay y.
+        const Vector2 q0 = V[0]->position, q1 = V[1]->position, q2 = V[2]->position;
+        const float inv = 1.0f / ((q1.x - q0.x) * (q2.y - q0.y) - (q2.x - q0.x) * (q1.y - q0.y));
+        auto plane = [&](float a0, float a1, float a2, float& dx, float& dy, float& base) {
+            dx = ((a1 - a0) * (q2.y - q0.y) - (a2 - a0) * (q1.y - q0.y)) * inv;
+            dy = ((a2 - a0) * (q1.x - q0.x) - (a1 - a0) * (q2.x - q0.x)) * inv;
+            base = a0 - dx * q0.x - dy * q0.y;
+        };
+        const Color32 c0 = V[0]->color, c1 = V[1]->color, c2 = V[2]->color;
+        const bool flat = c0 == c1 && c1 == c2;
+        float attr[6][3];  // r g b a u v: dx, dy, base
+        if (!flat) {
+            plane(c0.r, c1.r, c2.r, attr[0][0], attr[0][1], attr[0][2]);
+            plane(c0.g, c1.g, c2.g, attr[1][0], attr[1][1], attr[1][2]);
+            plane(c0.b, c1.b, c2.b, attr[2][0], attr[2][1], attr[2][2]);
+            plane(c0.a, c1.a, c2.a, attr[3][0], attr[3][1], attr[3][2]);
+        }
+        if (tex) {
+            plane(V[0]->uv.x, V[1]->uv.x, V[2]->uv.x, attr[4][0], attr[4][1], attr[4][2]);
+            plane(V[0]->uv.y, V[1]->uv.y, V[2]->uv.y, attr[5][0], attr[5][1], attr[5][2]);
+        }
+
+        for (int y = y0; y <= y1; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            // The span where all three edges are positive, narrowed from the box by each edge.
+            float lo = static_cast<float>(xLo), hi = static_cast<float>(xHi);
+            for (const Edge* e : {&e0, &e1, &e2}) {
+                float w = (*e)(0.5f, yc);  // value at the centre of pixel column 0
+                if (e->A > 0) {
+                    lo = std::max(lo, std::ceil(-w / e->A) - 1.0f);
+                } else if (e->A < 0) {
+                    hi = std::min(hi, std::floor(-w / e->A) + 1.0f);
+                } else if (!e->Owns(w)) {
+                    lo = 1.0f;
+                    hi = 0.0f;
+                }
+            }
+            lo = std::min(lo, static_cast<float>(xHi) + 1.0f);
+            hi = std::max(hi, static_cast<float>(xLo) - 1.0f);
+            int xs = std::max(xLo, static_cast<int>(lo)), xe = std::min(xHi, static_cast<int>(hi));
+            auto inside = [&](int x) {
+                float xc = static_cast<float>(x) + 0.5f;
+                return e0.Owns(e0(xc, yc)) && e1.Owns(e1(xc, yc)) && e2.Owns(e2(xc, yc));
+            };
+            while (xs <= xe && !inside(xs)) ++xs;
+            while (xe >= xs && !inside(xe)) --xe;
+            if (xs > xe) continue;
+            Color32* row = &_px[static_cast<size_t>(y) * _w];
+            if (flat && !tex) {
+                if (blend == BlendMode::Opaque) {
+                    std::fill(row + xs, row + xe + 1, c0);
+                } else {
+                    for (int x = xs; x <= xe; ++x) Blend(row[x], c0, blend);
+                }
+                continue;
+            }
+            for (int x = xs; x <= xe; ++x) {
+                const float xc = static_cast<float>(x) + 0.5f;
+                Color32 c = c0;
+                if (!flat) {
+                    auto at = [&](int k) {
+                        float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
+                        return static_cast<uint8_t>(f <= 0 ? 0 : (f >= 255 ? 255 : static_cast<int>(f + 0.5f)));
+                    };
+                    c = {at(0), at(1), at(2), at(3)};
+                }
+                if (tex) {
+                    float u = attr[4][2] + attr[4][0] * xc + attr[4][1] * yc;
+                    float vv = attr[5][2] + attr[5][0] * xc + attr[5][1] * yc;
+                    Color32 t = Sample(*tex, texels, u, vv);
+                    c = {Mul255(t.r, c.r), Mul255(t.g, c.g), Mul255(t.b, c.b), Mul255(t.a, c.a)};
+                }
+                Blend(row[x], c, blend);
+            }
+        }
+    }
+
+    int _w, _h;
+    std::vector<Color32> _px;  // top row first, as the back end's coordinates run
+    uint64_t _version = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RasterTarget> RasterTarget::CreateSoftware(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("A render target needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    return std::make_unique<SoftwareTarget>(width, height);
+}
+
+}  // namespace engine
