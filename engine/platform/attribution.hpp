@@ -1,0 +1,65 @@
+#pragma once
+// The attribution-tracking package: reports each start of the application and named events, and
+// delivers deep links (the link that installed or opened the game, deferred or direct) to its
+// listeners on the main thread. The desktop body measures nothing and delivers only links handed
+// to it (the program's --link).
+#include <string>
+#include <vector>
+
+#include "engine/object/delegate.hpp"
+
+namespace engine {
+
+class MainThreadQueue;
+
+struct AttributionEvent {
+    std::string name;
+    std::string attribute1;
+};
+
+class AttributionService {
+public:
+    using LinkListener = Delegate<const std::string&>;
+    virtual ~AttributionService() = default;
+
+    virtual void Initialize(const std::string& advertiserId, const std::string& conversionKey) = 0;
+    virtual void MeasureSession() = 0;
+    // Asks for a deferred deep link; one found arrives through the listeners.
+    virtual void CheckForDeferredDeepLink(int timeoutMs) = 0;
+    virtual void MeasureEvent(const AttributionEvent& event) = 0;
+
+    void AddDeepLinkListener(LinkListener listener);
+    void RemoveDeepLinkListener(const LinkListener& listener);
+    // Hands `link` to every listener now.
+    void DeliverDeepLink(const std::string& link);
+    size_t listenerCount() const { return _listeners.size(); }
+
+protected:
+    virtual void OnListenerAdded() {}
+
+private:
+    std::vector<LinkListener> _listeners;
+};
+
+class DesktopAttribution : public AttributionService {
+public:
+    explicit DesktopAttribution(MainThreadQueue& mainThread) : _mainThread(mainThread) {}
+
+    void Initialize(const std::string&, const std::string&) override {}
+    void MeasureSession() override {}
+    void CheckForDeferredDeepLink(int) override {}
+    void MeasureEvent(const AttributionEvent&) override {}
+
+    // A link that arrived before anyone listened is kept and handed, on a later frame, to the
+    // first listener, as a phone's package does once the game has subscribed.
+    void ReceiveLink(std::string link);
+
+protected:
+    void OnListenerAdded() override;
+
+private:
+    MainThreadQueue& _mainThread;
+    std::string _pending;
+};
+
+}  // namespace engine

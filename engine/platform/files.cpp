@@ -1,0 +1,78 @@
+#include "engine/platform/files.hpp"
+
+#include <cstdlib>
+
+#include "engine/object/log.hpp"
+#include "engine/platform/atomic_file.hpp"
+
+namespace engine {
+
+Files::Files(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+
+std::filesystem::path Files::DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "olvex";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base =
+        (home && *home) ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return base / ".local" / "share" / "olvex";
+}
+
+std::filesystem::path Files::Resolve(const std::filesystem::path& path) const {
+    return path.is_absolute() ? path : _dataFolder / path;
+}
+
+bool Files::FolderExists(const std::filesystem::path& folder) const {
+    std::error_code ec;
+    return std::filesystem::is_directory(Resolve(folder), ec);
+}
+
+bool Files::CreateFolder(const std::filesystem::path& folder) const {
+    std::error_code ec;
+    auto full = Resolve(folder);
+    std::filesystem::create_directories(full, ec);
+    if (std::filesystem::is_directory(full)) return true;
+    Log::Error("Could not create folder " + full.string() + ": " + ec.message());
+    return false;
+}
+
+bool Files::FileExists(const std::filesystem::path& file) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resolve(file), ec);
+}
+
+std::optional<std::string> Files::ReadText(const std::filesystem::path& file) const {
+    return ReadWholeFile(Resolve(file));
+}
+
+bool Files::WriteText(const std::filesystem::path& file, std::string_view text) const {
+    auto full = Resolve(file);
+    if (!CreateFolder(full.parent_path())) return false;
+    return WriteFileAtomically(full, text);
+}
+
+bool Files::Delete(const std::filesystem::path& file) const {
+    std::error_code ec;
+    auto full = Resolve(file);
+    std::filesystem::remove(full, ec);
+    if (!ec) return true;
+    Log::Error("Could not delete " + full.string() + ": " + ec.message());
+    return false;
+}
+
+bool Files::IsSafeFileKey(std::string_view key) {
+    if (key.empty()) return false;
+    if (key.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    return key != "." && key.find("..") == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> Files::FileForKey(const std::filesystem::path& folder,
+                                                       std::string_view key) const {
+    if (!IsSafeFileKey(key)) {
+        Log::Error("Refused unsafe file key \"" + std::string(key) + "\"");
+        return std::nullopt;
+    }
+    return Resolve(folder) / std::string(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/platform/host_activity.hpp"
+
+#include "engine/object/log.hpp"
+
+namespace engine {
+
+DesktopHostActivity::DesktopHostActivity(std::string packageName) : _packageName(std::move(packageName)) {}
+
+void DesktopHostActivity::StartActivity(const Intent& intent) {
+    Log::Info("Host activity: start " + intent.action + " " + intent.data);
+}
+
+std::string DesktopHostActivity::GetStringResource(const std::string& name) {
+    if (name == "yes") return "Yes";
+    if (name == "no") return "No";
+    return name;
+}
+
+void DesktopHostActivity::ShowAlertDialog(AlertDialog dialog) {
+    // No native dialog on the desktop: it is shown in the log and left unanswered.
+    Log::Info("Host activity: dialog \"" + dialog.title + "\": " + dialog.message);
+}
+
+void DesktopHostActivity::Share(const std::string& text) { Log::Info("Host activity: share " + text); }
+
+void DesktopHostActivity::Quit() {
+    if (quitHandler)
+        quitHandler();
+    else
+        Log::Info("Host activity: quit");
+}
+
+void DesktopHostActivity::ReceiveLink(std::string uri) {
+    _uri = std::move(uri);
+    if (_listener) _listener();
+}
+
+}  // namespace engine

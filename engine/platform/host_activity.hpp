@@ -1,0 +1,68 @@
+#pragma once
+// The phone's host activity: the system settings page, the native alert dialog, the share sheet,
+// the link that opened the application, and quitting. The desktop body logs what a phone would
+// show and answers nothing a player would have to press.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Intent {
+    std::string action;
+    std::string data;  // a URI such as "package:org.example.app"
+    std::vector<std::string> categories;
+    int flags = 0;
+};
+
+struct AlertDialog {
+    std::string title;
+    std::string message;
+    std::string positiveText;
+    std::string negativeText;
+    bool cancelable = true;
+    std::function<void()> onPositive;  // may be empty: the button then only closes the dialog
+    std::function<void()> onNegative;
+};
+
+class HostActivity {
+public:
+    virtual ~HostActivity() = default;
+    virtual std::string packageName() = 0;
+    virtual void StartActivity(const Intent& intent) = 0;
+    // The platform's own text of a string resource ("yes", "no") in the device's language.
+    virtual std::string GetStringResource(const std::string& name) = 0;
+    virtual void ShowAlertDialog(AlertDialog dialog) = 0;
+    virtual void Share(const std::string& text) = 0;
+    // The link that opened the application, or "" when none.
+    virtual std::string GetUri() = 0;
+    // Called (on the main thread) whenever a new link arrives.
+    virtual void SetLinkListener(std::function<void()> listener) = 0;
+    virtual void Quit() = 0;
+};
+
+class DesktopHostActivity : public HostActivity {
+public:
+    explicit DesktopHostActivity(std::string packageName);
+
+    std::string packageName() override { return _packageName; }
+    void StartActivity(const Intent& intent) override;
+    std::string GetStringResource(const std::string& name) override;
+    void ShowAlertDialog(AlertDialog dialog) override;
+    void Share(const std::string& text) override;
+    std::string GetUri() override { return _uri; }
+    void SetLinkListener(std::function<void()> listener) override { _listener = std::move(listener); }
+    void Quit() override;
+
+    // A link arrives as a phone would hand it over.
+    void ReceiveLink(std::string uri);
+    // What Quit does; the program connects it to its frame loop.
+    std::function<void()> quitHandler;
+
+private:
+    std::string _packageName;
+    std::string _uri;
+    std::function<void()> _listener;
+};
+
+}  // namespace engine

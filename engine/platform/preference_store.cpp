@@ -1,0 +1,177 @@
+#include "engine/platform/preference_store.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/object/log.hpp"
+#include "engine/platform/atomic_file.hpp"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// JSON has no NaN or infinity; they are stored as text so they survive a round trip.
+Json FloatToJson(float v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    return v;
+}
+
+bool FloatFromJson(const Json& j, float& out) {
+    if (j.is_number()) {
+        out = j.get<float>();
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan")
+        out = std::nanf("");
+    else if (s == "inf")
+        out = INFINITY;
+    else if (s == "-inf")
+        out = -INFINITY;
+    else
+        return false;
+    return true;
+}
+
+// A free name beside `file` for keeping a damaged copy: "<name>.damaged", then ".damaged-2", ...
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (int i = 1;; ++i) {
+        std::filesystem::path p = file;
+        p += i == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(i);
+        if (!std::filesystem::exists(p, ec)) return p;
+    }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+
+PreferenceStore::~PreferenceStore() = default;
+
+void PreferenceStore::Load() {
+    auto text = ReadWholeFile(_file);
+    if (!text || FromText(*text)) return;
+    _values.clear();
+    std::error_code ec;
+    auto aside = AsideName(_file);
+    std::filesystem::rename(_file, aside, ec);
+    if (ec) {
+        Log::Error("Player preferences in " + _file.string() + " are damaged and could not be kept aside (" +
+                   ec.message() + "); starting empty");
+    } else {
+        Log::Error("Player preferences in " + _file.string() + " are damaged; kept as " + aside.string() +
+                   "; starting empty");
+    }
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::string(fallback);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    _values.insert_or_assign(std::string(key), value);
+    _dirty = true;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    _values.insert_or_assign(std::string(key), value);
+    _dirty = true;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+    _dirty = true;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (_values.empty()) return;
+    _values.clear();
+    _dirty = true;
+}
+
+bool PreferenceStore::Save() {
+    std::error_code ec;
+    if (!_file.parent_path().empty()) std::filesystem::create_directories(_file.parent_path(), ec);
+    if (!WriteFileAtomically(_file, ToText())) return false;
+    _dirty = false;
+    return true;
+}
+
+std::string PreferenceStore::ToText() const {
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    for (const auto& [key, value] : _values) {
+        if (auto* i = std::get_if<int>(&value))
+            ints[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            floats[key] = FloatToJson(*f);
+        else
+            strings[key] = std::get<std::string>(value);
+    }
+    Json root = {{"format", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    // Invalid UTF-8 in a stored string is replaced rather than failing the whole save.
+    return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool PreferenceStore::FromText(std::string_view text) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return false;
+    auto section = [&](const char* name) -> const Json* {
+        auto it = root.find(name);
+        if (it == root.end()) return nullptr;
+        return &*it;
+    };
+    const Json* ints = section("ints");
+    const Json* floats = section("floats");
+    const Json* strings = section("strings");
+    if (!ints || !floats || !strings || !ints->is_object() || !floats->is_object() || !strings->is_object())
+        return false;
+    std::map<std::string, Value, std::less<>> values;
+    for (auto& [key, v] : ints->items()) {
+        if (!v.is_number_integer()) return false;
+        values.insert_or_assign(key, v.get<int>());
+    }
+    for (auto& [key, v] : floats->items()) {
+        float f = 0;
+        if (!FloatFromJson(v, f)) return false;
+        values.insert_or_assign(key, f);
+    }
+    for (auto& [key, v] : strings->items()) {
+        if (!v.is_string()) return false;
+        values.insert_or_assign(key, v.get<std::string>());
+    }
+    _values = std::move(values);
+    _dirty = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The player-preference store: integers, floats and strings by key, kept in one file of the data
+// folder. Changes live in memory until Save(), which replaces the file atomically, so a crash
+// during a save leaves the old or the new preferences. A damaged file is logged, kept aside under
+// another name for inspection, and read as an empty store.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    // Reads `file` now (a missing file is an empty store).
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A getter answers `fallback` when the key is missing or holds another type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // A setter replaces whatever the key held, whatever its type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes the store to its file; false (and an error line) when it could not.
+    bool Save();
+    // Changes not yet saved.
+    bool dirty() const { return _dirty; }
+    const std::filesystem::path& file() const { return _file; }
+
+    // The file's text for the current values, and the reverse (false for damaged text).
+    std::string ToText() const;
+    bool FromText(std::string_view text);
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Load();
+
+    std::filesystem::path _file;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// Asynchronous HTTP on libcurl. Requests run on the client's own thread; each returns an operation
+// that a routine can await (`co_await engine::Wait(op)`), that a worker thread can block on, and
+// whose response can also be delivered to the main thread through the main-thread queue. TLS
+// peers are verified, redirects are not followed, and bodies are never decompressed here (callers
+// that ask for gzip decompress it themselves).
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class MainThreadQueue;
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    std::string body;
+    int timeoutMs = 30000;
+
+    static HttpRequest Get(std::string url, HttpHeaders headers = {});
+    static HttpRequest Post(std::string url, std::string body, HttpHeaders headers = {});
+};
+
+// How an exchange failed. An answer with an error status is not a failure of the exchange: it
+// arrives as `None` with that status.
+enum class HttpError { None, Timeout, ConnectionFailed, HostNotFound, Tls, BadRequest, Cancelled, Other };
+std::string_view HttpErrorName(HttpError error);
+
+struct HttpResponse {
+    HttpError error = HttpError::None;
+    std::string errorText;  // the transport's own description of a failure
+    int status = 0;
+    std::string reason;  // the status line's text ("Created"), when the server sent one
+    HttpHeaders headers;
+    std::string body;
+
+    bool ok() const { return error == HttpError::None; }
+    // The last header of that name (names compare without case), or nothing.
+    std::optional<std::string> header(std::string_view name) const;
+};
+
+class HttpOperation : public AsyncOperation {
+public:
+    // Read with acquire order: once true, response() is complete and never changes again.
+    bool isDone() const override { return _done.load(std::memory_order_acquire); }
+    const HttpResponse& response() const { return _response; }
+    // Blocks the calling thread until done. For worker threads only: the main thread never blocks
+    // on the network.
+    void Wait() const;
+    bool WaitFor(int milliseconds) const;
+
+private:
+    friend class WebClient;
+    void Complete(HttpResponse response);
+
+    HttpResponse _response;
+    std::atomic<bool> _done{false};
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _doneSignal;
+};
+
+class WebClient {
+public:
+    using MainThreadCallback = std::function<void(const HttpResponse&)>;
+    using ThreadCallback = std::function<void(const HttpResponse&)>;
+
+    explicit WebClient(MainThreadQueue& mainThread);
+    // Cancels what is still in flight (each such operation completes as Cancelled).
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Starts the request and returns at once. `onMainThread` runs at the first frame after the
+    // response arrived.
+    std::shared_ptr<HttpOperation> Send(HttpRequest request, MainThreadCallback onMainThread = {});
+    // As Send, with `onHttpThread` run on the client's thread as soon as the response is complete
+    // (for callers that complete their own records there). It must not touch scene objects.
+    std::shared_ptr<HttpOperation> SendWithThreadCallback(HttpRequest request, ThreadCallback onHttpThread);
+
+    size_t inFlight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
