@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_grid.hpp"
+#include "engine/ui/ui_progress_bar.hpp"
+#include "tests/engine/ui/ui_fixture.hpp"
+
+namespace engine::uitest {
+namespace {
+
+using Layout = UIFixture;
+
+TEST_F(Layout, AnchorsFollowTheScreenWithPixelOffsets) {
+    // A bar along the bottom of the screen, 20 px in from the sides and 60 px tall.
+    auto& bar = Sprite("bar", {0, 0}, 10, 10);
+    auto* w = bar.Get<UISprite>();
+    w->leftAnchor = {Ref<Transform>(&root.transform()), 0.0f, 20};
+    w->rightAnchor = {Ref<Transform>(&root.transform()), 1.0f, -20};
+    w->bottomAnchor = {Ref<Transform>(&root.transform()), 0.0f, 0};
+    w->topAnchor = {Ref<Transform>(&root.transform()), 0.0f, 60};
+    world.StepFrame();
+    EXPECT_EQ(w->width, 1240);
+    EXPECT_EQ(w->height, 60);
+    Rect r = w->screenRect();
+    EXPECT_NEAR(r.xMin(), 20, 0.01);
+    EXPECT_NEAR(r.yMin(), 0, 0.01);
+    // Lowering the vertical offsets moves it down by as much.
+    w->topAnchor.absolute -= 80;
+    w->bottomAnchor.absolute -= 80;
+    world.StepFrame();
+    EXPECT_NEAR(w->screenRect().yMin(), -80, 0.01);
+    // A wider screen keeps the offsets in virtual pixels.
+    ui.SetScreenSize({1920, 720});
+    world.StepFrame();
+    EXPECT_EQ(w->width, 1920 - 40);
+}
+
+TEST_F(Layout, AnchorToAParentWidget) {
+    auto& frame = Sprite("frame", {100, 50}, 400, 200);
+    auto& inner = Sprite("inner", {0, 0}, 10, 10, 1, &frame);
+    inner.Get<UISprite>()->SetAnchor(&frame.transform(), 10, 10, -10, -10);
+    world.StepFrame();
+    EXPECT_EQ(inner.Get<UISprite>()->width, 380);
+    EXPECT_EQ(inner.Get<UISprite>()->height, 180);
+    EXPECT_NEAR(inner.Get<UISprite>()->screenRect().xMin(), 640 + 100 - 200 + 10, 0.01);
+}
+
+TEST_F(Layout, SliderTakesItsValueFromThePressAndDragAndSnapsToSteps) {
+    auto& track = Sprite("track", {0, 0}, 400, 40);
+    auto& fill = Sprite("fill", {0, 0}, 400, 40, 1, &track, false);
+    fill.Get<UISprite>()->type = UISpriteType::Filled;
+    auto& slider = track.AddWith<UISlider>([&](UISlider& s) { s.foregroundWidget = Ref<UIWidget>(fill.Get<UISprite>()); });
+    int changes = 0;
+    slider.onChange.AddListener(Delegate<>::FromCallable([&] { ++changes; }));
+    world.StepFrame();
+    Press(kCenter + Vector2(100, 0));  // three quarters along
+    EXPECT_NEAR(slider.value(), 0.75f, 1e-4);
+    EXPECT_NEAR(fill.Get<UISprite>()->fillAmount, 0.75f, 1e-4);
+    Move(kCenter + Vector2(-200, 0));  // past the threshold: a drag to the start
+    EXPECT_NEAR(slider.value(), 0.0f, 1e-4);
+    Release(kCenter + Vector2(-300, 0));  // beyond the track clamps
+    EXPECT_NEAR(slider.value(), 0.0f, 1e-4);
+    EXPECT_EQ(changes, 2);
+    slider.numberOfSteps = 5;
+    slider.SetValue(0.3f);
+    EXPECT_NEAR(slider.value(), 0.25f, 1e-4);
+}
+
+TEST_F(Layout, ProgressBarShortensAPlainForeground) {
+    auto& back = Sprite("back", {0, 0}, 300, 20, 0, nullptr, false);
+    auto& front = Sprite("front", {0, 0}, 300, 20, 1, &back, false);
+    auto& bar = back.AddWith<UIProgressBar>([&](UIProgressBar& b) {
+        b.foregroundWidget = Ref<UIWidget>(front.Get<UISprite>());
+        b.SetValue(0.5f);
+    });
+    EXPECT_EQ(front.Get<UISprite>()->width, 150);
+    bar.SetValue(2.0f);
+    EXPECT_EQ(front.Get<UISprite>()->width, 300);
+}
+
+TEST_F(Layout, GridPlacesChildrenInCells) {
+    auto& gridObject = world.CreateObject("grid");
+    gridObject.transform().SetParent(&root.transform(), false);
+    for (int i = 0; i < 5; ++i) Sprite("cell" + std::to_string(4 - i), {0, 0}, 10, 10, 0, &gridObject, false);
+    gridObject.GetChild(1)->SetActive(false);
+    auto& grid = gridObject.AddWith<UIGrid>([](UIGrid& g) {
+        g.cellWidth = 100;
+        g.cellHeight = 50;
+        g.maxPerLine = 2;
+    });
+    world.StepFrame();
+    auto pos = [&](int child) { return Vector2(gridObject.GetChild(child)->transform().localPosition()); };
+    EXPECT_EQ(pos(0), Vector2(0, 0));
+    EXPECT_EQ(pos(2), Vector2(100, 0));  // the inactive child takes no cell
+    EXPECT_EQ(pos(3), Vector2(0, -50));
+    EXPECT_EQ(pos(4), Vector2(100, -50));
+    grid.arrangement = UIGrid::Arrangement::Vertical;
+    grid.sorting = UIGrid::Sorting::Alphabetic;
+    grid.repositionNow = true;
+    world.StepFrame();
+    EXPECT_EQ(pos(4), Vector2(0, 0));    // "cell0"
+    EXPECT_EQ(pos(3), Vector2(0, -50));  // "cell1"
+    EXPECT_EQ(pos(2), Vector2(100, 0));  // "cell2"
+}
+
+}  // namespace
+}  // namespace engine::uitest
