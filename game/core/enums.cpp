@@ -1,0 +1,100 @@
+#include "game/core/enums.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace game {
+
+namespace {
+
+// Every enumeration here numbers its names from 0 without gaps, so a name is an index.
+template <std::size_t N, class E>
+std::string NameOf(const std::array<const char*, N>& names, E value) {
+    auto n = static_cast<int32_t>(value);
+    if (n >= 0 && static_cast<std::size_t>(n) < N) return names[static_cast<std::size_t>(n)];
+    return std::to_string(n);
+}
+
+constexpr std::array<const char*, 14> kPieceNames{
+    "Level1x1", "Level1x2", "Level2x1", "Level2x2", "Level3x1", "Level3x2", "Level4x1",
+    "Level4x2", "Level5x1", "Level5x2", "Level6x1", "Level6x2", "Level7x1", "Level7x2"};
+
+}  // namespace
+
+std::string ToString(ToolType value) {
+    return NameOf(std::array<const char*, 4>{"None", "Pickaxe", "Sword", "Key"}, value);
+}
+
+std::string ToString(StickmanType value) {
+    return NameOf(
+        std::array<const char*, 7>{"Player", "Friend", "Miner", "Farmer", "Scientist", "Chef", "Fisherman"},
+        value);
+}
+
+std::string ToString(StickmanAction value) {
+    return NameOf(std::array<const char*, 11>{"None", "Idle", "Walking", "Collecting", "Chopping", "Attacking",
+                                              "Unlocking", "Hurt", "Dying", "Dead", "Interacting"},
+                  value);
+}
+
+std::string ToString(StickmanVariant value) {
+    return NameOf(std::array<const char*, 5>{"Default", "Happy", "Sad", "Scared", "Angry"}, value);
+}
+
+std::string ToString(StickmanVoice value) {
+    return NameOf(std::array<const char*, 10>{"None", "Alert", "Celebrate", "Greet", "Interject", "Monologue",
+                                              "Panic", "Angry", "Hurt", "Death"},
+                  value);
+}
+
+std::string ToString(DamageSource value) {
+    return NameOf(std::array<const char*, 10>{"Generic", "Ink", "Rat", "FlameRock", "Drill", "Sword", "Evil",
+                                              "GiantSnake", "InkDestroy", "Fire"},
+                  value);
+}
+
+std::string ToString(Hand value) { return NameOf(std::array<const char*, 3>{"Left", "Right", "None"}, value); }
+
+std::string ToString(GraphicsLevel value) {
+    return NameOf(std::array<const char*, 4>{"Auto", "Low", "Med", "High"}, value);
+}
+
+std::string ToString(QualityLevel value) {
+    return NameOf(std::array<const char*, 3>{"Simple", "Normal", "Beautiful"}, value);
+}
+
+std::string ToString(LevelID value) {
+    return NameOf(std::array<const char*, 9>{"Unknown", "Level1", "Level2", "Level3", "Level4", "Level5",
+                                             "Level6", "Level7", "Level8"},
+                  value);
+}
+
+std::string ToString(PuzzlePieceID value) { return NameOf(kPieceNames, value); }
+
+std::string ToString(HuelingID value) { return NameOf(kPieceNames, value); }
+
+std::string ToString(GameAchievement value) {
+    return NameOf(std::array<const char*, 20>{"FirstHueling",
+                                              "FirstPuzzlePiece",
+                                              "FirstHeartContainer",
+                                              "BeatFirstBoss",
+                                              "DefeatEvilInk",
+                                              "SaveFriend",
+                                              "BacktrackForItem",
+                                              "CollectionComplete",
+                                              "BacktrackToCastle",
+                                              "ShareADrawing",
+                                              "SkarrowFinalBoss",
+                                              "SkarrowFinalFinalBoss",
+                                              "SkarrowAllItems",
+                                              "SkarrowNoHearts",
+                                              "SkarrowHardcore",
+                                              "SkarrowSpeedRun",
+                                              "SkarrowGauntlet",
+                                              "SkarrowBushBossNoDamage",
+                                              "SkarrowDragonBossNoDamage",
+                                              "SkarrowAllMap"},
+                  value);
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#pragma once
+// The game's mapping of its saved records to JSON text and back. Every key is named here and read by a
+// tolerant reader with a fixed default for a missing key; a number or boolean of the wrong kind makes
+// the whole read fail (JsonReadError), and Parse then falls back to a fresh record.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/object/log.hpp"
+#include "game/core/asset_bundle_info.hpp"
+#include "game/core/date_time.hpp"
+#include "game/core/drawing_save_data.hpp"
+#include "game/core/json_value.hpp"
+#include "game/core/save_data.hpp"
+#include "game/core/skarrow_data.hpp"
+#include "game/core/string_list.hpp"
+#include "game/core/vector_data.hpp"
+#include "game/drawing/drawing_data.hpp"
+
+namespace game {
+
+class JsonWriter;
+
+class JsonReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+inline constexpr bool kIsJsonRecord =
+    std::is_same_v<T, SaveData> || std::is_same_v<T, SkarrowData> || std::is_same_v<T, DrawingSaveData> ||
+    std::is_same_v<T, DrawingData> || std::is_same_v<T, AssetBundleInfo>;
+
+class JsonConvert {
+public:
+    // Writing.
+    static std::string SerializeObject(const SaveData& value);
+    static std::string SerializeObject(const SkarrowData& value);
+    static std::string SerializeObject(const DrawingSaveData& value);
+    static std::string SerializeObject(const DrawingData& value);
+    static std::string SerializeObject(const AssetBundleInfo& value);
+    static std::string SerializeObject(std::nullptr_t) { return "null"; }
+    // Plain values go to the text writer as they are.
+    static std::string SerializeObject(std::string_view value);
+    static std::string SerializeObject(const char* value) { return SerializeObject(std::string_view(value)); }
+    static std::string SerializeObject(int64_t value);
+    static std::string SerializeObject(int32_t value) { return SerializeObject(int64_t{value}); }
+    static std::string SerializeObject(float value);
+    static std::string SerializeObject(bool value);
+    // The drawing object, also used inside the drawing-record and expansion objects.
+    static void SerializeDrawing(JsonWriter& writer, const DrawingData& drawing);
+
+    // Reading; each throws JsonReadError when the text holds a value of the wrong kind.
+    static DrawingData DeserializeDrawingData(std::string_view text);
+    static SaveData DeserializeSaveData(std::string_view text);
+    static SkarrowData DeserializeDLCData(std::string_view text);
+    static DrawingSaveData DeserializeDrawingSaveData(std::string_view text);
+    static AssetBundleInfo DeserializeBundleInfo(std::string_view text);
+
+    template <class T>
+    static T DeserializeObject(std::string_view text) {
+        static_assert(kIsJsonRecord<T>, "no JSON reader for this type");
+        if constexpr (std::is_same_v<T, DrawingData>) return DeserializeDrawingData(text);
+        if constexpr (std::is_same_v<T, SaveData>) return DeserializeSaveData(text);
+        if constexpr (std::is_same_v<T, SkarrowData>) return DeserializeDLCData(text);
+        if constexpr (std::is_same_v<T, DrawingSaveData>) return DeserializeDrawingSaveData(text);
+        if constexpr (std::is_same_v<T, AssetBundleInfo>) return DeserializeBundleInfo(text);
+    }
+
+    // The tolerant load every saved text goes through: an empty text gives a fresh record; a failed read
+    // is logged as "Error parsing json: " and the reason, and gives a fresh record too.
+    template <class T>
+    static T Parse(std::string_view text) {
+        if (text.empty()) return T{};
+        try {
+            return DeserializeObject<T>(text);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Error parsing json: ") + e.what());
+            return T{};
+        }
+    }
+
+    // Single-value readers of a key in a map; the table of defaults is in json_convert.cpp. Each
+    // throws JsonReadError when given no map.
+    static bool SafeGetBool(const JsonObject* map, std::string_view key);
+    static std::optional<std::string> SafeGetString(const JsonObject* map, std::string_view key);
+    static int32_t SafeGetInt(const JsonObject* map, std::string_view key);
+    static int16_t SafeGetShort(const JsonObject* map, std::string_view key);
+    static uint32_t SafeGetUInt(const JsonObject* map, std::string_view key);
+    static float SafeGetFloat(const JsonObject* map, std::string_view key);
+    static DateTime SafeGetDate(const JsonObject* map, std::string_view key);
+    static Vector3Data SafeGetVector3(const JsonObject* map, std::string_view key);
+    static Vector4Data SafeGetVector4(const JsonObject* map, std::string_view key);
+    static StringList SafeGetListOfString(const JsonObject* map, std::string_view key);
+    template <class E>
+    static std::vector<E> SafeGetListOfEnum(const JsonObject* map, std::string_view key) {
+        std::vector<E> out;
+        for (int32_t n : EnumNumbers(map, key)) out.push_back(static_cast<E>(n));
+        return out;
+    }
+    static std::optional<std::vector<int32_t>> SafeGetListOfInt(const JsonObject* map, std::string_view key);
+    static std::optional<std::vector<Vector3Data>> SafeGetListOfVector3(const JsonObject* map,
+                                                                         std::string_view key);
+    static std::optional<std::vector<DrawingData>> SafeGetListOfDrawingData(const JsonObject* map,
+                                                                            std::string_view key);
+    static std::optional<DrawingSet> SafeGetDictionaryOfDrawingData(const JsonObject* map, std::string_view key);
+    static std::optional<std::vector<LineData>> SafeGetLines(const JsonObject* map, std::string_view key);
+
+    // 1970-01-01 plus a whole number of milliseconds drawn uniformly from 0 to 2147483646: a missing
+    // date reads as one long past, and two missing dates almost never read alike.
+    static DateTime RandomDate();
+    // Replaces the generator behind RandomDate (each call gives 64 random bits); an empty function
+    // restores the default, seeded from the clock on first use.
+    static void SetRandomSource(std::function<uint64_t()> source);
+
+private:
+    static std::vector<int32_t> EnumNumbers(const JsonObject* map, std::string_view key);
+};
+
+}  // namespace game
