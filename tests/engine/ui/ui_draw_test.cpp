@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/tween_color.hpp"
+#include "engine/anim/tween_position.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
+#include "tests/engine/ui/ui_fixture.hpp"
+
+namespace engine::uitest {
+namespace {
+
+using Drawing = UIFixture;
+
+TEST_F(Drawing, DrawListIsInPanelThenWidgetDepthOrderWithPanelAlpha) {
+    auto& top = world.CreateObject("top panel");
+    top.transform().SetParent(&root.transform(), false);
+    top.AddWith<UIPanel>([](UIPanel& p) {
+        p.depth = 5;
+        p.alpha = 0.5f;
+    });
+    Sprite("c", {0, 0}, 10, 10, 0, &top, false);
+    Sprite("b", {0, 0}, 10, 10, 9, nullptr, false);
+    Sprite("a", {0, 0}, 10, 10, 1, nullptr, false);
+    auto& hidden = Sprite("hidden", {0, 0}, 10, 10, 3, nullptr, false);
+    hidden.Get<UISprite>()->SetAlpha(0.0f);
+    world.StepFrame();
+    const auto& list = ui.drawList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].spriteName, "a");
+    EXPECT_EQ(list[1].spriteName, "b");
+    EXPECT_EQ(list[2].spriteName, "c");
+    EXPECT_NEAR(list[2].color.a, 0.5f, 1e-6);
+    EXPECT_EQ(list[2].panelDepth, 5);
+}
+
+TEST_F(Drawing, ClippedPanelsCullAndMarkTheirItemsAndFillsShorten) {
+    auto& clip = world.CreateObject("clip");
+    clip.transform().SetParent(&root.transform(), false);
+    clip.AddWith<UIPanel>([](UIPanel& p) {
+        p.clipping = UIClipping::SoftClip;
+        p.baseClipRegion = Vector4(0, 0, 200, 200);
+    });
+    Sprite("inside", {0, 0}, 100, 100, 0, &clip, false);
+    Sprite("outside", {500, 0}, 100, 100, 0, &clip, false);
+    auto& bar = Sprite("bar", {0, -300}, 200, 20, 0, nullptr, false);
+    bar.Get<UISprite>()->type = UISpriteType::Filled;
+    bar.Get<UISprite>()->fillAmount = 0.25f;
+    world.StepFrame();
+    const auto& list = ui.drawList();
+    ASSERT_EQ(list.size(), 2u);
+    const UIDrawItem& inside = list[0].spriteName == "inside" ? list[0] : list[1];
+    const UIDrawItem& fill = list[0].spriteName == "bar" ? list[0] : list[1];
+    EXPECT_TRUE(inside.clipped);
+    EXPECT_NEAR(inside.clip.width, 200, 0.01);
+    EXPECT_FALSE(fill.clipped);
+    EXPECT_NEAR(fill.rect.width, 50, 0.01);
+    EXPECT_NEAR(fill.fillAmount, 0.25f, 1e-6);
+}
+
+TEST_F(Drawing, TweensSlideAndFadeWidgetsOnRealTimeAndHitTestingFollows) {
+    auto& bar = Sprite("bar", {0, -500}, 200, 100);
+    auto& slide = bar.AddWith<TweenPosition>([](TweenPosition& t) {
+        t.from = {0, -500, 0};
+        t.to = {0, 0, 0};
+        t.duration = 0.5f;
+    });
+    slide.SetEnabled(false);
+    auto& fade = bar.AddWith<TweenAlpha>([](TweenAlpha& t) {
+        t.from = 0.0f;
+        t.to = 1.0f;
+        t.duration = 0.5f;
+    });
+    fade.SetEnabled(false);
+    fade.SetFactor(0.0f);
+    world.time().timeScale = 0.0f;  // a menu: game time stopped
+    world.StepFrame();
+    EXPECT_EQ(ui.Raycast(kCenter), nullptr);
+    slide.PlayForward();
+    fade.PlayForward();
+    world.StepSeconds(0.25f);
+    EXPECT_NEAR(bar.Get<UISprite>()->alpha(), 0.5f, 0.05f);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(bar.Get<UISprite>()->alpha(), 1.0f, 1e-4);
+    EXPECT_EQ(ui.Raycast(kCenter), &bar);
+}
+
+}  // namespace
+}  // namespace engine::uitest
