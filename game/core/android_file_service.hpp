@@ -1,0 +1,34 @@
+#pragma once
+// Android storage: one file per key, named exactly as the key, in a folder of fixed name that lies in
+// the device's shared folder of per-application external data, beside the application's own folder.
+// Files are replaced atomically, so a kill during a save leaves the old or the new text.
+#include <filesystem>
+#include <string>
+
+#include "game/core/file_service.hpp"
+
+namespace game {
+
+class AndroidFileService : public FileService {
+public:
+    // Finds the shared folder and creates ours in it. `sharedFolder` stands for the device's folder of
+    // per-application external data; empty means the platform's data folder.
+    explicit AndroidFileService(std::filesystem::path sharedFolder = {});
+
+    void Read(const std::string& key, const ReadCallback& callback) override;
+    void Write(const std::string& key, const std::string& value) override;
+    void Delete(const std::string& key) override;
+
+    // Creates `path` and any missing parents; a failure is logged and ignored.
+    void CreateDirectory(const std::filesystem::path& path);
+
+    const std::string& directory() const { return _directory; }
+
+    static constexpr const char* kBundleIdentifier = "org.olvex.game.saves";
+
+private:
+    std::string _directory;         // the folder holding the stored files; empty until found
+    std::string _bundleIdentifier;  // the fixed name of that folder
+};
+
+}  // namespace game
