@@ -11,6 +11,7 @@
 namespace engine {
 
 void Transform::MarkDirty() const {
+    ++world()._transformVersion;
     _dirty = true;
     for (Transform* c : _children) {
         if (!c->_dirty) c->MarkDirty();

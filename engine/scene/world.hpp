@@ -43,6 +43,9 @@ public:
     // The shared random source.
     Random& random() { return _random; }
     RoutineRunner& routines() { return _routines; }
+    // Grows whenever any transform's placement changes, so systems that mirror placements (physics)
+    // can tell cheaply whether anything moved since they last looked.
+    uint64_t transformVersion() const { return _transformVersion; }
 
     // Runs one frame at the clock's current time.
     void Step();
@@ -144,6 +147,7 @@ private:
     World* _previous = nullptr;
     double _lastClock = 0;
     int _buildDepth = 0;
+    uint64_t _transformVersion = 0;
     bool _inFrame = false;
     bool _needsCompact = false;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// Collider: the base of every collision shape. A collider whose object (or an ancestor) has a
+// Rigidbody moves with that body; one without a body is static, and moving its transform moves it
+// in the physics world at the next physics step. A trigger reports overlaps instead of colliding.
+// Trigger and collision callbacks need a Rigidbody on at least one side of the pair.
+#include <cstdint>
+
+#include "engine/math/geometry.hpp"
+#include "engine/object/component.hpp"
+#include "engine/physics/collision.hpp"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+namespace detail {
+struct ColliderState;
+}
+
+class Collider : public Component {
+public:
+    enum class Kind { Box, Sphere, Capsule, Mesh };
+
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    Kind kind() const { return _kind; }
+    bool isTrigger() const { return _isTrigger; }
+    void SetTrigger(bool trigger);
+    // The world-space box around the collider; empty (all zero) while it is disabled or inactive.
+    Bounds bounds() const;
+    // The body this collider moves with, or null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+    // This collider alone against a ray (back faces of meshes are not hit).
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    explicit Collider(Kind kind) : _kind(kind) {}
+    // A shape setting changed: the physics world rebuilds the shape.
+    void ShapeChanged();
+    // The bounds of the shape under `localToWorld`, for the subclasses to give.
+    virtual Bounds ShapeBounds(const Matrix4x4& localToWorld) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    Kind _kind;
+    bool _isTrigger = false;
+    PhysicsWorld* _physics = nullptr;  // set while registered
+    detail::ColliderState* _state = nullptr;
+};
+
+}  // namespace engine
