@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/platform.hpp"
+
 namespace engine {
 
 LogCapture::LogCapture() {
@@ -37,6 +39,8 @@ TestWorld::TestWorld() : TestWorld(std::make_unique<ManualClock>()) {}
 
 TestWorld::TestWorld(std::unique_ptr<ManualClock> clock) : World(std::move(clock)) {
     _manual = static_cast<ManualClock*>(&this->clock());
+    // Preferences, saves and analytics of a test go to a fresh folder that goes with the world.
+    system<Platform>().UseTemporaryDataFolder();
 }
 
 TestWorld::~TestWorld() = default;

@@ -1,5 +1,6 @@
 #pragma once
-// Test fixtures: a headless world on a manual clock with a captured log.
+// Test fixtures: a headless world on a manual clock with a captured log and a fresh temporary
+// data folder (the platform's; removed with the world).
 #include <string>
 #include <string_view>
 #include <vector>
