@@ -1,0 +1,116 @@
+#include "game/drawing/distortion.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/templates/distortion_rig.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using engine::Vector3;
+using game::Distortion;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-5f);
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+    EXPECT_NEAR(a.z, b.z, 1e-5f);
+}
+
+// A rig with hand-placed corners and no animator, so a test moves the corners itself.
+Distortion& MakeRig(engine::TestWorld& world, Vector3 bl, Vector3 br, Vector3 tl, Vector3 tr) {
+    engine::SceneObject& root = world.CreateObject("rig");
+    auto corner = [&](const char* name, Vector3 at) -> engine::Transform& {
+        engine::SceneObject& c = world.CreateObject(name);
+        c.transform().SetParent(&root.transform(), false);
+        c.transform().SetLocalPosition(at);
+        return c.transform();
+    };
+    engine::Transform& tlT = corner("TL", tl);
+    engine::Transform& trT = corner("TR", tr);
+    engine::Transform& blT = corner("BL", bl);
+    engine::Transform& brT = corner("BR", br);
+    return root.AddWith<Distortion>([&](Distortion& d) {
+        d.TL = engine::Ref<engine::Transform>(tlT);
+        d.TR = engine::Ref<engine::Transform>(trT);
+        d.BL = engine::Ref<engine::Transform>(blT);
+        d.BR = engine::Ref<engine::Transform>(brT);
+    });
+}
+
+TEST(Distortion, RestPoseIsTheIdentityAndAMovedCornerWarpsBilinearly) {
+    engine::TestWorld world;
+    Distortion& rig = MakeRig(world, {0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {2, 4, 0});
+    EXPECT_FLOAT_EQ(rig.oWidth, 2);
+    EXPECT_FLOAT_EQ(rig.oHeight, 4);
+    EXPECT_TRUE(rig.needDistort);
+    for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 2, 0.5f), Vector3(2, 4, 0), Vector3(-1, 7, 3)}) {
+        ExpectNear(rig.Distort(p), p);
+    }
+
+    rig.TR->SetLocalPosition({3, 4, 0});
+    world.StepFrame();
+    EXPECT_TRUE(rig.changed);
+    EXPECT_FLOAT_EQ(rig.topWidth, 3);
+    ExpectNear(rig.Distort({2, 4, 0}), {3, 4, 0});
+    ExpectNear(rig.Distort({1, 2, 0}), {1.25f, 2, 0});
+    ExpectNear(rig.Distort({0, 0, 0}), {0, 0, 0});
+    ExpectNear(rig.Distort({1, 2, 9}), {1.25f, 2, 9});  // depth is never warped
+    Vector3 inPlace(2, 4, 0);
+    rig.DistortInPlace(inPlace);
+    ExpectNear(inPlace, {3, 4, 0});
+}
+
+TEST(Distortion, AStillFrameLeavesTheFlagAndTheSizes) {
+    engine::TestWorld world;
+    Distortion& rig = MakeRig(world, {0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {2, 4, 0});
+    world.StepFrame();
+    rig.needDistort = false;  // as a warping mesh leaves it
+    rig.topWidth = 99;        // the sizes are not recomputed while nothing moves
+    world.StepFrame();
+    EXPECT_FALSE(rig.changed);
+    EXPECT_FALSE(rig.needDistort);
+    EXPECT_FLOAT_EQ(rig.topWidth, 99);
+
+    rig.BL->SetLocalPosition({0, 0.000001f, 0});  // within the approximate equality: still
+    world.StepFrame();
+    EXPECT_FALSE(rig.changed);
+}
+
+TEST(Distortion, ActionEventsBecomeFlagsByName) {
+    engine::TestWorld world;
+    Distortion& rig = MakeRig(world, {0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {2, 4, 0});
+    EXPECT_TRUE(rig.Call("InteractAction"));
+    EXPECT_TRUE(rig.Call("InteractAction"));
+    EXPECT_TRUE(rig.actionTrigger);  // two events before the figure's step: one pending flag
+    rig.actionTrigger = false;
+    EXPECT_FALSE(rig.actionTrigger);
+    EXPECT_TRUE(rig.Call("EndAction"));
+    EXPECT_TRUE(rig.actionEndTrigger);
+}
+
+TEST(Distortion, TheContentRigAnimatesItsCornersAndFiresBothEvents) {
+    engine::TestWorld world;
+    content::RegisterDistortionRig(world);
+    engine::SceneObject* root = world.Instantiate(content::kDistortionRigPath);
+    ASSERT_NE(root, nullptr);
+    auto* rig = root->Get<Distortion>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(rig->animator);
+    EXPECT_GT(rig->oWidth, 0);
+    EXPECT_GT(rig->oHeight, 0);
+
+    rig->animator->SetTrigger("Action");
+    bool moved = false;
+    for (int i = 0; i < 60; ++i) {
+        world.StepFrame();
+        moved = moved || rig->changed;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(rig->actionTrigger);
+    EXPECT_TRUE(rig->actionEndTrigger);
+}
+
+}  // namespace
