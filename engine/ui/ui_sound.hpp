@@ -1,6 +1,5 @@
 #pragma once
-// The interface's one-shot sound: a clip played once, not placed in the world, at a volume and
-// pitch. Buttons use it for their click sound and game code for its menu sounds. A clip that is
+// The interface's one-shot sound: a clip played once, not placed in the world, at a volume. Buttons use it for their click sound and game code for its menu sounds. A clip that is
 // not set plays nothing.
 #include <memory>
 
@@ -10,16 +9,15 @@ class AudioClip;
 class World;
 
 namespace UISound {
-void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volume = 1.0f, float pitch = 1.0f);
+void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volume = 1.0f);
 }  // namespace UISound
 
 // A sound setting of a widget (content sets the clip).
 struct UISoundHook {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
-    float pitch = 1.0f;
     void Play(World& world) const {
-        if (clip) UISound::Play(world, clip, volume, pitch);
+        if (clip) UISound::Play(world, clip, volume);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <tuple>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -33,11 +34,6 @@ size_t Utf8Length(std::string_view s) {
     }
     return n;
 }
-}  // namespace
-
-namespace {
-// Until the audio layer offers a one-shot, interface sounds have nowhere to go.
-void PlayWithAudio(const std::shared_ptr<const AudioClip>&, float, float) {}
 }  // namespace
 
 UISystem::UISystem(World& world) : _world(world), _input(world.system<Input>()) {}
@@ -274,19 +270,19 @@ float UISystem::MeasureText(std::string_view utf8, int fontSize) const {
 
 // ---- sound ----------------------------------------------------------------------------------------
 
-void UISystem::PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch) {
+void UISystem::PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!clip) return;
     if (soundPlayer) {
-        soundPlayer(clip, volume, pitch);
+        soundPlayer(clip, volume);
         return;
     }
-    PlayWithAudio(clip, volume, pitch);
+    _world.system<AudioMixer>().PlayOneShot(clip, volume);
 }
 
 namespace UISound {
-void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch) {
+void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!clip) return;
-    UISystem::Of(world).PlaySound(clip, volume, pitch);
+    UISystem::Of(world).PlaySound(clip, volume);
 }
 }  // namespace UISound
 

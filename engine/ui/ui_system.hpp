@@ -78,9 +78,9 @@ public:
 
     // --- sound ---------------------------------------------------------------------------------------
     // Plays interface one-shots; the audio layer's one-shot by default, tests may record instead.
-    using SoundPlayer = std::function<void(const std::shared_ptr<const AudioClip>&, float volume, float pitch)>;
+    using SoundPlayer = std::function<void(const std::shared_ptr<const AudioClip>&, float volume)>;
     SoundPlayer soundPlayer;
-    void PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch);
+    void PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume);
 
     // --- drawing -----------------------------------------------------------------------------------
     // What the visible widgets drew in the last render phase, in draw order.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_event_listener.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -89,17 +91,21 @@ TEST_F(Buttons, ColourFadesOnRealTimeWhileTimeIsStopped) {
     EXPECT_TRUE(Approximately(sprite->color(), Color::black()));
 }
 
-TEST_F(Buttons, ClickPlaysTheClickSoundOnce) {
-    std::vector<float> played;
-    ui.soundPlayer = [&](const std::shared_ptr<const AudioClip>& clip, float volume, float) {
-        EXPECT_NE(clip, nullptr);
-        played.push_back(volume);
-    };
+TEST_F(Buttons, ClickPlaysTheClickSoundOnceAsAnInterfaceOneShot) {
+    auto& mixer = world.system<AudioMixer>();
     Tap(kCenter);
-    EXPECT_TRUE(played.empty());  // no clip set: nothing plays
-    // Any object stands in for a clip here; only its identity travels to the player.
-    auto fake = std::shared_ptr<const AudioClip>(std::make_shared<int>(0), reinterpret_cast<const AudioClip*>(1));
-    button.clickSound = {fake, 0.5f, 1.0f};
+    world.StepFrame();
+    EXPECT_TRUE(mixer.history().empty());  // no clip set: nothing plays
+    button.clickSound = {AudioClip::Tone("click", 880.0f, 0.05f), 0.5f};
+    Tap(kCenter);
+    world.StepFrame();
+    ASSERT_EQ(mixer.history().size(), 1u);
+    EXPECT_EQ(mixer.history()[0].clip, "click");
+    EXPECT_TRUE(mixer.history()[0].oneShot);
+    EXPECT_NEAR(mixer.history()[0].volume, 0.5f, 1e-4);
+    // Tests and tools may take the sounds instead.
+    std::vector<float> played;
+    ui.soundPlayer = [&](const std::shared_ptr<const AudioClip>&, float volume) { played.push_back(volume); };
     Tap(kCenter);
     EXPECT_EQ(played, std::vector<float>{0.5f});
 }
