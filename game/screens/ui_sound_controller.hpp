@@ -1,0 +1,50 @@
+#pragma once
+// UISoundController: the interface's one-shot sounds (error, menu and bar show and hide). Each plays
+// once, at once or after a delay of real time so it is heard while the game is paused, and only once
+// the controller is ready, one second of real time after it starts.
+#include <string>
+#include <vector>
+
+#include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/time/routine.hpp"
+
+namespace game {
+
+class UISoundController : public engine::Component {
+public:
+    static engine::Ref<UISoundController> instance;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void PlayErrorSound(float delay);
+    void PlayMenuShowSound(float delay);
+    void PlayMenuHideSound(float delay);
+    void PlayBarShowSound(float delay);
+    void PlayBarHideSound(float delay);
+
+    bool ready() const { return _ready; }
+    // The sounds played so far, by name ("Error", "MenuShow", ...), oldest first.
+    const std::vector<std::string>& played() const { return _played; }
+
+    static void RegisterEntryPoints(engine::EntryPoints<UISoundController> e) {
+        e.add("PlayErrorSound", &UISoundController::PlayErrorSound);
+        e.add("PlayMenuShowSound", &UISoundController::PlayMenuShowSound);
+        e.add("PlayMenuHideSound", &UISoundController::PlayMenuHideSound);
+        e.add("PlayBarShowSound", &UISoundController::PlayBarShowSound);
+        e.add("PlayBarHideSound", &UISoundController::PlayBarHideSound);
+    }
+
+private:
+    bool _ready = false;
+    std::vector<std::string> _played;
+
+    void Play(std::string sound, float delay);
+    void PlayNow(const std::string& sound);
+    engine::Routine BecomeReady();
+    engine::Routine PlayLater(std::string sound, float delay);
+};
+
+}  // namespace game
