@@ -1,0 +1,76 @@
+#include "engine/render/window.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/object/log.hpp"
+#include "engine/render/raster_target.hpp"
+
+namespace engine {
+
+Window::Window() = default;
+
+Window::~Window() {
+    if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+    // Without a display server there is nothing to open; asking the video drivers anyway is slow.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        Log::Warning("No display for a window (DISPLAY and WAYLAND_DISPLAY are unset)");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("No display for a window: ") + SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    _window = w;
+    SDL_StartTextInput();
+    return true;
+}
+
+void Window::ToggleFullscreen() {
+    if (!_window) return;
+    _fullscreen = !_fullscreen;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSizeInPixels(static_cast<SDL_Window*>(_window), &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSizeInPixels(static_cast<SDL_Window*>(_window), &w, &h);
+    return h;
+}
+
+float Window::dpi() const {
+    float d = 0;
+    if (_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(_window)), &d, nullptr,
+                                     nullptr) == 0 && d > 0) {
+        return d;
+    }
+    return 96.0f;
+}
+
+uint32_t Window::id() const { return _window ? SDL_GetWindowID(static_cast<SDL_Window*>(_window)) : 0; }
+
+std::unique_ptr<RasterTarget> Window::CreateTarget() {
+    return _window ? RasterTarget::CreateForWindow(_window) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The game's window: resizable, with a full-screen toggle. Drawing into it goes through Graphics
+// (AttachWindow); its events are read by the input event pump.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class RasterTarget;
+
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window; false (and a log line) when there is no display to open it on.
+    bool Open(const std::string& title, int width, int height);
+    bool isOpen() const { return _window != nullptr; }
+    void ToggleFullscreen();
+    bool fullscreen() const { return _fullscreen; }
+    // The drawable size in pixels.
+    int width() const;
+    int height() const;
+    float dpi() const;
+    uint32_t id() const;
+    // A drawing target on this window's GPU renderer (one per window).
+    std::unique_ptr<RasterTarget> CreateTarget();
+
+private:
+    void* _window = nullptr;
+    bool _fullscreen = false;
+    bool _videoStarted = false;
+};
+
+}  // namespace engine
