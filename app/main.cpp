@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/content.hpp"
 #include "engine/app/application.hpp"
 #include "engine/object/log.hpp"
+#include "engine/platform/device_info.hpp"
+#include "engine/platform/host_activity.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
@@ -21,6 +25,11 @@ void PrintHelp() {
         "  --seconds S         stop after S seconds of simulated time (headless; default 10)\n"
         "  --screenshot FILE   write the last frame to FILE as a PNG\n"
         "  --quiet             log warnings and errors only\n"
+        "  --data-dir DIR      keep preferences and saves in DIR (default: $OLVEX_DATA_DIR, else\n"
+        "                      $XDG_DATA_HOME/olvex, else ~/.local/share/olvex)\n"
+        "  --platform NAME     run as linux (default), windows, android, iphone, windows-store-x86,\n"
+        "                      windows-store-x64, windows-store-arm or windows-phone\n"
+        "  --link URL          deliver URL at start as the link that opened the game\n"
         "  --help              show this text");
 }
 
@@ -34,6 +43,8 @@ bool ParseNumber(const char* text, double& out) {
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
+    std::string dataDir, link;
+    std::optional<engine::RuntimePlatform> platform;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](double& out) {
@@ -42,6 +53,13 @@ int main(int argc, char** argv) {
                 std::exit(2);
             }
             ++i;
+        };
+        auto text = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "olvex: %s needs a value\n", argv[i]);
+                std::exit(2);
+            }
+            return argv[++i];
         };
         double n = 0;
         if (a == "--help" || a == "-h") {
@@ -63,6 +81,17 @@ int main(int argc, char** argv) {
             options.screenshot = argv[++i];
         } else if (a == "--quiet") {
             engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+        } else if (a == "--data-dir") {
+            dataDir = text();
+        } else if (a == "--platform") {
+            std::string name = text();
+            platform = engine::ParseRuntimePlatform(name);
+            if (!platform) {
+                std::fprintf(stderr, "olvex: unknown platform %s (see --help)\n", name.c_str());
+                return 2;
+            }
+        } else if (a == "--link") {
+            link = text();
         } else {
             std::fprintf(stderr, "olvex: unknown option %s (see --help)\n", argv[i]);
             return 2;
@@ -71,6 +100,13 @@ int main(int argc, char** argv) {
     if (options.headless && options.frames < 0 && options.seconds < 0) options.seconds = 10.0f;
 
     engine::World world(std::make_unique<engine::ManualClock>());
+    auto& services = world.system<engine::Platform>();
+    if (!dataDir.empty()) services.SetDataFolder(dataDir);
+    if (platform) services.device.platform = *platform;
+    if (auto* activity = dynamic_cast<engine::DesktopHostActivity*>(&services.hostActivity())) {
+        activity->quitHandler = [] { engine::Application::Quit(); };
+    }
+    if (!link.empty()) services.DeliverIncomingLink(link);
     content::RegisterAll(world);
     if (!world.scenes().LoadScene(0)) return 1;
     return engine::Application::Run(world, options);
