@@ -23,10 +23,17 @@ bench: deps
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
 
+# Each target runs FUZZ_RUNS inputs (or FUZZ_SECONDS); new inputs go to build/fuzz/corpus, the seeds
+# under fuzz/corpus stay as committed.
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz: deps
-	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOLVEX_TESTS=OFF -DOLVEX_FUZZ=ON >/dev/null
-	@cmake --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/fuzz/*_fuzz; do echo "== $$f"; $$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-600} fuzz/corpus/$$(basename $$f); done
+	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+		-DOLVEX_TESTS=OFF -DOLVEX_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz --target olvex_fuzz -j $(JOBS)
+	@for f in build/fuzz/fuzz/*_fuzz; do n=$$(basename $$f); echo "== $$n"; mkdir -p build/fuzz/corpus/$$n; \
+		$$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-1800} -timeout=10 \
+		build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

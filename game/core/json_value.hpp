@@ -17,6 +17,14 @@ struct JsonMember;
 
 class JsonObject {
 public:
+    // Defined below JsonMember: the member type must be complete wherever these are made.
+    JsonObject();
+    ~JsonObject();
+    JsonObject(const JsonObject&);
+    JsonObject(JsonObject&&) noexcept;
+    JsonObject& operator=(const JsonObject&);
+    JsonObject& operator=(JsonObject&&) noexcept;
+
     std::vector<JsonMember> members;
     // The last member named `key`, or null.
     const JsonValue* Find(std::string_view key) const;
@@ -54,6 +62,13 @@ struct JsonMember {
     std::string key;
     JsonValue value;
 };
+
+inline JsonObject::JsonObject() = default;
+inline JsonObject::~JsonObject() = default;
+inline JsonObject::JsonObject(const JsonObject&) = default;
+inline JsonObject::JsonObject(JsonObject&&) noexcept = default;
+inline JsonObject& JsonObject::operator=(const JsonObject&) = default;
+inline JsonObject& JsonObject::operator=(JsonObject&&) noexcept = default;
 
 const char* ToString(JsonValue::Kind kind);
 

@@ -1,0 +1,85 @@
+// A short fuzzing pass on every test run: the seed corpus of the JSON fuzz target and a fixed set of
+// mutations of it go through every reader under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/object/log.hpp"
+#include "fuzz/json_fuzz_check.hpp"
+
+namespace game {
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Corpus() {
+    auto folder = std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus/json_fuzz";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        files.emplace_back(entry.path().filename().string(), text.str());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class JsonCorpus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _sink = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+        JsonConvert::SetRandomSource([] { return uint64_t{123456789}; });
+    }
+    void TearDown() override {
+        engine::Log::SetSink(_sink);
+        JsonConvert::SetRandomSource(nullptr);
+    }
+    engine::Log::Sink _sink;
+};
+
+TEST_F(JsonCorpus, SeedsPassEveryReader) {
+    auto files = Corpus();
+    ASSERT_GE(files.size(), 20u);
+    for (const auto& [name, text] : files) EXPECT_EQ(fuzz::CheckJsonText(text), "") << name;
+}
+
+TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
+    static constexpr char kTokens[][8] = {"{", "}", "[", "]", ",", ":", "\"", "\\u", "null", "1.0", "-1", "1e5",
+                                          "true", "\"a\"", "{}", "[]", "\xff", "\\ud83d", "/Date(", "0001"};
+    auto files = Corpus();
+    std::mt19937 rng(20151208);
+    int runs = 0;
+    for (const auto& [name, seed] : files) {
+        for (int i = 0; i < 300; ++i) {
+            std::string text = seed;
+            int edits = 1 + static_cast<int>(rng() % 4);
+            for (int e = 0; e < edits; ++e) {
+                size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
+                switch (rng() % 5) {
+                    case 0:  // flip a byte
+                        if (at < text.size()) text[at] = static_cast<char>(rng());
+                        break;
+                    case 1: text.insert(at, kTokens[rng() % std::size(kTokens)]); break;
+                    case 2: text.erase(at, 1 + rng() % 16); break;
+                    case 3: text.resize(at); break;  // truncate
+                    default: {  // splice a piece of another seed in
+                        const std::string& other = files[rng() % files.size()].second;
+                        size_t from = other.empty() ? 0 : rng() % other.size();
+                        text.insert(at, other.substr(from, 1 + rng() % 64));
+                    }
+                }
+            }
+            std::string failure = fuzz::CheckJsonText(text);
+            ASSERT_EQ(failure, "") << name << " mutated to " << text;
+            ++runs;
+        }
+    }
+    EXPECT_EQ(runs, static_cast<int>(files.size()) * 300);
+}
+
+}  // namespace
+}  // namespace game
