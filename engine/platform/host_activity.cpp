@@ -1,10 +1,18 @@
 #include "engine/platform/host_activity.hpp"
 
 #include "engine/object/log.hpp"
+#include "engine/platform/files.hpp"
 
 namespace engine {
 
-DesktopHostActivity::DesktopHostActivity(std::string packageName) : _packageName(std::move(packageName)) {}
+DesktopHostActivity::DesktopHostActivity(std::string packageName, const Files& files)
+    : _packageName(std::move(packageName)), _files(files) {}
+
+std::string DesktopHostActivity::externalCacheDir() {
+    auto folder = _files.Resolve("external") / "Android" / "data" / _packageName / "cache";
+    _files.CreateFolder(folder);
+    return folder.string();
+}
 
 void DesktopHostActivity::StartActivity(const Intent& intent) {
     Log::Info("Host activity: start " + intent.action + " " + intent.data);

@@ -2,11 +2,14 @@
 // The phone's host activity: the system settings page, the native alert dialog, the share sheet,
 // the link that opened the application, and quitting. The desktop body logs what a phone would
 // show and answers nothing a player would have to press.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Files;
 
 struct Intent {
     std::string action;
@@ -29,6 +32,9 @@ class HostActivity {
 public:
     virtual ~HostActivity() = default;
     virtual std::string packageName() = 0;
+    // The application's cache folder on the shared external storage (created when missing); its
+    // grandparent is the folder that holds every application's external data.
+    virtual std::string externalCacheDir() = 0;
     virtual void StartActivity(const Intent& intent) = 0;
     // The platform's own text of a string resource ("yes", "no") in the device's language.
     virtual std::string GetStringResource(const std::string& name) = 0;
@@ -43,9 +49,11 @@ public:
 
 class DesktopHostActivity : public HostActivity {
 public:
-    explicit DesktopHostActivity(std::string packageName);
+    // The external storage is a folder "external" in the data folder of `files`.
+    DesktopHostActivity(std::string packageName, const Files& files);
 
     std::string packageName() override { return _packageName; }
+    std::string externalCacheDir() override;
     void StartActivity(const Intent& intent) override;
     std::string GetStringResource(const std::string& name) override;
     void ShowAlertDialog(AlertDialog dialog) override;
@@ -61,6 +69,7 @@ public:
 
 private:
     std::string _packageName;
+    const Files& _files;
     std::string _uri;
     std::function<void()> _listener;
 };

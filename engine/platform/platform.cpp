@@ -114,7 +114,7 @@ PermissionService& Platform::permissions() {
 }
 
 HostActivity& Platform::hostActivity() {
-    if (!_hostActivity) _hostActivity = std::make_unique<DesktopHostActivity>(device.applicationId);
+    if (!_hostActivity) _hostActivity = std::make_unique<DesktopHostActivity>(device.applicationId, _files);
     return *_hostActivity;
 }
 

@@ -50,6 +50,7 @@ class FakeHostActivity : public HostActivity {
 public:
     std::string package = "org.olvex.game";
     std::string uri;
+    std::string cacheDir;  // answered as the external cache folder
     std::vector<std::pair<std::string, std::string>> stringResources{{"yes", "Yes"}, {"no", "No"}};
 
     std::vector<Intent> intents;
@@ -58,6 +59,7 @@ public:
     int quitCount = 0;
 
     std::string packageName() override { return package; }
+    std::string externalCacheDir() override { return cacheDir; }
     void StartActivity(const Intent& intent) override { intents.push_back(intent); }
     std::string GetStringResource(const std::string& name) override;
     void ShowAlertDialog(AlertDialog dialog) override {

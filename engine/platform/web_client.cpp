@@ -257,8 +257,8 @@ struct WebClient::Impl {
             t.response.error = error;
             t.response.errorText = std::move(errorText);
         }
+        --inFlight;  // before the waiters wake, so none of them sees this one still counted
         t.op->Complete(std::move(t.response));
-        --inFlight;
         const HttpResponse& response = t.op->response();
         if (t.onHttpThread) {
             try {

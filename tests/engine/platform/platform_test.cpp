@@ -208,6 +208,9 @@ TEST(DesktopServices, AnswerAsADesktopWithoutPhoneServices) {
     activity.Quit();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(activity.GetStringResource("yes"), "Yes");
+    std::filesystem::path cache = activity.externalCacheDir();
+    EXPECT_TRUE(std::filesystem::is_directory(cache));
+    EXPECT_EQ(cache.parent_path().parent_path(), platform.files().Resolve("external/Android/data"));
 }
 
 // Writes a stand-in opener that records its arguments, so the test sees exactly what it got.
