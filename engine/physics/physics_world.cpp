@@ -88,6 +88,7 @@ struct BodyState {
     Vector3 position{0.0f};
     Quaternion rotation{1, 0, 0, 0};
     int layer = 0;
+    Vector3 stepVelocity{0.0f};  // going into the last step: what contacts report as the meeting speed
     bool hasMove = false, hasTurn = false, moved = false;
     Vector3 movePosition{0.0f};
     Quaternion moveRotation{1, 0, 0, 0};
@@ -847,6 +848,7 @@ struct PhysicsWorld::Impl {
                 PlaceBody(b, pose, !b.kinematic);
             }
             if (b.kinematic) continue;
+            b.stepVelocity = FromBt(b.body->getLinearVelocity());
             float drag = b.rb->drag(), angularDrag = b.rb->angularDrag();
             if (drag > 0) b.body->setLinearVelocity(b.body->getLinearVelocity() / (1.0f + drag * dt));
             if (angularDrag > 0) {
@@ -1006,8 +1008,10 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    Vector3 VelocityOf(const ColliderState& s) const {
-        return s.body ? FromBt(s.body->body->getLinearVelocity()) : Vector3(0.0f);
+    // A kinematic body's speed is what its moves gave it in the step.
+    static Vector3 VelocityOf(const ColliderState& s) {
+        if (!s.body) return Vector3(0.0f);
+        return s.body->kinematic ? FromBt(s.body->body->getLinearVelocity()) : s.body->stepVelocity;
     }
 
     // Tells the objects of `self` about `other`.

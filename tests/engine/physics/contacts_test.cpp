@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/physics_fixture.hpp"
+
+namespace engine {
+namespace {
+using namespace physics_test;
+
+// A kinematic walker crossing a static trigger, one step at a time.
+struct WalkThrough {
+    TestWorld w;
+    std::vector<std::string> log;
+    SceneObject* zone;
+    SceneObject* walker;
+    Rigidbody* body;
+    WalkThrough() {
+        zone = &Box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+        walker = &Ball(w, "walker", {-3, 0, 0}, 0.25f);
+        body = walker->Get<Rigidbody>();
+        body->SetKinematic(true);
+        Record(*zone, log);
+        Record(*walker, log);
+    }
+    // Moves the walker by `dx` per step for `n` steps.
+    void Walk(float dx, int n) {
+        for (int i = 0; i < n; ++i) {
+            walker->transform().Translate({dx, 0, 0}, Space::World);
+            Steps(w, 1);
+        }
+    }
+};
+
+TEST(Triggers, EnterStayAndExitInThatOrderOverAWalkThrough) {
+    WalkThrough t;
+    t.Walk(0.25f, 24);  // from x = -3 to x = 3
+    EXPECT_EQ(Folded(t.log, "zone:"), (std::vector<std::string>{"zone:TriggerEnter:walker", "zone:TriggerStay:walker",
+                                                                "zone:TriggerExit:walker"}));
+    EXPECT_EQ(Folded(t.log, "walker:"), (std::vector<std::string>{"walker:TriggerEnter:zone",
+                                                                  "walker:TriggerStay:zone",
+                                                                  "walker:TriggerExit:zone"}));
+    // Touching counts as inside: it enters at x = -1.25 and stays from -1.0 to 1.25.
+    int stays = static_cast<int>(std::count(t.log.begin(), t.log.end(), "zone:TriggerStay:walker"));
+    EXPECT_EQ(stays, 10);
+    EXPECT_TRUE(t.w.log().lines().empty()) << t.w.log().Dump();
+}
+
+TEST(Triggers, TeleportingAcrossATriggerTouchesNothingInBetween) {
+    WalkThrough t;
+    t.walker->transform().SetPosition({3, 0, 0});
+    Steps(t.w, 3);
+    EXPECT_TRUE(t.log.empty());
+    t.walker->transform().SetPosition({0, 0, 0});
+    Steps(t.w, 1);
+    t.walker->transform().SetPosition({-3, 0, 0});
+    Steps(t.w, 1);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"zone:TriggerEnter:walker", "walker:TriggerEnter:zone",
+                                               "zone:TriggerExit:walker", "walker:TriggerExit:zone"}));
+}
+
+TEST(Triggers, StaticCollidersDoNotTriggerEachOtherAndMovedStaticTriggersFollow) {
+    TestWorld w;
+    std::vector<std::string> log;
+    SceneObject& zone = Box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+    Box(w, "wall", {0, 0, 0}, {1, 1, 1});
+    Record(zone, log);
+    Steps(w, 3);
+    EXPECT_TRUE(log.empty()) << "nothing with a body is involved";
+
+    SceneObject& ball = Ball(w, "ball", {10, 0, 0}, 0.5f);
+    ball.Get<Rigidbody>()->SetUseGravity(false);
+    Steps(w, 2);
+    zone.transform().SetPosition({10, 0, 0});
+    Steps(w, 1);
+    EXPECT_EQ(log, std::vector<std::string>{"zone:TriggerEnter:ball"});
+    EXPECT_TRUE(zone.Get<Collider>()->bounds().Contains({10.9f, 0, 0}));
+}
+
+TEST(Triggers, DisablingOrDestroyingEndsThePairWithAnExitToTheOtherSideOnly) {
+    WalkThrough t;
+    t.walker->transform().SetPosition({0, 0, 0});
+    Steps(t.w, 2);
+    t.log.clear();
+    t.walker->Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(t.log, std::vector<std::string>{"zone:TriggerExit:walker"}) << "at once, while the collider still exists";
+    Steps(t.w, 2);
+    EXPECT_EQ(t.log.size(), 1u);
+
+    t.walker->Get<Collider>()->SetEnabled(true);
+    Steps(t.w, 1);
+    EXPECT_EQ(t.log.back(), "walker:TriggerEnter:zone");
+    t.log.clear();
+    t.w.Destroy(t.walker);
+    Steps(t.w, 1);  // the destroy lands at the end of this frame, after its physics step
+    EXPECT_EQ(t.log.back(), "zone:TriggerExit:walker");
+    t.log.clear();
+    Steps(t.w, 3);
+    EXPECT_TRUE(t.log.empty()) << "then nothing more";
+
+    t.log.clear();
+    SceneObject& again = Ball(t.w, "again", {0, 0, 0}, 0.25f);
+    again.Get<Rigidbody>()->SetKinematic(true);
+    Steps(t.w, 1);
+    t.zone->SetActive(false);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"zone:TriggerEnter:again"}))
+        << "an object switched off hears nothing; `again` has no recorder";
+    Steps(t.w, 2);
+    EXPECT_EQ(t.log.size(), 1u);
+}
+
+TEST(Collisions, ReachTheColliderObjectAndTheBodyObjectWithContactDetails) {
+    TestWorld w;
+    std::vector<std::string> log;
+    SceneObject& ground = Box(w, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    ground.tag = "Terrain";
+    ground.layer = 9;
+    SceneObject& body = w.CreateObject("body");
+    body.transform().SetPosition({0, 2, 0});
+    body.Add<Rigidbody>();
+    SceneObject& foot = w.CreateObject("foot");
+    foot.transform().SetParent(&body.transform());
+    foot.transform().SetLocalPosition({0, -0.5f, 0});
+    foot.AddWith<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.25f); });
+    auto& groundRec = Record(ground, log);
+    auto& bodyRec = Record(body, log);
+    auto& footRec = Record(foot, log);
+    EXPECT_EQ(foot.Get<Collider>()->attachedRigidbody(), body.Get<Rigidbody>());
+
+    for (int i = 0; i < 200 && groundRec.collisions.empty(); ++i) Steps(w, 1);
+    ASSERT_EQ(groundRec.collisions.size(), 1u);
+    ASSERT_EQ(footRec.collisions.size(), 1u);
+    ASSERT_EQ(bodyRec.collisions.size(), 1u) << "the body's own object hears of its child collider's contacts";
+
+    const Collision& seenByFoot = footRec.collisions[0];
+    EXPECT_EQ(seenByFoot.sceneObject.get(), &ground);
+    EXPECT_EQ(seenByFoot.tag(), "Terrain");
+    EXPECT_EQ(seenByFoot.layer(), 9);
+    EXPECT_FALSE(seenByFoot.rigidbody);
+    ASSERT_FALSE(seenByFoot.contacts.empty());
+    EXPECT_NEAR(seenByFoot.contacts[0].normal.y, 1.0f, 1e-3f) << "from the ground toward the foot";
+    EXPECT_NEAR(seenByFoot.contacts[0].point.y, 0.0f, 0.05f);
+    EXPECT_EQ(seenByFoot.contacts[0].thisCollider.get(), foot.Get<Collider>());
+    EXPECT_GT(seenByFoot.relativeVelocity.y, 1.0f) << "the ground comes up at a falling body";
+
+    const Collision& seenByGround = groundRec.collisions[0];
+    EXPECT_EQ(seenByGround.sceneObject.get(), &foot);
+    EXPECT_EQ(seenByGround.rigidbody.get(), body.Get<Rigidbody>());
+    EXPECT_NEAR(seenByGround.contacts[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_LT(seenByGround.relativeVelocity.y, -1.0f);
+
+    Steps(w, 5);
+    EXPECT_EQ(Folded(log, "ground:"),
+              (std::vector<std::string>{"ground:CollisionEnter:foot", "ground:CollisionStay:foot"}));
+    w.Destroy(&body);
+    Steps(w, 1);
+    EXPECT_EQ(log.back(), "ground:CollisionExit:foot");
+    log.clear();
+    Steps(w, 5);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Collisions, LayerMatrixDecidesWhoMeets) {
+    TestWorld w;
+    Box(w, "floor", {0, -0.5f, 0}, {10, 1, 10}, false, 9);
+    SceneObject& ghost = Ball(w, "ghost", {0, 1, 0}, 0.5f);
+    ghost.layer = 21;
+    SceneObject& solid = Ball(w, "solid", {3, 1, 0}, 0.5f);
+    Physics::IgnoreLayerCollision(9, 21);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(21, 9)) << "the matrix is symmetric";
+    Steps(w, 100);
+    EXPECT_LT(ghost.transform().position().y, -5.0f) << "it falls through";
+    EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
+
+    // Switching the pair back on takes effect at the next step for bodies already touching.
+    Physics::IgnoreLayerCollision(9, 0);
+    Steps(w, 50);
+    EXPECT_LT(solid.transform().position().y, -1.0f);
+
+    Physics::IgnoreLayerCollision(40, 1);
+    EXPECT_TRUE(w.log().Contains("layers must lie between 0 and 31"));
+}
+
+TEST(Collisions, CallbacksMayDestroyAndDisableWhileTheyAreDelivered) {
+    TestWorld w;
+    struct Breaker : Component {
+        std::vector<std::string>* out = nullptr;
+        void OnCollisionEnter(const Collision& c) override {
+            out->push_back("hit " + c.sceneObject->name);
+            c.collider->SetEnabled(false);
+            world().Destroy(&sceneObject());
+        }
+    };
+    std::vector<std::string> log;
+    Box(w, "floor", {0, -0.5f, 0}, {10, 1, 10});
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& b = Ball(w, "ball" + std::to_string(i), {i * 2.0f, 1, 0}, 0.5f);
+        b.AddWith<Breaker>([&](Breaker& k) { k.out = &log; });
+    }
+    Steps(w, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"hit floor"}))
+        << "the first one switches the floor off, so the others fall through";
+    EXPECT_EQ(w.system<PhysicsWorld>().colliderCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine
