@@ -34,7 +34,11 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
     item.kind = UIDrawItem::Kind::Sprite;
     item.rect = screenRect();
     item.color = color();
-    if (UIAtlas* a = atlas.get()) item.atlas = a->sceneObject().name;
+    if (UIAtlas* a = atlas.get()) {
+        item.atlas = a->sceneObject().name;
+        item.texture = a->texture;
+        if (const UIAtlas::Sprite* s = a->GetSprite(spriteName)) item.spriteRect = s->rect;
+    }
     item.spriteName = spriteName;
     item.fillAmount = type == UISpriteType::Filled ? fill : 1.0f;
     // Straight fills show as a shorter rectangle; radial ones keep the rectangle and the amount.

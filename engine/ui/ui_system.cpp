@@ -7,6 +7,8 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -50,6 +52,9 @@ void UISystem::SetScreenSize(Vector2 size) {
         return;
     }
     _screenSize = size;
+    if (auto* g = _world.findSystem<Graphics>()) {
+        g->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
     for (UIRoot* r : _roots) r->UpdateScale();
 }
 
@@ -94,6 +99,14 @@ void UISystem::Remove(UIHitBox& h) { Erase(_hitBoxes, &h); }
 // ---- layout ---------------------------------------------------------------------------------------
 
 void UISystem::UpdateLayout() {
+    // With a renderer running, the screen and the font are its.
+    if (auto* g = _world.findSystem<Graphics>()) {
+        Vector2 s(static_cast<float>(g->screenWidth()), static_cast<float>(g->screenHeight()));
+        if (s.x > 0 && s.y > 0) _screenSize = s;
+        if (!_measurer) {
+            _measurer = [g](std::string_view text, int size) { return g->MeasureText(text, static_cast<float>(size)).x; };
+        }
+    }
     for (UIRoot* r : _roots) r->UpdateScale();
     // Parents register before their children in the usual build order, so anchors chain downwards.
     std::vector<UIWidget*> widgets = _widgets;
@@ -321,9 +334,58 @@ void UISystem::CollectDraws() {
     }
 }
 
+namespace {
+// Widgets on the renderer's screen overlay, in list order. Quads are cut to their panel's window
+// (with their texture coordinates); text that a window cuts is left out rather than spill over.
+void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawItem>& list) {
+    int depth = 0;
+    for (const UIDrawItem& item : list) {
+        ++depth;
+        if (item.kind == UIDrawItem::Kind::Text) {
+            if (item.clipped && !(item.rect.xMin() >= item.clip.xMin() && item.rect.xMax() <= item.clip.xMax() &&
+                                  item.rect.yMin() >= item.clip.yMin() && item.rect.yMax() <= item.clip.yMax())) {
+                continue;
+            }
+            TextStyle style;
+            style.pixelSize = static_cast<float>(item.fontSize);
+            style.color = item.color;
+            style.depth = depth;
+            g.DrawText(item.text, {item.rect.xMin(), item.rect.yMin()}, style);
+            continue;
+        }
+        std::shared_ptr<Texture> texture;
+        if (!item.texture.empty()) {
+            if (auto t = resources.Load<Texture2D>(item.texture)) texture = t;
+            else texture = resources.Load<Texture>(item.texture);
+        }
+        Rect uv(0, 0, 1, 1);
+        if (texture && item.spriteRect.width > 0 && item.spriteRect.height > 0 && texture->width() > 0 &&
+            texture->height() > 0) {
+            float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+            uv = Rect(item.spriteRect.x / tw, item.spriteRect.y / th, item.spriteRect.width / tw,
+                      item.spriteRect.height / th);
+        }
+        Rect r = item.rect;
+        if (item.clipped) {
+            Rect c = Rect::MinMaxRect(std::max(r.xMin(), item.clip.xMin()), std::max(r.yMin(), item.clip.yMin()),
+                                      std::min(r.xMax(), item.clip.xMax()), std::min(r.yMax(), item.clip.yMax()));
+            if (c.width <= 0 || c.height <= 0 || r.width <= 0 || r.height <= 0) continue;
+            uv = Rect(uv.x + (c.x - r.x) / r.width * uv.width, uv.y + (c.y - r.y) / r.height * uv.height,
+                      uv.width * c.width / r.width, uv.height * c.height / r.height);
+            r = c;
+        }
+        g.DrawScreenQuad(r, item.color, texture, uv, depth);
+    }
+}
+}  // namespace
+
 void UISystem::OnRender() {
     CollectDraws();
-    if (drawHandler) drawHandler(_drawList);
+    if (drawHandler) {
+        drawHandler(_drawList);
+    } else if (auto* g = _world.findSystem<Graphics>()) {
+        Submit(*g, _world.resources(), _drawList);
+    }
 }
 
 }  // namespace engine

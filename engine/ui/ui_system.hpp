@@ -87,7 +87,8 @@ public:
     const std::vector<UIDrawItem>& drawList() const { return _drawList; }
     // Builds the draw list now (the render phase does this every frame).
     void CollectDraws();
-    // Called with the draw list every render phase; the renderer binds this to put widgets on screen.
+    // Called with the draw list every render phase instead of the default, which hands the list to
+    // the renderer's screen-space quads and text when a renderer runs.
     std::function<void(const std::vector<UIDrawItem>&)> drawHandler;
 
     // Sizes roots, updates widgets whose size follows their content, and places anchored widgets.

@@ -103,6 +103,8 @@ struct UIDrawItem {
     // sprites
     std::string atlas;
     std::string spriteName;
+    std::string texture;       // the atlas texture's resource path
+    Rect spriteRect;           // the sprite's pixels in that texture; empty for the whole texture
     float fillAmount = 1.0f;
     // text
     std::string text;          // markup already applied

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween_color.hpp"
 #include "engine/anim/tween_position.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_panel.hpp"
@@ -83,6 +84,43 @@ TEST_F(Drawing, TweensSlideAndFadeWidgetsOnRealTimeAndHitTestingFollows) {
     world.StepSeconds(0.5f);
     EXPECT_NEAR(bar.Get<UISprite>()->alpha(), 1.0f, 1e-4);
     EXPECT_EQ(ui.Raycast(kCenter), &bar);
+}
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(Drawing, WidgetsReachTheRenderersScreenOverlay) {
+    auto& g = world.system<Graphics>();
+    g.SetCaptureScreen(true);
+    auto& box = Sprite("box", {0, 0}, 100, 100, 0, nullptr, false);
+    box.Get<UISprite>()->SetColor(Color::red());
+    auto& textObject = world.CreateObject("caption");
+    textObject.transform().SetParent(&root.transform(), false);
+    textObject.transform().SetLocalPosition({0, 200, 0});
+    textObject.AddWith<UILabel>([](UILabel& l) {
+        l.text = "Hello";
+        l.overflow = UILabelOverflow::ResizeFreely;
+        l.fontSize = 24;
+    });
+    world.StepFrame();
+    world.StepFrame();  // the first frame measured the label with the renderer's font
+    int quads = 0, texts = 0;
+    for (const DrawRecord& r : g.drawList()) {
+        quads += r.source == "ScreenQuad";
+        texts += r.source == "Text";
+    }
+    EXPECT_EQ(quads, 1);
+    EXPECT_GE(texts, 1);
+    std::vector<Color32> pixels;
+    ASSERT_TRUE(g.ReadScreenPixels(pixels));
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * g.screenWidth() + x)]; };
+    EXPECT_EQ(at(640, 360), (Color32{255, 0, 0, 255}));
+    EXPECT_NE(at(640 + 60, 360), (Color32{255, 0, 0, 255}));
+    // The label's width comes from the real font now, not the stand-in measure.
+    EXPECT_NE(textObject.Get<UILabel>()->width, 5 * 12);
 }
 
 }  // namespace
