@@ -5,7 +5,15 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    UpdateConstant();
+}
+
+void AnimationCurve::UpdateConstant() {
+    _constant = std::all_of(_keys.begin(), _keys.end(), [&](const Keyframe& k) {
+        return k.value == _keys.front().value && k.inTangent == 0 && k.outTangent == 0;
+    });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -45,10 +53,12 @@ void AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
     _keys.insert(at, key);
+    UpdateConstant();
 }
 
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0.0f;
+    if (_constant) return _keys.front().value;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
     // First key after `time`; curves are short, but rigs sample many of them every frame.

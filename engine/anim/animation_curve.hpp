@@ -37,7 +37,10 @@ public:
     float endTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
 private:
+    void UpdateConstant();
+
     std::vector<Keyframe> _keys;
+    bool _constant = true;  // every key holds one value: rigs have many such axes, and skip the search
 };
 
 }  // namespace engine

@@ -34,7 +34,8 @@ void AnimationSystem::OnAnimate() {
         if (a && a->isActiveAndEnabled()) a->Advance(scaled, unscaled);
     }
     _iterating = false;
-    if (_removed || std::any_of(_animators.begin(), _animators.end(), [](const Ref<Animator>& r) { return !r; })) {
+    if (_removed ||
+        std::any_of(_animators.begin(), _animators.end(), [](const Ref<Animator>& r) { return !r; })) {
         std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
         _removed = false;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animation_system.hpp"
+#include "engine/math/math.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -23,6 +24,19 @@ uint16_t ChannelBit(ClipProperty p, int axis) {
 constexpr float kEmptyStateLength = 1.0f;
 // A huge frame on a tiny looping clip would otherwise queue events without bound.
 constexpr int kMaxEventLoopsPerFrame = 64;
+
+// The engine's Euler convention (Y * X * Z, degrees) written out, since rigs convert every animated
+// rotation every frame; a turn about z alone (the side view's usual case) needs one sine and cosine.
+Quaternion EulerToQuaternion(const Vector3& degrees) {
+    const float k = Mathf::Deg2Rad * 0.5f;
+    if (degrees.x == 0 && degrees.y == 0)
+        return Quaternion(std::cos(degrees.z * k), 0, 0, std::sin(degrees.z * k));
+    float cx = std::cos(degrees.x * k), sx = std::sin(degrees.x * k);
+    float cy = std::cos(degrees.y * k), sy = std::sin(degrees.y * k);
+    float cz = std::cos(degrees.z * k), sz = std::sin(degrees.z * k);
+    return Quaternion(cy * cx * cz + sy * sx * sz, cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz,
+                      cy * cx * sz - cz * sy * sx);
+}
 }  // namespace
 
 // The controller with names resolved to indices, built once per controller an animator runs.
@@ -34,8 +48,8 @@ struct Animator::Compiled {
     };
     struct State {
         float length = kEmptyStateLength;
-        std::vector<int> curveBinding;                     // binding index per clip curve
-        std::vector<std::pair<int, uint16_t>> touched;     // bindings the clip animates, with channels
+        std::vector<int> curveBinding;                  // binding index per clip curve
+        std::vector<std::pair<int, uint16_t>> touched;  // bindings the clip animates, with channels
         std::vector<Transition> transitions;
     };
     struct Layer {
@@ -147,7 +161,8 @@ bool Animator::EnsureCompiled() const {
             cl.states.push_back(std::move(cs));
         }
         for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
-        cl.defaultState = layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
+        cl.defaultState =
+            layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
         if (cl.defaultState < 0 && !layer.states.empty()) {
             Log::Warning("Animator controller '" + ctl.name + "': default state '" + layer.defaultState +
                          "' not found in layer '" + layer.name + "'");
@@ -169,7 +184,8 @@ void Animator::ResetToDefaults() {
         _params[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
     }
     _layers.assign(_controller->layers.size(), LayerState{});
-    for (size_t i = 0; i < _layers.size(); ++i) _layers[i].weight = i == 0 ? 1.0f : _controller->layers[i].defaultWeight;
+    for (size_t i = 0; i < _layers.size(); ++i)
+        _layers[i].weight = i == 0 ? 1.0f : _controller->layers[i].defaultWeight;
     ResetStates();
 }
 
@@ -203,12 +219,16 @@ void Animator::ResolveBindings() {
 
 int Animator::FindParam(std::string_view name, AnimatorParameterType type, bool warn) const {
     if (!EnsureCompiled()) {
-        if (warn) Log::Warning("Animator on '" + this->name() + "' has no controller (parameter '" + std::string(name) + "')");
+        if (warn)
+            Log::Warning("Animator on '" + this->name() + "' has no controller (parameter '" +
+                         std::string(name) + "')");
         return -1;
     }
     int p = _controller->FindParameter(name);
     if (p >= 0 && _controller->parameters[p].type == type) return p;
-    if (warn) Log::Warning("Animator on '" + this->name() + "': parameter '" + std::string(name) + "' does not exist");
+    if (warn)
+        Log::Warning("Animator on '" + this->name() + "': parameter '" + std::string(name) +
+                     "' does not exist");
     return -1;
 }
 
@@ -313,14 +333,20 @@ bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && _layers[layer].next >= 0;
 }
 
-float Animator::StateLength(int layer, int state) const { return _compiled->layers[layer].states[state].length; }
+float Animator::StateLength(int layer, int state) const {
+    return _compiled->layers[layer].states[state].length;
+}
 
 // ---- limb goals -----------------------------------------------------------------------------------
 
 void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& p) { _ik[Index(goal)].position = p; }
 void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& q) { _ik[Index(goal)].rotation = q; }
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) { _ik[Index(goal)].positionWeight = std::clamp(w, 0.0f, 1.0f); }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) { _ik[Index(goal)].rotationWeight = std::clamp(w, 0.0f, 1.0f); }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) {
+    _ik[Index(goal)].positionWeight = std::clamp(w, 0.0f, 1.0f);
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) {
+    _ik[Index(goal)].rotationWeight = std::clamp(w, 0.0f, 1.0f);
+}
 
 // ---- the frame ------------------------------------------------------------------------------------
 
@@ -347,8 +373,10 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
             Transform* t = _ikTargets[g].get();
             const IKGoal& goal = _ik[g];
             if (!t) continue;
-            if (goal.positionWeight > 0) t->SetPosition(Lerp(t->position(), goal.position, goal.positionWeight));
-            if (goal.rotationWeight > 0) t->SetRotation(Quat::Slerp(t->rotation(), goal.rotation, goal.rotationWeight));
+            if (goal.positionWeight > 0)
+                t->SetPosition(Lerp(t->position(), goal.position, goal.positionWeight));
+            if (goal.rotationWeight > 0)
+                t->SetRotation(Quat::Slerp(t->rotation(), goal.rotation, goal.rotationWeight));
         }
     }
     DispatchEvents();
@@ -410,12 +438,24 @@ bool Animator::ConditionsHold(const std::vector<int>& params, const AnimatorTran
         float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = number != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = number != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -506,16 +546,23 @@ void Animator::SampleState(int l, int s, float time, float w) {
         bd.sPos = bd.pos;
         bd.sScale = bd.scale;
         // Axes the clip leaves alone keep the current angle.
-        if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits) bd.sEuler = Quat::EulerAngles(bd.rot);
+        if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits)
+            bd.sEuler = Quat::EulerAngles(bd.rot);
     }
     const auto& curves = state.clip->curves();
     for (size_t i = 0; i < curves.size(); ++i) {
         Binding& bd = _bindings[cs.curveBinding[i]];
         float v = curves[i].curve.Evaluate(t);
         switch (curves[i].property) {
-            case ClipProperty::LocalPosition: bd.sPos[curves[i].axis] = v; break;
-            case ClipProperty::LocalRotation: bd.sEuler[curves[i].axis] = v; break;
-            case ClipProperty::LocalScale: bd.sScale[curves[i].axis] = v; break;
+            case ClipProperty::LocalPosition:
+                bd.sPos[curves[i].axis] = v;
+                break;
+            case ClipProperty::LocalRotation:
+                bd.sEuler[curves[i].axis] = v;
+                break;
+            case ClipProperty::LocalScale:
+                bd.sScale[curves[i].axis] = v;
+                break;
         }
     }
     for (auto [b, channels] : cs.touched) {
@@ -523,8 +570,9 @@ void Animator::SampleState(int l, int s, float time, float w) {
         if (!bd.target.get()) continue;
         if (channels & kPosBits) bd.pos = w >= 1 ? bd.sPos : Lerp(bd.pos, bd.sPos, w);
         if (channels & kRotBits) {
-            Quaternion q = Quat::Euler(bd.sEuler);
-            bd.rot = w >= 1 ? q : Quat::Slerp(bd.rot, q, w);
+            Quaternion q = EulerToQuaternion(bd.sEuler);
+            // Normalised lerp: layer and cross-fade blends are between nearby poses, where it matches slerp.
+            bd.rot = w >= 1 ? q : Quat::Lerp(bd.rot, q, w);
         }
         if (channels & kScaleBits) bd.scale = w >= 1 ? bd.sScale : Lerp(bd.scale, bd.sScale, w);
         bd.mask |= channels;
@@ -547,10 +595,12 @@ void Animator::RunIKPass(int l) {
     // Copy: a receiver may add components.
     std::vector<Ref<Component>> receivers;
     for (auto& c : sceneObject().components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && dynamic_cast<AnimatorIKReceiver*>(c.get()))
+            receivers.emplace_back(c.get());
     }
     for (auto& r : receivers) {
-        if (Component* c = r.get(); c && c->isActiveAndEnabled()) dynamic_cast<AnimatorIKReceiver*>(c)->OnAnimatorIK(l);
+        if (Component* c = r.get(); c && c->isActiveAndEnabled())
+            dynamic_cast<AnimatorIKReceiver*>(c)->OnAnimatorIK(l);
     }
 }
 
@@ -562,7 +612,8 @@ void Animator::DispatchEvents() {
     for (const auto& pe : events) {
         if (!owner) break;
         if (!owner->SendMessage(pe.event->function, pe.event->arg)) {
-            Log::Warning("Animation event '" + pe.event->function + "' on '" + owner->name + "' has no receiver");
+            Log::Warning("Animation event '" + pe.event->function + "' on '" + owner->name +
+                         "' has no receiver");
         }
     }
     // Events raised by the calls above (a Play from inside an event) wait for the next frame.

@@ -41,7 +41,8 @@ public:
     std::array<std::string, 4> ikLimbs;
 
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller)) {}
+    explicit Animator(std::shared_ptr<const AnimatorController> controller)
+        : _controller(std::move(controller)) {}
     Animator(const Animator& other);
     ~Animator() override;
 
@@ -104,14 +105,14 @@ private:
         Vector3 pos{0.0f}, scale{1.0f};
         Quaternion rot{1, 0, 0, 0};
         Vector3 sPos{0.0f}, sEuler{0.0f}, sScale{1.0f};  // one state's sample before blending
-        uint16_t mask = 0;                                // channels posed this frame
-        uint32_t stamp = 0;                               // frame the pose was read from the transform
+        uint16_t mask = 0;                               // channels posed this frame
+        uint32_t stamp = 0;                              // frame the pose was read from the transform
     };
     struct LayerState {
         int state = -1;
-        float time = 0;       // seconds into the state, unwrapped
-        bool fresh = true;    // events at the start time still fire
-        int next = -1;        // cross-fading into this state
+        float time = 0;     // seconds into the state, unwrapped
+        bool fresh = true;  // events at the start time still fire
+        int next = -1;      // cross-fading into this state
         float nextTime = 0;
         bool nextFresh = true;
         float fadeElapsed = 0;

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AnimatorState& AnimatorControllerLayer::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip) {
+AnimatorState& AnimatorControllerLayer::AddState(std::string stateName,
+                                                 std::shared_ptr<const AnimationClip> clip) {
     AnimatorState s;
     s.name = std::move(stateName);
     s.clip = std::move(clip);

@@ -57,9 +57,9 @@ struct AnimatorState {
 
 struct AnimatorControllerLayer {
     std::string name;
-    float defaultWeight = 1;    // the first layer always counts fully
-    std::string defaultState;   // empty: the first state
-    bool ikPass = false;        // limb goals are asked for after this layer is posed
+    float defaultWeight = 1;   // the first layer always counts fully
+    std::string defaultState;  // empty: the first state
+    bool ikPass = false;       // limb goals are asked for after this layer is posed
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Vector3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }
+Vector3 TweenPosition::value() const {
+    return worldSpace ? transform().position() : transform().localPosition();
+}
 
 void TweenPosition::Apply(float v) {
     Vector3 p = LerpUnclamped(from, to, v);

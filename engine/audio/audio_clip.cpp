@@ -33,7 +33,9 @@ std::shared_ptr<AudioClip> AudioClip::Tone(std::string clipName, float hertz, fl
 
 namespace {
 
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t U32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 float DecodeSample(const uint8_t* p, int bits, bool isFloat) {
@@ -43,13 +45,17 @@ float DecodeSample(const uint8_t* p, int bits, bool isFloat) {
         return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
     }
     switch (bits) {
-        case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-        case 16: return static_cast<int16_t>(U16(p)) / 32768.0f;
+        case 8:
+            return (static_cast<int>(p[0]) - 128) / 128.0f;
+        case 16:
+            return static_cast<int16_t>(U16(p)) / 32768.0f;
         case 24: {
-            int32_t v = static_cast<int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<uint32_t>(p[2]) << 24)) >> 8;
+            int32_t v =
+                static_cast<int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<uint32_t>(p[2]) << 24)) >> 8;
             return static_cast<float>(v) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
+        default:
+            return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
     }
 }
 
@@ -61,7 +67,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string clipName, const std::v
         return nullptr;
     };
     const size_t size = bytes.size();
-    if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return fail("not a RIFF/WAVE file");
     }
     int format = 0, channels = 0, bits = 0;
@@ -85,7 +92,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string clipName, const std::v
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             data = chunk + 8;
             dataSize = std::min(chunkSize, available);
-            if (chunkSize > available) Log::Warning("WAV '" + clipName + "' is cut short; reading what is there");
+            if (chunkSize > available)
+                Log::Warning("WAV '" + clipName + "' is cut short; reading what is there");
             break;
         }
         if (chunkSize > available) break;
@@ -94,7 +102,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string clipName, const std::v
     if (format == 0) return fail("no format chunk");
     if (!data) return fail("no data chunk");
     bool isFloat = format == 3;
-    if (format != 1 && !isFloat) return fail("compressed format " + std::to_string(format) + " is not supported");
+    if (format != 1 && !isFloat)
+        return fail("compressed format " + std::to_string(format) + " is not supported");
     if (isFloat ? bits != 32 : (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
         return fail(std::to_string(bits) + "-bit samples are not supported");
     }
@@ -104,7 +113,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string clipName, const std::v
     const size_t count = dataSize / bytesPerSample / channels * channels;
     std::vector<float> samples(count);
     for (size_t i = 0; i < count; ++i) samples[i] = DecodeSample(data + i * bytesPerSample, bits, isFloat);
-    return std::make_shared<AudioClip>(std::move(clipName), channels, static_cast<int>(rate), std::move(samples));
+    return std::make_shared<AudioClip>(std::move(clipName), channels, static_cast<int>(rate),
+                                       std::move(samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {

@@ -19,8 +19,8 @@ public:
     // Silence of `frames` frames.
     static std::shared_ptr<AudioClip> Create(std::string clipName, int frames, int channels, int frequency);
     // A mono sine tone, for placeholder sounds made in code.
-    static std::shared_ptr<AudioClip> Tone(std::string clipName, float hertz, float seconds, int frequency = 48000,
-                                           float amplitude = 0.5f);
+    static std::shared_ptr<AudioClip> Tone(std::string clipName, float hertz, float seconds,
+                                           int frequency = 48000, float amplitude = 0.5f);
     // 8, 16, 24 or 32-bit integer PCM or 32-bit float WAV. Null, with an error line, when the file is
     // missing or not a WAV we can read.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);

@@ -11,7 +11,9 @@ void AudioListener::OnDisable() { world().system<AudioMixer>().ClearListener(*th
 
 float AudioListener::volume() { return engine::world().system<AudioMixer>().listenerVolume(); }
 
-void AudioListener::SetVolume(float volume) { engine::world().system<AudioMixer>().SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    engine::world().system<AudioMixer>().SetListenerVolume(volume);
+}
 
 bool AudioListener::pause() { return engine::world().system<AudioMixer>().listenerPaused(); }
 

@@ -108,7 +108,8 @@ void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume
     _voices.push_back(std::move(v));
 }
 
-void AudioMixer::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume) {
+void AudioMixer::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position,
+                                 float volume) {
     if (!clip) return;
     Voice v;
     v.clip = std::move(clip);
@@ -118,8 +119,10 @@ void AudioMixer::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Ve
     _voices.push_back(std::move(v));
 }
 
-void AudioMixer::Record(const AudioClip& clip, std::string source, int64_t start, float volume, bool oneShot) {
-    if (_history.size() >= kHistoryLimit) _history.erase(_history.begin(), _history.begin() + kHistoryLimit / 2);
+void AudioMixer::Record(const AudioClip& clip, std::string source, int64_t start, float volume,
+                        bool oneShot) {
+    if (_history.size() >= kHistoryLimit)
+        _history.erase(_history.begin(), _history.begin() + kHistoryLimit / 2);
     _history.push_back({clip.name, std::move(source), start, volume, oneShot});
 }
 
@@ -209,7 +212,8 @@ void AudioMixer::Mix(int64_t n) {
                     if (s->clip) Record(*s->clip, s->name(), blockStart + offset, g.volume, false);
                     if (s->clip) {
                         double step = std::max(0.0f, s->pitch) * g.pitch * s->clip->frequency() / kSampleRate;
-                        if (!MixClip(*s->clip, s->_position, step, s->loop, g.left, g.right, out, offset, n)) {
+                        if (!MixClip(*s->clip, s->_position, step, s->loop, g.left, g.right, out, offset,
+                                     n)) {
                             s->_state = AudioSource::State::Stopped;
                             s->_position = 0;
                         }
@@ -218,7 +222,8 @@ void AudioMixer::Mix(int64_t n) {
                     }
                 }
             } else if (s->_state == AudioSource::State::Playing) {
-                double step = s->clip ? std::max(0.0f, s->pitch) * g.pitch * s->clip->frequency() / kSampleRate : 0;
+                double step =
+                    s->clip ? std::max(0.0f, s->pitch) * g.pitch * s->clip->frequency() / kSampleRate : 0;
                 if (!s->clip || !MixClip(*s->clip, s->_position, step, s->loop, g.left, g.right, out, 0, n)) {
                     s->_state = AudioSource::State::Stopped;
                     s->_position = 0;
@@ -232,7 +237,8 @@ void AudioMixer::Mix(int64_t n) {
                     Record(*shot.clip, s->name(), blockStart, g.volume * scale, true);
                 }
                 double step = std::max(0.0f, s->pitch) * g.pitch * shot.clip->frequency() / kSampleRate;
-                if (!MixClip(*shot.clip, shot.position, step, false, g.left * scale, g.right * scale, out, 0, n)) {
+                if (!MixClip(*shot.clip, shot.position, step, false, g.left * scale, g.right * scale, out, 0,
+                             n)) {
                     shot.clip.reset();
                 }
             }

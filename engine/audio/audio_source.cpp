@@ -9,6 +9,22 @@
 
 namespace engine {
 
+AudioSource::AudioSource(const AudioSource& o)
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      pitch(o.pitch),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake),
+      mute(o.mute),
+      spatialBlend(o.spatialBlend),
+      minDistance(o.minDistance),
+      maxDistance(o.maxDistance),
+      rolloffMode(o.rolloffMode),
+      customRolloff(o.customRolloff),
+      dopplerLevel(o.dopplerLevel),
+      ignoreListenerVolume(o.ignoreListenerVolume) {}
+
 AudioMixer* AudioSource::Mixer() const { return &world().system<AudioMixer>(); }
 
 void AudioSource::OnEnable() {
@@ -68,17 +84,17 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     _oneShots.push_back({std::move(oneShot), 0.0, volumeScale, false});
 }
 
-void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume) {
+void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position,
+                                  float volume) {
     engine::world().system<AudioMixer>().PlayClipAtPoint(std::move(clip), position, volume);
 }
 
-float AudioSource::time() const {
-    return clip ? static_cast<float>(_position / clip->frequency()) : 0.0f;
-}
+float AudioSource::time() const { return clip ? static_cast<float>(_position / clip->frequency()) : 0.0f; }
 
 void AudioSource::SetTime(float seconds) {
     if (!clip) return;
-    _position = std::clamp(static_cast<double>(seconds) * clip->frequency(), 0.0, static_cast<double>(clip->samples()));
+    _position = std::clamp(static_cast<double>(seconds) * clip->frequency(), 0.0,
+                           static_cast<double>(clip->samples()));
 }
 
 void AudioSource::SetTimeSamples(int frame) {

@@ -25,13 +25,17 @@ public:
     bool loop = false;
     bool playOnAwake = true;  // plays each time it is enabled
     bool mute = false;
-    float spatialBlend = 0;   // 0 plain stereo, 1 fully placed in the world
+    float spatialBlend = 0;  // 0 plain stereo, 1 fully placed in the world
     float minDistance = 1;
     float maxDistance = 500;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     AnimationCurve customRolloff;  // gain over distance / maxDistance, for the custom mode
     float dopplerLevel = 1;
     bool ignoreListenerVolume = false;
+
+    AudioSource() = default;
+    // A copy takes the settings, not what the original is playing.
+    AudioSource(const AudioSource& other);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,7 +54,8 @@ public:
     // Plays `clip` once beside the main voice, at volume x volumeScale.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
     // A one-shot placed at a world point, owned by the mixer of the running world.
-    static void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume = 1);
+    static void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position,
+                                float volume = 1);
 
     // The main voice's position in the clip.
     float time() const;
@@ -79,8 +84,8 @@ private:
 
     State _state = State::Stopped;
     State _pausedFrom = State::Stopped;
-    double _position = 0;     // frames into the clip
-    int64_t _startSample = 0; // audio-clock sample of a scheduled start
+    double _position = 0;      // frames into the clip
+    int64_t _startSample = 0;  // audio-clock sample of a scheduled start
     std::vector<OneShot> _oneShots;
     Vector3 _lastPosition{0.0f};
     bool _hasLastPosition = false;

@@ -1,10 +1,11 @@
+#include "engine/anim/animator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.hpp"
 #include "engine/math/quaternion.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -34,8 +35,8 @@ private:
     void Note(std::string what) { hits.push_back({std::move(what), time().frameCount()}); }
 };
 
-std::shared_ptr<AnimationClip> MoveClip(const std::string& name, const std::string& path, Vector3 a, Vector3 b,
-                                        float length = 1) {
+std::shared_ptr<AnimationClip> MoveClip(const std::string& name, const std::string& path, Vector3 a,
+                                        Vector3 b, float length = 1) {
     auto clip = std::make_shared<AnimationClip>(name);
     clip->SetVectorKeys(path, ClipProperty::LocalPosition, {{0.0f, a}, {length, b}});
     return clip;
@@ -97,7 +98,12 @@ TEST(Animator, ParametersDriveTransitions) {
         {"int equal", [](Animator& a) { a.SetInteger("Mood", 3); }, "Sulk"},
         {"int different", [](Animator& a) { a.SetInteger("Mood", 2); }, "Idle"},
         {"trigger", [](Animator& a) { a.SetTrigger("Chop"); }, "Chop"},
-        {"trigger reset before the frame", [](Animator& a) { a.SetTrigger("Chop"); a.ResetTrigger("Chop"); }, "Idle"},
+        {"trigger reset before the frame",
+         [](Animator& a) {
+             a.SetTrigger("Chop");
+             a.ResetTrigger("Chop");
+         },
+         "Idle"},
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -156,7 +162,8 @@ TEST(Animator, ClipMovesRigChildren) {
     TestWorld world;
     auto c = std::make_shared<AnimatorController>("Wave");
     auto clip = std::make_shared<AnimationClip>("wave");
-    clip->SetVectorKeys("Body/Arm", ClipProperty::LocalRotation, {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(0, 0, 90)}});
+    clip->SetVectorKeys("Body/Arm", ClipProperty::LocalRotation,
+                        {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(0, 0, 90)}});
     clip->SetCurve("Body", ClipProperty::LocalScale, 1, AnimationCurve::Linear(0, 1, 1, 3));
     c->AddLayer("Base").AddState("Wave", clip);
     Rig rig = MakeRig(world, c);
@@ -316,7 +323,8 @@ TEST(Animator, ControllerSwapsAtRunTime) {
     world.resources().Register<AnimatorController>("Animation/Other", [] {
         auto c = std::make_shared<AnimatorController>("Other");
         c->AddTrigger("Jump");
-        c->AddLayer("Base").AddState("Stand", MoveClip("stand", "Body/Arm", Vector3(0, 0, 3), Vector3(0, 0, 3)));
+        c->AddLayer("Base").AddState("Stand",
+                                     MoveClip("stand", "Body/Arm", Vector3(0, 0, 3), Vector3(0, 0, 3)));
         return c;
     }());
     rig.animator->SetBool("Moving", true);
@@ -327,6 +335,21 @@ TEST(Animator, ControllerSwapsAtRunTime) {
     EXPECT_FALSE(rig.animator->HasParameter("Moving"));
     world.StepFrame();
     EXPECT_NEAR(rig.arm->transform().localPosition().z, 3.0f, 1e-5f);
+}
+
+TEST(Animator, ACloneAnimatesItsOwnRig) {
+    TestWorld world;
+    Rig rig = MakeRig(world, FigureController());
+    rig.animator->Play("Chop");
+    world.StepFrames(5, 0.1f);
+    auto& copy = world.Instantiate(*rig.root);
+    auto* animator = copy.Get<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentStateName(), "Idle");  // a fresh machine, same controller
+    animator->Play("Chop");
+    world.StepFrames(2, 0.1f);
+    EXPECT_NEAR(copy.FindChild("Body/Arm")->transform().localPosition().y, 0.4f, 1e-4f);
+    EXPECT_NEAR(rig.arm->transform().localPosition().y, 1.4f, 1e-4f);
 }
 
 // Holds the right hand on a target with full weight while `active`.
@@ -367,7 +390,9 @@ class FrameOrderProbe : public Component {
 public:
     float lateArmY = -1;
     void OnFrame() override { GetComponent<Animator>()->SetTrigger("Chop"); }
-    void OnLateFrame() override { lateArmY = sceneObject().FindChild("Body/Arm")->transform().localPosition().y; }
+    void OnLateFrame() override {
+        lateArmY = sceneObject().FindChild("Body/Arm")->transform().localPosition().y;
+    }
 };
 
 TEST(Animator, AdvancesAfterFrameHooksAndBeforeLateFrameHooks) {
@@ -377,7 +402,7 @@ TEST(Animator, AdvancesAfterFrameHooksAndBeforeLateFrameHooks) {
     world.StepFrame(0.1f);
     EXPECT_EQ(rig.animator->currentStateName(), "Chop");  // the trigger set this frame was seen
     world.StepFrame(0.1f);
-    EXPECT_NEAR(probe.lateArmY, 0.2f, 1e-4f);             // the late hook sees this frame's pose
+    EXPECT_NEAR(probe.lateArmY, 0.2f, 1e-4f);  // the late hook sees this frame's pose
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ class FinishCounter : public Component {
 public:
     int count = 0;
     void Finished() { ++count; }
-    static void RegisterEntryPoints(EntryPoints<FinishCounter> e) { e.add("Finished", &FinishCounter::Finished); }
+    static void RegisterEntryPoints(EntryPoints<FinishCounter> e) {
+        e.add("Finished", &FinishCounter::Finished);
+    }
 };
 
 // A stand-in for a widget: something with a colour.
@@ -145,7 +147,8 @@ TEST(Tween, DelayCurveAndFactor) {
     EXPECT_GT(Quat::EulerAngles(o.transform().localRotation()).z, 54.0f);
 
     tween.SetFactor(0.25f);
-    EXPECT_NEAR(Quat::EulerAngles(o.transform().localRotation()).z, 90.0f * (3 * 0.0625f - 2 * 0.015625f), 1e-2f);
+    EXPECT_NEAR(Quat::EulerAngles(o.transform().localRotation()).z, 90.0f * (3 * 0.0625f - 2 * 0.015625f),
+                1e-2f);
     tween.SetEnabled(false);
     tween.ResetToBeginning();
     EXPECT_FLOAT_EQ(tween.factor(), 0.0f);

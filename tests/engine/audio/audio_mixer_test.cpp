@@ -1,3 +1,5 @@
+#include "engine/audio/audio_mixer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.hpp"
-#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/transform.hpp"
 #include "tests/support/test_world.hpp"
@@ -20,7 +21,8 @@ constexpr int kRate = AudioMixer::kSampleRate;
 
 // A clip holding one value throughout, so the mixed output shows exactly when and how loud it plays.
 std::shared_ptr<AudioClip> Level(const std::string& name, float value, float seconds) {
-    return std::make_shared<AudioClip>(name, 1, kRate, std::vector<float>(static_cast<size_t>(seconds * kRate), value));
+    return std::make_shared<AudioClip>(name, 1, kRate,
+                                       std::vector<float>(static_cast<size_t>(seconds * kRate), value));
 }
 
 // The first output frame (left channel) that is not silent, or -1.
@@ -275,6 +277,21 @@ TEST(AudioSource, PlaysOnEnableStopsOnDisableAndRefusesWhileDisabled) {
     EXPECT_FALSE(src.isPlaying());
 }
 
+TEST(AudioSource, ACloneTakesTheSettingsButNotThePlayback) {
+    AudioFixture f;
+    auto& src = f.Source("Horn", Level("horn", 0.5f, 1));
+    src.volume = 0.3f;
+    src.Play();
+    f.world.StepFrames(5, 0.02f);
+    auto& copy = f.world.Instantiate(src.sceneObject());
+    auto* clone = copy.Get<AudioSource>();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FLOAT_EQ(clone->volume, 0.3f);
+    EXPECT_EQ(clone->clip, src.clip);
+    EXPECT_FALSE(clone->isPlaying());
+    EXPECT_FLOAT_EQ(clone->time(), 0.0f);
+}
+
 // ---- WAV files ------------------------------------------------------------------------------------
 
 std::vector<uint8_t> Wav(int format, int channels, int rate, int bits, const std::vector<uint8_t>& data) {
@@ -358,7 +375,8 @@ TEST(AudioClip, ReadsOtherSampleFormatsAndRefusesBadFiles) {
     };
     for (const Bad& b : bad) {
         EXPECT_FALSE(AudioClip::FromWav(b.name, b.bytes)) << b.name;
-        EXPECT_TRUE(log.Contains(std::string("Cannot read WAV '") + b.name + "': " + b.why)) << b.name << log.Dump();
+        EXPECT_TRUE(log.Contains(std::string("Cannot read WAV '") + b.name + "': " + b.why))
+            << b.name << log.Dump();
     }
     EXPECT_FALSE(AudioClip::LoadWav("/nonexistent/olvex.wav"));
     EXPECT_TRUE(log.Contains("Cannot open WAV '/nonexistent/olvex.wav'"));
