@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -69,6 +71,154 @@ TEST(Drawing, TexturedQuadMapsTexelsToPixels) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Drawing, FrameLeavesADrawListOfRenderersAndDirectDraws) {
+    TestWorld world;
+    Camera& cam = testing::PixelCamera(world, 32, 32);
+    cam.cullingMask = ~(1 << 5);  // layer 5 is hidden from this camera
+    Graphics& g = world.system<Graphics>();
+
+    SceneObject& cube = CreatePrimitive(world, PrimitiveType::Cube, "Box");
+    cube.transform().SetPosition({0, 0, 5});
+    SceneObject& hidden = CreatePrimitive(world, PrimitiveType::Cube, "Hidden");
+    hidden.Get<MeshRenderer>()->SetEnabled(false);
+    SceneObject& offscreen = CreatePrimitive(world, PrimitiveType::Quad, "Offscreen");
+    offscreen.transform().SetPosition({500, 0, 0});
+
+    auto stroke = Material::Create("Shaders/BlackLine", Color::red());
+    auto mesh = Triangle({-1, -1, 0}, {1, -1, 0}, {0, 1, 0});
+    g.DrawMesh(mesh, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 2)), stroke, 0);
+    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 5);          // culled by the mask
+    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 0, &cam);    // only for this camera: still drawn
+    world.StepFrame();
+
+    const auto& list = g.drawList();
+    ASSERT_EQ(list.size(), 3u);
+    // Geometry queue (2000) first, then the strokes' transparent queue (3000) far to near.
+    EXPECT_EQ(list[0].source, "Box");
+    EXPECT_FALSE(list[0].direct);
+    EXPECT_EQ(list[0].triangles, 12);
+    EXPECT_EQ(list[1].source, "DrawMesh");
+    EXPECT_TRUE(list[1].direct);
+    EXPECT_EQ(list[1].material, stroke);
+    EXPECT_FLOAT_EQ(list[1].depth, 12.0f);
+    EXPECT_FLOAT_EQ(list[2].depth, 10.0f);
+    EXPECT_EQ(list[2].renderQueue, 3000);
+    EXPECT_EQ(list[2].camera, &cam);
+    EXPECT_TRUE(cube.Get<MeshRenderer>()->isVisible());
+    EXPECT_FALSE(offscreen.Get<MeshRenderer>()->isVisible());
+
+    // Direct draws last one frame.
+    world.StepFrame();
+    ASSERT_EQ(g.drawList().size(), 1u);
+    EXPECT_EQ(g.drawList()[0].source, "Box");
+}
+
+TEST(Drawing, FarDrawsFirstAndBatchesJoinOnlyPastDrawsTheyDoNotOverlap) {
+    TestWorld world;
+    Camera& cam = testing::PixelCamera(world, 16, 16, Color::black());
+    Graphics& g = world.system<Graphics>();
+    auto red = Material::Create("Engine/UnlitColor", Color::red());
+    auto blue = Material::Create("Engine/UnlitColor", Color::blue());
+    auto square = [](float x, float y, float z, float half) {
+        auto m = std::make_shared<Mesh>();
+        m->SetVertices({{x - half, y - half, z}, {x + half, y - half, z}, {x - half, y + half, z}, {x + half, y + half, z}});
+        m->SetTriangles({0, 1, 2, 2, 1, 3});
+        return m;
+    };
+    // Blue in front of red where they overlap (centre); two more red squares in corners the blue one
+    // does not cover, one in front of blue: it may join the far red batch.
+    g.DrawMesh(square(0, 0, 2, 4), Matrix4x4(1.0f), red);
+    g.DrawMesh(square(0, 0, 1, 2), Matrix4x4(1.0f), blue);
+    g.DrawMesh(square(-6, -6, 0, 1), Matrix4x4(1.0f), red);
+    world.StepFrame();
+    RenderTexture& rt = *cam.targetTexture;
+    EXPECT_EQ(rt.GetPixel32(8, 8), (Color32{0, 0, 255, 255}));   // near blue covers far red
+    EXPECT_EQ(rt.GetPixel32(5, 5), (Color32{255, 0, 0, 255}));   // red outside the blue square
+    EXPECT_EQ(rt.GetPixel32(2, 2), (Color32{255, 0, 0, 255}));   // the corner square
+    EXPECT_EQ(g.batchCount(), 2);
+
+    // A red square in front of the blue one and overlapping it must not be pulled behind it.
+    g.DrawMesh(square(0, 0, 2, 4), Matrix4x4(1.0f), red);
+    g.DrawMesh(square(0, 0, 1, 2), Matrix4x4(1.0f), blue);
+    g.DrawMesh(square(1, 1, 0, 1), Matrix4x4(1.0f), red);
+    world.StepFrame();
+    EXPECT_EQ(rt.GetPixel32(9, 9), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(rt.GetPixel32(7, 7), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(g.batchCount(), 3);
+}
+
+TEST(Drawing, TrianglesCrossingTheNearPlaneAreCut) {
+    TestWorld world;
+    SceneObject& o = world.CreateObject("Camera");
+    auto& cam = o.Add<Camera>();
+    cam.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    cam.backgroundColor = Color::black();
+    // A floor running from behind the camera to far ahead.
+    auto floor = std::make_shared<Mesh>();
+    floor->SetVertices({{-5, -1, -5}, {5, -1, -5}, {-5, -1, 50}, {5, -1, 50}});
+    floor->SetTriangles({0, 2, 1, 1, 2, 3});
+    world.system<Graphics>().DrawMesh(floor, Matrix4x4(1.0f), Material::Create("Engine/UnlitColor", Color::green()));
+    world.StepFrame();
+    RenderTexture& rt = *cam.targetTexture;
+    EXPECT_EQ(rt.GetPixel32(16, 0), (Color32{0, 255, 0, 255}));   // the floor below
+    EXPECT_EQ(rt.GetPixel32(16, 31), (Color32{0, 0, 0, 255}));    // sky above the horizon
+}
+
+TEST(Drawing, RendererMaterialCopyIsNamedAsAnInstance) {
+    TestWorld world;
+    SceneObject& a = CreatePrimitive(world, PrimitiveType::Quad, "A");
+    SceneObject& b = CreatePrimitive(world, PrimitiveType::Quad, "B");
+    auto shared = Material::Create("Engine/Textured");
+    shared->name = "Wood";
+    a.Get<MeshRenderer>()->SetSharedMaterial(shared);
+    b.Get<MeshRenderer>()->SetSharedMaterial(shared);
+    auto own = a.Get<MeshRenderer>()->material();
+    EXPECT_EQ(own->name, "Wood (Instance)");
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(a.Get<MeshRenderer>()->material(), own);  // made once
+    EXPECT_EQ(a.Get<MeshRenderer>()->sharedMaterial(), own);
+    own->SetColor(Color::red());
+    EXPECT_EQ(b.Get<MeshRenderer>()->sharedMaterial()->color(), Color::white());
+    // Properties the shader declares, and ones set on the material.
+    EXPECT_TRUE(shared->HasProperty("_MainTex"));
+    EXPECT_FALSE(shared->HasProperty("_Mask"));
+    EXPECT_TRUE(Material::Create("Shaders/WaterShader")->HasProperty("_Mask"));
+    shared->SetTextureScale("_Mask", {2, 3});
+    EXPECT_TRUE(shared->HasProperty("_Mask"));
+    EXPECT_EQ(shared->GetTextureScale("_Mask"), Vector2(2, 3));
+    EXPECT_EQ(shared->GetTextureOffset("_Mask"), Vector2(0, 0));
+    // An unknown shader is reported and the material falls back to the default one.
+    auto lost = Material::Create("Shaders/Nowhere");
+    EXPECT_TRUE(world.log().Contains("Shader not found: \"Shaders/Nowhere\""));
+    EXPECT_EQ(lost->shader(), Shader::Default());
+}
+
+TEST(Drawing, RepeatWrapTilesATexture) {
+    TestWorld world;
+    Camera& cam = testing::PixelCamera(world, 8, 8);
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->wrapMode = TextureWrapMode::Repeat;
+    tex->SetPixel(0, 0, Color::red());
+    tex->SetPixel(1, 0, Color::blue());
+    SceneObject& quad = CreatePrimitive(world, PrimitiveType::Quad);
+    quad.transform().SetLocalScale(Vector3(8.0f));
+    auto mat = std::make_shared<Material>(Shader::Find("Engine/Textured"));
+    mat->SetMainTexture(tex);
+    mat->SetMainTextureScale({2, 1});  // two repetitions across: red, blue, red, blue in 2-pixel strips
+    quad.Get<MeshRenderer>()->SetSharedMaterial(mat);
+    world.StepFrame();
+    const Color32 r{255, 0, 0, 255}, b{0, 0, 255, 255};
+    const Color32 expect[8] = {r, r, b, b, r, r, b, b};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(cam.targetTexture->GetPixel32(x, 3), expect[x]) << x;
 }
 
 }  // namespace
