@@ -1,0 +1,158 @@
+#pragma once
+// The owner of everything the game keeps between runs: the progress record, the expansion record and
+// the drawing record. It loads them at start-up, writes them back through the file service as JSON,
+// and offers the operations every subsystem changes progress with: collecting, achievements, the
+// drawing slots and the display names that follow the selected drawings. It also keeps the expansion
+// reminder and rate-prompt counters in the player preferences.
+//
+// Nothing here runs per frame. Records are replaced whole by loads and new games, so components never
+// keep a record across such a replacement; they always go through instance().
+//
+// A stored text that exists but cannot be read gives a fresh record, as every load must go on; the
+// damaged text is copied under "<key>.damaged" before the first save replaces it, so nothing the
+// player made is lost to a read error.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/drawing_save_data.hpp"
+#include "game/core/enums.hpp"
+#include "game/core/save_data.hpp"
+#include "game/core/skarrow_data.hpp"
+#include "game/drawing/drawing_data.hpp"
+#include "game/drawing/olvex_colors.hpp"
+
+namespace game {
+
+// What the manager asks of the subsystems above the core. Each owner installs its part when it starts;
+// an empty one answers as an idle subsystem would (not in the expansion, not signed in, nothing sent).
+struct SaveGameHooks {
+    std::function<bool()> isDLC;                                    // the expansion's scenes are running
+    std::function<void(DrawingType)> pencilCollected;               // analytics report of a pencil
+    std::function<bool()> isLoggedIn;                               // signed in to the game service
+    std::function<void(const std::vector<GameAchievement>&)> earnAchievements;  // report to the service
+};
+
+class SaveGameManager {
+public:
+    // The one manager, made on first use.
+    static SaveGameManager& instance();
+    // Drops the manager so that the next use makes a fresh one (tests only).
+    static void ResetForTests();
+
+    static inline bool fpsEnabled = false;  // the developer menu's frame counter
+
+    static constexpr const char* reviewCompleteKey = "needReview";
+    static constexpr const char* reviewChecksMadeKey = "reviewChecksMade";
+    static constexpr const char* saveDataKey = "saveData";
+    static constexpr const char* skarrowDataKey = "dlc001Data";
+    static constexpr const char* drawingSaveDataKey = "drawingSaveData";
+    static constexpr const char* kDamagedSuffix = ".damaged";
+
+    SaveGameHooks hooks;
+
+    SaveData saveData;
+    SkarrowData skarrowData;
+    DrawingSaveData drawingSaveData;
+    std::string friendName;
+    std::string playerName;
+    bool triedToLoadSaveData = false;
+    bool triedToLoadDrawingData = false;
+    // Expansion progress changed without a save; flushed by the expansion at its next room change.
+    bool DLCneedsToSave = false;
+    // Seconds elapsed of the heart-refill cooldown, carried across scene loads; far above the cooldown
+    // means none is running.
+    float heartFillTimeProgress = 999999.0f;
+
+    SaveGameManager();
+
+    // --- preference counters (stored, not flushed) --------------------------------------------
+    int timesOpenedSinceSkarrow() const;
+    void SetTimesOpenedSinceSkarrow(int value);
+    bool skarrowVisited() const;
+    void SetSkarrowVisited(bool value);
+    bool skarrowReminderShown() const;
+    void SetSkarrowReminderShown(bool value);
+
+    // --- loading and saving --------------------------------------------------------------------
+    // Reads "saveData", "drawingSaveData" and "dlc001Data", in that order; all three are in place when
+    // it returns.
+    void LoadFromPlayerPrefs();
+    void SetSaveDataFromJson(const std::string& text);
+    void SetDrawingDataFromJson(const std::string& text);
+    void SetDLC001DataFromJson(const std::string& text);
+    // The tolerant read: a fresh record for empty or damaged text ("Error parsing json: " logged when a
+    // read fails). `damaged` is set when the text was there but gave no record of its own. Made for the
+    // five saved record types.
+    template <class T>
+    static T Parse(std::string_view text, bool* damaged = nullptr);
+    // Writes the progress and the expansion records.
+    void SaveGameData();
+    void SaveDrawingData();
+    // Re-reads the drawing record on return from the background. Damaged text keeps the record in memory.
+    void RefreshDrawingData(const std::string& text);
+
+    // --- progress --------------------------------------------------------------------------------
+    void CollectPuzzlePiece(PuzzlePieceID id);
+    void CollectHeartCrystal(LevelID id);
+    void CollectPencil(DrawingType type);
+    void CollectHueling(OlvexColor color);
+    int32_t GetPlayerMaxHealth() const;
+    bool CheckCollectionsJustCompleted() const;
+    bool CheckSkarrowCollectionsCompleted() const;
+    void BackupAndClearSkarrowData();
+    void NewGame();
+    bool EarnAchievement(GameAchievement achievement, bool save);
+    void CheckForAllAchievements();
+    bool CheckForReview();
+    void ReviewComplete();
+    bool CheckForSkarrowWarning() const;
+    bool CheckForSkarrowReminder();
+
+    // --- drawing slots and display names -----------------------------------------------------------
+    // The five sets; an absent set (after a damaged load) reads as empty everywhere.
+    const std::optional<DrawingSet>& stickmen() const { return drawingSaveData.stickmen; }
+    const std::optional<DrawingSet>& friends() const { return drawingSaveData.friends; }
+    const std::optional<DrawingSet>& pickaxes() const { return drawingSaveData.pickaxes; }
+    const std::optional<DrawingSet>& swords() const { return drawingSaveData.swords; }
+    const std::optional<DrawingSet>& keys() const { return drawingSaveData.keys; }
+
+    void SetPlayerName(const std::string& name);
+    void SetFriendName(const std::string& name);
+    bool GetSelectedData(DrawingData& drawing, DrawingType type);
+    DrawingData GetData(DrawingType type, int16_t slot) const;
+    int16_t GetIndexOfSelected(DrawingType type) const;
+    void SaveDrawing(const DrawingData& drawing, int16_t slot);
+    int16_t SaveDrawingToFirstAvailable(const DrawingData& drawing, bool skipSave);
+    bool CopyDrawing(DrawingType type, int16_t from, int16_t to);
+    bool DeleteDrawing(DrawingType type, int16_t slot);
+    int16_t GetFirstEmptySlot(DrawingType type, int16_t start) const;
+    int16_t GetMaxNonEmptySlot(DrawingType type) const;
+    int16_t GetMinNonEmptySlot(DrawingType type) const;
+    int16_t GetClosestNonEmptySlot(DrawingType type, int16_t slot, bool ignoreExactMatch) const;
+    void CorrectSelected(DrawingType type);
+    // The built-in drawing text "Drawing Data/<name>"; an all-zero drawing (and a warning) when missing.
+    static DrawingData LoadFromResources(const std::string& name);
+    // The file "<data folder>/DrawingData/<name><id>.json"; an all-zero drawing when missing or unsafe.
+    static DrawingData LoadExternalDrawing(const std::string& name, const std::string& id);
+
+private:
+    bool isDLC() const { return hooks.isDLC && hooks.isDLC(); }
+    void Write(const char* key, const std::string& text);
+    void NoteDamaged(const char* key, std::string_view text, bool damaged);
+    // The set of a slot kind; null for a kind without one. The mutable form creates an absent set.
+    const DrawingSet* SetOf(DrawingType type) const;
+    DrawingSet* MutableSetOf(DrawingType type);
+    int16_t* SelectedOf(DrawingType type);
+    void SetDisplayName(DrawingType type, const std::string& name);
+
+    std::optional<SkarrowData> _skarrowBackup;
+    std::string _lastJson;
+    // Stored texts that could not be read, by key, waiting to be copied aside before their first save.
+    std::vector<std::pair<std::string, std::string>> _damagedTexts;
+};
+
+}  // namespace game
