@@ -31,7 +31,7 @@ public:
     Bounds bounds() const;
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
-    // This collider alone against a ray (back faces of meshes are not hit).
+    // This collider alone against a ray. Meshes stop rays from both sides, whatever their winding.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     void OnEnable() override;

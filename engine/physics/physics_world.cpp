@@ -4,7 +4,6 @@
 // and joint, the contact bookkeeping and the queries. The components' own files hold what needs no
 // simulation; their methods that read or write the simulation are defined here.
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -1182,7 +1181,6 @@ struct PhysicsWorld::Impl {
         cb.filter = MakeFilter(mask, q);
         cb.from = ToBt(ray.origin);
         cb.to = ToBt(ray.origin + Normalized(ray.direction) * length);
-        cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
         dynamics.rayTest(cb.from, cb.to, cb);
         return Sorted(cb.hits, length, nearestOnly);
     }
@@ -1374,7 +1372,6 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     cb.filter = {LayerMask::Everything(), true};
     cb.from = ToBt(ray.origin);
     cb.to = ToBt(ray.origin + Normalized(ray.direction) * length);
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     btTransform from(btQuaternion::getIdentity(), cb.from), to(btQuaternion::getIdentity(), cb.to);
     btCollisionWorld::rayTestSingle(from, to, object, s.shape.get(), pose, cb);
     for (auto& h : cb.hits) h.collider = &s;  // the shape alone was tested

@@ -4,7 +4,8 @@
 // fixedDeltaTime, writes the bodies' new placements to their transforms, and then delivers the
 // collision and trigger callbacks (enter, stay, exit) to the components of both objects of each pair,
 // in a fixed order. Queries see the colliders where the last physics step left them, plus the bodies
-// written through Rigidbody since.
+// written through Rigidbody since and whatever game code has placed since (picked up at the next
+// query). Meshes stop rays and casts from both sides, whatever the winding of their triangles.
 #include <memory>
 #include <vector>
 

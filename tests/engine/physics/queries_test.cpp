@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/physics_fixture.hpp"
+
+namespace engine {
+namespace {
+using namespace physics_test;
+
+constexpr int kTerrain = 9;
+
+// Along +x from the origin: a box (layer 0) at 2, two boxes on the terrain layer at 4 and 6, a
+// trigger at 8, a ball at 10 and a wall mesh at 12 (two units tall). The others are one unit across.
+struct Row {
+    TestWorld w;
+    SceneObject *near, *mid, *far, *zone, *ball, *wall;
+    Row() {
+        near = &Box(w, "near", {2, 0, 0}, {1, 1, 1});
+        mid = &Box(w, "mid", {4, 0, 0}, {1, 1, 1}, false, kTerrain);
+        far = &Box(w, "far", {6, 0, 0}, {1, 1, 1}, false, kTerrain);
+        zone = &Box(w, "zone", {8, 0, 0}, {1, 1, 1}, true);
+        ball = &Ball(w, "ball", {10, 0, 0}, 0.5f, false);
+        wall = &w.CreateObject("wall");
+        wall->transform().SetPosition({12, 0, 0});
+        // A quad in the x = 12 plane.
+        wall->Add<MeshCollider>().SetMesh({{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}}, {0, 1, 2, 0, 2, 3});
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (auto& h : hits) out.push_back(h.collider->sceneObject().name);
+        return out;
+    }
+    static std::vector<std::string> Names(const std::vector<Ref<Collider>>& found) {
+        std::vector<std::string> out;
+        for (auto& c : found) out.push_back(c->sceneObject().name);
+        return out;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST(Raycast, NearestHitWithPointNormalDistanceAndCollider) {
+    Row r;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider.get(), r.near->Get<Collider>());
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+    EXPECT_EQ(hit.transform(), &r.near->transform());
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit)) << "nothing behind";
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 1.4f)) << "too short";
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 10, LayerMask::Of(kTerrain)));
+    EXPECT_EQ(hit.collider->sceneObject().name, "mid");
+    EXPECT_TRUE(r.w.log().lines().empty()) << r.w.log().Dump();
+}
+
+TEST(Raycast, AllHitsNearestFirstFilteredByMaskAndTriggers) {
+    Row r;
+    Ray ray({0, 0, 0}, {1, 0, 0});
+    struct Case {
+        float maxDistance;
+        LayerMask mask;
+        QueryTriggerInteraction triggers;
+        Names expected;
+    } cases[] = {
+        {100, LayerMask::Everything(), QueryTriggerInteraction::UseGlobal, {"near", "mid", "far", "zone", "ball", "wall"}},
+        {100, LayerMask::Everything(), QueryTriggerInteraction::Ignore, {"near", "mid", "far", "ball", "wall"}},
+        {100, LayerMask::Of(kTerrain), QueryTriggerInteraction::Collide, {"mid", "far"}},
+        {100, ~LayerMask::Of(kTerrain), QueryTriggerInteraction::Collide, {"near", "zone", "ball", "wall"}},
+        {5.6f, LayerMask::Everything(), QueryTriggerInteraction::Collide, {"near", "mid", "far"}},
+        {100, LayerMask::Nothing(), QueryTriggerInteraction::Collide, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Row::Names(Physics::RaycastAll(ray, c.maxDistance, c.mask, c.triggers)), c.expected)
+            << c.mask.value << " " << c.maxDistance;
+    }
+    // The world-wide choice decides for UseGlobal.
+    Physics::settings().queriesHitTriggers = false;
+    EXPECT_EQ(Row::Names(Physics::RaycastAll(ray, 100)), (Names{"near", "mid", "far", "ball", "wall"}));
+    // The Ignore Raycast layer is skipped unless a mask names it.
+    r.near->layer = kIgnoreRaycastLayer;
+    Steps(r.w, 1);
+    EXPECT_EQ(Row::Names(Physics::RaycastAll(ray, 5)), (Names{"mid"}));
+}
+
+TEST(Raycast, EqualDistancesComeInCreationOrderAndMeshesStopRaysFromBothSides) {
+    Row r;
+    Box(r.w, "twinA", {2, 0, 5}, {1, 1, 1});
+    Box(r.w, "twinB", {2, 0, 5}, {1, 1, 1});
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(Row::Names(Physics::RaycastAll(Ray({0, 0, 5}, {1, 0, 0}), 10)), (Names{"twinA", "twinB"}));
+    }
+    // Whichever way its triangles wind, a mesh stops rays from both sides.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({11, 0, 0}, {1, 0, 0}), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "wall");
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f) << "the normal faces the ray";
+    ASSERT_TRUE(Physics::Raycast(Ray({13, 0, 0}, {-1, 0, 0}), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "wall");
+    EXPECT_NEAR(hit.normal.x, 1.0f, 1e-4f);
+}
+
+TEST(Raycast, AgainstOneColliderAndThePartsOfABody) {
+    Row r;
+    RaycastHit hit;
+    Collider& mid = *r.mid->Get<Collider>();
+    ASSERT_TRUE(mid.Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 100)) << "others in the way do not count";
+    EXPECT_EQ(hit.collider.get(), &mid);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+    EXPECT_FALSE(mid.Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 3.0f));
+    EXPECT_FALSE(mid.Raycast(Ray({0, 3, 0}, {1, 0, 0}), hit, 100));
+
+    // A body made of two child colliders: each hit names the part it met.
+    SceneObject& body = r.w.CreateObject("body");
+    body.transform().SetPosition({0, 0, 10});
+    body.Add<Rigidbody>().SetKinematic(true);
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& part = r.w.CreateObject("part" + std::to_string(i));
+        part.transform().SetParent(&body.transform());
+        part.transform().SetLocalPosition({3.0f + 2.0f * i, 0, 0});
+        part.Add<BoxCollider>();
+    }
+    auto hits = Physics::RaycastAll(Ray({0, 0, 10}, {1, 0, 0}), 100);
+    EXPECT_EQ(Row::Names(hits), (Names{"part0", "part1"}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[1].distance, 4.5f, 1e-4f);
+    EXPECT_EQ(hits[0].rigidbody(), body.Get<Rigidbody>());
+}
+
+TEST(Raycast, SeesObjectsPlacedSinceTheLastStep) {
+    TestWorld w;
+    SceneObject& box = Box(w, "box", {0, 0, 0}, {1, 1, 1});
+    box.transform().SetPosition({0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    box.transform().SetLocalScale({1, 1, 3});
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f) << "scale grows the shape";
+    box.Get<BoxCollider>()->SetSize({1, 1, 2});
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-4f) << "so does resizing";
+    EXPECT_NEAR(box.Get<Collider>()->bounds().extents.z, 3.0f, 1e-4f);
+}
+
+TEST(ShapeCasts, SphereAndCapsuleSweepsReportTheFirstContact) {
+    Row r;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "near");
+    EXPECT_NEAR(hit.distance, 1.0f, 0.01f);
+    EXPECT_NEAR(hit.point.x, 1.5f, 0.01f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 0.01f);
+
+    // Passing above the row, a large sphere grazes everything; a small one nothing.
+    EXPECT_EQ(Row::Names(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.8f, 20)),
+              (Names{"near", "mid", "far", "zone", "ball", "wall"}));
+    EXPECT_TRUE(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.6f, 11).empty());
+    EXPECT_EQ(Row::Names(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.8f, 20, LayerMask::Of(kTerrain))),
+              (Names{"mid", "far"}));
+
+    // What the sphere starts inside is not a hit.
+    ASSERT_TRUE(Physics::SphereCast({2, 0, 0}, 0.25f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "mid");
+
+    // A capsule lying across the row, from z = -1 to z = 1, swept along x.
+    ASSERT_TRUE(Physics::CapsuleCast({0, 0, -1}, {0, 0, 1}, 0.25f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "near");
+    EXPECT_NEAR(hit.distance, 1.25f, 0.01f);
+    // Standing upright above the row, it reaches down into it only when long enough.
+    EXPECT_TRUE(Physics::CapsuleCastAll({0, 1.5f, 0}, {0, 3, 0}, 0.25f, {1, 0, 0}, 20).empty());
+    EXPECT_EQ(Row::Names(Physics::CapsuleCastAll({0, 0.2f, 0}, {0, 3, 0}, 0.25f, {1, 0, 0}, 7,
+                                                 LayerMask::Everything(), QueryTriggerInteraction::Ignore)),
+              (Names{"near", "mid", "far"}));
+}
+
+TEST(Overlaps, SphereBoxAndCapsuleFindWhatTheyTouchNearestFirst) {
+    Row r;
+    EXPECT_EQ(Row::Names(Physics::OverlapSphere({3, 0, 0}, 1.2f)), (Names{"near", "mid"}));
+    EXPECT_EQ(Row::Names(Physics::OverlapSphere({3.4f, 0, 0}, 1.2f)), (Names{"mid", "near"})) << "nearest first";
+    EXPECT_EQ(Row::Names(Physics::OverlapSphere({3, 0, 0}, 1.2f, LayerMask::Of(kTerrain))), (Names{"mid"}));
+    EXPECT_TRUE(Physics::OverlapSphere({3, 0, 0}, 0.4f).empty());
+
+    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f})), (Names{"zone", "far", "ball"}));
+    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Identity(), LayerMask::Everything(),
+                                             QueryTriggerInteraction::Ignore)),
+              (Names{"far", "ball"}));
+    // Turned by 90 degrees about y, the long thin box no longer reaches along the row.
+    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Euler(0, 90, 0))), (Names{"zone"}));
+
+    EXPECT_EQ(Row::Names(Physics::OverlapCapsule({2, 0, 0}, {10, 0, 0}, 0.1f)),
+              (Names{"far", "mid", "zone", "near", "ball"}));
+    EXPECT_EQ(Row::Names(Physics::OverlapCapsule({11.5f, 0, 0}, {12.5f, 0, 0}, 0.1f)), (Names{"wall"}))
+        << "meshes are found by overlaps too";
+
+    EXPECT_TRUE(Physics::CheckSphere({10, 0.9f, 0}, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere({10, 1.1f, 0}, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere({8, 0, 0}, 0.5f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
+}
+
+TEST(Overlaps, BoundsOfEachShape) {
+    TestWorld w;
+    SceneObject& o = w.CreateObject("o");
+    o.transform().SetPosition({1, 2, 3});
+    o.transform().SetLocalScale({2, 2, 2});
+    auto& box = o.AddWith<BoxCollider>([](BoxCollider& b) { b.SetCenter({0, 1, 0}); });
+    auto& capsule = o.AddWith<CapsuleCollider>([](CapsuleCollider& c) {
+        c.SetRadius(0.5f);
+        c.SetHeight(3);
+        c.SetDirection(CapsuleCollider::X);
+    });
+    EXPECT_EQ(box.bounds().center, Vector3(1, 4, 3));
+    EXPECT_EQ(box.bounds().extents, Vector3(1, 1, 1));
+    EXPECT_EQ(capsule.bounds().extents, Vector3(3, 1, 1));
+    EXPECT_FLOAT_EQ(capsule.WorldHeight(), 6.0f);
+    capsule.SetHeight(0.5f);
+    EXPECT_FLOAT_EQ(capsule.WorldHeight(), 2.0f) << "never shorter than its diameter";
+    box.SetEnabled(false);
+    EXPECT_EQ(box.bounds().extents, Vector3(0.0f)) << "a disabled collider has no bounds";
+
+    auto& mesh = o.Add<MeshCollider>();
+    mesh.SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2});
+    EXPECT_TRUE(w.log().Has(LogLevel::Error, "MeshCollider on 'o': refused a mesh with 3 indices into 2 vertices"))
+        << w.log().Dump();
+    EXPECT_EQ(mesh.triangleCount(), 0);
+    EXPECT_EQ(mesh.bounds().extents, Vector3(0.0f));
+}
+
+}  // namespace
+}  // namespace engine
