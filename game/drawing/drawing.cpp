@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -102,7 +103,10 @@ void Drawing::DrawNewLine() {
             PlayErrorSound();
             return;
         }
-        if (auto* m = Manager()) m->HideDrawControls();
+        if (auto* m = Manager()) {
+            if (m->drawingNoise) m->drawingNoise->Play();
+            m->HideDrawControls();
+        }
         _currentLine->AddSinglePoint(_inputPoint);
     }
     if (_lastInputPoint) _currentLine->AddSegment(*_lastInputPoint, _inputPoint);

@@ -1,5 +1,7 @@
 #include "game/drawing/drawing_manager.hpp"
 
+#include "engine/audio/audio_source.hpp"
+
 namespace game {
 
 engine::Ref<DrawingManager> DrawingManager::instance;
@@ -10,10 +12,15 @@ void DrawingManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-void DrawingManager::PlayLineEndSound() { ++lineEndSounds; }
+void DrawingManager::PlayLineEndSound() {
+    if (!drawingNoise) return;
+    drawingNoise->Stop();
+    if (lineEndSound) drawingNoise->PlayOneShot(lineEndSound);
+}
 
-void DrawingManager::ShowDrawControls() { ++drawControlsShown; }
+// The drawing controls belong to the in-level screen; until a scene has them there is nothing to show.
+void DrawingManager::ShowDrawControls() {}
 
-void DrawingManager::HideDrawControls() { ++drawControlsHidden; }
+void DrawingManager::HideDrawControls() {}
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
 // DrawingManager: the scene's owner of the drawing in progress. This is the part a drawing talks to
 // while it is drawn: the stroke-end sound, the Done/Undo controls and the input particles.
+#include <memory>
+
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,20 +20,18 @@ public:
 
     // The particles of the world drawing in progress; the drawing moves them to each new input point.
     engine::Ref<engine::SceneObject> drawParticles;
+    // Plays while a stroke is drawn; the stroke-end sound plays once on it.
+    engine::Ref<engine::AudioSource> drawingNoise;
+    std::shared_ptr<const engine::AudioClip> lineEndSound;
 
     void OnCreate() override;
     void OnDestroy() override;
 
-    // Stroke end: the stroke-end sound.
+    // Stroke end: stops the drawing noise and plays the stroke-end sound once on it.
     void PlayLineEndSound();
-    // Stroke end and stroke start: the Done/Undo controls.
+    // Stroke end and stroke start: the Done/Undo controls of the screen, once it has them.
     void ShowDrawControls();
     void HideDrawControls();
-
-    // How often the controls were asked for since the manager was created (read by the screens).
-    int drawControlsShown = 0;
-    int drawControlsHidden = 0;
-    int lineEndSounds = 0;
 };
 
 }  // namespace game

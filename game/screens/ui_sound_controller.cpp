@@ -1,10 +1,16 @@
 #include "game/screens/ui_sound_controller.hpp"
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/object/scene_object.hpp"
+
 namespace game {
 
 engine::Ref<UISoundController> UISoundController::instance;
 
-void UISoundController::OnCreate() { instance = engine::Ref<UISoundController>(this); }
+void UISoundController::OnCreate() {
+    instance = engine::Ref<UISoundController>(this);
+    if (!source) source = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
+}
 
 void UISoundController::OnStart() { StartRoutine(BecomeReady()); }
 
@@ -12,33 +18,37 @@ void UISoundController::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+// Sounds asked for while a scene is still starting up stay silent.
 engine::Routine UISoundController::BecomeReady() {
     co_await engine::RealSeconds(1.0f);
     _ready = true;
 }
 
-void UISoundController::PlayErrorSound(float delay) { Play("Error", delay); }
-void UISoundController::PlayMenuShowSound(float delay) { Play("MenuShow", delay); }
-void UISoundController::PlayMenuHideSound(float delay) { Play("MenuHide", delay); }
-void UISoundController::PlayBarShowSound(float delay) { Play("BarShow", delay); }
-void UISoundController::PlayBarHideSound(float delay) { Play("BarHide", delay); }
+void UISoundController::PlayErrorSound(float delay) { Play("Error", errorSound, delay); }
+void UISoundController::PlayMenuShowSound(float delay) { Play("MenuShow", menuShowSound, delay); }
+void UISoundController::PlayMenuHideSound(float delay) { Play("MenuHide", menuHideSound, delay); }
+void UISoundController::PlayBarShowSound(float delay) { Play("BarShow", barShowSound, delay); }
+void UISoundController::PlayBarHideSound(float delay) { Play("BarHide", barHideSound, delay); }
 
-void UISoundController::Play(std::string sound, float delay) {
+void UISoundController::Play(std::string sound, std::shared_ptr<const engine::AudioClip> clip, float delay) {
     if (delay <= 0) {
-        PlayNow(sound);
+        PlayNow(sound, clip);
     } else {
-        StartRoutine(PlayLater(std::move(sound), delay));
+        // Real time, so the sound still comes while the game is paused.
+        StartRoutine(PlayLater(std::move(sound), std::move(clip), delay));
     }
 }
 
-engine::Routine UISoundController::PlayLater(std::string sound, float delay) {
+engine::Routine UISoundController::PlayLater(std::string sound, std::shared_ptr<const engine::AudioClip> clip,
+                                             float delay) {
     co_await engine::RealSeconds(delay);
-    PlayNow(sound);
+    PlayNow(sound, clip);
 }
 
-void UISoundController::PlayNow(const std::string& sound) {
+void UISoundController::PlayNow(const std::string& sound, const std::shared_ptr<const engine::AudioClip>& clip) {
     if (!_ready) return;
     _played.push_back(sound);
+    if (source && clip) source->PlayOneShot(clip);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // UISoundController: the interface's one-shot sounds (error, menu and bar show and hide). Each plays
 // once, at once or after a delay of real time so it is heard while the game is paused, and only once
 // the controller is ready, one second of real time after it starts.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,24 @@
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
 
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
 namespace game {
 
 class UISoundController : public engine::Component {
 public:
     static engine::Ref<UISoundController> instance;
+
+    // Set by content: the source the sounds play on (the one on this object when unset) and the clips.
+    engine::Ref<engine::AudioSource> source;
+    std::shared_ptr<const engine::AudioClip> errorSound;
+    std::shared_ptr<const engine::AudioClip> menuShowSound;
+    std::shared_ptr<const engine::AudioClip> menuHideSound;
+    std::shared_ptr<const engine::AudioClip> barShowSound;
+    std::shared_ptr<const engine::AudioClip> barHideSound;
 
     void OnCreate() override;
     void OnStart() override;
@@ -41,10 +55,10 @@ private:
     bool _ready = false;
     std::vector<std::string> _played;
 
-    void Play(std::string sound, float delay);
-    void PlayNow(const std::string& sound);
+    void Play(std::string sound, std::shared_ptr<const engine::AudioClip> clip, float delay);
+    void PlayNow(const std::string& sound, const std::shared_ptr<const engine::AudioClip>& clip);
     engine::Routine BecomeReady();
-    engine::Routine PlayLater(std::string sound, float delay);
+    engine::Routine PlayLater(std::string sound, std::shared_ptr<const engine::AudioClip> clip, float delay);
 };
 
 }  // namespace game
