@@ -23,7 +23,8 @@ OlvexColor Constants::GetHuelingFromID(HuelingID id) {
         if (hueling == id) return color;
     }
     throw std::out_of_range(
-        "No color associated with the requested level id. Add the requested level id to Constants.LevelColors");
+        "No color associated with the requested level id. Add the requested level id to "
+        "Constants.LevelColors");
 }
 
 std::string Constants::GetChapterFromColor(OlvexColor color) {
@@ -67,22 +68,37 @@ int Constants::GetLevelIntFromSceneName(std::string_view level) {
 
 engine::Color Constants::GetColorFromPowerType(PowerType powerType) {
     switch (powerType) {
-        case PowerType::Any: return OlvexColors::Gray;
-        case PowerType::Green: return OlvexColors::PowerGreen;
-        case PowerType::Red: return OlvexColors::DamageRed;
-        case PowerType::Yellow: return OlvexColors::Yellow;
-        case PowerType::Blue: return OlvexColors::PowerBlue;
-        case PowerType::Orange: return OlvexColors::PowerOrange;
-        default: return engine::Color::white();
+        case PowerType::Any:
+            return OlvexColors::Gray;
+        case PowerType::Green:
+            return OlvexColors::PowerGreen;
+        case PowerType::Red:
+            return OlvexColors::DamageRed;
+        case PowerType::Yellow:
+            return OlvexColors::Yellow;
+        case PowerType::Blue:
+            return OlvexColors::PowerBlue;
+        case PowerType::Orange:
+            return OlvexColors::PowerOrange;
+        default:
+            return engine::Color::white();
     }
 }
 
 bool Constants::GetDrawingTypeFromTool(ToolType toolType, DrawingType& drawingType) {
     switch (toolType) {
-        case ToolType::Pickaxe: drawingType = DrawingType::Pickaxe; return true;
-        case ToolType::Sword: drawingType = DrawingType::Sword; return true;
-        case ToolType::Key: drawingType = DrawingType::Key; return true;
-        default: drawingType = DrawingType::Stickman; return false;
+        case ToolType::Pickaxe:
+            drawingType = DrawingType::Pickaxe;
+            return true;
+        case ToolType::Sword:
+            drawingType = DrawingType::Sword;
+            return true;
+        case ToolType::Key:
+            drawingType = DrawingType::Key;
+            return true;
+        default:
+            drawingType = DrawingType::Stickman;
+            return false;
     }
 }
 

@@ -53,7 +53,8 @@ struct Constants {
 
     // Throws std::out_of_range for an id without a colour (a programming error).
     static OlvexColor GetHuelingFromID(HuelingID id);
-    // Localised "Chapter1" ... "Chapter7" for the chapter of the first hueling of that colour, else "Nowhere".
+    // Localised "Chapter1" ... "Chapter7" for the chapter of the first hueling of that colour, else
+    // "Nowhere".
     static std::string GetChapterFromColor(OlvexColor color);
     // Localised "Chapter<level>Title", or "FullTitle" when the localisation has no such text.
     static std::string GetChapterTitleFromLevel(int level);

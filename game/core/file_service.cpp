@@ -26,14 +26,19 @@ void FileService::ResetForTests() { Slot().reset(); }
 std::unique_ptr<FileService> FileService::Create(engine::RuntimePlatform platform) {
     using engine::RuntimePlatform;
     switch (platform) {
-        case RuntimePlatform::Android: return std::make_unique<AndroidFileService>();
-        case RuntimePlatform::IPhone: return std::make_unique<iOSFileService>();
+        case RuntimePlatform::Android:
+            return std::make_unique<AndroidFileService>();
+        case RuntimePlatform::IPhone:
+            return std::make_unique<iOSFileService>();
         case RuntimePlatform::WindowsStoreX86:
         case RuntimePlatform::WindowsStoreX64:
         case RuntimePlatform::WindowsStoreARM:
-        case RuntimePlatform::WindowsPhone: return std::make_unique<WindowsFileService>();
-        case RuntimePlatform::WindowsDesktop: return std::make_unique<SteamFileService>();
-        default: return std::make_unique<FileService>();
+        case RuntimePlatform::WindowsPhone:
+            return std::make_unique<WindowsFileService>();
+        case RuntimePlatform::WindowsDesktop:
+            return std::make_unique<SteamFileService>();
+        default:
+            return std::make_unique<FileService>();
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-Message::Message(engine::Object* sender_, std::string message_) : sender(sender_), message(std::move(message_)) {
+Message::Message(engine::Object* sender_, std::string message_)
+    : sender(sender_), message(std::move(message_)) {
     if (sender_ == nullptr) throw std::invalid_argument("sender");
 }
 

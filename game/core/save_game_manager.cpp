@@ -105,11 +105,15 @@ SaveGameManager::SaveGameManager() = default;
 
 // ---- preference counters --------------------------------------------------------------------------
 
-int SaveGameManager::timesOpenedSinceSkarrow() const { return engine::PlayerPrefs::GetInt("timesOpenedSinceSkarrow"); }
+int SaveGameManager::timesOpenedSinceSkarrow() const {
+    return engine::PlayerPrefs::GetInt("timesOpenedSinceSkarrow");
+}
 void SaveGameManager::SetTimesOpenedSinceSkarrow(int value) {
     engine::PlayerPrefs::SetInt("timesOpenedSinceSkarrow", value);
 }
-bool SaveGameManager::skarrowVisited() const { return engine::PlayerPrefs::GetInt("skarrowScreenVisited") > 0; }
+bool SaveGameManager::skarrowVisited() const {
+    return engine::PlayerPrefs::GetInt("skarrowScreenVisited") > 0;
+}
 void SaveGameManager::SetSkarrowVisited(bool value) {
     engine::PlayerPrefs::SetInt("skarrowScreenVisited", value ? 1 : 0);
 }
@@ -196,7 +200,8 @@ void SaveGameManager::Write(const char* key, const std::string& text) {
         if (it->first != key) continue;
         std::string sideKey = it->first + kDamagedSuffix;
         files.Write(sideKey, it->second);
-        engine::Log::Warning("The stored " + it->first + " could not be read; its text is kept as " + sideKey);
+        engine::Log::Warning("The stored " + it->first + " could not be read; its text is kept as " +
+                             sideKey);
         _damagedTexts.erase(it);
         break;
     }
@@ -207,7 +212,8 @@ void SaveGameManager::SaveGameData() {
     Write(saveDataKey, JsonConvert::SerializeObject(saveData));
     if (isDLC()) {
         skarrowData.CalculateGameTimeSeconds();
-        engine::Log::Info("DLC Game Time: " + FormatTimeSpan(static_cast<int64_t>(skarrowData.gameTimeSeconds)));
+        engine::Log::Info("DLC Game Time: " +
+                          FormatTimeSpan(static_cast<int64_t>(skarrowData.gameTimeSeconds)));
     }
     Write(skarrowDataKey, JsonConvert::SerializeObject(skarrowData));
 }
@@ -229,7 +235,9 @@ void SaveGameManager::RefreshDrawingData(const std::string& text) {
         DrawingSaveData record = Parse<DrawingSaveData>(text, &damaged);
         if (damaged) {
             // Replacing the drawings in memory with empty sets would lose them with the next save.
-            engine::Log::Error("Could not refresh the drawing data: the stored text is damaged; kept the drawings in memory");
+            engine::Log::Error(
+                "Could not refresh the drawing data: the stored text is damaged; kept the drawings in "
+                "memory");
             NoteDamaged(drawingSaveDataKey, text, true);
             return;
         }
@@ -305,7 +313,8 @@ void SaveGameManager::CheckForAllAchievements() {
     static const DateTime lastPass = *DateTime::FromFields({2015, 8, 12, 0, 0, 0, 0});
     if (!loggedIn || saveData.lastCheckedForAchievements > lastPass) {
         engine::Log::Info(std::string("Is logged in: ") + (loggedIn ? "True" : "False"));
-        engine::Log::Info("Last Checked in achievement time: " + saveData.lastCheckedForAchievements.ToString());
+        engine::Log::Info("Last Checked in achievement time: " +
+                          saveData.lastCheckedForAchievements.ToString());
         return;
     }
     const SaveData& d = saveData;
@@ -319,7 +328,9 @@ void SaveGameManager::CheckForAllAchievements() {
         EarnAchievement(GameAchievement::CollectionComplete, false);
         EarnAchievement(GameAchievement::BacktrackForItem, false);
     }
-    auto backtracked = [this] { return Holds(saveData.collectedAchievements, GameAchievement::BacktrackForItem); };
+    auto backtracked = [this] {
+        return Holds(saveData.collectedAchievements, GameAchievement::BacktrackForItem);
+    };
     for (PuzzlePieceID piece : Constants::backTrackPuzzlePieces) {
         if (backtracked()) break;
         if (Holds(d.collectedPuzzlePieces, piece)) EarnAchievement(GameAchievement::BacktrackForItem, false);
@@ -367,12 +378,23 @@ const DrawingSet* SaveGameManager::SetOf(DrawingType type) const {
     static const DrawingSet kEmpty;
     const std::optional<DrawingSet>* set = nullptr;
     switch (type) {
-        case DrawingType::Stickman: set = &drawingSaveData.stickmen; break;
-        case DrawingType::Friend: set = &drawingSaveData.friends; break;
-        case DrawingType::Pickaxe: set = &drawingSaveData.pickaxes; break;
-        case DrawingType::Sword: set = &drawingSaveData.swords; break;
-        case DrawingType::Key: set = &drawingSaveData.keys; break;
-        default: return nullptr;
+        case DrawingType::Stickman:
+            set = &drawingSaveData.stickmen;
+            break;
+        case DrawingType::Friend:
+            set = &drawingSaveData.friends;
+            break;
+        case DrawingType::Pickaxe:
+            set = &drawingSaveData.pickaxes;
+            break;
+        case DrawingType::Sword:
+            set = &drawingSaveData.swords;
+            break;
+        case DrawingType::Key:
+            set = &drawingSaveData.keys;
+            break;
+        default:
+            return nullptr;
     }
     return set->has_value() ? &**set : &kEmpty;
 }
@@ -380,12 +402,23 @@ const DrawingSet* SaveGameManager::SetOf(DrawingType type) const {
 DrawingSet* SaveGameManager::MutableSetOf(DrawingType type) {
     std::optional<DrawingSet>* set = nullptr;
     switch (type) {
-        case DrawingType::Stickman: set = &drawingSaveData.stickmen; break;
-        case DrawingType::Friend: set = &drawingSaveData.friends; break;
-        case DrawingType::Pickaxe: set = &drawingSaveData.pickaxes; break;
-        case DrawingType::Sword: set = &drawingSaveData.swords; break;
-        case DrawingType::Key: set = &drawingSaveData.keys; break;
-        default: return nullptr;
+        case DrawingType::Stickman:
+            set = &drawingSaveData.stickmen;
+            break;
+        case DrawingType::Friend:
+            set = &drawingSaveData.friends;
+            break;
+        case DrawingType::Pickaxe:
+            set = &drawingSaveData.pickaxes;
+            break;
+        case DrawingType::Sword:
+            set = &drawingSaveData.swords;
+            break;
+        case DrawingType::Key:
+            set = &drawingSaveData.keys;
+            break;
+        default:
+            return nullptr;
     }
     if (!set->has_value()) set->emplace();
     return &**set;
@@ -393,12 +426,18 @@ DrawingSet* SaveGameManager::MutableSetOf(DrawingType type) {
 
 int16_t* SaveGameManager::SelectedOf(DrawingType type) {
     switch (type) {
-        case DrawingType::Stickman: return &saveData.selectedStickman;
-        case DrawingType::Friend: return &saveData.selectedFriend;
-        case DrawingType::Pickaxe: return &saveData.selectedPickaxe;
-        case DrawingType::Sword: return &saveData.selectedSword;
-        case DrawingType::Key: return &saveData.selectedKey;
-        default: return nullptr;
+        case DrawingType::Stickman:
+            return &saveData.selectedStickman;
+        case DrawingType::Friend:
+            return &saveData.selectedFriend;
+        case DrawingType::Pickaxe:
+            return &saveData.selectedPickaxe;
+        case DrawingType::Sword:
+            return &saveData.selectedSword;
+        case DrawingType::Key:
+            return &saveData.selectedKey;
+        default:
+            return nullptr;
     }
 }
 
@@ -455,7 +494,9 @@ DrawingData SaveGameManager::GetData(DrawingType type, int16_t slot) const {
     return found ? *found : DrawingData{};
 }
 
-int16_t SaveGameManager::GetIndexOfSelected(DrawingType type) const { return saveData.GetIndexOfSelected(type); }
+int16_t SaveGameManager::GetIndexOfSelected(DrawingType type) const {
+    return saveData.GetIndexOfSelected(type);
+}
 
 void SaveGameManager::SaveDrawing(const DrawingData& drawing, int16_t slot) {
     if (DrawingSet* set = MutableSetOf(drawing.type)) set->Set(slot, drawing);
@@ -559,7 +600,8 @@ void SaveGameManager::CorrectSelected(DrawingType type) {
 DrawingData SaveGameManager::LoadFromResources(const std::string& name) {
     std::string path = "Drawing Data/" + name;
     std::shared_ptr<engine::TextAsset> asset;
-    if (engine::World* world = engine::World::current()) asset = world->resources().Load<engine::TextAsset>(path);
+    if (engine::World* world = engine::World::current())
+        asset = world->resources().Load<engine::TextAsset>(path);
     if (!asset) {
         engine::Log::Warning("No built-in drawing " + path);
         return DrawingData{};

@@ -30,9 +30,9 @@ namespace game {
 // What the manager asks of the subsystems above the core. Each owner installs its part when it starts;
 // an empty one answers as an idle subsystem would (not in the expansion, not signed in, nothing sent).
 struct SaveGameHooks {
-    std::function<bool()> isDLC;                                    // the expansion's scenes are running
-    std::function<void(DrawingType)> pencilCollected;               // analytics report of a pencil
-    std::function<bool()> isLoggedIn;                               // signed in to the game service
+    std::function<bool()> isDLC;                       // the expansion's scenes are running
+    std::function<void(DrawingType)> pencilCollected;  // analytics report of a pencil
+    std::function<bool()> isLoggedIn;                  // signed in to the game service
     std::function<void(const std::vector<GameAchievement>&)> earnAchievements;  // report to the service
 };
 

@@ -53,10 +53,11 @@ TEST(Constants, SceneNamesGiveLevelsOnlyWhenExact) {
         const char* title;
     };
     const Row rows[] = {
-        {"Level 1", 1, "Chapter1Title"}, {"Level 8", 8, "Chapter8Title"}, {"Level 9", 0, "FullTitle"},
-        {"Level 0", 0, "FullTitle"},     {"level 1", 0, "FullTitle"},     {"Level 10", 0, "FullTitle"},
-        {"Level 1 ", 0, "FullTitle"},    {"", 0, "FullTitle"},            {"LevelSelect", 0, "LevelSelect"},
-        {"SketchbookLevel", 0, "MysteryMarks"},
+        {"Level 1", 1, "Chapter1Title"},   {"Level 8", 8, "Chapter8Title"},
+        {"Level 9", 0, "FullTitle"},       {"Level 0", 0, "FullTitle"},
+        {"level 1", 0, "FullTitle"},       {"Level 10", 0, "FullTitle"},
+        {"Level 1 ", 0, "FullTitle"},      {"", 0, "FullTitle"},
+        {"LevelSelect", 0, "LevelSelect"}, {"SketchbookLevel", 0, "MysteryMarks"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.scene);

@@ -138,7 +138,8 @@ TEST_F(FileServiceTest, AndroidSaveKilledBetweenWriteAndRenameKeepsTheOldText) {
     platform.device.platform = engine::RuntimePlatform::Android;
     FileService::instance().Write("saveData", "{\"old\":true}");
     // The process dies after writing the new text to its temporary file, before the rename.
-    ASSERT_FALSE(engine::WriteFileAtomically(folder() / "saveData", "{\"new\":tr", engine::WriteStep::Rename));
+    ASSERT_FALSE(
+        engine::WriteFileAtomically(folder() / "saveData", "{\"new\":tr", engine::WriteStep::Rename));
     ASSERT_TRUE(fs::exists(engine::TemporaryPathFor(folder() / "saveData")));
 
     // The next start reads the old text whole, and its first save replaces it whole.

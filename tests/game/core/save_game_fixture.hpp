@@ -33,7 +33,9 @@ protected:
         FileService::instance().Read(key, [&](const std::string& t) { text = t; });
         return text;
     }
-    static void Store(const std::string& key, const std::string& text) { FileService::instance().Write(key, text); }
+    static void Store(const std::string& key, const std::string& text) {
+        FileService::instance().Write(key, text);
+    }
 
     // The same store read by the next start of the game.
     SaveGameManager& Restart() {

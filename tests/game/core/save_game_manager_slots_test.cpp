@@ -22,10 +22,17 @@ protected:
         std::vector<int16_t> out;
         DrawingSet set;
         switch (type) {
-            case DrawingType::Stickman: set = *manager().stickmen(); break;
-            case DrawingType::Friend: set = *manager().friends(); break;
-            case DrawingType::Pickaxe: set = *manager().pickaxes(); break;
-            default: break;
+            case DrawingType::Stickman:
+                set = *manager().stickmen();
+                break;
+            case DrawingType::Friend:
+                set = *manager().friends();
+                break;
+            case DrawingType::Pickaxe:
+                set = *manager().pickaxes();
+                break;
+            default:
+                break;
         }
         for (const auto& entry : set) out.push_back(entry.first);
         return out;
@@ -40,8 +47,9 @@ TEST_F(DrawingSlotsTest, DisplayNamesFollowTheSelectedDrawings) {
         const char* expected;
     };
     const Row rows[] = {
-        {"", " ada ", "ADA"},        {"", "   ", "STICKMAN"},    {" Ada ", "zed", "Ada"},
-        {"\t", "\xc3\xa9lodie", "\xc3\x89LODIE"}, {"", nullptr, "STICKMAN"},
+        {"", " ada ", "ADA"},      {"", "   ", "STICKMAN"},
+        {" Ada ", "zed", "Ada"},   {"\t", "\xc3\xa9lodie", "\xc3\x89LODIE"},
+        {"", nullptr, "STICKMAN"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.expected);
@@ -141,12 +149,9 @@ TEST_F(DrawingSlotsTest, SlotQueries) {
         int16_t closest;
     };
     const Row closest[] = {
-        {T::Pickaxe, 8, false, 8},
-        {T::Pickaxe, 8, true, 5},      // 5 is 3 away, 12 is 4
-        {T::Pickaxe, 10, false, 8},    // 8 and 12 tie: 8 was visited first
-        {T::Pickaxe, -100, false, -3},
-        {T::Pickaxe, 32767, false, 12},
-        {T::Leaf, 3, false, -1},
+        {T::Pickaxe, 8, false, 8},     {T::Pickaxe, 8, true, 5},  // 5 is 3 away, 12 is 4
+        {T::Pickaxe, 10, false, 8},                               // 8 and 12 tie: 8 was visited first
+        {T::Pickaxe, -100, false, -3}, {T::Pickaxe, 32767, false, 12}, {T::Leaf, 3, false, -1},
     };
     for (const Row& r : closest) {
         EXPECT_EQ(m.GetClosestNonEmptySlot(r.type, r.slot, r.ignoreExact), r.closest) << r.slot;

@@ -154,9 +154,9 @@ TEST_F(SaveGameManagerTest, AchievementsAreEarnedOnceAndThePassRunsOnce) {
     m.saveData.levelsUnlocked = 2;
     m.saveData.evilDefeated = true;
     m.CheckForAllAchievements();
-    const std::vector<GameAchievement> expected{GameAchievement::ShareADrawing, GameAchievement::FirstHueling,
-                                                GameAchievement::FirstHeartContainer, GameAchievement::BeatFirstBoss,
-                                                GameAchievement::DefeatEvilInk, GameAchievement::BacktrackForItem};
+    const std::vector<GameAchievement> expected{
+        GameAchievement::ShareADrawing, GameAchievement::FirstHueling,  GameAchievement::FirstHeartContainer,
+        GameAchievement::BeatFirstBoss, GameAchievement::DefeatEvilInk, GameAchievement::BacktrackForItem};
     EXPECT_EQ(m.saveData.collectedAchievements, expected);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], expected);
@@ -178,9 +178,10 @@ TEST_F(SaveGameManagerTest, BacktrackPuzzlePiecesAndCollectionsInThePass) {
     m.saveData.collectedPuzzlePieces = {PuzzlePieceID::Level7x1, PuzzlePieceID::Level6x1};
     m.saveData.collectionsComplete = true;
     m.CheckForAllAchievements();
-    EXPECT_EQ(m.saveData.collectedAchievements,
-              (std::vector<GameAchievement>{GameAchievement::FirstPuzzlePiece, GameAchievement::CollectionComplete,
-                                            GameAchievement::BacktrackForItem}));
+    EXPECT_EQ(
+        m.saveData.collectedAchievements,
+        (std::vector<GameAchievement>{GameAchievement::FirstPuzzlePiece, GameAchievement::CollectionComplete,
+                                      GameAchievement::BacktrackForItem}));
 
     SaveGameManager::ResetForTests();
     SaveGameManager& fresh = manager();
@@ -188,8 +189,9 @@ TEST_F(SaveGameManagerTest, BacktrackPuzzlePiecesAndCollectionsInThePass) {
     fresh.saveData.collectedPuzzlePieces = {PuzzlePieceID::Level7x1};  // needs no return visit
     fresh.saveData.collectedHuelings = {OlvexColor::Purple};
     fresh.CheckForAllAchievements();
-    EXPECT_EQ(fresh.saveData.collectedAchievements,
-              (std::vector<GameAchievement>{GameAchievement::FirstHueling, GameAchievement::FirstPuzzlePiece}));
+    EXPECT_EQ(
+        fresh.saveData.collectedAchievements,
+        (std::vector<GameAchievement>{GameAchievement::FirstHueling, GameAchievement::FirstPuzzlePiece}));
 }
 
 TEST_F(SaveGameManagerTest, ReviewPromptComesEveryThirdCheckOnceTheExpansionWasSeen) {
