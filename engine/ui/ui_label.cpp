@@ -168,10 +168,17 @@ UILabel::Key UILabel::CurrentKey() const {
     return {text, fontSize, width, height, spacingY, maxLineCount, overflow, supportEncoding};
 }
 
+bool UILabel::KeyCurrent() const {
+    // Compared field by field: this runs for every label every frame, so it must not copy the text.
+    return _key.fontSize == fontSize && _key.width == width && _key.height == height && _key.spacingY == spacingY &&
+           _key.maxLineCount == maxLineCount && _key.overflow == overflow && _key.supportEncoding == supportEncoding &&
+           _key.text == text;
+}
+
 void UILabel::Process() const {
     _key = CurrentKey();
     _lines.clear();
-    const UISystem& ui = UISystem::Of(world());
+    const UISystem& ui = this->ui();
     std::vector<Style> styles;
     auto paragraphs = Parse(text, supportEncoding, styles);
     bool wraps = overflow != UILabelOverflow::ResizeFreely;
@@ -226,7 +233,7 @@ void UILabel::Process() const {
 }
 
 void UILabel::UpdateContent() {
-    if (!(CurrentKey() == _key)) Process();
+    if (!KeyCurrent()) Process();
     if (_lines.empty()) return;
     if (overflow == UILabelOverflow::ResizeFreely) {
         width = static_cast<int>(std::ceil(_printedSize.x));
@@ -240,7 +247,7 @@ void UILabel::UpdateContent() {
 }
 
 const std::vector<UITextLine>& UILabel::lines() const {
-    if (!(CurrentKey() == _key)) Process();
+    if (!KeyCurrent()) Process();
     return _lines;
 }
 
@@ -267,7 +274,7 @@ Vector2 UILabel::printedSize() const {
 void UILabel::Collect(std::vector<UIDrawItem>& out) const {
     const auto& ls = lines();
     if (ls.empty()) return;
-    const UISystem& ui = UISystem::Of(world());
+    const UISystem& ui = this->ui();
     Rect r = localRect();
     Vector2 piv = PivotOffset(pivot);
     int size = _finalFontSize;
@@ -279,7 +286,8 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
     if (align == UILabelAlignment::Automatic) {
         align = piv.x < 0.25f ? UILabelAlignment::Left : piv.x > 0.75f ? UILabelAlignment::Right : UILabelAlignment::Center;
     }
-    auto toScreen = [&](float x, float y) { return ui.WorldToScreen(transform().TransformPoint({x, y, 0.0f})); };
+    const Matrix4x4& m = transform().localToWorldMatrix();
+    auto toScreen = [&](float x, float y) { return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f))); };
     Vector2 o = toScreen(0, 0), up = toScreen(0, 1);
     float pixelsPerUnit = Distance(o, up);
     for (size_t i = 0; i < ls.size(); ++i) {

@@ -55,9 +55,9 @@ private:
         int fontSize = -1, width = -1, height = -1, spacingY = 0, maxLineCount = 0;
         UILabelOverflow overflow = UILabelOverflow::ShrinkContent;
         bool supportEncoding = true;
-        bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    bool KeyCurrent() const;
     void Process() const;
 
     mutable Key _key;

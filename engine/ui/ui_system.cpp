@@ -86,6 +86,18 @@ void UISystem::Add(UIPanel& p) {
     if (std::find(_panels.begin(), _panels.end(), &p) == _panels.end()) _panels.push_back(&p);
 }
 void UISystem::Remove(UIPanel& p) { Erase(_panels, &p); }
+
+UIPanel* UISystem::PanelOf(const SceneObject& object) const {
+    // Walks up comparing with the registered panels: much cheaper than asking each ancestor for a
+    // component by type, and this runs for every widget every frame.
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const SceneObject* o = &t->sceneObject();
+        for (UIPanel* p : _panels) {
+            if (&p->sceneObject() == o) return p;
+        }
+    }
+    return nullptr;
+}
 void UISystem::Add(UIRoot& r) {
     if (std::find(_roots.begin(), _roots.end(), &r) == _roots.end()) _roots.push_back(&r);
 }
@@ -303,30 +315,56 @@ void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volu
 
 void UISystem::CollectDraws() {
     _drawList.clear();
-    std::vector<std::pair<OrderKey, UIWidget*>> order;
+    // What the widgets need of their panel, worked out once per panel per frame.
+    struct PanelInfo {
+        const UIPanel* panel;
+        float alpha;
+        bool clips;
+        Rect clip;
+    };
+    std::vector<PanelInfo> panels;
+    auto infoOf = [&](const UIPanel* p) -> size_t {
+        for (size_t i = 0; i < panels.size(); ++i) {
+            if (panels[i].panel == p) return i;
+        }
+        PanelInfo info{p, 1.0f, false, Rect()};
+        if (p) {
+            info.alpha = p->finalAlpha();
+            info.clip = p->visibleScreenRect(info.clips);
+        }
+        panels.push_back(info);
+        return panels.size() - 1;
+    };
+    struct Entry {
+        OrderKey key;
+        UIWidget* widget;
+        size_t panel;
+    };
+    std::vector<Entry> order;
     order.reserve(_widgets.size());
     for (UIWidget* w : _widgets) {
-        if (w->isVisible()) order.emplace_back(KeyOf(*w), w);
+        if (!w->isActiveAndEnabled()) continue;
+        const UIPanel* p = w->panel();
+        size_t pi = infoOf(p);
+        if (w->alpha() * panels[pi].alpha <= 0.001f) continue;
+        order.push_back({{p ? p->depth : 0, p ? p->serial() : 0, w->depth, w->serial()}, w, pi});
     }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [key, w] : order) {
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (const Entry& e : order) {
         size_t first = _drawList.size();
-        w->Collect(_drawList);
+        e.widget->Collect(_drawList);
         if (first == _drawList.size()) continue;
-        UIPanel* panel = w->panel();
-        float panelAlpha = panel ? panel->finalAlpha() : 1.0f;
-        bool clips = false;
-        Rect clip = panel ? panel->visibleScreenRect(clips) : Rect();
+        const PanelInfo& pi = panels[e.panel];
         size_t out = first;
         for (size_t i = first; i < _drawList.size(); ++i) {
             UIDrawItem& item = _drawList[i];
-            if (clips && !item.rect.Overlaps(clip)) continue;  // wholly outside its panel's window
-            item.widget = Ref<UIWidget>(w);
-            item.panelDepth = std::get<0>(key);
-            item.depth = w->depth;
-            item.color.a *= panelAlpha;
-            item.clipped = clips;
-            item.clip = clip;
+            if (pi.clips && !item.rect.Overlaps(pi.clip)) continue;  // wholly outside its panel's window
+            item.widget = Ref<UIWidget>(e.widget);
+            item.panelDepth = std::get<0>(e.key);
+            item.depth = e.widget->depth;
+            item.color.a *= pi.alpha;
+            item.clipped = pi.clips;
+            item.clip = pi.clip;
             if (out != i) _drawList[out] = std::move(item);
             ++out;
         }

@@ -104,6 +104,8 @@ public:
     void Add(UIHitBox& h);
     void Remove(UIHitBox& h);
     const std::vector<UIWidget*>& widgets() const { return _widgets; }
+    // The nearest enabled panel on `object` or above it.
+    UIPanel* PanelOf(const SceneObject& object) const;
 
 private:
     struct DrawKey;

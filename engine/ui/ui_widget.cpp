@@ -41,13 +41,18 @@ UIWidget::UIWidget(const UIWidget& other)
 
 UIWidget::~UIWidget() = default;
 
-void UIWidget::OnEnable() { UISystem::Of(world()).Add(*this); }
+void UIWidget::OnEnable() { ui().Add(*this); }
+
+UISystem& UIWidget::ui() const {
+    if (!_ui) _ui = &UISystem::Of(world());
+    return *_ui;
+}
 
 void UIWidget::OnDisable() {
     if (auto* ui = world().findSystem<UISystem>()) ui->Remove(*this);
 }
 
-UIPanel* UIWidget::panel() const { return GetComponentInParent<UIPanel>(); }
+UIPanel* UIWidget::panel() const { return ui().PanelOf(sceneObject()); }
 
 float UIWidget::finalAlpha() const {
     UIPanel* p = panel();
@@ -73,7 +78,7 @@ Rect TargetRect(const Transform& target, const Transform* space, const UISystem&
     Vector3 world[4];
     if (auto* w = target.sceneObject().Get<UIWidget>()) {
         auto c = w->worldCorners();
-        for (int i = 0; i < 4; ++i) world[i] = c[static_cast<size_t>(i)];
+        for (size_t i = 0; i < 4; ++i) world[i] = c[i];
     } else {
         // A target without a widget (a root or any plain object) stands for the whole screen.
         Vector2 s = ui.screenSize();
@@ -98,7 +103,7 @@ float Side(const UIAnchorPoint& a, float mn, float mx) { return mn + (mx - mn) *
 
 void UIWidget::UpdateAnchors() {
     if (!isAnchored()) return;
-    const UISystem& ui = UISystem::Of(world());
+    const UISystem& ui = this->ui();
     const Transform* space = transform().parent();
     Vector2 piv = PivotOffset(pivot);
     Vector3 pos = transform().localPosition();
@@ -133,15 +138,15 @@ Rect UIWidget::localRect() const {
     return {-piv.x * w, -piv.y * h, w, h};
 }
 
-std::vector<Vector3> UIWidget::worldCorners() const {
+std::array<Vector3, 4> UIWidget::worldCorners() const {
     Rect r = localRect();
-    const Transform& t = transform();
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+    const Matrix4x4& m = transform().localToWorldMatrix();
+    auto at = [&m](float x, float y) { return Vector3(m * Vector4(x, y, 0.0f, 1.0f)); };
+    return {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())};
 }
 
 Rect UIWidget::screenRect() const {
-    const UISystem& ui = UISystem::Of(world());
+    const UISystem& ui = this->ui();
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (const Vector3& c : worldCorners()) {
         Vector2 s = ui.WorldToScreen(c);

@@ -4,6 +4,7 @@
 // its panel, a colour and an alpha. Its sides may be anchored to another rectangle (a parent widget,
 // or the screen when the target has none) with pixel offsets. State and logic need no renderer; what
 // a widget would draw is collected into the UI system's draw list each frame.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,15 @@ public:
     // The rectangle in the widget's own space (virtual pixels, around its pivot).
     Rect localRect() const;
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
-    std::vector<Vector3> worldCorners() const;
+    std::array<Vector3, 4> worldCorners() const;
     // The rectangle on screen, in pixels (origin bottom left).
     Rect screenRect() const;
 
-    // The panel that holds this widget: the nearest one on this object or above.
+    // The panel that holds this widget: the nearest enabled one on this object or above.
     UIPanel* panel() const;
+
+    // The UI system this widget registered with (found on first use otherwise).
+    UISystem& ui() const;
 
     // What this widget would draw this frame; the base draws nothing.
     virtual void Collect(std::vector<UIDrawItem>& out) const;
@@ -86,6 +90,7 @@ public:
 private:
     friend class UISystem;
     uint64_t _serial = 0;  // registration order, for stable draw order
+    mutable UISystem* _ui = nullptr;
     Color _color = Color::white();
 };
 

@@ -1,0 +1,130 @@
+// Frame cost of the interface: 500 widgets (sprites and labels in ten panels, fifty of them buttons)
+// that slide and fade with tweens, while a finger drags across them so hit testing, hover and drag
+// run every frame, and the draw list is collected. Goal, with the animators' half: well under
+// 0.2 ms a frame together.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/tween_color.hpp"
+#include "engine/anim/tween_position.hpp"
+#include "engine/input/input.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace {
+
+using namespace engine;
+
+struct Screen {
+    ManualClock* clock;
+    std::unique_ptr<World> world;
+    Input* input;
+    UISystem* ui;
+
+    Screen() {
+        auto c = std::make_unique<ManualClock>();
+        clock = c.get();
+        world = std::make_unique<World>(std::move(c));
+        input = &world->system<Input>();
+        ui = &UISystem::Of(*world);
+        auto& root = world->CreateObject("UI Root");
+        root.Add<UIRoot>();
+        int made = 0;
+        for (int p = 0; p < 10; ++p) {
+            auto& panel = world->CreateObject("Panel " + std::to_string(p));
+            panel.transform().SetParent(&root.transform(), false);
+            panel.AddWith<UIPanel>([p](UIPanel& pn) { pn.depth = p; });
+            for (int i = 0; i < 50; ++i, ++made) {
+                auto& o = world->CreateObject("Widget " + std::to_string(made));
+                o.transform().SetParent(&panel.transform(), false);
+                Vector3 at(static_cast<float>((i % 10) * 120 - 540), static_cast<float>((i / 10) * 120 - 240), 0);
+                o.transform().SetLocalPosition(at);
+                if (i % 5 == 4) {
+                    o.AddWith<UILabel>([](UILabel& l) {
+                        l.text = "Label [ff0000]text[-]";
+                        l.width = 110;
+                        l.height = 30;
+                        l.depth = 2;
+                    });
+                } else {
+                    o.AddWith<UISprite>([i](UISprite& s) {
+                        s.spriteName = "icon";
+                        s.width = 100;
+                        s.height = 100;
+                        s.depth = i % 3;
+                    });
+                }
+                if (i == 0) {
+                    o.Add<UIHitBox>();
+                    o.AddWith<UIButton>([](UIButton& b) { b.duration = 0.1f; });
+                }
+                o.AddWith<TweenPosition>([at](TweenPosition& t) {
+                    t.from = at;
+                    t.to = at + Vector3(0, 40, 0);
+                    t.duration = 0.7f;
+                    t.style = TweenStyle::PingPong;
+                });
+                if (i % 2 == 0) {
+                    o.AddWith<TweenAlpha>([](TweenAlpha& t) {
+                        t.from = 0.3f;
+                        t.to = 1.0f;
+                        t.duration = 0.9f;
+                        t.style = TweenStyle::PingPong;
+                    });
+                }
+            }
+        }
+        Frame();
+        input->InjectTouchBegan(0, {100, 100});
+        Frame();
+    }
+    void Frame() {
+        clock->Advance(1.0 / 60.0);
+        world->Step();
+    }
+};
+
+void BM_InterfaceFrame500Widgets(benchmark::State& state) {
+    Screen s;
+    float x = 100;
+    for (auto _ : state) {
+        x = x > 1200 ? 100 : x + 7;
+        s.input->InjectTouchMoved(0, {x, 300});
+        s.Frame();
+    }
+    benchmark::DoNotOptimize(s.ui->drawList().size());
+    state.counters["widgets"] = static_cast<double>(s.ui->widgets().size());
+    state.counters["drawn"] = static_cast<double>(s.ui->drawList().size());
+}
+BENCHMARK(BM_InterfaceFrame500Widgets)->Unit(benchmark::kMicrosecond);
+
+void BM_InterfaceHitTest(benchmark::State& state) {
+    Screen s;
+    float x = 100;
+    for (auto _ : state) {
+        x = x > 1200 ? 100 : x + 7;
+        benchmark::DoNotOptimize(s.ui->Raycast({x, 300}));
+    }
+}
+BENCHMARK(BM_InterfaceHitTest)->Unit(benchmark::kMicrosecond);
+
+void BM_InterfaceDrawList(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) {
+        s.ui->CollectDraws();
+        benchmark::DoNotOptimize(s.ui->drawList().data());
+    }
+}
+BENCHMARK(BM_InterfaceDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
