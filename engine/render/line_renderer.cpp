@@ -56,7 +56,7 @@ const Mesh* LineRenderer::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
         Vector3 tangent = i + 1 < pts.size() ? pts[i + 1] - pts[i] : pts[i] - pts[i - 1];
         if (i > 0 && i + 1 < pts.size()) tangent = Normalized(pts[i + 1] - pts[i]) + Normalized(pts[i] - pts[i - 1]);
         Vector3 view = ortho ? camFwd : pts[i] - camPos;
-        Vector3 side = Normalized(Cross(tangent, view));
+        Vector3 side = Normalized(Cross(view, tangent));  // left of the direction of travel, as seen
         if (SqrMagnitude(side) < 1e-10f) side = Vec::up;
         float t = total > 0 ? along[i] / total : 0.0f;
         float half = 0.5f * widthMultiplier * (startWidth + (endWidth - startWidth) * t);
