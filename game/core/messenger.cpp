@@ -16,8 +16,8 @@ void Messenger::OnDestroy() {
 void Messenger::Subscribe(std::string_view key, const MessageHandler& deliveryAction) {
     if (!deliveryAction) throw std::invalid_argument("deliveryAction is null");
     auto it = _messages.find(key);
-    if (it == _messages.end()) it = _messages.emplace(std::string(key), std::vector<MessageHandler>{}).first;
-    it->second.push_back(deliveryAction);
+    if (it == _messages.end()) it = _messages.emplace(std::string(key), std::vector<Entry>{}).first;
+    it->second.push_back(std::make_shared<const MessageHandler>(deliveryAction));
 }
 
 void Messenger::Unsubscribe(std::string_view key, const MessageHandler& deliveryAction) {
@@ -26,7 +26,7 @@ void Messenger::Unsubscribe(std::string_view key, const MessageHandler& delivery
     if (it == _messages.end()) return;
     auto& list = it->second;
     for (auto h = list.begin(); h != list.end(); ++h) {
-        if (*h == deliveryAction) {
+        if (**h == deliveryAction) {
             list.erase(h);
             return;
         }
@@ -38,12 +38,12 @@ void Messenger::Publish(std::string_view key, const Message& message) {
     if (it == _messages.end()) return;
     // Map nodes are stable, so the list reference survives subscriptions to new channels made by
     // handlers; the list itself is re-read by position because handlers may change it.
-    const std::vector<MessageHandler>& list = it->second;
+    const std::vector<Entry>& list = it->second;
     for (size_t i = 0; i < list.size(); ++i) {
-        // A copy: the handler may unsubscribe itself, which would free the entry it runs from.
-        MessageHandler handler = list[i];
-        if (!handler.receiverAlive()) continue;
-        handler(message);
+        // Held by this walk: the handler may unsubscribe itself, which frees the list's entry.
+        Entry handler = list[i];
+        if (!handler->receiverAlive()) continue;
+        (*handler)(message);
     }
 }
 

@@ -13,6 +13,7 @@
 // Every component reaches the bus through `instance`. The scene creates the bus before its users; a
 // component that may outlive it (while its scene is torn down) tests `instance` before unsubscribing.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,10 @@ public:
 
 private:
     // Ordered, exact (case-sensitive) keys; a channel's list stays once created, even when emptied.
-    std::map<std::string, std::vector<MessageHandler>, std::less<>> _messages;
+    // Entries are shared so that a delivery can hold on to the handler it runs cheaply, even when the
+    // handler unsubscribes itself meanwhile.
+    using Entry = std::shared_ptr<const MessageHandler>;
+    std::map<std::string, std::vector<Entry>, std::less<>> _messages;
 };
 
 }  // namespace game
