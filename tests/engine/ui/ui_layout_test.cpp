@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_grid.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_tools.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace engine::uitest {
@@ -100,6 +101,32 @@ TEST_F(Layout, GridPlacesChildrenInCells) {
     EXPECT_EQ(pos(4), Vector2(0, 0));    // "cell0"
     EXPECT_EQ(pos(3), Vector2(0, -50));  // "cell1"
     EXPECT_EQ(pos(2), Vector2(100, 0));  // "cell2"
+}
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(Layout, AddChildBuildsTemplatesIntoTheParentsInterface) {
+    world.resources().RegisterTemplate("Prefabs/Swatch", [](SceneObject& o) {
+        o.transform().SetLocalPosition({300, 300, 0});
+        o.AddWith<UISprite>([](UISprite& s) { s.width = 40; });
+        auto& inner = o.world().CreateObject("inner");
+        inner.transform().SetParent(&o.transform(), false);
+    });
+    auto& strip = Sprite("strip", {0, 0}, 10, 10);
+    strip.layer = 5;
+    SceneObject* swatch = UITools::AddChild(strip, "Prefabs/Swatch");
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->transform().parent(), &strip.transform());
+    EXPECT_EQ(swatch->transform().localPosition(), Vector3(0.0f));
+    EXPECT_EQ(swatch->layer, 5);
+    EXPECT_EQ(swatch->FindChild("inner")->layer, 5);
+    EXPECT_EQ(swatch->Get<UISprite>()->width, 40);
+    EXPECT_EQ(UITools::AddChild(strip, "Prefabs/Missing"), nullptr);
+    EXPECT_TRUE(world.log().Contains("No template at 'Prefabs/Missing'"));
 }
 
 }  // namespace
