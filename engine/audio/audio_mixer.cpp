@@ -71,7 +71,7 @@ void Pan(float pan, float gain, float& left, float& right) {
 }
 }  // namespace
 
-AudioMixer::AudioMixer(World& world) : _world(&world) {}
+AudioMixer::AudioMixer(World& world) : _world(&world), _timeOrigin(world.time().unscaledTimeAsDouble()) {}
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 
@@ -177,7 +177,7 @@ void AudioMixer::OnFrameEnd() {
         int64_t queued = SDL_GetQueuedAudioSize(_device) / (2 * sizeof(float));
         frames = kDeviceLead - queued;
     } else {
-        frames = std::llround(_world->time().unscaledTimeAsDouble() * kSampleRate) - _mixed;
+        frames = std::llround((_world->time().unscaledTimeAsDouble() - _timeOrigin) * kSampleRate) - _mixed;
     }
     if (frames > 0) Mix(frames);
 }

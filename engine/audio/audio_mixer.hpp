@@ -1,8 +1,8 @@
 #pragma once
 // The mixer: an engine system with its own clock, the count of samples it has mixed. At the end of
 // every frame it mixes every playing voice up to the clock's target. Headless the target follows
-// the world's unscaled time (samples = unscaled seconds x sample rate), so scheduled starts are
-// exact and testable; with a device open it keeps the device's queue topped up instead. It keeps a
+// the world's unscaled time since the mixer was made (samples = unscaled seconds x sample rate), so scheduled
+// starts are exact and testable; with a device open it keeps the device's queue topped up instead. It keeps a
 // record of what started when, and can keep the mixed output, for tests.
 #include <cstdint>
 #include <memory>
@@ -101,6 +101,7 @@ private:
     float _listenerVolume = 1;
     bool _paused = false;
     int64_t _mixed = 0;
+    double _timeOrigin = 0;  // the world's unscaled time when the mixer was made: its clock's zero
     std::vector<float> _buffer;
     std::vector<float> _output;
     std::vector<PlayRecord> _history;

@@ -55,6 +55,14 @@ TEST(AudioMixer, ClockFollowsUnscaledTimeEvenWithTimeStopped) {
     EXPECT_NEAR(f.mixer.dspTime(), 0.6, 1e-9);
 }
 
+TEST(AudioMixer, ClockStartsWhenTheMixerIsMadeNotAtWorldStart) {
+    TestWorld world;
+    world.StepSeconds(100, 0.25f);  // a long stretch with no sound at all
+    auto& mixer = world.system<AudioMixer>();
+    world.StepFrame(0.02f);
+    EXPECT_EQ(mixer.samplesMixed(), kRate / 50);  // one frame's worth, not 100 s at once
+}
+
 TEST(AudioMixer, ScheduledSourcesStartOnTheirSampleAndCountAsPlayingWhileWaiting) {
     AudioFixture f;
     auto& drums = f.Source("Drums", Level("drums", 0.5f, 2));
