@@ -218,7 +218,9 @@ TEST_F(SaveGameManagerTest, ReviewPromptComesEveryThirdCheckOnceTheExpansionWasS
         EXPECT_EQ(answers, r.answers);
         // Each check reaches the device at once.
         EXPECT_FALSE(platform.preferences().dirty());
-        if (r.reviewed) EXPECT_EQ(engine::PlayerPrefs::GetInt("reviewChecksMade"), 0);
+        if (r.reviewed) {
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("reviewChecksMade"), 0);
+        }
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("needReview"), 1);
 }
