@@ -14,10 +14,13 @@
 #include "engine/platform/gzip.hpp"
 #include "engine/platform/main_thread_queue.hpp"
 #include "engine/platform/platform.hpp"
+#include "tests/engine/platform/temp_folder.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace engine {
 namespace {
+
+using testing::TempFolder;
 
 // A stand-in web service on 127.0.0.1, started by the test.
 class LocalServer {
@@ -168,6 +171,34 @@ TEST(WebClient, TimeoutsRefusalsAndBadRequestsAreReportedAsSuch) {
     EXPECT_EQ(Await(client.Send(HttpRequest::Get("file:///etc/passwd"))).error, HttpError::BadRequest);
     EXPECT_FALSE(injected);
     EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST(WebClient, APeerWhoseCertificateDoesNotVerifyIsRefused) {
+    TempFolder temp;
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+        (temp / "key.pem").string() + "' -out '" + (temp / "cert.pem").string() + "' > /dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl program to make a certificate";
+    httplib::SSLServer server((temp / "cert.pem").c_str(), (temp / "key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    bool served = false;
+    server.Get("/api/", [&](const httplib::Request&, httplib::Response& res) {
+        served = true;
+        res.set_content("secret", "text/plain");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    MainThreadQueue queue;
+    WebClient client(queue);
+    HttpResponse r =
+        Await(client.Send(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/api/")));
+    server.stop();
+    thread.join();
+    EXPECT_EQ(r.error, HttpError::Tls) << r.errorText;
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_FALSE(served);
 }
 
 TEST(WebClient, ConcurrentRequestsCompleteIndependently) {
