@@ -10,7 +10,7 @@ class AudioClip;
 namespace game {
 
 struct SoundList {
-    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips;
 };
 
 }  // namespace game
