@@ -57,6 +57,8 @@ public:
     const engine::Color& originalColor() const { return _originalColor; }
     LineMeshType meshType() const { return _meshType; }
     const std::vector<engine::Vector3>& warpedVertices() const { return newVertices; }
+    // The drawing this mesh belongs to (its deaths centre on it); null for a mesh without one.
+    Drawing* parentDrawing() const { return _parentDrawing.get(); }
 
     // Once a frame, before the owner draws the mesh: death progress, then the rig warp.
     void Update();
