@@ -418,6 +418,8 @@ void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawIte
 }  // namespace
 
 void UISystem::OnRender() {
+    // Frame hooks and tweens may have changed texts and moved anchor targets since the input phase.
+    UpdateLayout();
     CollectDraws();
     if (drawHandler) {
         drawHandler(_drawList);

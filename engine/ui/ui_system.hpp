@@ -3,6 +3,7 @@
 // places anchored widgets, and hands each touch to the topmost hit box under it (press, drag, click,
 // hover, select). In the render phase it collects what every visible widget would draw, in draw
 // order (panel depth, then widget depth, then creation), into a list that tests and the renderer read.
+// Layout (root scale, content sizes, anchors) is brought up to date before both phases.
 // Screen points are pixels with the origin at the bottom left; world space has the screen spanning
 // y from -1 to 1 around the origin.
 #include <cstdint>
