@@ -12,8 +12,8 @@ std::string DesktopAnalytics::ToJsonLine(const std::string& name, const Analytic
                                          int64_t utcMilliseconds) {
     // Parameters keep their order, so an ordered JSON object.
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& v) { params[parameter.first] = v; }, parameter.second);
     }
     nlohmann::ordered_json line = {{"time", utcMilliseconds}, {"event", name}, {"parameters", params}};
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -242,7 +242,13 @@ struct WebClient::Impl {
         for (auto& [name, value] : t.request.headers) {
             if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
             // "Name;" is curl's way to send a header with an empty value.
-            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            if (value.empty()) {
+                line += ';';
+            } else {
+                line += ": ";
+                line += value;
+            }
             t.headerList = curl_slist_append(t.headerList, line.c_str());
         }
         // The body is raw bytes; without a type of the caller's, claim none rather than a form.
