@@ -263,17 +263,18 @@ struct WebClient::Impl {
             t.response.error = error;
             t.response.errorText = std::move(errorText);
         }
-        --inFlight;  // before the waiters wake, so none of them sees this one still counted
-        t.op->Complete(std::move(t.response));
-        const HttpResponse& response = t.op->response();
+        // The thread callback runs before the operation reads as done, so whoever sees it done
+        // also sees everything that callback did.
         if (t.onHttpThread) {
             try {
-                t.onHttpThread(response);
+                t.onHttpThread(t.response);
             } catch (const std::exception& e) {
                 mainThread.Post(
                     [what = std::string(e.what())] { Log::Error("HTTP callback failed: " + what); });
             }
         }
+        --inFlight;  // before the waiters wake, so none of them sees this one still counted
+        t.op->Complete(std::move(t.response));
         if (t.onMainThread) {
             mainThread.Post([op = t.op, callback = std::move(t.onMainThread)] { callback(op->response()); });
         }

@@ -87,7 +87,8 @@ public:
     // response arrived.
     std::shared_ptr<HttpOperation> Send(HttpRequest request, MainThreadCallback onMainThread = {});
     // As Send, with `onHttpThread` run on the client's thread as soon as the response is complete
-    // (for callers that complete their own records there). It must not touch scene objects.
+    // and before the operation reads as done (for callers that complete their own records there).
+    // It must not touch scene objects.
     std::shared_ptr<HttpOperation> SendWithThreadCallback(HttpRequest request, ThreadCallback onHttpThread);
 
     size_t inFlight() const;
