@@ -30,15 +30,23 @@ bool UIButton::isEnabled() const {
 void UIButton::SetIsEnabled(bool on) {
     _disabled = !on;
     if (auto* box = GetComponent<UIHitBox>()) box->SetEnabled(on);
-    SetState(on ? (_pressedNow ? State::Pressed : _hoveredNow ? State::Hover : State::Normal) : State::Disabled, false);
+    SetState(on ? (_pressedNow   ? State::Pressed
+                   : _hoveredNow ? State::Hover
+                                 : State::Normal)
+                : State::Disabled,
+             false);
 }
 
 Color UIButton::ColorOf(State s) const {
     switch (s) {
-        case State::Hover: return hover;
-        case State::Pressed: return pressed;
-        case State::Disabled: return disabledColor;
-        case State::Normal: break;
+        case State::Hover:
+            return hover;
+        case State::Pressed:
+            return pressed;
+        case State::Disabled:
+            return disabledColor;
+        case State::Normal:
+            break;
     }
     return defaultColor;
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 void UICenterOnChild::Subscribe() {
     if (!_scrollView) _scrollView = Ref<UIScrollView>(GetComponentInParent<UIScrollView>(true));
-    if (UIScrollView* s = _scrollView.get()) s->onDragFinished.AddListener(Delegate<>(this, &UICenterOnChild::Recenter));
+    if (UIScrollView* s = _scrollView.get())
+        s->onDragFinished.AddListener(Delegate<>(this, &UICenterOnChild::Recenter));
 }
 
 void UICenterOnChild::OnEnable() {
@@ -24,7 +25,8 @@ void UICenterOnChild::OnStart() {
 }
 
 void UICenterOnChild::OnDisable() {
-    if (UIScrollView* s = _scrollView.get()) s->onDragFinished.RemoveListener(Delegate<>(this, &UICenterOnChild::Recenter));
+    if (UIScrollView* s = _scrollView.get())
+        s->onDragFinished.RemoveListener(Delegate<>(this, &UICenterOnChild::Recenter));
 }
 
 void UICenterOnChild::Recenter() {
@@ -54,7 +56,8 @@ void UICenterOnChild::CenterOn(Transform* target) {
     UIPanel* panel = s ? s->panel() : nullptr;
     if (!target || !panel) return;
     Transform& pt = panel->transform();
-    Vector3 offset = pt.InverseTransformPoint(target->position()) - pt.InverseTransformPoint(panel->clipCenterWorld());
+    Vector3 offset =
+        pt.InverseTransformPoint(target->position()) - pt.InverseTransformPoint(panel->clipCenterWorld());
     // The offset is in the panel's own space; the scroll view moves the panel in its parent's space.
     Vector3 scale = pt.localScale();
     Vector3 local = pt.localRotation() * (offset * scale);

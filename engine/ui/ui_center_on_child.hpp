@@ -17,7 +17,7 @@ class UICenterOnChild : public Component {
 public:
     float springStrength = 8.0f;
     UIListenerList<SceneObject*> onCenter;  // the centred object
-    EventList onFinished;                  // the spring has arrived
+    EventList onFinished;                   // the spring has arrived
 
     void OnEnable() override;
     void OnStart() override;

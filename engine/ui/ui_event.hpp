@@ -13,13 +13,13 @@ namespace engine {
 class UIEventHandler {
 public:
     virtual ~UIEventHandler() = default;
-    virtual void OnPress(bool /*pressed*/) {}   // a touch began (true) or ended (false) on this object
-    virtual void OnClick() {}                   // a touch began and ended on this object without dragging
-    virtual void OnHover(bool /*over*/) {}      // the primary pointer came over this object, or left it
-    virtual void OnSelect(bool /*selected*/) {} // this object became the selected one, or stopped being it
-    virtual void OnDragStart() {}               // the touch that pressed this object moved past the threshold
-    virtual void OnDrag(Vector2 /*delta*/) {}   // ... and moved again, by `delta` screen pixels
-    virtual void OnDragEnd() {}                 // ... and ended or was cancelled
+    virtual void OnPress(bool /*pressed*/) {}    // a touch began (true) or ended (false) on this object
+    virtual void OnClick() {}                    // a touch began and ended on this object without dragging
+    virtual void OnHover(bool /*over*/) {}       // the primary pointer came over this object, or left it
+    virtual void OnSelect(bool /*selected*/) {}  // this object became the selected one, or stopped being it
+    virtual void OnDragStart() {}              // the touch that pressed this object moved past the threshold
+    virtual void OnDrag(Vector2 /*delta*/) {}  // ... and moved again, by `delta` screen pixels
+    virtual void OnDragEnd() {}                // ... and ended or was cancelled
 };
 
 template <class... Args>

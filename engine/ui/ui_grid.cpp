@@ -22,8 +22,9 @@ std::vector<Transform*> UIGrid::GetChildList() const {
         list.push_back(c);
     }
     if (sorting == Sorting::Alphabetic) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](Transform* a, Transform* b) { return a->sceneObject().name < b->sceneObject().name; });
+        std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
+            return a->sceneObject().name < b->sceneObject().name;
+        });
     }
     return list;
 }

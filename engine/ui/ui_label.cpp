@@ -83,14 +83,22 @@ std::vector<std::vector<Glyph>> Parse(std::string_view text, bool encoding, std:
                 if (tag == "-") {
                     if (colors.size() > 1) colors.pop_back();
                     cur.color = colors.back();
-                } else if (tag == "b") cur.bold = true;
-                else if (tag == "/b") cur.bold = false;
-                else if (tag == "i") cur.italic = true;
-                else if (tag == "/i") cur.italic = false;
-                else if (tag == "u") cur.underline = true;
-                else if (tag == "/u") cur.underline = false;
-                else if (tag == "s") cur.strikethrough = true;
-                else if (tag == "/s") cur.strikethrough = false;
+                } else if (tag == "b")
+                    cur.bold = true;
+                else if (tag == "/b")
+                    cur.bold = false;
+                else if (tag == "i")
+                    cur.italic = true;
+                else if (tag == "/i")
+                    cur.italic = false;
+                else if (tag == "u")
+                    cur.underline = true;
+                else if (tag == "/u")
+                    cur.underline = false;
+                else if (tag == "s")
+                    cur.strikethrough = true;
+                else if (tag == "/s")
+                    cur.strikethrough = false;
                 else if (ParseHexColor(tag, col)) {
                     colors.push_back(col);
                     cur.color = col;
@@ -126,7 +134,7 @@ std::vector<std::pair<size_t, size_t>> Wrap(const std::vector<Glyph>& g, float m
     }
     size_t start = 0;
     while (start < g.size()) {
-        size_t end = start;        // last accepted end
+        size_t end = start;  // last accepted end
         size_t i = start;
         while (i < g.size()) {
             // The next word ends before the next space (or at the end).
@@ -170,9 +178,9 @@ UILabel::Key UILabel::CurrentKey() const {
 
 bool UILabel::KeyCurrent() const {
     // Compared field by field: this runs for every label every frame, so it must not copy the text.
-    return _key.fontSize == fontSize && _key.width == width && _key.height == height && _key.spacingY == spacingY &&
-           _key.maxLineCount == maxLineCount && _key.overflow == overflow && _key.supportEncoding == supportEncoding &&
-           _key.text == text;
+    return _key.fontSize == fontSize && _key.width == width && _key.height == height &&
+           _key.spacingY == spacingY && _key.maxLineCount == maxLineCount && _key.overflow == overflow &&
+           _key.supportEncoding == supportEncoding && _key.text == text;
 }
 
 void UILabel::Process() const {
@@ -206,10 +214,13 @@ void UILabel::Process() const {
                 out.push_back(std::move(line));
             }
         }
-        if (maxLineCount > 0 && static_cast<int>(out.size()) > maxLineCount) out.resize(static_cast<size_t>(maxLineCount));
+        if (maxLineCount > 0 && static_cast<int>(out.size()) > maxLineCount)
+            out.resize(static_cast<size_t>(maxLineCount));
     };
     auto blockHeight = [&](size_t count, int size) {
-        return count == 0 ? 0.0f : static_cast<float>(count) * static_cast<float>(size + spacingY) - static_cast<float>(spacingY);
+        return count == 0 ? 0.0f
+                          : static_cast<float>(count) * static_cast<float>(size + spacingY) -
+                                static_cast<float>(spacingY);
     };
 
     int size = std::max(1, fontSize);
@@ -284,10 +295,14 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
     float top = piv.y > 0.75f ? r.yMax() : piv.y < 0.25f ? r.yMin() + blockH : r.center().y + blockH * 0.5f;
     UILabelAlignment align = alignment;
     if (align == UILabelAlignment::Automatic) {
-        align = piv.x < 0.25f ? UILabelAlignment::Left : piv.x > 0.75f ? UILabelAlignment::Right : UILabelAlignment::Center;
+        align = piv.x < 0.25f   ? UILabelAlignment::Left
+                : piv.x > 0.75f ? UILabelAlignment::Right
+                                : UILabelAlignment::Center;
     }
     const Matrix4x4& m = transform().localToWorldMatrix();
-    auto toScreen = [&](float x, float y) { return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f))); };
+    auto toScreen = [&](float x, float y) {
+        return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)));
+    };
     Vector2 o = toScreen(0, 0), up = toScreen(0, 1);
     float pixelsPerUnit = Distance(o, up);
     for (size_t i = 0; i < ls.size(); ++i) {
@@ -301,10 +316,12 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
             Vector2 a = toScreen(x, yTop - static_cast<float>(size)), b = toScreen(x + w, yTop);
             UIDrawItem item;
             item.kind = UIDrawItem::Kind::Text;
-            item.rect = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+            item.rect = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                         std::max(a.y, b.y));
             item.color = run.color * color();
             item.text = run.text;
-            item.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit)));
+            item.fontSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit)));
             item.bold = run.bold;
             item.italic = run.italic;
             item.underline = run.underline;

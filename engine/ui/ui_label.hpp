@@ -28,12 +28,12 @@ struct UITextLine {
 class UILabel : public UIWidget {
 public:
     std::string text;
-    std::string font;   // the renderer's font name; empty is its default
+    std::string font;  // the renderer's font name; empty is its default
     int fontSize = 16;
     UILabelAlignment alignment = UILabelAlignment::Automatic;
     UILabelOverflow overflow = UILabelOverflow::ShrinkContent;
     bool supportEncoding = true;
-    int spacingY = 0;   // extra pixels between lines
+    int spacingY = 0;      // extra pixels between lines
     int maxLineCount = 0;  // 0: no limit
 
     // Makes `raw` show literally even when markup is on.

@@ -3,8 +3,8 @@
 // else the foreground's width or height) and an optional thumb. `numberOfSteps` above 1 snaps the
 // value to that many evenly spaced stops. A change of the value runs `onChange`.
 #include "engine/object/event_list.hpp"
-#include "engine/ui/ui_event.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/ui/ui_event.hpp"
 #include "engine/ui/ui_widget.hpp"
 
 namespace engine {
@@ -27,7 +27,9 @@ public:
     // Shows the current value on the widgets.
     void ForceUpdate();
 
-    static void RegisterEntryPoints(EntryPoints<UIProgressBar> e) { e.add("SetValue", &UIProgressBar::SetValue); }
+    static void RegisterEntryPoints(EntryPoints<UIProgressBar> e) {
+        e.add("SetValue", &UIProgressBar::SetValue);
+    }
 
 protected:
     // The value at a screen point along the track.

@@ -21,8 +21,8 @@ public:
     bool momentum = true;
     float dampenStrength = 9.0f;  // how fast coasting slows down (per second)
     EventList onDragStarted;
-    EventList onDragFinished;     // at the end of every drag, before coasting
-    EventList onMove;             // whenever the content moved
+    EventList onDragFinished;  // at the end of every drag, before coasting
+    EventList onMove;          // whenever the content moved
 
     void OnCreate() override;
     void OnFrame() override;

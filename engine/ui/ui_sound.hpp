@@ -1,6 +1,6 @@
 #pragma once
-// The interface's one-shot sound: a clip played once, not placed in the world, at a volume. Buttons use it for their click sound and game code for its menu sounds. A clip that is
-// not set plays nothing.
+// The interface's one-shot sound: a clip played once, not placed in the world, at a volume. Buttons use it
+// for their click sound and game code for its menu sounds. A clip that is not set plays nothing.
 #include <memory>
 
 namespace engine {

@@ -16,10 +16,10 @@ class UIAtlas : public Component {
 public:
     struct Sprite {
         std::string name;
-        Rect rect;                 // pixels inside the texture
-        Vector4 border{0.0f};      // left, bottom, right, top: the parts a sliced sprite keeps unscaled
+        Rect rect;             // pixels inside the texture
+        Vector4 border{0.0f};  // left, bottom, right, top: the parts a sliced sprite keeps unscaled
     };
-    std::string texture;           // resource path of the texture
+    std::string texture;  // resource path of the texture
     std::vector<Sprite> sprites;
 
     const Sprite* GetSprite(std::string_view name) const;

@@ -7,10 +7,10 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
-#include "engine/render/graphics.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "engine/ui/ui_hit_box.hpp"
@@ -116,7 +116,9 @@ void UISystem::UpdateLayout() {
         Vector2 s(static_cast<float>(g->screenWidth()), static_cast<float>(g->screenHeight()));
         if (s.x > 0 && s.y > 0) _screenSize = s;
         if (!_measurer) {
-            _measurer = [g](std::string_view text, int size) { return g->MeasureText(text, static_cast<float>(size)).x; };
+            _measurer = [g](std::string_view text, int size) {
+                return g->MeasureText(text, static_cast<float>(size)).x;
+            };
         }
     }
     for (UIRoot* r : _roots) r->UpdateScale();
@@ -145,8 +147,9 @@ SceneObject* UISystem::Raycast(Vector2 p) const {
         }
         // A faded-out widget takes no touches, so invisible panels do not block the ones behind.
         if (w && &w->sceneObject() == &hb->sceneObject() && w->finalAlpha() <= 0.001f) continue;
-        OrderKey key = w ? KeyOf(*w)
-                         : OrderKey{panel ? panel->depth : 0, panel ? panel->serial() : 0, INT_MIN, hb->serial()};
+        OrderKey key =
+            w ? KeyOf(*w)
+              : OrderKey{panel ? panel->depth : 0, panel ? panel->serial() : 0, INT_MIN, hb->serial()};
         if (!best || key >= bestKey) {
             best = &hb->sceneObject();
             bestKey = key;
@@ -186,7 +189,8 @@ void UISystem::OnInput() {
     // A finger the input no longer reports was lost without an end; let its press go without a click.
     for (size_t i = 0; i < _touches.size();) {
         int id = _touches[i].fingerId;
-        bool present = std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        bool present =
+            std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
         if (present) {
             ++i;
             continue;
@@ -200,7 +204,8 @@ void UISystem::OnInput() {
 
 void UISystem::ProcessTouch(const Touch& t) {
     auto find = [&] {
-        return std::find_if(_touches.begin(), _touches.end(), [&](const TouchState& s) { return s.fingerId == t.fingerId; });
+        return std::find_if(_touches.begin(), _touches.end(),
+                            [&](const TouchState& s) { return s.fingerId == t.fingerId; });
     };
     auto it = find();
     if (t.phase == TouchPhase::Began || it == _touches.end()) {
@@ -380,8 +385,9 @@ void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawIte
     for (const UIDrawItem& item : list) {
         ++depth;
         if (item.kind == UIDrawItem::Kind::Text) {
-            if (item.clipped && !(item.rect.xMin() >= item.clip.xMin() && item.rect.xMax() <= item.clip.xMax() &&
-                                  item.rect.yMin() >= item.clip.yMin() && item.rect.yMax() <= item.clip.yMax())) {
+            if (item.clipped &&
+                !(item.rect.xMin() >= item.clip.xMin() && item.rect.xMax() <= item.clip.xMax() &&
+                  item.rect.yMin() >= item.clip.yMin() && item.rect.yMax() <= item.clip.yMax())) {
                 continue;
             }
             TextStyle style;
@@ -393,8 +399,10 @@ void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawIte
         }
         std::shared_ptr<Texture> texture;
         if (!item.texture.empty()) {
-            if (auto t = resources.Load<Texture2D>(item.texture)) texture = t;
-            else texture = resources.Load<Texture>(item.texture);
+            if (auto t = resources.Load<Texture2D>(item.texture))
+                texture = t;
+            else
+                texture = resources.Load<Texture>(item.texture);
         }
         Rect uv(0, 0, 1, 1);
         if (texture && item.spriteRect.width > 0 && item.spriteRect.height > 0 && texture->width() > 0 &&
@@ -405,8 +413,9 @@ void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawIte
         }
         Rect r = item.rect;
         if (item.clipped) {
-            Rect c = Rect::MinMaxRect(std::max(r.xMin(), item.clip.xMin()), std::max(r.yMin(), item.clip.yMin()),
-                                      std::min(r.xMax(), item.clip.xMax()), std::min(r.yMax(), item.clip.yMax()));
+            Rect c =
+                Rect::MinMaxRect(std::max(r.xMin(), item.clip.xMin()), std::max(r.yMin(), item.clip.yMin()),
+                                 std::min(r.xMax(), item.clip.xMax()), std::min(r.yMax(), item.clip.yMax()));
             if (c.width <= 0 || c.height <= 0 || r.width <= 0 || r.height <= 0) continue;
             uv = Rect(uv.x + (c.x - r.x) / r.width * uv.width, uv.y + (c.y - r.y) / r.height * uv.height,
                       uv.width * c.width / r.width, uv.height * c.height / r.height);

@@ -14,15 +14,24 @@ namespace engine {
 
 Vector2 PivotOffset(UIPivot pivot) {
     switch (pivot) {
-        case UIPivot::TopLeft: return {0.0f, 1.0f};
-        case UIPivot::Top: return {0.5f, 1.0f};
-        case UIPivot::TopRight: return {1.0f, 1.0f};
-        case UIPivot::Left: return {0.0f, 0.5f};
-        case UIPivot::Center: return {0.5f, 0.5f};
-        case UIPivot::Right: return {1.0f, 0.5f};
-        case UIPivot::BottomLeft: return {0.0f, 0.0f};
-        case UIPivot::Bottom: return {0.5f, 0.0f};
-        case UIPivot::BottomRight: return {1.0f, 0.0f};
+        case UIPivot::TopLeft:
+            return {0.0f, 1.0f};
+        case UIPivot::Top:
+            return {0.5f, 1.0f};
+        case UIPivot::TopRight:
+            return {1.0f, 1.0f};
+        case UIPivot::Left:
+            return {0.0f, 0.5f};
+        case UIPivot::Center:
+            return {0.5f, 0.5f};
+        case UIPivot::Right:
+            return {1.0f, 0.5f};
+        case UIPivot::BottomLeft:
+            return {0.0f, 0.0f};
+        case UIPivot::Bottom:
+            return {0.5f, 0.0f};
+        case UIPivot::BottomRight:
+            return {1.0f, 0.0f};
     }
     return {0.5f, 0.5f};
 }

@@ -60,7 +60,8 @@ public:
     // A widget counts as visible while enabled on an active object and not faded out.
     bool isVisible() const;
 
-    // Ties all four sides to `target` with the given pixel offsets (relative 0 for left/bottom, 1 for right/top).
+    // Ties all four sides to `target` with the given pixel offsets (relative 0 for left/bottom, 1 for
+    // right/top).
     void SetAnchor(Transform* target, int left, int bottom, int right, int top);
     bool isAnchored() const;
     // Places the widget from its anchors now (the UI system also does this every frame).
@@ -99,20 +100,20 @@ struct UIDrawItem {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
     Ref<UIWidget> widget;
-    Rect rect;                 // screen pixels, origin bottom left
-    bool clipped = false;      // when set, only the part inside `clip` shows
+    Rect rect;             // screen pixels, origin bottom left
+    bool clipped = false;  // when set, only the part inside `clip` shows
     Rect clip;
-    Color color;               // alpha includes the panels'
+    Color color;  // alpha includes the panels'
     int panelDepth = 0;
     int depth = 0;
     // sprites
     std::string atlas;
     std::string spriteName;
-    std::string texture;       // the atlas texture's resource path
-    Rect spriteRect;           // the sprite's pixels in that texture; empty for the whole texture
+    std::string texture;  // the atlas texture's resource path
+    Rect spriteRect;      // the sprite's pixels in that texture; empty for the whole texture
     float fillAmount = 1.0f;
     // text
-    std::string text;          // markup already applied
+    std::string text;  // markup already applied
     int fontSize = 0;
     bool bold = false, italic = false, underline = false, strikethrough = false;
 };

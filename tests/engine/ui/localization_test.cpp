@@ -1,6 +1,7 @@
+#include "engine/ui/localization.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/localization.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace engine {
@@ -10,7 +11,9 @@ class Localizable : public Component {
 public:
     int calls = 0;
     void OnLocalize() { ++calls; }
-    static void RegisterEntryPoints(EntryPoints<Localizable> e) { e.add("OnLocalize", &Localizable::OnLocalize); }
+    static void RegisterEntryPoints(EntryPoints<Localizable> e) {
+        e.add("OnLocalize", &Localizable::OnLocalize);
+    }
 };
 
 class LocalizationTest : public ::testing::Test {
@@ -18,10 +21,11 @@ protected:
     TestWorld world;
     Localization& loc = Localization::Of(world);
     void SetUp() override {
-        ASSERT_TRUE(loc.LoadCSV("KEY,English,German\n"
-                                "Skip,Skip,\"Überspringen\"\n"
-                                "Quote,\"Say \"\"hi\"\", then go\",\"Zeile 1\nZeile 2\"\n"
-                                "OnlyEnglish,Hello\n"));
+        ASSERT_TRUE(
+            loc.LoadCSV("KEY,English,German\n"
+                        "Skip,Skip,\"Überspringen\"\n"
+                        "Quote,\"Say \"\"hi\"\", then go\",\"Zeile 1\nZeile 2\"\n"
+                        "OnlyEnglish,Hello\n"));
     }
 };
 
@@ -34,10 +38,13 @@ TEST_F(LocalizationTest, LooksUpTheCurrentLanguageAndFallsBackToTheKey) {
         const char* key;
         const char* text;
     };
-    for (Case c : {Case{"English", "Skip", "Skip"}, Case{"English", "Quote", "Say \"hi\", then go"},
-                   Case{"English", "Missing", "Missing"}, Case{"English", "", ""},
-                   Case{"German", "Skip", "\xC3\x9C" "berspringen"}, Case{"German", "Quote", "Zeile 1\nZeile 2"},
-                   Case{"German", "OnlyEnglish", "OnlyEnglish"}}) {
+    for (Case c :
+         {Case{"English", "Skip", "Skip"}, Case{"English", "Quote", "Say \"hi\", then go"},
+          Case{"English", "Missing", "Missing"}, Case{"English", "", ""},
+          Case{"German", "Skip",
+               "\xC3\x9C"
+               "berspringen"},
+          Case{"German", "Quote", "Zeile 1\nZeile 2"}, Case{"German", "OnlyEnglish", "OnlyEnglish"}}) {
         SCOPED_TRACE(std::string(c.language) + "/" + c.key);
         ASSERT_TRUE(loc.SetLanguage(c.language));
         EXPECT_EQ(loc.Get(c.key), c.text);

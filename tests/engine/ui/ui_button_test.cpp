@@ -1,10 +1,11 @@
+#include "engine/ui/ui_button.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_event_listener.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
@@ -29,7 +30,8 @@ protected:
 
     void SetUp() override {
         button.onClick.calls.push_back({Ref<Object>(&counter), "Count", {}});
-        UIEventListener::Get(buttonObject).onClick += Delegate<SceneObject*>(&counter, &ClickCounter::Clicked);
+        UIEventListener::Get(buttonObject).onClick +=
+            Delegate<SceneObject*>(&counter, &ClickCounter::Clicked);
         world.StepFrame();
     }
 };

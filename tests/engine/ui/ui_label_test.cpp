@@ -1,6 +1,7 @@
+#include "engine/ui/ui_label.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_label.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace engine::uitest {

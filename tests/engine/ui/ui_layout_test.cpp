@@ -49,7 +49,8 @@ TEST_F(Layout, SliderTakesItsValueFromThePressAndDragAndSnapsToSteps) {
     auto& track = Sprite("track", {0, 0}, 400, 40);
     auto& fill = Sprite("fill", {0, 0}, 400, 40, 1, &track, false);
     fill.Get<UISprite>()->type = UISpriteType::Filled;
-    auto& slider = track.AddWith<UISlider>([&](UISlider& s) { s.foregroundWidget = Ref<UIWidget>(fill.Get<UISprite>()); });
+    auto& slider = track.AddWith<UISlider>(
+        [&](UISlider& s) { s.foregroundWidget = Ref<UIWidget>(fill.Get<UISprite>()); });
     int changes = 0;
     slider.onChange.AddListener(Delegate<>::FromCallable([&] { ++changes; }));
     world.StepFrame();

@@ -35,7 +35,8 @@ protected:
         c.transform().SetParent(&panelObject.transform(), false);
         // Built out of order: the wrap-around list sorts them by position.
         for (int i = 9; i >= 0; --i) {
-            auto& s = Sprite("swatch" + std::to_string(i), {static_cast<float>(i) * 100.0f, 0}, 90, 90, 1, &c);
+            auto& s =
+                Sprite("swatch" + std::to_string(i), {static_cast<float>(i) * 100.0f, 0}, 90, 90, 1, &c);
             s.Add<UIDragScrollView>();
         }
         c.AddWith<UIWrapContent>([](UIWrapContent& w) { w.itemSize = 100; });
@@ -43,7 +44,8 @@ protected:
         return c;
     }
     void SetUp() override {
-        center->onCenter += Delegate<SceneObject*>::FromCallable([this](SceneObject* o) { centred.push_back(o); });
+        center->onCenter +=
+            Delegate<SceneObject*>::FromCallable([this](SceneObject* o) { centred.push_back(o); });
         world.StepFrame();
     }
     // Where a swatch is on screen, relative to the window's middle.
