@@ -357,7 +357,6 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
     if (++_frameStamp == 0) _frameStamp = 1;
     // Keep the controller (and so its clips and events) alive while events run: one may swap it.
     auto keep = _controller;
-    auto compiled = _compiled;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) AdvanceLayer(l, dt);
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) SampleLayer(l);
     WritePose();

@@ -210,6 +210,56 @@ TEST(Animator, EventsCallEntryPointsWithArgumentsAtTheirFrame) {
     EXPECT_EQ(probe.hits[4].frame, probe.hits[5].frame);
 }
 
+// Entry points that change the animator their event came from.
+class Meddler : public Component {
+public:
+    std::shared_ptr<const AnimatorController> other;
+    int swaps = 0, stops = 0;
+    void Swap() {
+        ++swaps;
+        // Drop every other owner of the running controller, so only the animator keeps it alive.
+        GetComponent<Animator>()->SetController(other);
+    }
+    void Halt() {
+        ++stops;
+        GetComponent<Animator>()->SetEnabled(false);
+    }
+    static void RegisterEntryPoints(EntryPoints<Meddler> e) {
+        e.add("Swap", &Meddler::Swap);
+        e.add("Halt", &Meddler::Halt);
+    }
+};
+
+TEST(Animator, EventsMayChangeTheAnimatorTheyCameFrom) {
+    TestWorld world;
+    auto first = std::make_shared<AnimatorController>("First");
+    auto clip = MoveClip("c", "Body", Vector3(0.0f), Vector3(1.0f));
+    clip->AddEvent({0.1f, "Swap", {}});
+    clip->AddEvent({0.15f, "Say", std::string("still here")});
+    first->AddLayer("Base").AddState("S", clip);
+    auto second = std::make_shared<AnimatorController>("Second");
+    auto halting = MoveClip("h", "Body", Vector3(0.0f), Vector3(1.0f));
+    halting->AddEvent({0.1f, "Halt", {}});
+    second->AddLayer("Base").AddState("H", halting);
+
+    Rig rig = MakeRig(world, first);
+    first.reset();
+    clip.reset();
+    auto& meddler = rig.root->Add<Meddler>();
+    auto& probe = rig.root->Add<EventProbe>();
+    meddler.other = second;
+    world.StepFrame(0.2f);  // both events of the first controller, the first one swapping it away
+    EXPECT_EQ(meddler.swaps, 1);
+    ASSERT_EQ(probe.hits.size(), 1u);
+    EXPECT_EQ(probe.hits[0].what, "Say still here");
+    EXPECT_EQ(rig.animator->currentStateName(), "H");
+
+    world.StepFrames(5, 0.1f);  // the second controller's event disables the animator
+    EXPECT_EQ(meddler.stops, 1);
+    EXPECT_FALSE(rig.animator->enabled());
+    EXPECT_NEAR(rig.animator->normalizedTime(), 0.1f, 1e-4f);
+}
+
 TEST(Animator, EventWithoutReceiverWarns) {
     TestWorld world;
     auto c = std::make_shared<AnimatorController>("Events");
