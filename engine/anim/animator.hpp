@@ -139,7 +139,7 @@ private:
     void ResetToDefaults();
     void ResetStates();
     void ResolveBindings();
-    // Parameter look-up that warns on a miss; `allowTrigger` lets SetBool-style calls hit triggers.
+    // The index of a parameter of that name and type; -1 (with a warning when asked) otherwise.
     int FindParam(std::string_view name, AnimatorParameterType type, bool warn = true) const;
     float StateLength(int layer, int state) const;
     void AdvanceLayer(int layerIndex, float dt);
