@@ -191,10 +191,14 @@ bool Graphics::SaveScreenshot(const std::string& path) const {
 
 // ---- the frame ------------------------------------------------------------------------------------
 
-void Graphics::OnRender() {
+void Graphics::BeginFrame() {
     _drawList.clear();
     _batchCount = 0;
     _triangleCount = 0;
+}
+
+void Graphics::OnRender() {
+    BeginFrame();
     std::vector<Camera*> cams = _cameras;
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
@@ -262,7 +266,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         proto.matrix = m;
         proto.layer = layer;
         proto.depth = (view * Vector4(wb.center, 1.0f)).z;
-        proto.seq = seq++;
+        proto.seq = seq++;  // ties keep the gathering order
         _items.push_back(proto);
         return true;
     };
@@ -281,7 +285,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             it.material = mat.get();
             it.materialRef = &mat;
             it.texture = r->textureOverride();
-            if (!it.texture) it.texture = mat->mainTexture().get();
+            if (!it.texture) it.texture = mat->mainTexturePtr();
             it.queue = mat->renderQueue();
             it.sortingOrder = r->sortingOrder;
             it.renderer = r;
@@ -295,7 +299,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         Item it{};
         it.material = d.material.get();
         it.materialRef = &d.material;
-        it.texture = d.material->mainTexture().get();
+        it.texture = d.material->mainTexturePtr();
         it.queue = d.material->renderQueue();
         it.renderer = nullptr;
         it.source = d.source;
@@ -303,15 +307,23 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     }
 
     // Render queue, then sorting order, then far to near; ties keep their gathering order.
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    // Sorted through a list of keys, so the items themselves stay put.
+    _order.resize(_items.size());
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const Item& it = _items[i];
+        _order[i] = {it.queue, it.sortingOrder, it.depth, static_cast<uint32_t>(i)};
+    }
+    std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
-        return a.seq < b.seq;
+        return a.index < b.index;
     });
 
-    for (const Item& it : _items) {
-        DrawRecord rec;
+    _drawList.reserve(_drawList.size() + _order.size());
+    for (const SortKey& k : _order) {
+        const Item& it = _items[k.index];
+        DrawRecord& rec = _drawList.emplace_back();
         rec.source = it.renderer ? it.renderer->sceneObject().name : it.source;
         rec.mesh = it.mesh;
         rec.material = *it.materialRef;
@@ -321,7 +333,6 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         rec.depth = it.depth;
         rec.triangles = static_cast<int>(it.mesh->triangles().size() / 3);
         rec.direct = it.renderer == nullptr;
-        _drawList.push_back(std::move(rec));
     }
 
     for (int i = 0; i < _batchUsed; ++i) {
@@ -330,7 +341,10 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     }
     _batchUsed = 0;
     if (!makeTriangles) return;
-    for (const Item& it : _items) AddToBatches(it, vp * it.matrix, width, height);
+    for (const SortKey& k : _order) {
+        const Item& it = _items[k.index];
+        AddToBatches(it, vp * it.matrix, width, height);
+    }
 }
 
 Graphics::Batch& Graphics::NewBatch(const Item& item) {
@@ -409,12 +423,28 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
         const int base0 = static_cast<int>(batch->vertices.size());
         batch->vertices.resize(batch->vertices.size() + verts.size());
         ScreenVertex* out = batch->vertices.data() + base0;
+        // Only x, y and w of clip space are needed here, with the viewport folded into the rows.
+        const float hw = 0.5f * W, hh = 0.5f * H;
+        const float ax = mvp[0][0] * hw + mvp[0][3] * hw, bx = mvp[1][0] * hw + mvp[1][3] * hw,
+                    cx = mvp[2][0] * hw + mvp[2][3] * hw, dx = mvp[3][0] * hw + mvp[3][3] * hw;
+        const float ay = -mvp[0][1] * hh + mvp[0][3] * hh, by = -mvp[1][1] * hh + mvp[1][3] * hh,
+                    cy = -mvp[2][1] * hh + mvp[2][3] * hh, dy = -mvp[3][1] * hh + mvp[3][3] * hh;
+        const float aw = mvp[0][3], bw = mvp[1][3], cw = mvp[2][3], dw = mvp[3][3];
+        const Vector3* in = verts.data();
         for (size_t i = 0; i < verts.size(); ++i) {
-            Vector4 clip = mvp * Vector4(verts[i], 1.0f);
-            float inv = 1.0f / clip.w;
-            out[i].position = {(clip.x * inv * 0.5f + 0.5f) * W, (0.5f - clip.y * inv * 0.5f) * H};
-            out[i].color = colorOf(i);
-            out[i].uv = uvOf(i);
+            const float x = in[i].x, y = in[i].y, z = in[i].z;
+            const float inv = 1.0f / (aw * x + bw * y + cw * z + dw);
+            out[i].position = {(ax * x + bx * y + cx * z + dx) * inv, (ay * x + by * y + cy * z + dy) * inv};
+        }
+        if (vertexColors) {
+            for (size_t i = 0; i < verts.size(); ++i) out[i].color = colorOf(i);
+        } else {
+            for (size_t i = 0; i < verts.size(); ++i) out[i].color = flat;
+        }
+        if (uvs) {
+            for (size_t i = 0; i < verts.size(); ++i) out[i].uv = uvOf(i);
+        } else {
+            for (size_t i = 0; i < verts.size(); ++i) out[i].uv = Vector2(0.0f);
         }
         size_t start = batch->indices.size();
         batch->indices.resize(start + tris.size());
@@ -473,7 +503,7 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
     _batchUsed = 0;
     for (const Direct& d : _screen) {
         const Shader& shader = *d.material->shader();
-        const Texture* tex = d.texture ? d.texture.get() : d.material->mainTexture().get();
+        const Texture* tex = d.texture ? d.texture.get() : d.material->mainTexturePtr();
         if (shader.shading != ShadingMode::Textured) tex = nullptr;
         Batch* b = _batchUsed > 0 ? &_batches[static_cast<size_t>(_batchUsed - 1)] : nullptr;
         if (!b || b->material != d.material.get() || b->texture != tex) {

@@ -99,6 +99,8 @@ public:
     std::shared_ptr<RenderTexture> activeRenderTexture;
 
     // --- the frame, in stages (public for the benchmark) -------------------------------------------
+    // Starts a new draw list.
+    void BeginFrame();
     // Culls, sorts and batches what `camera` sees into the prepared batches, for a target of the given size.
     void PrepareCamera(Camera& camera, int width, int height, bool makeTriangles);
     struct Batch {
@@ -138,6 +140,13 @@ private:
     std::vector<Direct> _screen;
     std::vector<DrawRecord> _drawList;
     std::vector<Item> _items;
+    struct SortKey {
+        int queue;
+        int sortingOrder;
+        float depth;
+        uint32_t index;
+    };
+    std::vector<SortKey> _order;
     std::vector<Batch> _batches;
     int _batchUsed = 0;
     int _batchCount = 0;

@@ -42,14 +42,15 @@ public:
     Vector2 GetTextureOffset(std::string_view property) const;  // (0, 0) when unset
     void SetTextureOffset(std::string_view property, const Vector2& offset);
 
-    // "_Color" and "_MainTex".
-    Color color() const { return GetColor("_Color"); }
+    // "_Color" and "_MainTex", kept apart from the other properties because every draw reads them.
+    const Color& color() const { return _color; }
     void SetColor(const Color& c) { SetColor("_Color", c); }
-    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    std::shared_ptr<Texture> mainTexture() const { return _main.texture; }
+    const Texture* mainTexturePtr() const { return _main.texture.get(); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
-    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    const Vector2& mainTextureScale() const { return _main.scale; }
     void SetMainTextureScale(const Vector2& s) { SetTextureScale("_MainTex", s); }
-    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    const Vector2& mainTextureOffset() const { return _main.offset; }
     void SetMainTextureOffset(const Vector2& o) { SetTextureOffset("_MainTex", o); }
 
     // A material of `shader`'s path ("Shaders/BlackLine"); the default shader when it is unknown.
@@ -61,8 +62,15 @@ private:
         Vector2 scale{1.0f};
         Vector2 offset{0.0f};
     };
+    TextureSlot* Slot(std::string_view p);
+    const TextureSlot* FindSlot(std::string_view p) const;
+
     std::shared_ptr<Shader> _shader;
     int _renderQueue = -1;
+    Color _color = Color::white();
+    bool _colorSet = false;
+    TextureSlot _main;
+    bool _mainSet = false;
     std::map<std::string, Color, std::less<>> _colors;
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, TextureSlot, std::less<>> _textures;

@@ -1,0 +1,116 @@
+// A 1280x720 frame of 2,000 stroke-like meshes (40 triangles each) in 50 materials: preparing it
+// (culling, transforming, projecting, sorting, batching) and rasterising it in software, beside SDL's
+// own software renderer drawing the same prepared triangles in one call.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/raster_target.hpp"
+#include "engine/scene/world.hpp"
+
+namespace {
+
+using namespace engine;
+
+std::shared_ptr<Mesh> StrokeMesh(Random& random) {
+    // 20 quads along a wavy path: 42 vertices, 40 triangles.
+    auto m = std::make_shared<Mesh>("Stroke");
+    std::vector<Vector3> v;
+    std::vector<uint32_t> t;
+    float length = random.Range(1.5f, 5.0f), width = random.Range(0.15f, 0.5f), phase = random.Range(0.0f, 6.0f);
+    for (int i = 0; i <= 20; ++i) {
+        float x = length * static_cast<float>(i) / 20.0f - length / 2;
+        float y = std::sin(x * 1.7f + phase) * 0.3f;
+        v.push_back({x, y + width / 2, 0});
+        v.push_back({x, y - width / 2, 0});
+        if (i > 0) {
+            auto b = static_cast<uint32_t>(2 * (i - 1));
+            t.insert(t.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+        }
+    }
+    m->SetVertices(std::move(v));
+    m->SetTriangles(std::move(t));
+    m->RecalculateBounds();
+    return m;
+}
+
+struct Scene {
+    World world{std::make_unique<ManualClock>()};
+    Camera* camera = nullptr;
+
+    Scene() {
+        SceneObject& c = world.CreateObject("Camera");
+        c.transform().SetPosition({0, 0, -30});
+        camera = &c.Add<Camera>();
+        world.system<Graphics>().SetScreenSize(1280, 720);
+        Random random(11);
+        std::vector<std::shared_ptr<Material>> materials;
+        for (int i = 0; i < 50; ++i) {
+            materials.push_back(Material::Create(
+                "Shaders/BlackLine", Color(random.value(), random.value(), random.value(), 1.0f)));
+        }
+        Graphics& g = world.system<Graphics>();
+        for (int i = 0; i < 2000; ++i) {
+            Matrix4x4 m = glm::translate(Matrix4x4(1.0f), Vector3(random.Range(-30.0f, 30.0f),
+                                                                     random.Range(-17.0f, 17.0f), random.Range(0.0f, 20.0f)));
+            m = m * glm::mat4_cast(Quat::Euler(0, 0, random.Range(0.0f, 360.0f)));
+            g.DrawMesh(StrokeMesh(random), m, materials[static_cast<size_t>(i) % materials.size()]);
+        }
+    }
+    Graphics& graphics() { return world.system<Graphics>(); }
+};
+
+void BM_PrepareFrame(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) {
+        s.graphics().BeginFrame();
+        s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
+        benchmark::DoNotOptimize(s.graphics().preparedBatches().data());
+    }
+    state.counters["batches"] = s.graphics().preparedBatchCount();
+    state.counters["drawn"] = static_cast<double>(s.graphics().drawList().size());
+}
+BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RasterizeOurs(benchmark::State& state) {
+    Scene s;
+    s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
+    auto target = RasterTarget::CreateSoftware(1280, 720);
+    for (auto _ : state) {
+        target->Clear({240, 235, 220, 255});
+        s.graphics().DrawPrepared(*target);
+        benchmark::DoNotOptimize(target->PixelAt(640, 360));
+    }
+    state.counters["batches"] = s.graphics().preparedBatchCount();
+}
+BENCHMARK(BM_RasterizeOurs)->Unit(benchmark::kMillisecond);
+
+void BM_RasterizeSdlSoftwareOneCall(benchmark::State& state) {
+    Scene s;
+    s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
+    // Every prepared batch merged into one list, drawn in a single call.
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+    for (int i = 0; i < s.graphics().preparedBatchCount(); ++i) {
+        const auto& b = s.graphics().preparedBatches()[static_cast<size_t>(i)];
+        int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
+        for (int idx : b.indices) indices.push_back(base + idx);
+    }
+    auto target = RasterTarget::CreateSdlSoftware(1280, 720);
+    for (auto _ : state) {
+        target->Clear({240, 235, 220, 255});
+        target->Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()), nullptr, BlendMode::Alpha);
+        benchmark::DoNotOptimize(target->PixelAt(640, 360));
+    }
+    state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+}
+BENCHMARK(BM_RasterizeSdlSoftwareOneCall)->Unit(benchmark::kMillisecond);
+
+}  // namespace
