@@ -58,7 +58,8 @@ std::shared_ptr<AnimatorController> FigureController() {
     base.AddState("Sulk");
     auto& chop = base.AddState("Chop", MoveClip("chop", "Body/Arm", Vector3(0.0f), Vector3(0, 2, 0)));
     chop.loop = false;
-    AnimatorTransition back{"Idle"};
+    AnimatorTransition back;
+    back.destination = "Idle";
     back.hasExitTime = true;
     back.exitTime = 1;
     chop.transitions.push_back(back);
