@@ -12,7 +12,7 @@ namespace {
 engine::Files& DeviceFiles() { return engine::Platform::current().files(); }
 }  // namespace
 
-AndroidFileService::AndroidFileService(std::filesystem::path sharedFolder)
+AndroidFileService::AndroidFileService(const std::filesystem::path& sharedFolder)
     : _directory(), _bundleIdentifier(kBundleIdentifier) {
     try {
         std::filesystem::path shared = sharedFolder.empty() ? DeviceFiles().dataFolder() : sharedFolder;

@@ -13,7 +13,7 @@ class AndroidFileService : public FileService {
 public:
     // Finds the shared folder and creates ours in it. `sharedFolder` stands for the device's folder of
     // per-application external data; empty means the platform's data folder.
-    explicit AndroidFileService(std::filesystem::path sharedFolder = {});
+    explicit AndroidFileService(const std::filesystem::path& sharedFolder = {});
 
     void Read(const std::string& key, const ReadCallback& callback) override;
     void Write(const std::string& key, const std::string& value) override;
