@@ -31,7 +31,9 @@ void DesktopAttribution::ReceiveLink(std::string link) {
 
 void DesktopAttribution::OnListenerAdded() {
     if (_pending.empty()) return;
-    _mainThread.Post([this, link = std::move(_pending)] { DeliverDeepLink(link); });
+    _mainThread.Post([this, alive = std::weak_ptr<bool>(_alive), link = std::move(_pending)] {
+        if (alive.lock()) DeliverDeepLink(link);
+    });
     _pending.clear();
 }
 

@@ -3,6 +3,7 @@
 // delivers deep links (the link that installed or opened the game, deferred or direct) to its
 // listeners on the main thread. The desktop body measures nothing and delivers only links handed
 // to it (the program's --link).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ protected:
 private:
     MainThreadQueue& _mainThread;
     std::string _pending;
+    // Lets a queued delivery notice that this service was replaced meanwhile.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

@@ -152,6 +152,13 @@ TEST(Platform, AnIncomingLinkTakesThePathOfTheRunningPlatform) {
         platform.DeliverIncomingLink("olvex2://ghi");
         world.StepFrame();
         EXPECT_EQ(links, (std::vector<std::string>{"olvex2://abc", "olvex2://def"}));
+
+        // A delivery still queued when the service is replaced is dropped, not run on a dead one.
+        platform.DeliverIncomingLink("olvex2://late");
+        platform.attribution().AddDeepLinkListener(listener);
+        FakePlatform fakes(world);
+        world.StepFrame();
+        EXPECT_EQ(links.size(), 2u);
     }
     // Android: the host activity holds it as the current link and tells its listener.
     TestWorld world;
