@@ -22,7 +22,13 @@ struct Collision;
 class Component;
 
 namespace detail {
-enum HookFlags : uint32_t { kFrameHook = 1, kLateFrameHook = 2, kPhysicsStepHook = 4 };
+enum HookFlags : uint32_t {
+    kFrameHook = 1,
+    kLateFrameHook = 2,
+    kPhysicsStepHook = 4,
+    kCollisionHook = 8,
+    kTriggerHook = 16,
+};
 // What the world knows of a component class: how to copy it, which hooks it overrides, its entry points.
 struct ComponentType {
     std::string name;
@@ -73,6 +79,9 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return _live; }
+    // Whether the class overrides any collision (or trigger) hook, so physics can skip the others.
+    bool receivesCollisions() const { return _type && (_type->hooks & detail::kCollisionHook); }
+    bool receivesTriggers() const { return _type && (_type->hooks & detail::kTriggerHook); }
 
     // --- look-ups on the same object and its hierarchy -----------------------------------------
     template <class T>
@@ -130,6 +139,14 @@ const ComponentType& TypeOf() {
             t.hooks |= kLateFrameHook;
         if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), decltype(&Component::OnPhysicsStep)>)
             t.hooks |= kPhysicsStepHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                      !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+                      !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>)
+            t.hooks |= kCollisionHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>)
+            t.hooks |= kTriggerHook;
         if constexpr (requires(EntryPoints<T> e) { T::RegisterEntryPoints(e); }) {
             T::RegisterEntryPoints(EntryPoints<T>(t.entries));
         }

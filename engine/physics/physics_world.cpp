@@ -125,11 +125,18 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // A contact point as seen from the lower-id side of its pair.
+    struct RawContact {
+        Vector3 point;
+        Vector3 normal;
+        float separation;
+    };
+
     struct Pair {
         ColliderState* a;  // the lower id
         ColliderState* b;
         bool trigger;
-        std::vector<ContactPoint> contacts;  // seen from a; filled for collisions only
+        uint32_t first = 0, count = 0;  // its points in `contactPool` (collisions only)
         bool Before(const Pair& o) const {
             if (a->id != o.a->id) return a->id < o.a->id;
             if (b->id != o.b->id) return b->id < o.b->id;
@@ -156,7 +163,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderState>> colliders;  // registration order
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::vector<std::unique_ptr<JointState>> joints;
-    std::vector<Pair> pairs;  // touching after the last step, sorted
+    // Touching after the last step, sorted.
+    std::vector<Pair> pairs;
+    std::vector<RawContact> contactPool;  // the points of the last step's pairs
     // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
     std::vector<std::unique_ptr<ColliderState>> retiredColliders;
     std::vector<std::unique_ptr<BodyState>> retiredBodies;
@@ -896,6 +905,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Pair> Touching() {
         std::vector<Pair> found;
+        contactPool.clear();
         int n = dispatcher.getNumManifolds();
         for (int m = 0; m < n; ++m) {
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -912,7 +922,7 @@ struct PhysicsWorld::Impl {
                 bool trigger = c0->trigger() || c1->trigger();
                 if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
                 bool swap = c1->id < c0->id;
-                Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger, {}};
+                Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
                 auto it = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
                                        [&](const Pair& q) { return q.Same(pair); });
                 if (it == found.end()) {
@@ -923,11 +933,12 @@ struct PhysicsWorld::Impl {
                 // Bullet's normal points from body 1 toward body 0; store it as seen from `a`.
                 Vector3 normal = FromBt(pt.m_normalWorldOnB);
                 if (swap) normal = -normal;
-                ContactPoint cp;
-                cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                cp.normal = normal;
-                cp.separation = pt.getDistance();
-                it->contacts.push_back(cp);
+                // The points of one pair within one manifold are adjacent in the pool.
+                if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
+                if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
+                contactPool.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal,
+                                       pt.getDistance()});
+                ++it->count;
             }
         }
         std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.Before(y); });
@@ -936,8 +947,12 @@ struct PhysicsWorld::Impl {
         merged.reserve(found.size());
         for (Pair& p : found) {
             if (!merged.empty() && merged.back().Same(p)) {
-                auto& c = merged.back().contacts;
-                c.insert(c.end(), p.contacts.begin(), p.contacts.end());
+                Pair& m = merged.back();
+                auto first = static_cast<uint32_t>(contactPool.size());
+                for (uint32_t i = 0; i < m.count; ++i) contactPool.push_back(contactPool[m.first + i]);
+                for (uint32_t i = 0; i < p.count; ++i) contactPool.push_back(contactPool[p.first + i]);
+                m.first = first;
+                m.count += p.count;
             } else {
                 merged.push_back(std::move(p));
             }
@@ -966,8 +981,9 @@ struct PhysicsWorld::Impl {
                 ++k;
             }
         }
-        pairs = now;
-        for (Pair& p : pairs) p.contacts.clear();
+        pairs.clear();
+        pairs.reserve(now.size());
+        for (const Pair& p : now) pairs.push_back({p.a, p.b, p.trigger});
         ++delivering;
         for (const Event& e : events) {
             const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];
@@ -1013,10 +1029,24 @@ struct PhysicsWorld::Impl {
         return s.body->kinematic ? FromBt(s.body->body->getLinearVelocity()) : s.body->stepVelocity;
     }
 
+    static bool Hears(const Component& c, bool trigger) {
+        return trigger ? c.receivesTriggers() : c.receivesCollisions();
+    }
+
+    static bool Listens(const SceneObject* o, bool trigger) {
+        if (!o) return false;
+        for (const auto& c : o->components()) {
+            if (Hears(*c, trigger)) return true;
+        }
+        return false;
+    }
+
     // Tells the objects of `self` about `other`.
     void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip) {
         SceneObject* targets[2] = {&self.collider->sceneObject(), nullptr};
         if (self.body && &self.body->rb->sceneObject() != targets[0]) targets[1] = &self.body->rb->sceneObject();
+        // Most pairs have no one to tell.
+        if (!Listens(targets[0], p.trigger) && !Listens(targets[1], p.trigger)) return;
         Collider& otherCollider = *other.collider;
         Collision collision;
         if (!p.trigger) {
@@ -1024,10 +1054,13 @@ struct PhysicsWorld::Impl {
             collision.rigidbody = other.body ? other.body->rb : nullptr;
             collision.sceneObject = &otherCollider.sceneObject();
             collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-            collision.contacts.reserve(p.contacts.size());
-            for (const ContactPoint& c : p.contacts) {
-                ContactPoint mine = c;
-                if (flip) mine.normal = -mine.normal;
+            collision.contacts.reserve(p.count);
+            for (uint32_t i = 0; i < p.count; ++i) {
+                const RawContact& raw = contactPool[p.first + i];
+                ContactPoint mine;
+                mine.point = raw.point;
+                mine.normal = flip ? -raw.normal : raw.normal;
+                mine.separation = raw.separation;
                 mine.thisCollider = self.collider;
                 mine.otherCollider = &otherCollider;
                 collision.contacts.push_back(std::move(mine));
@@ -1039,7 +1072,7 @@ struct PhysicsWorld::Impl {
             for (size_t i = 0; i < comps.size(); ++i) {
                 if (self.removed || other.removed) return;
                 Component* c = comps[i].get();
-                if (!c || !c->alive() || !o->activeInHierarchy()) continue;
+                if (!c || !Hears(*c, p.trigger) || !c->alive() || !o->activeInHierarchy()) continue;
                 if (p.trigger) {
                     if (phase == Phase::Enter) c->OnTriggerEnter(otherCollider);
                     if (phase == Phase::Stay) c->OnTriggerStay(otherCollider);
