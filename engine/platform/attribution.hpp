@@ -33,6 +33,8 @@ public:
     void RemoveDeepLinkListener(const LinkListener& listener);
     // Hands `link` to every listener now.
     void DeliverDeepLink(const std::string& link);
+    // A direct deep link arrives from outside; by default it is handed to the listeners at once.
+    virtual void ReceiveLink(std::string link) { DeliverDeepLink(link); }
     size_t listenerCount() const { return _listeners.size(); }
 
 protected:
@@ -53,7 +55,7 @@ public:
 
     // A link that arrived before anyone listened is kept and handed, on a later frame, to the
     // first listener, as a phone's package does once the game has subscribed.
-    void ReceiveLink(std::string link);
+    void ReceiveLink(std::string link) override;
 
 protected:
     void OnListenerAdded() override;

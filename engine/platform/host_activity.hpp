@@ -44,6 +44,9 @@ public:
     virtual std::string GetUri() = 0;
     // Called (on the main thread) whenever a new link arrives.
     virtual void SetLinkListener(std::function<void()> listener) = 0;
+    // A link arrives from outside, as the phone hands it over: it becomes the current link and
+    // the listener is told.
+    virtual void ReceiveLink(std::string uri) = 0;
     virtual void Quit() = 0;
 };
 
@@ -62,8 +65,7 @@ public:
     void SetLinkListener(std::function<void()> listener) override { _listener = std::move(listener); }
     void Quit() override;
 
-    // A link arrives as a phone would hand it over.
-    void ReceiveLink(std::string uri);
+    void ReceiveLink(std::string uri) override;
     // What Quit does; the program connects it to its frame loop.
     std::function<void()> quitHandler;
 

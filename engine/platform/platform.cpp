@@ -159,15 +159,10 @@ void Platform::Set(std::unique_ptr<UrlOpener> s) { _urls = std::move(s); }
 
 void Platform::DeliverIncomingLink(const std::string& link) {
     if (device.platform == RuntimePlatform::Android) {
-        if (auto* desktop = dynamic_cast<DesktopHostActivity*>(&hostActivity())) {
-            desktop->ReceiveLink(link);
-            return;
-        }
-    } else if (auto* desktop = dynamic_cast<DesktopAttribution*>(&attribution())) {
-        desktop->ReceiveLink(link);
-        return;
+        hostActivity().ReceiveLink(link);
+    } else {
+        attribution().ReceiveLink(link);
     }
-    Log::Warning("Incoming link ignored: the installed service does not take links from here");
 }
 
 }  // namespace engine

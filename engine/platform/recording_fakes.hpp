@@ -78,7 +78,7 @@ public:
     bool Dismiss();
     bool dialogOpen() const { return _open; }
     // A new link arrives: stored as the current one, then the listener runs.
-    void ReceiveLink(std::string link);
+    void ReceiveLink(std::string link) override;
     bool hasLinkListener() const { return static_cast<bool>(_listener); }
 
 private:

@@ -169,6 +169,10 @@ TEST(Platform, AnIncomingLinkTakesThePathOfTheRunningPlatform) {
     platform.DeliverIncomingLink("olvex2://xyz");
     EXPECT_EQ(platform.hostActivity().GetUri(), "olvex2://xyz");
     EXPECT_EQ(told, 1);
+    // With the fakes installed, links take the same paths.
+    FakePlatform fakes(world);
+    platform.DeliverIncomingLink("olvex2://faked");
+    EXPECT_EQ(fakes.hostActivity.uri, "olvex2://faked");
 }
 
 TEST(DesktopAnalytics, AppendsOneJsonLinePerEventToTheDataFolder) {
