@@ -42,8 +42,10 @@ const DrawingSaveData& Record() {
         std::mt19937 rng(42);
         DrawingSaveData r;
         int n = 0;
-        for (auto [set, type] : {std::pair{&r.stickmen, DrawingType::Stickman}, {&r.friends, DrawingType::Friend},
-                                 {&r.pickaxes, DrawingType::Pickaxe}, {&r.swords, DrawingType::Sword},
+        for (auto [set, type] : {std::pair{&r.stickmen, DrawingType::Stickman},
+                                 {&r.friends, DrawingType::Friend},
+                                 {&r.pickaxes, DrawingType::Pickaxe},
+                                 {&r.swords, DrawingType::Sword},
                                  {&r.keys, DrawingType::Key}})
             for (int16_t slot = 0; slot < 20; ++slot) (*set)->Set(slot, MakeDrawing(rng, type, n++));
         return r;

@@ -28,11 +28,12 @@ inline std::string CheckStable(const T& record) {
 inline std::string CheckJsonText(std::string_view text) {
     std::string error;
     JsonText::Read(text, &error);
-    for (auto* check : {+[](std::string_view t) { return CheckStable(JsonConvert::Parse<SaveData>(t)); },
-                        +[](std::string_view t) { return CheckStable(JsonConvert::Parse<SkarrowData>(t)); },
-                        +[](std::string_view t) { return CheckStable(JsonConvert::Parse<DrawingSaveData>(t)); },
-                        +[](std::string_view t) { return CheckStable(JsonConvert::Parse<DrawingData>(t)); },
-                        +[](std::string_view t) { return CheckStable(JsonConvert::Parse<AssetBundleInfo>(t)); }}) {
+    for (auto* check :
+         {+[](std::string_view t) { return CheckStable(JsonConvert::Parse<SaveData>(t)); },
+          +[](std::string_view t) { return CheckStable(JsonConvert::Parse<SkarrowData>(t)); },
+          +[](std::string_view t) { return CheckStable(JsonConvert::Parse<DrawingSaveData>(t)); },
+          +[](std::string_view t) { return CheckStable(JsonConvert::Parse<DrawingData>(t)); },
+          +[](std::string_view t) { return CheckStable(JsonConvert::Parse<AssetBundleInfo>(t)); }}) {
         std::string failure = check(text);
         if (!failure.empty()) return failure;
     }

@@ -65,7 +65,8 @@ struct Cursor {
     bool Number(int minDigits, int maxDigits, int& value) {
         size_t start = i;
         int v = 0;
-        while (i - start < static_cast<size_t>(maxDigits) && Peek() >= '0' && Peek() <= '9') v = v * 10 + (s[i++] - '0');
+        while (i - start < static_cast<size_t>(maxDigits) && Peek() >= '0' && Peek() <= '9')
+            v = v * 10 + (s[i++] - '0');
         if (i - start < static_cast<size_t>(minDigits)) {
             i = start;
             return false;
@@ -132,7 +133,8 @@ std::optional<DateTime> DateTime::FromFields(const Fields& f) {
         f.second < 0 || f.second > 59 || f.fraction < 0 || f.fraction >= TicksPerSecond)
         return std::nullopt;
     int64_t days = DaysFromCivil(f.year, f.month, f.day) + kDaysToEpoch;
-    return DateTime(days * TicksPerDay + ((f.hour * 60 + f.minute) * 60 + f.second) * TicksPerSecond + f.fraction);
+    return DateTime(days * TicksPerDay + ((f.hour * 60 + f.minute) * 60 + f.second) * TicksPerSecond +
+                    f.fraction);
 }
 
 DateTime DateTime::UnixEpoch() { return DateTime(kDaysToEpoch * TicksPerDay); }

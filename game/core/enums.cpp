@@ -15,9 +15,9 @@ std::string NameOf(const std::array<const char*, N>& names, E value) {
     return std::to_string(n);
 }
 
-constexpr std::array<const char*, 14> kPieceNames{
-    "Level1x1", "Level1x2", "Level2x1", "Level2x2", "Level3x1", "Level3x2", "Level4x1",
-    "Level4x2", "Level5x1", "Level5x2", "Level6x1", "Level6x2", "Level7x1", "Level7x2"};
+constexpr std::array<const char*, 14> kPieceNames{"Level1x1", "Level1x2", "Level2x1", "Level2x2", "Level3x1",
+                                                  "Level3x2", "Level4x1", "Level4x2", "Level5x1", "Level5x2",
+                                                  "Level6x1", "Level6x2", "Level7x1", "Level7x2"};
 
 }  // namespace
 
@@ -32,9 +32,10 @@ std::string ToString(StickmanType value) {
 }
 
 std::string ToString(StickmanAction value) {
-    return NameOf(std::array<const char*, 11>{"None", "Idle", "Walking", "Collecting", "Chopping", "Attacking",
-                                              "Unlocking", "Hurt", "Dying", "Dead", "Interacting"},
-                  value);
+    return NameOf(
+        std::array<const char*, 11>{"None", "Idle", "Walking", "Collecting", "Chopping", "Attacking",
+                                    "Unlocking", "Hurt", "Dying", "Dead", "Interacting"},
+        value);
 }
 
 std::string ToString(StickmanVariant value) {
@@ -53,7 +54,9 @@ std::string ToString(DamageSource value) {
                   value);
 }
 
-std::string ToString(Hand value) { return NameOf(std::array<const char*, 3>{"Left", "Right", "None"}, value); }
+std::string ToString(Hand value) {
+    return NameOf(std::array<const char*, 3>{"Left", "Right", "None"}, value);
+}
 
 std::string ToString(GraphicsLevel value) {
     return NameOf(std::array<const char*, 4>{"Auto", "Low", "Med", "High"}, value);

@@ -10,7 +10,15 @@ namespace game {
 enum class ToolType : int32_t { None = 0, Pickaxe = 1, Sword = 2, Key = 3 };
 
 // Also the index of a figure's actor slot in cutscenes, so the numbers run without gaps.
-enum class StickmanType : int32_t { Player = 0, Friend = 1, Miner = 2, Farmer = 3, Scientist = 4, Chef = 5, Fisherman = 6 };
+enum class StickmanType : int32_t {
+    Player = 0,
+    Friend = 1,
+    Miner = 2,
+    Farmer = 3,
+    Scientist = 4,
+    Chef = 5,
+    Fisherman = 6
+};
 
 enum class StickmanAction : int32_t {
     None = 0,

@@ -84,7 +84,8 @@ DateTime ReadLegacyDate(std::string text) {
     while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
     int64_t ms = 0;
     auto r = std::from_chars(text.data() + b, text.data() + e, ms);
-    if (b == e || r.ec != std::errc() || r.ptr != text.data() + e || ms == 0) return JsonConvert::RandomDate();
+    if (b == e || r.ec != std::errc() || r.ptr != text.data() + e || ms == 0)
+        return JsonConvert::RandomDate();
     auto date = DateTime::UnixEpoch().AddMilliseconds(ms);
     if (!date) throw JsonReadError("date \"" + text + "\" is out of range");
     return *date;
@@ -154,7 +155,8 @@ struct TopObject {
 TopObject ReadTop(std::string_view text) {
     TopObject top;
     top.value = JsonText::Read(text, &top.error);
-    if (top.value && !top.value->AsObject()) top.error = std::string("the text holds ") + ToString(top.value->kind());
+    if (top.value && !top.value->AsObject())
+        top.error = std::string("the text holds ") + ToString(top.value->kind());
     return top;
 }
 
@@ -341,7 +343,8 @@ std::vector<int32_t> JsonConvert::EnumNumbers(const JsonObject* map, std::string
     return out;
 }
 
-std::optional<std::vector<int32_t>> JsonConvert::SafeGetListOfInt(const JsonObject* map, std::string_view key) {
+std::optional<std::vector<int32_t>> JsonConvert::SafeGetListOfInt(const JsonObject* map,
+                                                                  std::string_view key) {
     const JsonValue* v = Entry(map, key);
     if (!v || !v->AsList()) return std::nullopt;
     return EnumNumbers(map, key);
@@ -361,7 +364,7 @@ std::optional<std::vector<Vector3Data>> JsonConvert::SafeGetListOfVector3(const 
 }
 
 std::optional<std::vector<DrawingData>> JsonConvert::SafeGetListOfDrawingData(const JsonObject* map,
-                                                                             std::string_view key) {
+                                                                              std::string_view key) {
     const JsonValue* v = Entry(map, key);
     const JsonList* list = v ? v->AsList() : nullptr;
     if (!list) return std::nullopt;

@@ -105,10 +105,11 @@ public:
     }
     static std::optional<std::vector<int32_t>> SafeGetListOfInt(const JsonObject* map, std::string_view key);
     static std::optional<std::vector<Vector3Data>> SafeGetListOfVector3(const JsonObject* map,
-                                                                         std::string_view key);
+                                                                        std::string_view key);
     static std::optional<std::vector<DrawingData>> SafeGetListOfDrawingData(const JsonObject* map,
                                                                             std::string_view key);
-    static std::optional<DrawingSet> SafeGetDictionaryOfDrawingData(const JsonObject* map, std::string_view key);
+    static std::optional<DrawingSet> SafeGetDictionaryOfDrawingData(const JsonObject* map,
+                                                                    std::string_view key);
     static std::optional<std::vector<LineData>> SafeGetLines(const JsonObject* map, std::string_view key);
 
     // 1970-01-01 plus a whole number of milliseconds drawn uniformly from 0 to 2147483646: a missing

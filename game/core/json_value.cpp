@@ -14,13 +14,20 @@ const JsonValue* JsonObject::Find(std::string_view key) const {
 
 const char* ToString(JsonValue::Kind kind) {
     switch (kind) {
-        case JsonValue::Kind::Null: return "null";
-        case JsonValue::Kind::Bool: return "a boolean";
-        case JsonValue::Kind::Integer: return "an integer";
-        case JsonValue::Kind::Float: return "a float";
-        case JsonValue::Kind::String: return "a string";
-        case JsonValue::Kind::List: return "a list";
-        case JsonValue::Kind::Object: return "an object";
+        case JsonValue::Kind::Null:
+            return "null";
+        case JsonValue::Kind::Bool:
+            return "a boolean";
+        case JsonValue::Kind::Integer:
+            return "an integer";
+        case JsonValue::Kind::Float:
+            return "a float";
+        case JsonValue::Kind::String:
+            return "a string";
+        case JsonValue::Kind::List:
+            return "a list";
+        case JsonValue::Kind::Object:
+            return "an object";
     }
     return "?";
 }
@@ -37,18 +44,24 @@ public:
         SkipSpace();
         if (_p == _end) return Fail("unexpected end of text");
         switch (*_p) {
-            case '{': return ReadObject(out, depth + 1);
-            case '[': return ReadList(out, depth + 1);
+            case '{':
+                return ReadObject(out, depth + 1);
+            case '[':
+                return ReadList(out, depth + 1);
             case '"': {
                 std::string s;
                 if (!ReadString(s)) return false;
                 out = JsonValue(std::move(s));
                 return true;
             }
-            case 't': return ReadLiteral("true", out, JsonValue(true));
-            case 'f': return ReadLiteral("false", out, JsonValue(false));
-            case 'n': return ReadLiteral("null", out, JsonValue());
-            default: return ReadNumber(out);
+            case 't':
+                return ReadLiteral("true", out, JsonValue(true));
+            case 'f':
+                return ReadLiteral("false", out, JsonValue(false));
+            case 'n':
+                return ReadLiteral("null", out, JsonValue());
+            default:
+                return ReadNumber(out);
         }
     }
 
@@ -191,14 +204,30 @@ private:
             if (_p == _end) return Fail("unterminated string");
             char e = *_p++;
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     int unit = ReadUnit();
                     if (unit < 0) return Fail("bad \\u escape");
@@ -219,7 +248,8 @@ private:
                     Utf8::Append(out, cp);
                     break;
                 }
-                default: return Fail("bad escape");
+                default:
+                    return Fail("bad escape");
             }
         }
     }

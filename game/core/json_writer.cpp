@@ -155,7 +155,8 @@ bool JsonWriter::AppendFloat(std::string& out, float value) {
 void JsonWriter::AppendString(std::string& out, std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
     auto unit = [&](uint32_t u) {
-        char esc[6] = {'\\', 'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15], kHex[u & 15]};
+        char esc[6] = {'\\',        'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
+                       kHex[u & 15]};
         out.append(esc, 6);
     };
     out += '"';
@@ -170,14 +171,36 @@ void JsonWriter::AppendString(std::string& out, std::string_view value) {
         if (p == end) break;
         unsigned char c = static_cast<unsigned char>(*p);
         switch (c) {
-            case '"': out += "\\\""; ++p; continue;
-            case '\\': out += "\\\\"; ++p; continue;
-            case '\b': out += "\\b"; ++p; continue;
-            case '\f': out += "\\f"; ++p; continue;
-            case '\n': out += "\\n"; ++p; continue;
-            case '\r': out += "\\r"; ++p; continue;
-            case '\t': out += "\\t"; ++p; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++p;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++p;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++p;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++p;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++p;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++p;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++p;
+                continue;
+            default:
+                break;
         }
         size_t used = 0;
         char32_t cp = Utf8::Decode(p, static_cast<size_t>(end - p), used);

@@ -36,7 +36,9 @@ public:
 
     private:
         friend class OrderedMap;
-        const_iterator(const std::vector<std::optional<Entry>>* slots, size_t i) : _slots(slots), _i(i) { Skip(); }
+        const_iterator(const std::vector<std::optional<Entry>>* slots, size_t i) : _slots(slots), _i(i) {
+            Skip();
+        }
         void Skip() {
             while (_i < _slots->size() && !(*_slots)[_i]) ++_i;
         }

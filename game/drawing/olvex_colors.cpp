@@ -7,12 +7,36 @@
 namespace game {
 
 std::string ToString(OlvexColor value) {
-    static constexpr const char* kNames[] = {
-        "DamageRed",  "StickmanGray", "Brown",        "Peach",       "LightPeach", "AirForceBlue",
-        "BlizzardBlue", "Purple",     "LightPurple",  "HunterGreen", "LightHunterGreen", "DarkTurqoise",
-        "LightTurquoise", "DarkRed",  "LightRed",     "Pink",        "LightPink",  "Orange",
-        "OrangeYellow", "Yellow",     "LightYellow",  "DarkGray",    "Gray",       "LightGray",
-        "White",      "DarkBlue",     "Blue",         "Green",       "LightGreen", "None"};
+    static constexpr const char* kNames[] = {"DamageRed",
+                                             "StickmanGray",
+                                             "Brown",
+                                             "Peach",
+                                             "LightPeach",
+                                             "AirForceBlue",
+                                             "BlizzardBlue",
+                                             "Purple",
+                                             "LightPurple",
+                                             "HunterGreen",
+                                             "LightHunterGreen",
+                                             "DarkTurqoise",
+                                             "LightTurquoise",
+                                             "DarkRed",
+                                             "LightRed",
+                                             "Pink",
+                                             "LightPink",
+                                             "Orange",
+                                             "OrangeYellow",
+                                             "Yellow",
+                                             "LightYellow",
+                                             "DarkGray",
+                                             "Gray",
+                                             "LightGray",
+                                             "White",
+                                             "DarkBlue",
+                                             "Blue",
+                                             "Green",
+                                             "LightGreen",
+                                             "None"};
     auto n = static_cast<int32_t>(value);
     return n >= 0 && n < 30 ? kNames[n] : std::to_string(n);
 }

@@ -120,17 +120,23 @@ struct OlvexColors {
 
     // What the colour picker offers, in its order (every colour but DamageRed, LightPink, LightGreen).
     static constexpr std::array<OlvexColor, 26> AvailableColors{
-        OlvexColor::StickmanGray, OlvexColor::Brown,        OlvexColor::Peach,          OlvexColor::LightPeach,
-        OlvexColor::AirForceBlue, OlvexColor::BlizzardBlue, OlvexColor::Purple,         OlvexColor::LightPurple,
-        OlvexColor::HunterGreen,  OlvexColor::LightHunterGreen, OlvexColor::DarkTurqoise, OlvexColor::LightTurquoise,
-        OlvexColor::DarkRed,      OlvexColor::LightRed,     OlvexColor::Pink,           OlvexColor::Orange,
-        OlvexColor::OrangeYellow, OlvexColor::Yellow,       OlvexColor::LightYellow,    OlvexColor::DarkGray,
-        OlvexColor::Gray,         OlvexColor::LightGray,    OlvexColor::White,          OlvexColor::DarkBlue,
+        OlvexColor::StickmanGray, OlvexColor::Brown,
+        OlvexColor::Peach,        OlvexColor::LightPeach,
+        OlvexColor::AirForceBlue, OlvexColor::BlizzardBlue,
+        OlvexColor::Purple,       OlvexColor::LightPurple,
+        OlvexColor::HunterGreen,  OlvexColor::LightHunterGreen,
+        OlvexColor::DarkTurqoise, OlvexColor::LightTurquoise,
+        OlvexColor::DarkRed,      OlvexColor::LightRed,
+        OlvexColor::Pink,         OlvexColor::Orange,
+        OlvexColor::OrangeYellow, OlvexColor::Yellow,
+        OlvexColor::LightYellow,  OlvexColor::DarkGray,
+        OlvexColor::Gray,         OlvexColor::LightGray,
+        OlvexColor::White,        OlvexColor::DarkBlue,
         OlvexColor::Blue,         OlvexColor::Green};
 
     // The colours every player has; the other available ones are unlocked by huelings.
     static constexpr std::array<OlvexColor, 12> StartingColors{
-        OlvexColor::StickmanGray, OlvexColor::Brown, OlvexColor::Peach, OlvexColor::LightPurple,
+        OlvexColor::StickmanGray, OlvexColor::Brown, OlvexColor::Peach,  OlvexColor::LightPurple,
         OlvexColor::LightRed,     OlvexColor::Pink,  OlvexColor::Orange, OlvexColor::Yellow,
         OlvexColor::Gray,         OlvexColor::White, OlvexColor::Blue,   OlvexColor::Green};
 

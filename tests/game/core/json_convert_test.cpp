@@ -48,16 +48,17 @@ DrawingData TwoStrokeDrawing() {
 }
 
 TEST_F(JsonConvertTest, GoldenTextsOfFreshRecords) {
-    EXPECT_EQ(JsonConvert::SerializeObject(SaveData{}),
-              R"({"collectedPencils":[],"collectedHeartCrystals":[],"collectedPuzzlePieces":[],)"
-              R"("collectedHuelings":[],"cutscenesSeen":[],"collectedSecretStickmen":[],)"
-              R"("collectedDevStickmenLevels":[],"collectedAchievements":[],"selectedSketchbookTab":0,)"
-              R"("selectedTool":0,"selectedKey":0,"selectedPickaxe":0,"selectedStickman":0,"selectedFriend":0,)"
-              R"("selectedSword":0,"graphicsLevel":0,"musicVolume":0.75,"soundVolume":1.0,"lastLevel":1,)"
-              R"("levelsUnlocked":0,"timesOpened":0,"introComplete":false,"sharingExplained":false,)"
-              R"("hasShared":false,"sketchbookCollected":false,"friendSaved":false,"evilDefeated":false,)"
-              R"("collectionsComplete":false,"lastCheckedForAchievements":"0001-01-01T00:00:00.000Z",)"
-              R"("currentLanguage":0})");
+    EXPECT_EQ(
+        JsonConvert::SerializeObject(SaveData{}),
+        R"({"collectedPencils":[],"collectedHeartCrystals":[],"collectedPuzzlePieces":[],)"
+        R"("collectedHuelings":[],"cutscenesSeen":[],"collectedSecretStickmen":[],)"
+        R"("collectedDevStickmenLevels":[],"collectedAchievements":[],"selectedSketchbookTab":0,)"
+        R"("selectedTool":0,"selectedKey":0,"selectedPickaxe":0,"selectedStickman":0,"selectedFriend":0,)"
+        R"("selectedSword":0,"graphicsLevel":0,"musicVolume":0.75,"soundVolume":1.0,"lastLevel":1,)"
+        R"("levelsUnlocked":0,"timesOpened":0,"introComplete":false,"sharingExplained":false,)"
+        R"("hasShared":false,"sketchbookCollected":false,"friendSaved":false,"evilDefeated":false,)"
+        R"("collectionsComplete":false,"lastCheckedForAchievements":"0001-01-01T00:00:00.000Z",)"
+        R"("currentLanguage":0})");
     EXPECT_EQ(JsonConvert::SerializeObject(SkarrowData{}),
               R"({"collectedPencils":[],"collectedHeartCrystals":[],"completedPuzzles":[],)"
               R"("roomsVisited":["Room0"],"lastRoom":null,"lastHealth":0.0,)"
@@ -220,8 +221,8 @@ TEST_F(JsonConvertTest, AValueOfTheWrongKindStartsTheRecordAfresh) {
         const char* text;
         const char* reason;  // part of the logged failure
     } saves[] = {
-        {R"({"musicVolume":2})", "musicVolume"},         // a float written without a point
-        {R"({"lastLevel":2.0})", "lastLevel"},           // an integer written with one
+        {R"({"musicVolume":2})", "musicVolume"},  // a float written without a point
+        {R"({"lastLevel":2.0})", "lastLevel"},    // an integer written with one
         {R"({"timesOpened":"3"})", "timesOpened"},
         {R"({"introComplete":null})", "introComplete"},  // null where a boolean belongs
         {R"({"introComplete":1})", "introComplete"},
@@ -306,25 +307,26 @@ TEST_F(JsonConvertTest, SlotNames) {
             EXPECT_TRUE(d.friends && d.friends->empty());  // five empty sets
         }
     }
-    DrawingSaveData d = JsonConvert::Parse<DrawingSaveData>(R"({"stickmen":{"5":{"name":"a"},"05":{"name":"b"}}})");
+    DrawingSaveData d =
+        JsonConvert::Parse<DrawingSaveData>(R"({"stickmen":{"5":{"name":"a"},"05":{"name":"b"}}})");
     EXPECT_EQ(d.stickmen->TryGet(5)->name, "b");
 }
 
 TEST_F(JsonConvertTest, Dates) {
     struct Case {
-        const char* text;  // the "lastModified" value as JSON
+        const char* text;              // the "lastModified" value as JSON
         std::optional<DateTime> date;  // nullopt: the read fails
     } cases[] = {
         {R"("2015-08-12T09:05:07.042Z")", Date(2015, 8, 12, 9, 5, 7, 42)},
         {R"("2015-08-12T09:05:07.0420000Z")", Date(2015, 8, 12, 9, 5, 7, 42)},
         {R"("2015-08-12T09:05:07.0420000+01:00")", Date(2015, 8, 12, 8, 5, 7, 42)},  // zone to UTC
         {R"("2015-08-12T23:30:00-0130")", Date(2015, 8, 13, 1, 0, 0)},
-        {R"("2015-08-12T09:05:07")", Date(2015, 8, 12, 9, 5, 7)},                     // as written
+        {R"("2015-08-12T09:05:07")", Date(2015, 8, 12, 9, 5, 7)},  // as written
         {R"("2015-08-12 09:05")", Date(2015, 8, 12, 9, 5)},
         {R"("2015/08/12")", Date(2015, 8, 12)},
         {R"("08/12/2015 09:05:07")", Date(2015, 8, 12, 9, 5, 7)},
         {R"(" 2015-8-2T9:05:07Z ")", Date(2015, 8, 2, 9, 5, 7)},
-        {R"("0001-01-01T00:00:00.000Z")", Random()},                                 // year 1: random
+        {R"("0001-01-01T00:00:00.000Z")", Random()},  // year 1: random
         {R"("")", Random()},
         {"null", Random()},
         {"12", Random()},

@@ -48,8 +48,9 @@ TEST_F(JsonCorpus, SeedsPassEveryReader) {
 }
 
 TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
-    static constexpr char kTokens[][8] = {"{", "}", "[", "]", ",", ":", "\"", "\\u", "null", "1.0", "-1", "1e5",
-                                          "true", "\"a\"", "{}", "[]", "\xff", "\\ud83d", "/Date(", "0001"};
+    static constexpr char kTokens[][8] = {"{",   "}",    "[",    "]",       ",",      ":",    "\"",
+                                          "\\u", "null", "1.0",  "-1",      "1e5",    "true", "\"a\"",
+                                          "{}",  "[]",   "\xff", "\\ud83d", "/Date(", "0001"};
     auto files = Corpus();
     std::mt19937 rng(20151208);
     int runs = 0;
@@ -63,9 +64,15 @@ TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
                     case 0:  // flip a byte
                         if (at < text.size()) text[at] = static_cast<char>(rng());
                         break;
-                    case 1: text.insert(at, kTokens[rng() % std::size(kTokens)]); break;
-                    case 2: text.erase(at, 1 + rng() % 16); break;
-                    case 3: text.resize(at); break;  // truncate
+                    case 1:
+                        text.insert(at, kTokens[rng() % std::size(kTokens)]);
+                        break;
+                    case 2:
+                        text.erase(at, 1 + rng() % 16);
+                        break;
+                    case 3:
+                        text.resize(at);
+                        break;  // truncate
                     default: {  // splice a piece of another seed in
                         const std::string& other = files[rng() % files.size()].second;
                         size_t from = other.empty() ? 0 : rng() % other.size();

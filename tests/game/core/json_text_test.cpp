@@ -22,16 +22,27 @@ TEST(JsonFloatText, SevenDigitsWhenExactElseNineAlwaysWithAPoint) {
         float value;
         const char* text;
     } cases[] = {
-        {0.75f, "0.75"},          {1.0f, "1.0"},          {0.0f, "0.0"},
-        {-3.0f, "-3.0"},          {2.0f, "2.0"},          {0.2f, "0.2"},
-        {100.0f, "100.0"},        {123456.7f, "123456.7"}, {0.0001f, "0.0001"},
+        {0.75f, "0.75"},
+        {1.0f, "1.0"},
+        {0.0f, "0.0"},
+        {-3.0f, "-3.0"},
+        {2.0f, "2.0"},
+        {0.2f, "0.2"},
+        {100.0f, "100.0"},
+        {123456.7f, "123456.7"},
+        {0.0001f, "0.0001"},
         {0.00012345f, "0.00012345"},
-        {1e-5f, "1.0E-05"},       // exponent form below 0.0001, with a point so it reads as a float
-        {1.5e-5f, "1.5E-05"},     {1e7f, "1.0E+07"},      {9999999.0f, "9999999.0"},
+        {1e-5f, "1.0E-05"},  // exponent form below 0.0001, with a point so it reads as a float
+        {1.5e-5f, "1.5E-05"},
+        {1e7f, "1.0E+07"},
+        {9999999.0f, "9999999.0"},
         {12345678.0f, "12345678.0"},  // needs nine digits, so plain up to 1e9
-        {1e9f, "1.0E+09"},        {92.0f / 255.0f, "0.360784322"},
-        {1.0f / 3.0f, "0.333333343"}, {3.4028235e38f, "3.40282347E+38"},
-        {-1.17549435e-38f, "-1.17549435E-38"}, {1.4e-45f, "1.401298E-45"},
+        {1e9f, "1.0E+09"},
+        {92.0f / 255.0f, "0.360784322"},
+        {1.0f / 3.0f, "0.333333343"},
+        {3.4028235e38f, "3.40282347E+38"},
+        {-1.17549435e-38f, "-1.17549435E-38"},
+        {1.4e-45f, "1.401298E-45"},
         {-0.0f, "-0.0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << c.value;
@@ -73,10 +84,13 @@ TEST(JsonStringText, EscapesEverythingOutsidePrintableAscii) {
         {"a\"b\\c", R"("a\"b\\c")"},
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
-        {"Caf\xc3\xa9", R"("Caf\u00e9")"},               // e with acute accent, 233
-        {"\xe2\x82\xac", R"("\u20ac")"},                 // lowercase hex
-        {"\xf0\x9f\x98\x80", R"("\ud83d\ude00")"},       // outside the BMP: two UTF-16 units
-        {std::string("\xff" "a", 2), R"("\ufffda")"},    // a byte that is not UTF-8
+        {"Caf\xc3\xa9", R"("Caf\u00e9")"},          // e with acute accent, 233
+        {"\xe2\x82\xac", R"("\u20ac")"},            // lowercase hex
+        {"\xf0\x9f\x98\x80", R"("\ud83d\ude00")"},  // outside the BMP: two UTF-16 units
+        {std::string("\xff"
+                     "a",
+                     2),
+         R"("\ufffda")"},  // a byte that is not UTF-8
         {std::string("\0", 1), R"("\u0000")"},
     };
     for (const Case& c : cases) {
@@ -105,14 +119,14 @@ TEST(JsonReader, NumberKindFollowsThePoint) {
     } cases[] = {
         {"2", JsonValue::Kind::Integer, 2},
         {"-17", JsonValue::Kind::Integer, -17},
-        {"1e5", JsonValue::Kind::Integer, 0},                    // not an integer text: 0
+        {"1e5", JsonValue::Kind::Integer, 0},  // not an integer text: 0
         {"1E+2", JsonValue::Kind::Integer, 0},
         {"9223372036854775807", JsonValue::Kind::Integer, 9223372036854775807.0},
-        {"9223372036854775808", JsonValue::Kind::Integer, 0},    // past 64 bits: 0
+        {"9223372036854775808", JsonValue::Kind::Integer, 0},  // past 64 bits: 0
         {"2.0", JsonValue::Kind::Float, 2},
         {"1.0E-05", JsonValue::Kind::Float, 1e-5},
         {"-0.5e1", JsonValue::Kind::Float, -5},
-        {"1.0e400", JsonValue::Kind::Float, 0},                  // out of range: 0
+        {"1.0e400", JsonValue::Kind::Float, 0},  // out of range: 0
     };
     for (const Case& c : cases) {
         auto v = JsonText::Read(c.text);
@@ -142,8 +156,8 @@ TEST(JsonReader, ObjectsListsAndDuplicateKeys) {
 }
 
 TEST(JsonReader, MalformedTextGivesNothing) {
-    for (const char* text : {"", "   ", "{", "{\"a\":}", "{\"a\" 1}", "[1,]", "{,}", "{\"a\":1,}", "tru", "nul",
-                             "\"open", "\"bad \\x escape\"", "\"\\u12g4\"", "-", "1.", ".5", "+1",
+    for (const char* text : {"", "   ", "{", "{\"a\":}", "{\"a\" 1}", "[1,]", "{,}", "{\"a\":1,}", "tru",
+                             "nul", "\"open", "\"bad \\x escape\"", "\"\\u12g4\"", "-", "1.", ".5", "+1",
                              "{\"a\":\"raw\ncontrol\"}", "{'a':1}"}) {
         std::string error;
         EXPECT_FALSE(JsonText::Read(text, &error)) << text;
@@ -174,11 +188,11 @@ TEST(JsonReader, EscapesAndBrokenUnicode) {
     } cases[] = {
         {R"("\u00e9\u00C9")", "\xc3\xa9\xc3\x89"},
         {R"("\ud83d\ude00")", "\xf0\x9f\x98\x80"},
-        {R"("\ud83dx")", "\xef\xbf\xbdx"},               // unpaired surrogate: replacement character
+        {R"("\ud83dx")", "\xef\xbf\xbdx"},  // unpaired surrogate: replacement character
         {R"("\ude00\ud83d\ude00")", "\xef\xbf\xbd\xf0\x9f\x98\x80"},
         {R"("\/")", "/"},
-        {"\"\xc3\x28\"", "\xef\xbf\xbd("},               // invalid UTF-8 byte
-        {"\"\xe2\x82\"", "\xef\xbf\xbd\xef\xbf\xbd"},    // truncated sequence
+        {"\"\xc3\x28\"", "\xef\xbf\xbd("},             // invalid UTF-8 byte
+        {"\"\xe2\x82\"", "\xef\xbf\xbd\xef\xbf\xbd"},  // truncated sequence
     };
     for (const Case& c : cases) {
         auto v = JsonText::Read(c.text);

@@ -43,7 +43,8 @@ TEST(SaveData, IndexOfSelectedOnlyForKindsWithSlots) {
     EXPECT_EQ(s.GetIndexOfSelected(DrawingType::Sword), 3);
     EXPECT_EQ(s.GetIndexOfSelected(DrawingType::Key), 4);
     EXPECT_EQ(s.GetIndexOfSelected(DrawingType::Friend), 5);
-    for (DrawingType t : {DrawingType::Leaf, DrawingType::Wire, DrawingType::Egg, DrawingType::Rain, DrawingType::Ice})
+    for (DrawingType t :
+         {DrawingType::Leaf, DrawingType::Wire, DrawingType::Egg, DrawingType::Rain, DrawingType::Ice})
         EXPECT_EQ(s.GetIndexOfSelected(t), 0);
 }
 
