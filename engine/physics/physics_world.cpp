@@ -69,6 +69,7 @@ struct ColliderState {
     Vector3 scale{1.0f};
     int layer = 0;
     bool leaving = false;  // its exits are being delivered
+    bool meshWarned = false;
     bool removed = false;
 
     bool trigger() const { return collider->isTrigger(); }
@@ -404,6 +405,11 @@ struct PhysicsWorld::Impl {
             RememberPlacement(s);
         }
         if (!s.shape) return;  // an empty mesh takes no part
+        if (body && !body->rb->isKinematic() && s.collider->kind() == Collider::Kind::Mesh && !s.meshWarned) {
+            s.meshWarned = true;
+            Log::Warning("MeshCollider on '" + s.collider->sceneObject().name +
+                         "' moves with a dynamic Rigidbody; meshes collide only as static or kinematic shapes");
+        }
         if (body && !s.trigger()) {
             body->solids.push_back(&s);
             RebuildBody(*body);
