@@ -223,3 +223,31 @@ TEST(Drawing, RepeatWrapTilesATexture) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Drawing, SpriteRendererDrawsItsPieceOfTheTextureAtItsPixelsPerUnit) {
+    TestWorld world;
+    Camera& cam = testing::PixelCamera(world, 8, 8);
+    // The right half of a 4x2 texture is green, the left half red; the sprite takes the right half.
+    auto tex = std::make_shared<Texture2D>(4, 2);
+    tex->filterMode = FilterMode::Point;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, x < 2 ? Color::red() : Color::green());
+    }
+    SceneObject& o = world.CreateObject("Sprite");
+    auto& sr = o.Add<SpriteRenderer>();
+    sr.sprite = Sprite::Create(tex, Rect(2, 0, 2, 2), {0.5f, 0.5f}, 0.5f);  // 2 pixels = 4 units
+    sr.color = Color(1, 1, 1, 1);
+    world.StepFrame();
+    const Color32 green{0, 255, 0, 255}, clear{0, 0, 0, 0};
+    EXPECT_EQ(cam.targetTexture->GetPixel32(2, 2), green);
+    EXPECT_EQ(cam.targetTexture->GetPixel32(5, 5), green);
+    EXPECT_EQ(cam.targetTexture->GetPixel32(1, 1), clear);
+    EXPECT_EQ(cam.targetTexture->GetPixel32(6, 6), clear);
+    EXPECT_EQ(sr.bounds().size(), Vector3(4, 4, 0));
+}
+
+}  // namespace
+}  // namespace engine
