@@ -4,7 +4,6 @@
 // the landing and the settling), so their per-step times compare. Goal: the engine under 1.2 times
 // Bullet alone.
 #include <benchmark/benchmark.h>
-
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>

@@ -19,7 +19,8 @@ Bounds BoxCollider::ShapeBounds(const Matrix4x4& m) const {
     Bounds b;
     b.center = Vector3(m * Vector4(_center, 1.0f));
     // Each local axis, scaled and turned, adds its absolute reach to the world extents.
-    b.extents = glm::abs(Vector3(m[0])) * half.x + glm::abs(Vector3(m[1])) * half.y + glm::abs(Vector3(m[2])) * half.z;
+    b.extents = glm::abs(Vector3(m[0])) * half.x + glm::abs(Vector3(m[1])) * half.y +
+                glm::abs(Vector3(m[2])) * half.z;
     return b;
 }
 

@@ -43,7 +43,9 @@ float AcrossScale(const Vector3& s, int axis) {
 }
 }  // namespace
 
-float CapsuleCollider::WorldRadius() const { return std::fabs(_radius) * AcrossScale(transform().lossyScale(), _direction); }
+float CapsuleCollider::WorldRadius() const {
+    return std::fabs(_radius) * AcrossScale(transform().lossyScale(), _direction);
+}
 
 float CapsuleCollider::WorldHeight() const {
     float along = std::fabs(transform().lossyScale()[_direction]);

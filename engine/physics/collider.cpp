@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Component(other), _kind(other._kind), _isTrigger(other._isTrigger) {}
+Collider::Collider(const Collider& other)
+    : Component(other), _kind(other._kind), _isTrigger(other._isTrigger) {}
 
 Collider::~Collider() = default;
 

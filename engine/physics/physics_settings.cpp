@@ -27,7 +27,9 @@ void PhysicsSettings::IgnoreLayerCollision(int layerA, int layerB, bool ignore) 
     ++_version;
 }
 
-bool PhysicsSettings::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+bool PhysicsSettings::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return !LayersCollide(layerA, layerB);
+}
 
 LayerMask PhysicsSettings::CollisionMask(int layer) const {
     return ValidLayer(layer) ? LayerMask(_collides[layer]) : LayerMask::Nothing();

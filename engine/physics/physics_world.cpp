@@ -102,8 +102,8 @@ struct JointState {
     BodyState* b = nullptr;  // null: the world
     bool built = false;
     bool everBuilt = false;
-    bool connected = false;  // built against a connected body
-    bool loose = false;      // its connected body went away
+    bool connected = false;                      // built against a connected body
+    bool loose = false;                          // its connected body went away
     btVector3 pivotA{0, 0, 0}, pivotB{0, 0, 0};  // springs: anchors in A's and B's frames (or world)
     btVector3 axisWorld{1, 0, 0};
     bool missingBodyReported = false;
@@ -241,10 +241,17 @@ struct PhysicsWorld::Impl {
         Transform& t = c.transform();
         Vector3 center{0.0f};
         switch (c.kind()) {
-            case Collider::Kind::Box: center = static_cast<const BoxCollider&>(c).center(); break;
-            case Collider::Kind::Sphere: center = static_cast<const SphereCollider&>(c).center(); break;
-            case Collider::Kind::Capsule: center = static_cast<const CapsuleCollider&>(c).center(); break;
-            case Collider::Kind::Mesh: break;
+            case Collider::Kind::Box:
+                center = static_cast<const BoxCollider&>(c).center();
+                break;
+            case Collider::Kind::Sphere:
+                center = static_cast<const SphereCollider&>(c).center();
+                break;
+            case Collider::Kind::Capsule:
+                center = static_cast<const CapsuleCollider&>(c).center();
+                break;
+            case Collider::Kind::Mesh:
+                break;
         }
         return Pose(t.TransformPoint(center), t.rotation());
     }
@@ -407,8 +414,9 @@ struct PhysicsWorld::Impl {
         if (!s.shape) return;  // an empty mesh takes no part
         if (body && !body->rb->isKinematic() && s.collider->kind() == Collider::Kind::Mesh && !s.meshWarned) {
             s.meshWarned = true;
-            Log::Warning("MeshCollider on '" + s.collider->sceneObject().name +
-                         "' moves with a dynamic Rigidbody; meshes collide only as static or kinematic shapes");
+            Log::Warning(
+                "MeshCollider on '" + s.collider->sceneObject().name +
+                "' moves with a dynamic Rigidbody; meshes collide only as static or kinematic shapes");
         }
         if (body && !s.trigger()) {
             body->solids.push_back(&s);
@@ -486,7 +494,8 @@ struct PhysicsWorld::Impl {
                 shape->getAabb(btTransform::getIdentity(), lo, hi);
                 btVector3 e = hi - lo;
                 inertia = btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(),
-                                    e.x() * e.x() + e.y() * e.y()) * (mass / 12.0f);
+                                    e.x() * e.x() + e.y() * e.y()) *
+                          (mass / 12.0f);
             } else {
                 shape->calculateLocalInertia(mass, inertia);
             }
@@ -666,7 +675,8 @@ struct PhysicsWorld::Impl {
         }
         if (other && !other->_state) return;  // waits until the partner is in the simulation
         if (other == own) {
-            Log::Warning("Joint on '" + j.sceneObject().name + "' is connected to its own body; it stays loose");
+            Log::Warning("Joint on '" + j.sceneObject().name +
+                         "' is connected to its own body; it stays loose");
             s.loose = true;
             return;
         }
@@ -713,7 +723,8 @@ struct PhysicsWorld::Impl {
         s.built = s.everBuilt = true;
         if (s.constraint) {
             float limit = std::min(j.breakForce, j.breakTorque);
-            if (std::isfinite(limit)) s.constraint->setBreakingImpulseThreshold(std::max(0.0f, limit) * Step());
+            if (std::isfinite(limit))
+                s.constraint->setBreakingImpulseThreshold(std::max(0.0f, limit) * Step());
             dynamics.addConstraint(s.constraint.get(), true);
             UpdateHinge(s);
         }
@@ -728,7 +739,8 @@ struct PhysicsWorld::Impl {
         } else {
             c.setLimit(1.0f, -1.0f);  // a lower bound above the upper one frees the hinge
         }
-        c.enableAngularMotor(h.useMotor, glm::radians(h.motor.targetVelocity), std::max(0.0f, h.motor.force) * Step());
+        c.enableAngularMotor(h.useMotor, glm::radians(h.motor.targetVelocity),
+                             std::max(0.0f, h.motor.force) * Step());
     }
 
     void PushSpring(JointState& s) {
@@ -942,8 +954,8 @@ struct PhysicsWorld::Impl {
                 // The points of one pair within one manifold are adjacent in the pool.
                 if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
                 if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
-                contactPool.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal,
-                                       pt.getDistance()});
+                contactPool.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                                       normal, pt.getDistance()});
                 ++it->count;
             }
         }
@@ -1050,7 +1062,8 @@ struct PhysicsWorld::Impl {
     // Tells the objects of `self` about `other`.
     void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip) {
         SceneObject* targets[2] = {&self.collider->sceneObject(), nullptr};
-        if (self.body && &self.body->rb->sceneObject() != targets[0]) targets[1] = &self.body->rb->sceneObject();
+        if (self.body && &self.body->rb->sceneObject() != targets[0])
+            targets[1] = &self.body->rb->sceneObject();
         // Most pairs have no one to tell.
         if (!Listens(targets[0], p.trigger) && !Listens(targets[1], p.trigger)) return;
         Collider& otherCollider = *other.collider;
@@ -1102,7 +1115,8 @@ struct PhysicsWorld::Impl {
         }
         // Whole objects that cannot hold anything acceptable are skipped before the narrow phase.
         bool MayAccept(const btCollisionObject* o) const {
-            if (o->getUserIndex() == kColliderObject) return Accepts(static_cast<ColliderState*>(o->getUserPointer()));
+            if (o->getUserIndex() == kColliderObject)
+                return Accepts(static_cast<ColliderState*>(o->getUserPointer()));
             return o->getUserIndex() == kBodyObject;
         }
     };
@@ -1139,9 +1153,11 @@ struct PhysicsWorld::Impl {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             ColliderState* s = Resolve(r.m_collisionObject, child);
             if (!filter.Accepts(s)) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            hits.push_back({s, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            hits.push_back(
+                {s, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;  // keep going: every hit is wanted
         }
@@ -1180,7 +1196,8 @@ struct PhysicsWorld::Impl {
             while (w && !w->getCollisionShape()->getUserPointer()) w = w->m_parent;
             if (!w) return 0;
             auto* s = static_cast<ColliderState*>(w->getCollisionShape()->getUserPointer());
-            if (filter.Accepts(s) && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
+            if (filter.Accepts(s) && std::find(found.begin(), found.end(), s) == found.end())
+                found.push_back(s);
             return 0;
         }
     };
@@ -1224,8 +1241,9 @@ struct PhysicsWorld::Impl {
         return Sorted(cb.hits, length, nearestOnly);
     }
 
-    std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& start, const Vector3& direction,
-                                  float maxDistance, LayerMask mask, QueryTriggerInteraction q, bool nearestOnly) {
+    std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& start,
+                                  const Vector3& direction, float maxDistance, LayerMask mask,
+                                  QueryTriggerInteraction q, bool nearestOnly) {
         if (!(maxDistance > 0) || SqrMagnitude(direction) < 1e-12f) return {};
         PrepareQuery();
         float length = std::min(maxDistance, kMaxQueryDistance);
@@ -1255,7 +1273,8 @@ struct PhysicsWorld::Impl {
     }
 
     std::vector<Ref<Collider>> OverlapSorted(const btCollisionShape& shape, const btTransform& pose,
-                                             const Vector3& center, LayerMask mask, QueryTriggerInteraction q) {
+                                             const Vector3& center, LayerMask mask,
+                                             QueryTriggerInteraction q) {
         PrepareQuery();
         std::vector<ColliderState*> found = Overlap(shape, pose, MakeFilter(mask, q));
         std::vector<std::pair<float, ColliderState*>> keyed;
@@ -1272,7 +1291,8 @@ struct PhysicsWorld::Impl {
     }
 
     // A capsule from cap centre p0 to cap centre p1, as a Bullet shape along Y and its placement.
-    static std::pair<btCapsuleShape, btTransform> Capsule(const Vector3& p0, const Vector3& p1, float radius) {
+    static std::pair<btCapsuleShape, btTransform> Capsule(const Vector3& p0, const Vector3& p1,
+                                                          float radius) {
         Vector3 along = p1 - p0;
         float length = Magnitude(along);
         Quaternion turn = length > 1e-6f ? Quat::FromToRotation(Vec::up, along / length) : Quat::Identity();
@@ -1290,7 +1310,8 @@ void PhysicsWorld::OnPhysicsStep() { _impl->Simulate(); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(_impl->colliders.size()); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }
 int PhysicsWorld::jointCount() const {
-    return static_cast<int>(std::count_if(_impl->joints.begin(), _impl->joints.end(), [](auto& j) { return j->built; }));
+    return static_cast<int>(
+        std::count_if(_impl->joints.begin(), _impl->joints.end(), [](auto& j) { return j->built; }));
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
@@ -1309,21 +1330,24 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                               float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    auto hits = _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers, true);
+    auto hits =
+        _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers, true);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                    float maxDistance, LayerMask mask,
-                                                    QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    LayerMask mask, QueryTriggerInteraction triggers) {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers, false);
+    return _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers,
+                        false);
 }
 
-bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                               RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                               const Vector3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
     auto [shape, pose] = Impl::Capsule(point1, point2, radius);
     auto hits = _impl->Sweep(shape, pose, direction, maxDistance, mask, triggers, true);
     if (hits.empty()) return false;
@@ -1331,8 +1355,9 @@ bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, flo
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                                     const Vector3& direction, float maxDistance, LayerMask mask,
+std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
+                                                     float radius, const Vector3& direction,
+                                                     float maxDistance, LayerMask mask,
                                                      QueryTriggerInteraction triggers) {
     auto [shape, pose] = Impl::Capsule(point1, point2, radius);
     return _impl->Sweep(shape, pose, direction, maxDistance, mask, triggers, false);
@@ -1353,13 +1378,15 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(const Vector3& center, const
     return _impl->OverlapSorted(box, Pose(center, orientation), center, mask, triggers);
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
-                                                        LayerMask mask, QueryTriggerInteraction triggers) {
+std::vector<Ref<Collider>> PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1,
+                                                        float radius, LayerMask mask,
+                                                        QueryTriggerInteraction triggers) {
     auto [shape, pose] = Impl::Capsule(point0, point1, radius);
     return _impl->OverlapSorted(shape, pose, (point0 + point1) * 0.5f, mask, triggers);
 }
 
-bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
     _impl->PrepareQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
     return !_impl->Overlap(sphere, Pose(center, Quat::Identity()), _impl->MakeFilter(mask, triggers)).empty();
@@ -1540,9 +1567,15 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!_state || _isKinematic) return;
     btRigidBody& b = *_state->body;
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * _mass)); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::Force:
+            b.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(ToBt(force * _mass));
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(ToBt(force));
+            break;
         case ForceMode::VelocityChange:
             b.setLinearVelocity(b.getLinearVelocity() + ToBt(force) * b.getLinearFactor());
             break;
@@ -1555,10 +1588,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     btRigidBody& b = *_state->body;
     btVector3 rel = ToBt(position) - b.getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b.applyForce(ToBt(force), rel); break;
-        case ForceMode::Acceleration: b.applyForce(ToBt(force * _mass), rel); break;
-        case ForceMode::Impulse: b.applyImpulse(ToBt(force), rel); break;
-        case ForceMode::VelocityChange: b.applyImpulse(ToBt(force * _mass), rel); break;
+        case ForceMode::Force:
+            b.applyForce(ToBt(force), rel);
+            break;
+        case ForceMode::Acceleration:
+            b.applyForce(ToBt(force * _mass), rel);
+            break;
+        case ForceMode::Impulse:
+            b.applyImpulse(ToBt(force), rel);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyImpulse(ToBt(force * _mass), rel);
+            break;
     }
     b.activate(true);
 }

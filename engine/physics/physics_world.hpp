@@ -46,30 +46,30 @@ public:
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                     float maxDistance = INFINITY, LayerMask mask = LayerMask::DefaultRaycastLayers(),
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                          float maxDistance = INFINITY,
-                                          LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<RaycastHit> SphereCastAll(
+        const Vector3& origin, float radius, const Vector3& direction, float maxDistance = INFINITY,
+        LayerMask mask = LayerMask::DefaultRaycastLayers(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A capsule with cap centres `point1` and `point2` swept along `direction`.
     bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = INFINITY,
                      LayerMask mask = LayerMask::DefaultRaycastLayers(),
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                           const Vector3& direction, float maxDistance = INFINITY,
-                                           LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<RaycastHit> CapsuleCastAll(
+        const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+        float maxDistance = INFINITY, LayerMask mask = LayerMask::DefaultRaycastLayers(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders that overlap the shape, nearest to its centre first.
-    std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius,
-                                             LayerMask mask = LayerMask::Everything(),
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                          const Quaternion& orientation = Quaternion(1, 0, 0, 0),
-                                          LayerMask mask = LayerMask::Everything(),
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<Ref<Collider>> OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
-                                              LayerMask mask = LayerMask::Everything(),
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Ref<Collider>> OverlapSphere(
+        const Vector3& center, float radius, LayerMask mask = LayerMask::Everything(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Ref<Collider>> OverlapBox(
+        const Vector3& center, const Vector3& halfExtents,
+        const Quaternion& orientation = Quaternion(1, 0, 0, 0), LayerMask mask = LayerMask::Everything(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Ref<Collider>> OverlapCapsule(
+        const Vector3& point0, const Vector3& point1, float radius, LayerMask mask = LayerMask::Everything(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     bool CheckSphere(const Vector3& center, float radius, LayerMask mask = LayerMask::DefaultRaycastLayers(),
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 

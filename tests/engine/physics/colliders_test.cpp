@@ -112,9 +112,10 @@ TEST(Colliders, AMeshOnADynamicBodyIsReported) {
     SceneObject& o = w.CreateObject("rubble");
     o.Add<Rigidbody>();
     o.Add<MeshCollider>().SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2});
-    EXPECT_TRUE(w.log().Has(LogLevel::Warning,
-                            "MeshCollider on 'rubble' moves with a dynamic Rigidbody; meshes collide only as static "
-                            "or kinematic shapes"))
+    EXPECT_TRUE(
+        w.log().Has(LogLevel::Warning,
+                    "MeshCollider on 'rubble' moves with a dynamic Rigidbody; meshes collide only as static "
+                    "or kinematic shapes"))
         << w.log().Dump();
 }
 

@@ -33,11 +33,12 @@ struct WalkThrough {
 TEST(Triggers, EnterStayAndExitInThatOrderOverAWalkThrough) {
     WalkThrough t;
     t.Walk(0.25f, 24);  // from x = -3 to x = 3
-    EXPECT_EQ(Folded(t.log, "zone:"), (std::vector<std::string>{"zone:TriggerEnter:walker", "zone:TriggerStay:walker",
-                                                                "zone:TriggerExit:walker"}));
-    EXPECT_EQ(Folded(t.log, "walker:"), (std::vector<std::string>{"walker:TriggerEnter:zone",
-                                                                  "walker:TriggerStay:zone",
-                                                                  "walker:TriggerExit:zone"}));
+    EXPECT_EQ(Folded(t.log, "zone:"),
+              (std::vector<std::string>{"zone:TriggerEnter:walker", "zone:TriggerStay:walker",
+                                        "zone:TriggerExit:walker"}));
+    EXPECT_EQ(Folded(t.log, "walker:"),
+              (std::vector<std::string>{"walker:TriggerEnter:zone", "walker:TriggerStay:zone",
+                                        "walker:TriggerExit:zone"}));
     // Touching counts as inside: it enters at x = -1.25 and stays from -1.0 to 1.25.
     int stays = static_cast<int>(std::count(t.log.begin(), t.log.end(), "zone:TriggerStay:walker"));
     EXPECT_EQ(stays, 10);
@@ -81,7 +82,8 @@ TEST(Triggers, DisablingOrDestroyingEndsThePairWithAnExitToTheOtherSideOnly) {
     Steps(t.w, 2);
     t.log.clear();
     t.walker->Get<Collider>()->SetEnabled(false);
-    EXPECT_EQ(t.log, std::vector<std::string>{"zone:TriggerExit:walker"}) << "at once, while the collider still exists";
+    EXPECT_EQ(t.log, std::vector<std::string>{"zone:TriggerExit:walker"})
+        << "at once, while the collider still exists";
     Steps(t.w, 2);
     EXPECT_EQ(t.log.size(), 1u);
 
@@ -128,7 +130,8 @@ TEST(Collisions, ReachTheColliderObjectAndTheBodyObjectWithContactDetails) {
     for (int i = 0; i < 200 && groundRec.collisions.empty(); ++i) Steps(w, 1);
     ASSERT_EQ(groundRec.collisions.size(), 1u);
     ASSERT_EQ(footRec.collisions.size(), 1u);
-    ASSERT_EQ(bodyRec.collisions.size(), 1u) << "the body's own object hears of its child collider's contacts";
+    ASSERT_EQ(bodyRec.collisions.size(), 1u)
+        << "the body's own object hears of its child collider's contacts";
 
     const Collision& seenByFoot = footRec.collisions[0];
     EXPECT_EQ(seenByFoot.sceneObject.get(), &ground);

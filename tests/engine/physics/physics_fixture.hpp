@@ -20,8 +20,8 @@ constexpr float kStep = 0.02f;
 
 inline void Steps(TestWorld& w, int n) { w.StepFrames(n, kStep); }
 
-inline SceneObject& Box(TestWorld& w, const std::string& name, Vector3 pos, Vector3 size, bool trigger = false,
-                        int layer = 0) {
+inline SceneObject& Box(TestWorld& w, const std::string& name, Vector3 pos, Vector3 size,
+                        bool trigger = false, int layer = 0) {
     SceneObject& o = w.CreateObject(name);
     o.layer = layer;
     o.transform().SetPosition(pos);

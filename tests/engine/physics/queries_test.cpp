@@ -22,7 +22,8 @@ struct Row {
         wall = &w.CreateObject("wall");
         wall->transform().SetPosition({12, 0, 0});
         // A quad in the x = 12 plane.
-        wall->Add<MeshCollider>().SetMesh({{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}}, {0, 1, 2, 0, 2, 3});
+        wall->Add<MeshCollider>().SetMesh({{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}},
+                                          {0, 1, 2, 0, 2, 3});
     }
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
@@ -65,8 +66,14 @@ TEST(Raycast, AllHitsNearestFirstFilteredByMaskAndTriggers) {
         QueryTriggerInteraction triggers;
         Names expected;
     } cases[] = {
-        {100, LayerMask::Everything(), QueryTriggerInteraction::UseGlobal, {"near", "mid", "far", "zone", "ball", "wall"}},
-        {100, LayerMask::Everything(), QueryTriggerInteraction::Ignore, {"near", "mid", "far", "ball", "wall"}},
+        {100,
+         LayerMask::Everything(),
+         QueryTriggerInteraction::UseGlobal,
+         {"near", "mid", "far", "zone", "ball", "wall"}},
+        {100,
+         LayerMask::Everything(),
+         QueryTriggerInteraction::Ignore,
+         {"near", "mid", "far", "ball", "wall"}},
         {100, LayerMask::Of(kTerrain), QueryTriggerInteraction::Collide, {"mid", "far"}},
         {100, ~LayerMask::Of(kTerrain), QueryTriggerInteraction::Collide, {"near", "zone", "ball", "wall"}},
         {5.6f, LayerMask::Everything(), QueryTriggerInteraction::Collide, {"near", "mid", "far"}},
@@ -158,8 +165,9 @@ TEST(ShapeCasts, SphereAndCapsuleSweepsReportTheFirstContact) {
     EXPECT_EQ(Row::Names(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.8f, 20)),
               (Names{"near", "mid", "far", "zone", "ball", "wall"}));
     EXPECT_TRUE(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.6f, 11).empty());
-    EXPECT_EQ(Row::Names(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.8f, 20, LayerMask::Of(kTerrain))),
-              (Names{"mid", "far"}));
+    EXPECT_EQ(
+        Row::Names(Physics::SphereCastAll(Ray({0, 1.2f, 0}, {1, 0, 0}), 0.8f, 20, LayerMask::Of(kTerrain))),
+        (Names{"mid", "far"}));
 
     // What the sphere starts inside is not a hit.
     ASSERT_TRUE(Physics::SphereCast({2, 0, 0}, 0.25f, {1, 0, 0}, hit));
@@ -179,16 +187,18 @@ TEST(ShapeCasts, SphereAndCapsuleSweepsReportTheFirstContact) {
 TEST(Overlaps, SphereBoxAndCapsuleFindWhatTheyTouchNearestFirst) {
     Row r;
     EXPECT_EQ(Row::Names(Physics::OverlapSphere({3, 0, 0}, 1.2f)), (Names{"near", "mid"}));
-    EXPECT_EQ(Row::Names(Physics::OverlapSphere({3.4f, 0, 0}, 1.2f)), (Names{"mid", "near"})) << "nearest first";
+    EXPECT_EQ(Row::Names(Physics::OverlapSphere({3.4f, 0, 0}, 1.2f)), (Names{"mid", "near"}))
+        << "nearest first";
     EXPECT_EQ(Row::Names(Physics::OverlapSphere({3, 0, 0}, 1.2f, LayerMask::Of(kTerrain))), (Names{"mid"}));
     EXPECT_TRUE(Physics::OverlapSphere({3, 0, 0}, 0.4f).empty());
 
     EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f})), (Names{"zone", "far", "ball"}));
-    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Identity(), LayerMask::Everything(),
-                                             QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Identity(),
+                                             LayerMask::Everything(), QueryTriggerInteraction::Ignore)),
               (Names{"far", "ball"}));
     // Turned by 90 degrees about y, the long thin box no longer reaches along the row.
-    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Euler(0, 90, 0))), (Names{"zone"}));
+    EXPECT_EQ(Row::Names(Physics::OverlapBox({8, 0, 0}, {2.2f, 0.1f, 0.1f}, Quat::Euler(0, 90, 0))),
+              (Names{"zone"}));
 
     EXPECT_EQ(Row::Names(Physics::OverlapCapsule({2, 0, 0}, {10, 0, 0}, 0.1f)),
               (Names{"far", "mid", "zone", "near", "ball"}));
@@ -197,7 +207,8 @@ TEST(Overlaps, SphereBoxAndCapsuleFindWhatTheyTouchNearestFirst) {
 
     EXPECT_TRUE(Physics::CheckSphere({10, 0.9f, 0}, 0.5f));
     EXPECT_FALSE(Physics::CheckSphere({10, 1.1f, 0}, 0.5f));
-    EXPECT_FALSE(Physics::CheckSphere({8, 0, 0}, 0.5f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(
+        Physics::CheckSphere({8, 0, 0}, 0.5f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
 }
 
 TEST(Overlaps, BoundsOfEachShape) {
@@ -222,7 +233,8 @@ TEST(Overlaps, BoundsOfEachShape) {
 
     auto& mesh = o.Add<MeshCollider>();
     mesh.SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 2});
-    EXPECT_TRUE(w.log().Has(LogLevel::Error, "MeshCollider on 'o': refused a mesh with 3 indices into 2 vertices"))
+    EXPECT_TRUE(
+        w.log().Has(LogLevel::Error, "MeshCollider on 'o': refused a mesh with 3 indices into 2 vertices"))
         << w.log().Dump();
     EXPECT_EQ(mesh.triangleCount(), 0);
     EXPECT_EQ(mesh.bounds().extents, Vector3(0.0f));
