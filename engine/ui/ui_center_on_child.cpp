@@ -14,6 +14,12 @@ void UICenterOnChild::Subscribe() {
         s->onDragFinished.AddListener(Delegate<>(this, &UICenterOnChild::Recenter));
 }
 
+void UICenterOnChild::OnCreate() {
+    // A copy starts afresh and finds the scroll view above where it was put.
+    _started = false;
+    _scrollView.reset();
+}
+
 void UICenterOnChild::OnEnable() {
     Subscribe();
     if (_started) Recenter();

@@ -19,6 +19,7 @@ public:
     UIListenerList<SceneObject*> onCenter;  // the centred object
     EventList onFinished;                   // the spring has arrived
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;

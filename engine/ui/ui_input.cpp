@@ -44,6 +44,7 @@ size_t UIInput::CharacterCount(std::string_view utf8) {
 }
 
 void UIInput::OnCreate() {
+    _selected = false;  // a copy of a selected field does not hold the keyboard
     if (!label) label = Ref<UILabel>(GetComponentInChildren<UILabel>(true));
     UpdateLabel();
 }

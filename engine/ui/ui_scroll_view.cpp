@@ -10,7 +10,13 @@
 
 namespace engine {
 
-void UIScrollView::OnCreate() { _panel = Ref<UIPanel>(GetComponent<UIPanel>()); }
+void UIScrollView::OnCreate() {
+    _panel = Ref<UIPanel>(GetComponent<UIPanel>());
+    // A copy of a scroll view in motion starts at rest.
+    _pressed = _dragged = false;
+    StopMotion();
+    _springArrived = {};
+}
 
 void UIScrollView::OnDisable() { StopMotion(); }
 

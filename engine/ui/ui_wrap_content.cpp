@@ -23,11 +23,16 @@ void UIWrapContent::Subscribe() {
     }
 }
 
-void UIWrapContent::OnStart() {
-    Subscribe();
-    SortBasedOnScrollMovement();
+void UIWrapContent::OnCreate() {
+    // A copy lays out and listens for itself.
+    _subscribed = false;
+    _scrollView.reset();
+    _children.clear();
 }
 
+void UIWrapContent::OnEnable() { Subscribe(); }
+
+void UIWrapContent::OnStart() { SortBasedOnScrollMovement(); }
 void UIWrapContent::OnDisable() {
     if (UIScrollView* s = _scrollView.get(); s && _subscribed) {
         s->onMove.RemoveListener(Delegate<>(this, &UIWrapContent::WrapContent));

@@ -16,6 +16,8 @@ class UIWrapContent : public Component {
 public:
     int itemSize = 100;
 
+    void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
 

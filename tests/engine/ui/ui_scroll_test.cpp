@@ -99,5 +99,29 @@ TEST_F(Strip, CenterOnReportsAtOnceAndArrivesWithTimeStopped) {
     EXPECT_EQ(ui.Raycast(kCenter)->name, "swatch3");
 }
 
+TEST_F(Strip, ACopiedStripScrollsAndCentresOnItsOwn) {
+    SceneObject& copy = world.Instantiate(panelObject, &root.transform());
+    world.StepFrame();
+    auto* copyScroll = copy.Get<UIScrollView>();
+    auto* copyCenter = copy.FindChild("swatches")->Get<UICenterOnChild>();
+    std::vector<SceneObject*> copyCentred;
+    copyCenter->onCenter +=
+        Delegate<SceneObject*>::FromCallable([&](SceneObject* o) { copyCentred.push_back(o); });
+    centred.clear();
+    copyScroll->Press(true);
+    copyScroll->MoveRelative({-1230, 0, 0});
+    copyScroll->Press(false);
+    copyCenter->Recenter();
+    ASSERT_EQ(copyCentred.size(), 1u);
+    EXPECT_TRUE(copyCentred[0]->transform().IsChildOf(copy.transform()));
+    EXPECT_EQ(center->onCenter.size(), 1u);    // listeners added to the copy stay with the copy
+    EXPECT_NEAR(ScreenX("swatch0"), 0, 0.01);  // the original did not move
+    for (Transform* t : copy.FindChild("swatches")->transform().children()) {
+        float x = ui.WorldToScreen(t->position()).x - kCenter.x;
+        EXPECT_GE(x, -500.01f);
+        EXPECT_LE(x, 500.01f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::uitest
