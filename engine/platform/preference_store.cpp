@@ -1,6 +1,8 @@
 #include "engine/platform/preference_store.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/object/log.hpp"
@@ -20,7 +22,10 @@ Json FloatToJson(float v) {
 
 bool FloatFromJson(const Json& j, float& out) {
     if (j.is_number()) {
-        out = j.get<float>();
+        // Only what a float can hold; a larger number was never written by this store.
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        out = static_cast<float>(d);
         return true;
     }
     if (!j.is_string()) return false;
@@ -158,6 +163,10 @@ bool PreferenceStore::FromText(std::string_view text) {
     std::map<std::string, Value, std::less<>> values;
     for (auto& [key, v] : ints->items()) {
         if (!v.is_number_integer()) return false;
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                   : (v.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                      v.get<int64_t>() > std::numeric_limits<int>::max()))
+            return false;
         values.insert_or_assign(key, v.get<int>());
     }
     for (auto& [key, v] : floats->items()) {

@@ -99,6 +99,8 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndReadsAsEmpty) {
         "{\"format\":1,\"ints\":{\"a\":1},\"flo",  // cut off midway
         "{\"format\":1,\"ints\":{\"a\":\"x\"},\"floats\":{},\"strings\":{}}",  // a value of the wrong type
         "[1,2,3]",
+        "{\"format\":1,\"ints\":{\"a\":4294967296},\"floats\":{},\"strings\":{}}",  // beyond an int
+        "{\"format\":1,\"ints\":{},\"floats\":{\"a\":1e300},\"strings\":{}}",       // beyond a float
         std::string("\0\0\0\0", 4),
     };
     TempFolder temp;
