@@ -883,6 +883,12 @@ struct PhysicsWorld::Impl {
         }
         for (size_t i = 0; i < joints.size(); ++i) {
             JointState& s = *joints[i];
+            Rigidbody* partner = s.b ? s.b->rb : nullptr;
+            if (s.built && s.joint->connectedBody.get() != partner) {
+                // Game code tied it to another body (or to the world): build it afresh.
+                Unbuild(s);
+                s.everBuilt = false;
+            }
             TryBuild(s);
             if (!s.built) continue;
             if (s.joint->kind() == Joint::Kind::Spring) {

@@ -85,6 +85,34 @@ TEST(Joints, FixedJointCarriesTheOtherBodyAndBreaksUnderTooMuchForce) {
     EXPECT_GT(b.transform().position().z, 5.0f) << "b flies off alone";
 }
 
+TEST(Joints, AHingeBetweenTwoBodiesCanBeRetiedToTheWorld) {
+    TestWorld w;
+    Physics::SetGravity({0, 0, 0});
+    SceneObject& arm = Crate(w, "arm", {0, 0, 0});
+    SceneObject& hand = Crate(w, "hand", {2, 0, 0});
+    auto& hinge = hand.AddWith<HingeJoint>([&](HingeJoint& h) {
+        h.connectedBody = arm.Get<Rigidbody>();
+        h.anchor = {-1, 0, 0};
+        h.axis = {0, 1, 0};
+    });
+    hand.Get<Rigidbody>()->AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    Steps(w, 30);
+    Vector3 pin = hand.transform().TransformPoint({-1, 0, 0});
+    EXPECT_LT(Distance(pin, arm.transform().TransformPoint({1, 0, 0})), 0.05f)
+        << "the two stay pinned together";
+    EXPECT_GT(arm.transform().position().z, 0.05f) << "the arm is dragged along";
+
+    hinge.connectedBody = nullptr;
+    arm.Get<Rigidbody>()->SetVelocity({0, 0, 0});
+    arm.Get<Rigidbody>()->SetPosition({-10, 0, 0});
+    Steps(w, 30);
+    Vector3 held = hand.transform().TransformPoint({-1, 0, 0});
+    Steps(w, 30);
+    EXPECT_LT(Distance(hand.transform().TransformPoint({-1, 0, 0}), held), 0.05f)
+        << "now hinged to the world where it was";
+    EXPECT_EQ(w.system<PhysicsWorld>().jointCount(), 1);
+}
+
 TEST(Joints, SpringPullsBackBeyondItsLengthAndLetsGoWhenThePartnerIsGone) {
     TestWorld w;
     Physics::SetGravity({0, 0, 0});

@@ -148,6 +148,10 @@ TEST(Rigidbody, KinematicBodyPushesADynamicOne) {
     }
     EXPECT_NEAR(pusher.transform().position().x, 1.0f, 1e-4f) << "MovePosition carries the transform along";
     EXPECT_GT(ball.transform().position().x, 1.6f) << "the ball was pushed ahead";
+    rb.MoveRotation(Quat::Euler(0, 90, 0));
+    EXPECT_EQ(pusher.transform().rotation(), Quat::Identity()) << "the move lands at the next step";
+    Steps(w, 1);
+    EXPECT_LT(Quat::Angle(pusher.transform().rotation(), Quat::Euler(0, 90, 0)), 0.01f);
 }
 
 TEST(Rigidbody, TeleportingPlacesTheBodyAndKeepsItsVelocity) {
