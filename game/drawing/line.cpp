@@ -113,19 +113,41 @@ void Line::AppendSegment(std::vector<Vector3>& vertices, std::vector<uint32_t>& 
 }
 
 void Line::AssignMesh(std::vector<Vector3> vertices, std::vector<uint32_t> triangles) {
+    _triangles = triangles;
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateBounds();
 }
 
+template <class Build>
+void Line::Grow(Build&& build) {
+    // Every sample of a live stroke comes through here, so nothing is copied but the index list the
+    // mesh takes, and the bounds only widen by the new vertices.
+    const bool hadVertices = mesh->vertexCount() > 0;
+    engine::Bounds bounds = mesh->bounds();
+    std::vector<Vector3>& vertices = mesh->editVertices();
+    const size_t from = vertices.size();
+    build(vertices, _triangles);
+    if (vertices.size() > from) {
+        Vector3 lo = hadVertices ? bounds.min() : vertices[from];
+        Vector3 hi = hadVertices ? bounds.max() : vertices[from];
+        for (size_t i = from; i < vertices.size(); ++i) {
+            lo = glm::min(lo, vertices[i]);
+            hi = glm::max(hi, vertices[i]);
+        }
+        bounds.SetMinMax(lo, hi);
+    }
+    mesh->SetTriangles(_triangles);
+    mesh->SetBounds(bounds);
+}
+
 void Line::AddSinglePoint(const Vector3& pointRef) {
     const Vector3 point = pointRef;  // may be one of our own sample points, which the push below moves
     abstractPoints.push_back(point);
-    std::vector<Vector3> vertices = mesh->vertices();
-    std::vector<uint32_t> triangles = mesh->triangles();
-    AppendDisc(vertices, triangles, point, _meshType == LineMeshType::XY ? Disc::XY : Disc::XZ);
-    if (_meshType == LineMeshType::XYZ) AppendDisc(vertices, triangles, point, Disc::YZ);
-    AssignMesh(std::move(vertices), std::move(triangles));
+    Grow([&](std::vector<Vector3>& vertices, std::vector<uint32_t>& triangles) {
+        AppendDisc(vertices, triangles, point, _meshType == LineMeshType::XY ? Disc::XY : Disc::XZ);
+        if (_meshType == LineMeshType::XYZ) AppendDisc(vertices, triangles, point, Disc::YZ);
+    });
 }
 
 void Line::AddSegment(const Vector3& startRef, const Vector3& endRef) {
@@ -136,11 +158,10 @@ void Line::AddSegment(const Vector3& startRef, const Vector3& endRef) {
         for (const Vector3& p : abstractPoints) held = held || p == start;
         if (!held) abstractPoints.push_back(start);
     }
-    std::vector<Vector3> vertices = mesh->vertices();
-    std::vector<uint32_t> triangles = mesh->triangles();
     abstractPoints.push_back(end);
-    AppendSegment(vertices, triangles, start, end, first, false);
-    AssignMesh(std::move(vertices), std::move(triangles));
+    Grow([&](std::vector<Vector3>& vertices, std::vector<uint32_t>& triangles) {
+        AppendSegment(vertices, triangles, start, end, first, false);
+    });
 }
 
 void Line::LoadLineData(const LineData& record) {

@@ -71,6 +71,11 @@ private:
                        const engine::Vector3& start, const engine::Vector3& end, bool firstSegment,
                        bool flatOnly);
     void AssignMesh(std::vector<engine::Vector3> vertices, std::vector<uint32_t> triangles);
+    // Appends to the mesh in place while drawing: `build` adds vertices and triangles, the bounds widen.
+    template <class Build>
+    void Grow(Build&& build);
+
+    std::vector<uint32_t> _triangles;  // the mesh's indices, kept here so a new sample only appends
 };
 
 }  // namespace game

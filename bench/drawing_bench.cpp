@@ -1,0 +1,114 @@
+// What drawing costs: a stroke grown one sample at a time as the finger moves, its completion with the
+// 2-degree thinning, and a frame of warping many strokes through a moving rig.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "game/drawing/distortion.hpp"
+#include "game/drawing/line.hpp"
+
+namespace {
+
+using engine::Vector3;
+
+// A wavy stroke of `count` samples, as a finger might draw it.
+std::vector<Vector3> Samples(int count) {
+    std::vector<Vector3> points;
+    points.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) * 0.05f;
+        points.push_back({t, std::sin(t) * 2.0f, 0});
+    }
+    return points;
+}
+
+struct Scene {
+    engine::World world{std::make_unique<engine::ManualClock>()};
+    engine::SceneObject& owner = world.CreateObject("drawing");
+};
+
+// One sample added to an open stroke, as the drawing does every frame the finger moves.
+void BM_StrokePointByPoint(benchmark::State& state) {
+    Scene scene;
+    const auto points = Samples(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY, scene.owner.transform());
+        line.AddSinglePoint(points[0]);
+        for (size_t i = 1; i < points.size(); ++i) line.AddSegment(points[i - 1], points[i]);
+        benchmark::DoNotOptimize(line.mesh.get());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["us_per_point"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * 1e-6,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StrokePointByPoint)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The finger lifts: end cap, rest vertices, bounds and thinning of the samples.
+void BM_CompleteAndThin(benchmark::State& state) {
+    Scene scene;
+    const auto points = Samples(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY, scene.owner.transform());
+        line.needSimplified = true;
+        line.LoadVector3List(points);
+        state.ResumeTiming();
+        line.Complete();
+        benchmark::DoNotOptimize(line.abstractPoints.data());
+    }
+}
+BENCHMARK(BM_CompleteAndThin)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A frame in which a rig's corner moved and every stroke on it is bent again.
+void BM_WarpStrokesThroughMovingRig(benchmark::State& state) {
+    Scene scene;
+    engine::SceneObject& rigObject = scene.world.CreateObject("rig");
+    auto corner = [&](const char* name, Vector3 at) -> engine::Transform& {
+        engine::SceneObject& c = scene.world.CreateObject(name);
+        c.transform().SetParent(&rigObject.transform(), false);
+        c.transform().SetLocalPosition(at);
+        return c.transform();
+    };
+    engine::Transform& tl = corner("TL", {-1, 4, 0});
+    engine::Transform& tr = corner("TR", {1, 4, 0});
+    engine::Transform& bl = corner("BL", {-1, 0, 0});
+    engine::Transform& br = corner("BR", {1, 0, 0});
+    auto& rig = rigObject.AddWith<game::Distortion>([&](game::Distortion& d) {
+        d.TL = engine::Ref<engine::Transform>(tl);
+        d.TR = engine::Ref<engine::Transform>(tr);
+        d.BL = engine::Ref<engine::Transform>(bl);
+        d.BR = engine::Ref<engine::Transform>(br);
+    });
+
+    const int strokes = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<game::Line>> lines;
+    const auto points = Samples(30);  // a typical stroke of a figure
+    for (int i = 0; i < strokes; ++i) {
+        auto line = std::make_unique<game::Line>(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
+                                                 scene.owner.transform());
+        line->LoadVector3List(points);
+        line->Complete();
+        line->distortion = engine::Ref<game::Distortion>(rig);
+        lines.push_back(std::move(line));
+    }
+    float phase = 0;
+    for (auto _ : state) {
+        phase += 0.1f;
+        tr.SetLocalPosition({1 + 0.3f * std::sin(phase), 4, 0});
+        rig.OnFrame();
+        for (auto& line : lines) {
+            rig.needDistort = true;  // each stroke as if on a rig of its own that moved
+            line->Update();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * strokes);
+}
+BENCHMARK(BM_WarpStrokesThroughMovingRig)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
