@@ -51,6 +51,9 @@ TEST(Raycast, NearestHitWithPointNormalDistanceAndCollider) {
     EXPECT_EQ(hit.rigidbody(), nullptr);
 
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit)) << "nothing behind";
+    ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->sceneObject().name, "mid") << "a ray does not hit what it starts inside";
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 1.4f)) << "too short";
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 10, LayerMask::Of(kTerrain)));
     EXPECT_EQ(hit.collider->sceneObject().name, "mid");
