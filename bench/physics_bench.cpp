@@ -2,7 +2,9 @@
 // through the engine's components (with their transforms, trigger callbacks and contact bookkeeping)
 // and once as the same scene driven by Bullet directly. Both run the same 300 steps (6 s: the fall,
 // the landing and the settling), so their per-step times compare. Goal: the engine under 1.2 times
-// Bullet alone.
+// Bullet alone. A third benchmark times 100 each of rays, sphere sweeps and overlaps. On a busy machine
+// compare with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true, so that load
+// changes do not fall on one side only.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -129,5 +131,39 @@ void BM_BulletStep(benchmark::State& state) {
     for (auto& o : objects) dynamics.removeCollisionObject(o.get());
 }
 BENCHMARK(BM_BulletStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// What pathfinding and taps cost: rays, sphere sweeps and overlaps against the settled scene.
+void BM_EngineQueries(benchmark::State& state) {
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& manual = *clock;
+    World world(std::move(clock));
+    SceneObject& ground = world.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddWith<BoxCollider>([](BoxCollider& b) { b.SetSize({100, 1, 100}); });
+    for (int i = 0; i < kBodies; ++i) {
+        SceneObject& o = world.CreateObject("crate");
+        o.transform().SetPosition(BodyPosition(i));
+        o.Add<BoxCollider>();
+        o.Add<Rigidbody>();
+    }
+    for (int i = 0; i < 200; ++i) {
+        manual.Advance(kStep);
+        world.Step();
+    }
+    PhysicsWorld& physics = world.system<PhysicsWorld>();
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            float x = static_cast<float>(i % 10) * 3.0f - 14.0f,
+                  z = static_cast<float>(i / 10) * 3.0f - 14.0f;
+            RaycastHit hit;
+            hits += physics.Raycast(Ray({x, 20, z}, {0, -1, 0}), hit, 100) ? 1 : 0;
+            hits += physics.SphereCast({x, 0.5f, z}, 0.4f, {1, 0, 0}, hit, 3) ? 1 : 0;
+            hits += static_cast<int>(physics.OverlapSphere({x, 0.5f, z}, 1.0f).size());
+        }
+    }
+    state.counters["hits_per_100"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EngineQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
