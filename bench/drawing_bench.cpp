@@ -43,9 +43,9 @@ void BM_StrokePointByPoint(benchmark::State& state) {
         benchmark::DoNotOptimize(line.mesh.get());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["us_per_point"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * 1e-6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                         static_cast<double>(state.range(0)),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StrokePointByPoint)->Arg(1000)->Unit(benchmark::kMillisecond);
 
