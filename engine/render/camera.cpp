@@ -13,7 +13,9 @@
 namespace engine {
 
 void Camera::OnEnable() { world().system<Graphics>().Register(this); }
-void Camera::OnDisable() { world().system<Graphics>().Unregister(this); }
+void Camera::OnDisable() {
+    if (auto* g = world().findSystem<Graphics>()) g->Unregister(this);
+}
 
 Camera* Camera::main() {
     World* w = World::current();

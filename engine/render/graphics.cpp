@@ -356,6 +356,8 @@ Graphics::Batch& Graphics::NewBatch(const Item& item) {
     b.vertices.clear();
     b.indices.clear();
     b.screen = Rect();
+    if (_batchKeys.size() < static_cast<size_t>(_batchUsed)) _batchKeys.resize(static_cast<size_t>(_batchUsed));
+    _batchKeys[static_cast<size_t>(_batchUsed - 1)] = {b.material, b.texture, b.screen};
     return b;
 }
 
@@ -368,35 +370,46 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
     const Bounds& lb = mesh.bounds();
     bool needsClip = false;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (int c = 0; c < 8; ++c) {
-        Vector3 p = lb.center + Vector3((c & 1) ? lb.extents.x : -lb.extents.x, (c & 2) ? lb.extents.y : -lb.extents.y,
-                                        (c & 4) ? lb.extents.z : -lb.extents.z);
-        Vector4 clip = mvp * Vector4(p, 1.0f);
-        if (clip.z < -clip.w || clip.w <= 1e-6f) {
-            needsClip = true;
-            break;
+    {
+        // Clip coordinates of the centre and of each half-extent axis; the corners are sums of them.
+        auto col = [&](int c) { return Vector4(mvp[c][0], mvp[c][1], mvp[c][2], mvp[c][3]); };
+        const Vector4 centre = col(0) * lb.center.x + col(1) * lb.center.y + col(2) * lb.center.z + col(3);
+        const Vector4 ex = col(0) * lb.extents.x, ey = col(1) * lb.extents.y, ez = col(2) * lb.extents.z;
+        for (int c = 0; c < 8 && !needsClip; ++c) {
+            const Vector4 clip = centre + ((c & 1) ? ex : -ex) + ((c & 2) ? ey : -ey) + ((c & 4) ? ez : -ez);
+            if (clip.z < -clip.w || clip.w <= 1e-6f) {
+                needsClip = true;
+                break;
+            }
+            const float inv = 1.0f / clip.w;
+            const float sx = (clip.x * inv * 0.5f + 0.5f) * W, sy = (0.5f - clip.y * inv * 0.5f) * H;
+            x0 = std::min(x0, sx);
+            y0 = std::min(y0, sy);
+            x1 = std::max(x1, sx);
+            y1 = std::max(y1, sy);
         }
-        float sx = (clip.x / clip.w * 0.5f + 0.5f) * W, sy = (0.5f - clip.y / clip.w * 0.5f) * H;
-        x0 = std::min(x0, sx);
-        y0 = std::min(y0, sy);
-        x1 = std::max(x1, sx);
-        y1 = std::max(y1, sy);
     }
     Rect rect = needsClip ? Rect(-1e30f, -1e30f, 2e30f, 2e30f) : Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f);
 
     const Shader& shader = *item.material->shader();
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    Batch* batch = nullptr;
+    // The search reads a compact copy of each batch's key and extent, not the batches themselves.
+    int found = -1;
     for (int j = _batchUsed - 1; j >= 0 && j >= _batchUsed - kBatchSearch; --j) {
-        Batch& b = _batches[static_cast<size_t>(j)];
-        if (b.material == item.material && b.texture == texture) {
-            batch = &b;
+        const BatchKey& k = _batchKeys[static_cast<size_t>(j)];
+        if (k.material == item.material && k.texture == texture) {
+            found = j;
             break;
         }
-        if (Overlaps(b.screen, rect)) break;
+        if (Overlaps(k.screen, rect)) break;
     }
-    if (!batch) batch = &NewBatch(item);
+    if (found < 0) {
+        NewBatch(item);
+        found = _batchUsed - 1;
+    }
+    Batch* batch = &_batches[static_cast<size_t>(found)];
     batch->screen = Union(batch->screen, rect);
+    _batchKeys[static_cast<size_t>(found)].screen = batch->screen;
 
     const Color base = item.material->color();
     const bool vertexColors = shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
@@ -421,8 +434,7 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
 
     if (!needsClip) {
         const int base0 = static_cast<int>(batch->vertices.size());
-        batch->vertices.resize(batch->vertices.size() + verts.size());
-        ScreenVertex* out = batch->vertices.data() + base0;
+        ScreenVertex* out = batch->vertices.Grow(verts.size());
         // Only x, y and w of clip space are needed here, with the viewport folded into the rows.
         const float hw = 0.5f * W, hh = 0.5f * H;
         const float ax = mvp[0][0] * hw + mvp[0][3] * hw, bx = mvp[1][0] * hw + mvp[1][3] * hw,
@@ -431,24 +443,32 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
                     cy = -mvp[2][1] * hh + mvp[2][3] * hh, dy = -mvp[3][1] * hh + mvp[3][3] * hh;
         const float aw = mvp[0][3], bw = mvp[1][3], cw = mvp[2][3], dw = mvp[3][3];
         const Vector3* in = verts.data();
-        for (size_t i = 0; i < verts.size(); ++i) {
-            const float x = in[i].x, y = in[i].y, z = in[i].z;
-            const float inv = 1.0f / (aw * x + bw * y + cw * z + dw);
-            out[i].position = {(ax * x + bx * y + cx * z + dx) * inv, (ay * x + by * y + cy * z + dy) * inv};
-        }
+        const size_t n = verts.size();
+        // One pass per vertex; the colour and uv choices are made once per mesh, outside the loop.
+        auto project = [&]<bool kColors, bool kUV>() {
+            for (size_t i = 0; i < n; ++i) {
+                const float x = in[i].x, y = in[i].y, z = in[i].z;
+                const float inv = 1.0f / (aw * x + bw * y + cw * z + dw);
+                ScreenVertex& o = out[i];
+                o.position = {(ax * x + bx * y + cx * z + dx) * inv, (ay * x + by * y + cy * z + dy) * inv};
+                if constexpr (kColors) {
+                    o.color = colorOf(i);
+                } else {
+                    o.color = flat;
+                }
+                if constexpr (kUV) {
+                    o.uv = uvOf(i);
+                } else {
+                    o.uv = Vector2(0.0f);
+                }
+            }
+        };
         if (vertexColors) {
-            for (size_t i = 0; i < verts.size(); ++i) out[i].color = colorOf(i);
+            uvs ? project.template operator()<true, true>() : project.template operator()<true, false>();
         } else {
-            for (size_t i = 0; i < verts.size(); ++i) out[i].color = flat;
+            uvs ? project.template operator()<false, true>() : project.template operator()<false, false>();
         }
-        if (uvs) {
-            for (size_t i = 0; i < verts.size(); ++i) out[i].uv = uvOf(i);
-        } else {
-            for (size_t i = 0; i < verts.size(); ++i) out[i].uv = Vector2(0.0f);
-        }
-        size_t start = batch->indices.size();
-        batch->indices.resize(start + tris.size());
-        int* idx = batch->indices.data() + start;
+        int* idx = batch->indices.Grow(tris.size());
         for (size_t i = 0; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
         return;
     }

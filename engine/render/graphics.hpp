@@ -6,6 +6,7 @@
 //
 // Headless, pictures are made only where something needs them: cameras with a render texture always
 // draw; the screen is drawn when a window is attached or when screen pixels were asked for.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,32 @@ namespace engine {
 
 class Camera;
 class Renderer;
+
+// A growable array that keeps its storage between frames and does not fill what it hands out, so a
+// batch is written once per frame rather than cleared and then written.
+template <class T>
+class FrameBuffer {
+public:
+    T* data() { return _store.data(); }
+    const T* data() const { return _store.data(); }
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    void clear() { _size = 0; }
+    // Room for `n` more elements at the end; the caller writes them all.
+    T* Grow(size_t n) {
+        if (_size + n > _store.size()) _store.resize(std::max(_size + n, _store.size() * 2));
+        T* out = _store.data() + _size;
+        _size += n;
+        return out;
+    }
+    void push_back(const T& v) { *Grow(1) = v; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + _size; }
+
+private:
+    std::vector<T> _store;
+    size_t _size = 0;
+};
 class RenderTexture;
 class TextRasterizer;
 class World;
@@ -107,8 +134,8 @@ public:
         const Material* material = nullptr;
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Opaque;
-        std::vector<ScreenVertex> vertices;
-        std::vector<int> indices;
+        FrameBuffer<ScreenVertex> vertices;
+        FrameBuffer<int> indices;
         Rect screen;  // pixels covered (back-end orientation)
     };
     const std::vector<Batch>& preparedBatches() const { return _batches; }
@@ -147,6 +174,12 @@ private:
         uint32_t index;
     };
     std::vector<SortKey> _order;
+    struct BatchKey {
+        const Material* material;
+        const Texture* texture;
+        Rect screen;
+    };
+    std::vector<BatchKey> _batchKeys;
     std::vector<Batch> _batches;
     int _batchUsed = 0;
     int _batchCount = 0;

@@ -8,7 +8,9 @@
 namespace engine {
 
 void Renderer::OnEnable() { world().system<Graphics>().Register(this); }
-void Renderer::OnDisable() { world().system<Graphics>().Unregister(this); }
+void Renderer::OnDisable() {
+    if (auto* g = world().findSystem<Graphics>()) g->Unregister(this);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (_materials.empty()) {
