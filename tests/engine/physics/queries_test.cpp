@@ -137,6 +137,9 @@ TEST(Raycast, AgainstOneColliderAndThePartsOfABody) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_NEAR(hits[1].distance, 4.5f, 1e-4f);
     EXPECT_EQ(hits[0].rigidbody(), body.Get<Rigidbody>());
+    EXPECT_EQ(Row::Names(Physics::SphereCastAll(Ray({0, 0, 10}, {1, 0, 0}), 0.25f, 100)),
+              (Names{"part0", "part1"}));
+    EXPECT_EQ(Row::Names(Physics::OverlapSphere({5, 0, 10}, 0.2f)), (Names{"part1"}));
 }
 
 TEST(Raycast, SeesObjectsPlacedSinceTheLastStep) {
