@@ -181,10 +181,13 @@ UndoResult Drawing::Undo() {
 }
 
 void Drawing::DrawMesh(const DrawingMesh& drawingMesh) {
+    DrawMesh(drawingMesh, materialOverride ? materialOverride : drawingMesh.material);
+}
+
+void Drawing::DrawMesh(const DrawingMesh& drawingMesh, const std::shared_ptr<engine::Material>& material) {
     if (!drawingMesh.mesh) return;
-    auto& graphics = world().system<engine::Graphics>();
-    graphics.DrawMesh(drawingMesh.mesh, transform().localToWorldMatrix(),
-                      materialOverride ? materialOverride : drawingMesh.material, sceneObject().layer);
+    world().system<engine::Graphics>().DrawMesh(drawingMesh.mesh, transform().localToWorldMatrix(), material,
+                                                sceneObject().layer);
 }
 
 void Drawing::UpdateLines() {

@@ -109,8 +109,9 @@ protected:
 
     // The input half of the frame step: samples, stroke ends, the cap's error sound.
     void HandleInput();
-    // Draws `drawingMesh` this frame with the drawing's matrix and layer.
+    // Draws `drawingMesh` this frame with the drawing's matrix and layer, in `materialOverride` when set.
     void DrawMesh(const DrawingMesh& drawingMesh);
+    void DrawMesh(const DrawingMesh& drawingMesh, const std::shared_ptr<engine::Material>& material);
     // Moves `moved` out of this drawing's list into `piece`, pointing each stroke at the piece.
     void MoveLinesInto(Drawing& piece, const std::vector<std::shared_ptr<Line>>& moved, bool takeOut);
     static bool SameColor(const engine::Color& a, const engine::Color& b);

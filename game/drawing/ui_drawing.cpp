@@ -34,7 +34,7 @@ void UIDrawing::OnStart() {
 void UIDrawing::OnFrame() {
     for (const auto& line : lines) {
         line->Update();
-        DrawMesh(*line);
+        DrawMesh(*line, line->material);  // menus never tint their drawings
     }
 }
 
