@@ -153,6 +153,9 @@ private:
         const Edge e0(V[1]->position, V[2]->position), e1(V[2]->position, V[0]->position),
             e2(V[0]->position, V[1]->position);
         // The winding above makes each edge function positive inside; a flipped one is negated back.
+        const Edge* edges[3] = {&e0, &e1, &e2};
+        const float invA[3] = {e0.A != 0 ? 1.0f / e0.A : 0.0f, e1.A != 0 ? 1.0f / e1.A : 0.0f,
+                               e2.A != 0 ? 1.0f / e2.A : 0.0f};
         float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
         float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
         int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
@@ -187,13 +190,14 @@ private:
             const float yc = static_cast<float>(y) + 0.5f;
             // The span where all three edges are positive, narrowed from the box by each edge.
             float lo = static_cast<float>(xLo), hi = static_cast<float>(xHi);
-            for (const Edge* e : {&e0, &e1, &e2}) {
-                float w = (*e)(0.5f, yc);  // value at the centre of pixel column 0
-                if (e->A > 0) {
-                    lo = std::max(lo, std::ceil(-w / e->A) - 1.0f);
-                } else if (e->A < 0) {
-                    hi = std::min(hi, std::floor(-w / e->A) + 1.0f);
-                } else if (!e->Owns(w)) {
+            for (int k = 0; k < 3; ++k) {
+                const Edge& e = *edges[k];
+                float w = e(0.5f, yc);  // value at the centre of pixel column 0
+                if (e.A > 0) {
+                    lo = std::max(lo, std::ceil(-w * invA[k]) - 1.0f);
+                } else if (e.A < 0) {
+                    hi = std::min(hi, std::floor(-w * invA[k]) + 1.0f);
+                } else if (!e.Owns(w)) {
                     lo = 1.0f;
                     hi = 0.0f;
                 }
@@ -212,6 +216,17 @@ private:
             if (flat && !tex) {
                 if (blend == BlendMode::Opaque) {
                     std::fill(row + xs, row + xe + 1, c0);
+                } else if (blend == BlendMode::Alpha) {
+                    // The source's share is the same for every pixel of a flat triangle.
+                    const int a = c0.a, ia = 255 - a;
+                    const int sr = c0.r * a + 127, sg = c0.g * a + 127, sb = c0.b * a + 127;
+                    for (int x = xs; x <= xe; ++x) {
+                        Color32& d = row[x];
+                        d.r = static_cast<uint8_t>((sr + d.r * ia) / 255);
+                        d.g = static_cast<uint8_t>((sg + d.g * ia) / 255);
+                        d.b = static_cast<uint8_t>((sb + d.b * ia) / 255);
+                        d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
+                    }
                 } else {
                     for (int x = xs; x <= xe; ++x) Blend(row[x], c0, blend);
                 }
