@@ -37,15 +37,16 @@ void BM_StrokePointByPoint(benchmark::State& state) {
     Scene scene;
     const auto points = Samples(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY, scene.owner.transform());
+        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
+                        scene.owner.transform());
         line.AddSinglePoint(points[0]);
         for (size_t i = 1; i < points.size(); ++i) line.AddSegment(points[i - 1], points[i]);
         benchmark::DoNotOptimize(line.mesh.get());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) *
-                                                         static_cast<double>(state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StrokePointByPoint)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +56,8 @@ void BM_CompleteAndThin(benchmark::State& state) {
     const auto points = Samples(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY, scene.owner.transform());
+        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
+                        scene.owner.transform());
         line.needSimplified = true;
         line.LoadVector3List(points);
         state.ResumeTiming();
@@ -90,8 +92,8 @@ void BM_WarpStrokesThroughMovingRig(benchmark::State& state) {
     std::vector<std::unique_ptr<game::Line>> lines;
     const auto points = Samples(30);  // a typical stroke of a figure
     for (int i = 0; i < strokes; ++i) {
-        auto line = std::make_unique<game::Line>(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
-                                                 scene.owner.transform());
+        auto line = std::make_unique<game::Line>(nullptr, engine::Color::black(), 0.2f,
+                                                 game::LineMeshType::XY, scene.owner.transform());
         line->LoadVector3List(points);
         line->Complete();
         line->distortion = engine::Ref<game::Distortion>(rig);

@@ -41,7 +41,8 @@ std::vector<ScriptedStroke> Script() {
         ring.points.push_back({-3 + 1.6f * std::cos(a), -1 + 1.6f * std::sin(a), 0});
     }
     strokes.push_back(ring);
-    strokes.push_back({OlvexColors::Blue, 0.6f, {{1, -2.5f, 0}, {2, 0, 0}, {3, -2.5f, 0}, {4, 0, 0}, {5, -2.5f, 0}}});
+    strokes.push_back(
+        {OlvexColors::Blue, 0.6f, {{1, -2.5f, 0}, {2, 0, 0}, {3, -2.5f, 0}, {4, 0, 0}, {5, -2.5f, 0}}});
     strokes.push_back({OlvexColors::HunterGreen, 0.5f, {{-3, -1, 0}}});  // a tap: a dot in the ring
     return strokes;
 }
@@ -107,6 +108,8 @@ void BuildDrawingDemo(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterDrawingDemo(engine::SceneManager& scenes) { scenes.Register(kDrawingDemoScene, -1, BuildDrawingDemo); }
+void RegisterDrawingDemo(engine::SceneManager& scenes) {
+    scenes.Register(kDrawingDemoScene, -1, BuildDrawingDemo);
+}
 
 }  // namespace content

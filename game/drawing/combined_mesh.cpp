@@ -71,7 +71,8 @@ std::shared_ptr<CombinedMesh> CombinedMesh::Cached(const DrawingKey& key) {
     return it == Cache().end() ? nullptr : it->second;
 }
 
-std::shared_ptr<CombinedMesh> CombinedMesh::Get(Drawing& drawing, const std::shared_ptr<engine::Shader>& lineShader,
+std::shared_ptr<CombinedMesh> CombinedMesh::Get(Drawing& drawing,
+                                                const std::shared_ptr<engine::Shader>& lineShader,
                                                 const std::vector<std::shared_ptr<Line>>& lines) {
     auto& cache = Cache();
     if (drawing.lastModified) {

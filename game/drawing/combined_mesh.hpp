@@ -30,14 +30,16 @@ public:
     };
 
     // Built from strokes under `transform`.
-    CombinedMesh(const std::shared_ptr<engine::Shader>& lineShader, const std::vector<std::shared_ptr<Line>>& lines,
-                 engine::Transform& transform);
+    CombinedMesh(const std::shared_ptr<engine::Shader>& lineShader,
+                 const std::vector<std::shared_ptr<Line>>& lines, engine::Transform& transform);
     // A copy of `source`'s mesh for `drawing`.
-    CombinedMesh(const std::shared_ptr<engine::Shader>& lineShader, const CombinedMesh& source, Drawing& drawing);
+    CombinedMesh(const std::shared_ptr<engine::Shader>& lineShader, const CombinedMesh& source,
+                 Drawing& drawing);
 
     // The merged mesh for `drawing` (which has at least one stroke): a copy of the cached one when its
     // record version was merged before, else freshly built (and cached when the drawing has a version).
-    static std::shared_ptr<CombinedMesh> Get(Drawing& drawing, const std::shared_ptr<engine::Shader>& lineShader,
+    static std::shared_ptr<CombinedMesh> Get(Drawing& drawing,
+                                             const std::shared_ptr<engine::Shader>& lineShader,
                                              const std::vector<std::shared_ptr<Line>>& lines);
 
     // Tints the vertex colours half-way to purple.

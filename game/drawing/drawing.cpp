@@ -48,7 +48,9 @@ Drawing::Drawing() : _lineColor(OlvexColors::DarkGray) {}
 
 Drawing::~Drawing() = default;
 
-bool Drawing::SameColor(const engine::Color& a, const engine::Color& b) { return engine::Approximately(a, b); }
+bool Drawing::SameColor(const engine::Color& a, const engine::Color& b) {
+    return engine::Approximately(a, b);
+}
 
 // --- life cycle -------------------------------------------------------------------------------------
 
@@ -314,11 +316,20 @@ void Drawing::Complete() {
     completed = true;
     if (!wasSplit) {
         switch (splitMode) {
-            case DrawingSplitMode::None: break;
-            case DrawingSplitMode::ByInteractable: SplitLinesByInteractable(); break;
-            case DrawingSplitMode::LineAABB: SplitLinesByAABB(); break;
-            case DrawingSplitMode::PerLine: SplitLinePerLine(); break;
-            case DrawingSplitMode::ByIntersection: SplitLinesByIntersection(); break;
+            case DrawingSplitMode::None:
+                break;
+            case DrawingSplitMode::ByInteractable:
+                SplitLinesByInteractable();
+                break;
+            case DrawingSplitMode::LineAABB:
+                SplitLinesByAABB();
+                break;
+            case DrawingSplitMode::PerLine:
+                SplitLinePerLine();
+                break;
+            case DrawingSplitMode::ByIntersection:
+                SplitLinesByIntersection();
+                break;
         }
     }
     // A split can leave nothing behind; a merged mesh needs at least one stroke.
@@ -390,7 +401,8 @@ void Drawing::SplitLinesByInteractable() {
     for (const auto& line : lines) {
         engine::SceneObject* target = line->interactionObject.get();
         if (!target || target == &sceneObject()) continue;
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == target; });
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == target; });
         if (it == groups.end()) {
             groups.emplace_back(target, std::vector<std::shared_ptr<Line>>{line});
         } else {
@@ -412,7 +424,9 @@ void Drawing::SplitLinesByIntersection() {
     const size_t n = lines.size();
     std::vector<std::vector<size_t>> groups(n);
     for (size_t i = 0; i < n; ++i) groups[i] = {i};
-    auto contains = [](const std::vector<size_t>& g, size_t v) { return std::find(g.begin(), g.end(), v) != g.end(); };
+    auto contains = [](const std::vector<size_t>& g, size_t v) {
+        return std::find(g.begin(), g.end(), v) != g.end();
+    };
     auto appendUnique = [&](std::vector<size_t>& to, const std::vector<size_t>& from) {
         for (size_t v : from) {
             if (!contains(to, v)) to.push_back(v);
@@ -428,7 +442,8 @@ void Drawing::SplitLinesByIntersection() {
                 groups[j].clear();
             }
             for (size_t k = 0; k < i; ++k) {
-                if (!groups[k].empty() && !groups[i].empty() && (contains(groups[k], i) || contains(groups[k], j))) {
+                if (!groups[k].empty() && !groups[i].empty() &&
+                    (contains(groups[k], i) || contains(groups[k], j))) {
                     appendUnique(groups[k], groups[i]);
                     groups[i].clear();
                 }

@@ -30,7 +30,13 @@ class CombinedMesh;
 class Line;
 
 // How completion cuts a drawing into pieces.
-enum class DrawingSplitMode : int32_t { None = 0, ByInteractable = 1, LineAABB = 2, PerLine = 3, ByIntersection = 4 };
+enum class DrawingSplitMode : int32_t {
+    None = 0,
+    ByInteractable = 1,
+    LineAABB = 2,
+    PerLine = 3,
+    ByIntersection = 4
+};
 
 // What an undo removed.
 enum class UndoResult : int32_t { UndoFailed = 0, LineRemoved = 1, FinalLineRemoved = 2 };
@@ -41,13 +47,13 @@ public:
 
     float _minDrawDelta = 3;  // pixels the pointer must travel between two samples
     LineMeshType _lineMeshType = LineMeshType::XY;
-    float zSpacing = 0.01f;   // depth between two colour layers
+    float zSpacing = 0.01f;  // depth between two colour layers
     std::vector<std::shared_ptr<Line>> lines;
     DrawingType drawingType = DrawingType::Stickman;
-    float thickness = 0.2f;   // width of the next stroke
+    float thickness = 0.2f;  // width of the next stroke
     bool completed = false;
     DrawingSplitMode splitMode = DrawingSplitMode::None;
-    bool wasSplit = false;    // split already, or a piece of a split
+    bool wasSplit = false;  // split already, or a piece of a split
     bool drawn = false;
     std::shared_ptr<engine::Material> materialOverride;
     float xMax = 0, xMin = 0, yMax = 0, yMin = 0, zMax = 0, zMin = 0;

@@ -137,15 +137,22 @@ void DrawingMesh::TransposeMesh(const Vector3& amount) {
 void DrawingMesh::ForceDistort() {
     if (!distortion || !CanDeform()) return;
     newVertices.resize(originalVertices.size());
-    for (size_t i = 0; i < originalVertices.size(); ++i) newVertices[i] = distortion->Distort(originalVertices[i]);
+    for (size_t i = 0; i < originalVertices.size(); ++i)
+        newVertices[i] = distortion->Distort(originalVertices[i]);
     mesh->SetVertices(newVertices);
 }
 
 float DrawingMesh::SetDeath(DamageSource damageSource) {
     switch (damageSource) {
-        case DamageSource::Generic: Die(LineDeaths::Jaggy, OlvexColors::DamageRed, 1, 1, std::nullopt); break;
-        case DamageSource::Ink: Die(LineDeaths::Melt, OlvexColors::Purple, 1, 1, std::nullopt); break;
-        case DamageSource::Drill: Die(LineDeaths::Spin, OlvexColors::DamageRed, 1, 1, std::nullopt); break;
+        case DamageSource::Generic:
+            Die(LineDeaths::Jaggy, OlvexColors::DamageRed, 1, 1, std::nullopt);
+            break;
+        case DamageSource::Ink:
+            Die(LineDeaths::Melt, OlvexColors::Purple, 1, 1, std::nullopt);
+            break;
+        case DamageSource::Drill:
+            Die(LineDeaths::Spin, OlvexColors::DamageRed, 1, 1, std::nullopt);
+            break;
         case DamageSource::Evil:
             MakeEvil();
             Die(LineDeaths::None, OlvexColors::Purple, _deathTime, 1, std::nullopt);
@@ -153,13 +160,15 @@ float DrawingMesh::SetDeath(DamageSource damageSource) {
         case DamageSource::GiantSnake:
             Die(LineDeaths::SuckTowardsPoint, OlvexColors::DarkRed, 1.5f, 1.03f, std::nullopt);
             break;
-        default: Die(LineDeaths::None, OlvexColors::DamageRed, 1, 1, std::nullopt); break;
+        default:
+            Die(LineDeaths::None, OlvexColors::DamageRed, 1, 1, std::nullopt);
+            break;
     }
     return _deathTime;
 }
 
-void DrawingMesh::Die(LineDeaths deathType, std::optional<engine::Color> deathColor, float deathTime, float mod,
-                      std::optional<Vector3> deathPoint) {
+void DrawingMesh::Die(LineDeaths deathType, std::optional<engine::Color> deathColor, float deathTime,
+                      float mod, std::optional<Vector3> deathPoint) {
     _deathMod = mod;
     if (deathColor) {
         useDeathColor = true;
@@ -170,12 +179,24 @@ void DrawingMesh::Die(LineDeaths deathType, std::optional<engine::Color> deathCo
     _deathCounter = _deathTime = deathTime;
     preDeathVertices = originalVertices;
     switch (deathType) {
-        case LineDeaths::None: deathAction = nullptr; break;
-        case LineDeaths::Implode: deathAction = &DrawingMesh::Implode; break;
-        case LineDeaths::Jaggy: deathAction = &DrawingMesh::Jaggify; break;
-        case LineDeaths::Spin: deathAction = &DrawingMesh::Spin; break;
-        case LineDeaths::Melt: deathAction = &DrawingMesh::Melt; break;
-        case LineDeaths::SuckTowardsPoint: deathAction = &DrawingMesh::SuckTowardsPoint; break;
+        case LineDeaths::None:
+            deathAction = nullptr;
+            break;
+        case LineDeaths::Implode:
+            deathAction = &DrawingMesh::Implode;
+            break;
+        case LineDeaths::Jaggy:
+            deathAction = &DrawingMesh::Jaggify;
+            break;
+        case LineDeaths::Spin:
+            deathAction = &DrawingMesh::Spin;
+            break;
+        case LineDeaths::Melt:
+            deathAction = &DrawingMesh::Melt;
+            break;
+        case LineDeaths::SuckTowardsPoint:
+            deathAction = &DrawingMesh::SuckTowardsPoint;
+            break;
     }
 }
 

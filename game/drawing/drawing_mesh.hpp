@@ -29,14 +29,21 @@ class Drawing;
 enum class LineMeshType : int32_t { XY = 0, XZ = 1, XYZ = 2 };
 
 // The per-frame deformation of a death.
-enum class LineDeaths : int32_t { None = 0, Implode = 1, Jaggy = 2, Spin = 3, Melt = 4, SuckTowardsPoint = 5 };
+enum class LineDeaths : int32_t {
+    None = 0,
+    Implode = 1,
+    Jaggy = 2,
+    Spin = 3,
+    Melt = 4,
+    SuckTowardsPoint = 5
+};
 
 class DrawingMesh {
 public:
     using DeathStep = void (DrawingMesh::*)();
 
     std::shared_ptr<engine::Mesh> mesh;
-    std::shared_ptr<engine::Material> material;  // its colour is the shown colour
+    std::shared_ptr<engine::Material> material;     // its colour is the shown colour
     std::vector<engine::Vector3> originalVertices;  // rest vertices, before the warp
     std::vector<engine::Vector3> abstractPoints;    // a stroke's sample points
     std::vector<engine::Vector3> preDeathVertices;

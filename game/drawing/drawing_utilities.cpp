@@ -42,7 +42,8 @@ float DrawingUtilities::DistanceSquared(const Vector3& point1, const Vector3& po
     return engine::SqrMagnitude(point1 - point2);
 }
 
-Vector3 DrawingUtilities::RotateAround(const Vector3& point, const Vector3& pivot, const engine::Quaternion& angle) {
+Vector3 DrawingUtilities::RotateAround(const Vector3& point, const Vector3& pivot,
+                                       const engine::Quaternion& angle) {
     return angle * (point - pivot) + pivot;
 }
 
@@ -54,18 +55,17 @@ float DrawingUtilities::AngleBetweenPoints(const Vector3& point1, const Vector3&
     return std::atan2(point2.y - point1.y, point2.x - point1.x);
 }
 
-bool DrawingUtilities::ShouldMergeOnLine(const Vector3& pointMin, const Vector3& pointMid, const Vector3& pointMax,
-                                         float intolerance) {
+bool DrawingUtilities::ShouldMergeOnLine(const Vector3& pointMin, const Vector3& pointMid,
+                                         const Vector3& pointMax, float intolerance) {
     float a1 = AngleBetweenPoints(pointMid, pointMax);
     float a2 = AngleBetweenPoints(pointMin, pointMax);
     return std::fabs(a1 - a2) < intolerance * kDegToRad;
 }
 
 Rect DrawingUtilities::MergeRectangle(const Rect& rectangle1, const Rect& rectangle2) {
-    return Rect::MinMaxRect(std::min(rectangle1.xMin(), rectangle2.xMin()),
-                            std::min(rectangle1.yMin(), rectangle2.yMin()),
-                            std::max(rectangle1.xMax(), rectangle2.xMax()),
-                            std::max(rectangle1.yMax(), rectangle2.yMax()));
+    return Rect::MinMaxRect(
+        std::min(rectangle1.xMin(), rectangle2.xMin()), std::min(rectangle1.yMin(), rectangle2.yMin()),
+        std::max(rectangle1.xMax(), rectangle2.xMax()), std::max(rectangle1.yMax(), rectangle2.yMax()));
 }
 
 void DrawingUtilities::MergeRectangles(std::vector<Rect>& rectangles) {
@@ -135,7 +135,8 @@ bool DrawingUtilities::SegmentIntersect2D(const LineSegment& segment1, const Lin
     return true;
 }
 
-bool DrawingUtilities::SegmentIntersect2D(const LineSegment& segment1, const LineSegment& segment2, bool useZ) {
+bool DrawingUtilities::SegmentIntersect2D(const LineSegment& segment1, const LineSegment& segment2,
+                                          bool useZ) {
     Vector3 ignored;
     return SegmentIntersect2D(segment1, segment2, ignored, useZ);
 }
@@ -147,8 +148,8 @@ bool DrawingUtilities::Intesects2d(const Line& line1, const Line& line2, bool us
     return any;
 }
 
-std::optional<std::vector<Vector3>> DrawingUtilities::FindIntersectionPoints2D(const Line& line1, const Line& line2,
-                                                                              bool useZ) {
+std::optional<std::vector<Vector3>> DrawingUtilities::FindIntersectionPoints2D(const Line& line1,
+                                                                               const Line& line2, bool useZ) {
     if (!line1.meshBounds2d.Overlaps(line2.meshBounds2d)) return std::nullopt;
     std::vector<Vector3> points;
     bool any = false;
@@ -156,8 +157,8 @@ std::optional<std::vector<Vector3>> DrawingUtilities::FindIntersectionPoints2D(c
     return points;
 }
 
-std::vector<Vector3> DrawingUtilities::FindIntersectionPoints2D(const std::vector<std::shared_ptr<Line>>& lines,
-                                                                bool useZ) {
+std::vector<Vector3> DrawingUtilities::FindIntersectionPoints2D(
+    const std::vector<std::shared_ptr<Line>>& lines, bool useZ) {
     std::vector<Vector3> points;
     Vector3 hit;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -192,7 +193,8 @@ bool DrawingUtilities::RectangleOverlapLineSegment(const Rect& rectangle, const 
     if (point1.y > rectangle.yMax() && point2.y > rectangle.yMax()) return false;
     if (point1.y < rectangle.yMin() && point2.y < rectangle.yMin()) return false;
     auto g = [&](float x, float y) {
-        return (point2.y - point1.y) * x + (point1.x - point2.x) * y + (point1.y * point2.x - point1.x * point2.y);
+        return (point2.y - point1.y) * x + (point1.x - point2.x) * y +
+               (point1.y * point2.x - point1.x * point2.y);
     };
     float corners[4] = {g(rectangle.xMin(), rectangle.yMin()), g(rectangle.xMax(), rectangle.yMin()),
                         g(rectangle.xMin(), rectangle.yMax()), g(rectangle.xMax(), rectangle.yMax())};
@@ -252,8 +254,9 @@ void DrawingUtilities::ConvexHull2d(std::vector<Vector3>& hullNodes) {
     hullNodes.insert(hullNodes.end(), chain1.rbegin(), chain1.rend());
 }
 
-std::shared_ptr<engine::Mesh> DrawingUtilities::MeshFromPoints(const Vector3& center, const std::vector<Vector3>& points,
-                                                              const Vector3& offset) {
+std::shared_ptr<engine::Mesh> DrawingUtilities::MeshFromPoints(const Vector3& center,
+                                                               const std::vector<Vector3>& points,
+                                                               const Vector3& offset) {
     auto mesh = std::make_shared<engine::Mesh>();
     const uint32_t n = static_cast<uint32_t>(points.size());
     std::vector<Vector3> vertices;

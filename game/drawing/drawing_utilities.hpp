@@ -56,10 +56,10 @@ public:
     static bool Intesects2d(const Line& line1, const Line& line2, bool useZ);
     // Every crossing of line1's segments with line2's; no list at all when the mesh bounds are apart.
     static std::optional<std::vector<engine::Vector3>> FindIntersectionPoints2D(const Line& line1,
-                                                                               const Line& line2, bool useZ);
+                                                                                const Line& line2, bool useZ);
     // Every crossing among the strokes, a stroke's crossings with itself included.
-    static std::vector<engine::Vector3> FindIntersectionPoints2D(const std::vector<std::shared_ptr<Line>>& lines,
-                                                                 bool useZ);
+    static std::vector<engine::Vector3> FindIntersectionPoints2D(
+        const std::vector<std::shared_ptr<Line>>& lines, bool useZ);
 
     static bool RectangleOverlapLineSegment(const engine::Rect& rectangle, const engine::Vector2& point1,
                                             const engine::Vector2& point2);

@@ -47,13 +47,20 @@ void Line::AppendDisc(std::vector<Vector3>& vertices, std::vector<uint32_t>& tri
         float a = glm::radians(static_cast<float>(k - 1) * step);
         float s = std::sin(a), co = std::cos(a);
         switch (disc) {
-            case Disc::XY: vertices.push_back(centre + Vector3(h * s, h * co, 0)); break;
-            case Disc::XZ: vertices.push_back(centre + Vector3(-h * s, 0, -h * co)); break;
-            case Disc::YZ: vertices.push_back(centre + Vector3(0, h * co, h * s)); break;
+            case Disc::XY:
+                vertices.push_back(centre + Vector3(h * s, h * co, 0));
+                break;
+            case Disc::XZ:
+                vertices.push_back(centre + Vector3(-h * s, 0, -h * co));
+                break;
+            case Disc::YZ:
+                vertices.push_back(centre + Vector3(0, h * co, h * s));
+                break;
         }
     }
     const auto last = c + static_cast<uint32_t>(r - 1);
-    for (uint32_t k = 2; k < static_cast<uint32_t>(r); ++k) triangles.insert(triangles.end(), {c, c + k - 1, c + k});
+    for (uint32_t k = 2; k < static_cast<uint32_t>(r); ++k)
+        triangles.insert(triangles.end(), {c, c + k - 1, c + k});
     triangles.insert(triangles.end(), {c, last, c + 1});
 }
 
@@ -85,8 +92,8 @@ Line::Quad Line::MakeQuad(const Vector3& start, const Vector3& end, bool perpind
     return q;
 }
 
-void Line::AppendSegment(std::vector<Vector3>& vertices, std::vector<uint32_t>& triangles, const Vector3& start,
-                         const Vector3& end, bool firstSegment, bool flatOnly) {
+void Line::AppendSegment(std::vector<Vector3>& vertices, std::vector<uint32_t>& triangles,
+                         const Vector3& start, const Vector3& end, bool firstSegment, bool flatOnly) {
     auto quadTriangles = [&](uint32_t b) {
         triangles.insert(triangles.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
     };
@@ -166,7 +173,8 @@ void Line::AddSegment(const Vector3& startRef, const Vector3& endRef) {
 
 void Line::LoadLineData(const LineData& record) {
     zIndex = record.zIndex;
-    const LineData& data = (needSimplified && !record.simplified) ? DrawingUtilities::SimplifyLineData(record) : record;
+    const LineData& data =
+        (needSimplified && !record.simplified) ? DrawingUtilities::SimplifyLineData(record) : record;
     simplified = data.simplified;
     if (!data.points || data.points->empty()) return;
     const auto& points = *data.points;
@@ -175,7 +183,8 @@ void Line::LoadLineData(const LineData& record) {
     std::vector<uint32_t> triangles = mesh->triangles();
     // Sized once for the whole stroke: a cap and at most 8 vertices per segment.
     vertices.reserve(vertices.size() + static_cast<size_t>(_pointVertexResolution) + 8 * points.size());
-    triangles.reserve(triangles.size() + 3 * static_cast<size_t>(_pointVertexResolution) + 12 * points.size());
+    triangles.reserve(triangles.size() + 3 * static_cast<size_t>(_pointVertexResolution) +
+                      12 * points.size());
 
     Vector3 p0 = Extensions::ToVector3(points[0]);
     abstractPoints.push_back(p0);
@@ -195,7 +204,8 @@ void Line::LoadVector3List(const std::vector<Vector3>& points) {
     std::vector<Vector3> vertices = mesh->vertices();
     std::vector<uint32_t> triangles = mesh->triangles();
     vertices.reserve(vertices.size() + static_cast<size_t>(_pointVertexResolution) + 8 * points.size());
-    triangles.reserve(triangles.size() + 3 * static_cast<size_t>(_pointVertexResolution) + 12 * points.size());
+    triangles.reserve(triangles.size() + 3 * static_cast<size_t>(_pointVertexResolution) +
+                      12 * points.size());
 
     abstractPoints.push_back(points[0]);
     AppendDisc(vertices, triangles, points[0], Disc::XY);
@@ -222,7 +232,8 @@ void Line::Complete() {
     if (needSimplified && !simplified) SimplifyAbstractPoints();
 }
 
-void Line::Stretch(float /*x*/, float /*y*/, float width, float height, float left, float bottom, bool normalize) {
+void Line::Stretch(float /*x*/, float /*y*/, float width, float height, float left, float bottom,
+                   bool normalize) {
     float sy = normalize ? std::min(7.0f / height, 7.0f / width) : 1.0f;
     float sx = sy;
     if (distortion) {

@@ -60,7 +60,8 @@ bool UIDrawing::LoadDrawing(const DrawingData& drawingData, bool /*skipComplete*
 
 void UIDrawing::MatchBounds(bool normalizeScale) {
     const engine::Vector3 position = transform().position();
-    for (const auto& line : lines) line->Stretch(position.x, position.y, width, height, xMin, yMin, normalizeScale);
+    for (const auto& line : lines)
+        line->Stretch(position.x, position.y, width, height, xMin, yMin, normalizeScale);
     if (!distortion) return;
     engine::Vector3 scale =
         engine::Normalized(engine::Vector3(width / distortion->topWidth, height / distortion->leftHeight, 0));

@@ -45,7 +45,8 @@ engine::Routine UISoundController::PlayLater(std::string sound, std::shared_ptr<
     PlayNow(sound, clip);
 }
 
-void UISoundController::PlayNow(const std::string& sound, const std::shared_ptr<const engine::AudioClip>& clip) {
+void UISoundController::PlayNow(const std::string& sound,
+                                const std::shared_ptr<const engine::AudioClip>& clip) {
     if (!_ready) return;
     _played.push_back(sound);
     if (source && clip) source->PlayOneShot(clip);

@@ -64,12 +64,12 @@ TEST_F(DrawingDemo, TheScriptedFingerDrawsStrokesOfEachColourAndThickness) {
 }
 
 TEST_F(DrawingDemo, TheStrokesShowOnTheScreen) {
-    EXPECT_TRUE(Near(PixelAt(-7.5f, -4.5f), OlvexColors::White));             // the sky
+    EXPECT_TRUE(Near(PixelAt(-7.5f, -4.5f), OlvexColors::White));                        // the sky
     EXPECT_TRUE(Near(PixelAt(0, 2.5f + 0.8f * std::sin(6.0f)), OlvexColors::DarkGray));  // the wave
-    EXPECT_TRUE(Near(PixelAt(-1.4f, -1), OlvexColors::LightRed));              // the ring
-    EXPECT_TRUE(Near(PixelAt(-3, -1), OlvexColors::HunterGreen));              // the dot in it
-    EXPECT_TRUE(Near(PixelAt(1.1f, -2.4f), OlvexColors::Blue));                // the thick zigzag
-    EXPECT_TRUE(Near(PixelAt(-3, 0), OlvexColors::White));                     // inside the ring, off the dot
+    EXPECT_TRUE(Near(PixelAt(-1.4f, -1), OlvexColors::LightRed));                        // the ring
+    EXPECT_TRUE(Near(PixelAt(-3, -1), OlvexColors::HunterGreen));                        // the dot in it
+    EXPECT_TRUE(Near(PixelAt(1.1f, -2.4f), OlvexColors::Blue));                          // the thick zigzag
+    EXPECT_TRUE(Near(PixelAt(-3, 0), OlvexColors::White));  // inside the ring, off the dot
 }
 
 }  // namespace

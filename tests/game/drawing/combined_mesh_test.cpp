@@ -16,7 +16,9 @@ using game::Drawing;
 using game::OlvexColors;
 
 // The cache lives for the whole run, so every test uses record times of its own.
-game::DateTime Stamp(int minute, int second) { return *game::DateTime::FromFields({2031, 3, 4, 5, minute, second, 0}); }
+game::DateTime Stamp(int minute, int second) {
+    return *game::DateTime::FromFields({2031, 3, 4, 5, minute, second, 0});
+}
 
 game::DrawingData Record(game::DateTime when) {
     game::DrawingData record;
@@ -40,7 +42,8 @@ protected:
     engine::TestWorld world;
 
     Drawing& Completed(const game::DrawingData& record) {
-        Drawing& d = world.CreateObject("drawing").AddWith<Drawing>([](Drawing& x) { x.useCombinedMesh = true; });
+        Drawing& d =
+            world.CreateObject("drawing").AddWith<Drawing>([](Drawing& x) { x.useCombinedMesh = true; });
         EXPECT_TRUE(d.LoadDrawing(record, false));
         return d;
     }
@@ -54,7 +57,8 @@ TEST_F(Combining, TheMergedMeshCarriesEachStrokesColourUnderAWhiteMaterial) {
     ASSERT_EQ(mesh.vertexCount(), first + d.lines[1]->mesh->vertexCount());
     EXPECT_TRUE(engine::Approximately(d.combinedMesh->material->color(), Color::white()));
     EXPECT_EQ(engine::ToColor32(mesh.colors()[0]), engine::ToColor32(OlvexColors::Blue));
-    EXPECT_EQ(engine::ToColor32(mesh.colors()[static_cast<size_t>(first)]), engine::ToColor32(OlvexColors::Pink));
+    EXPECT_EQ(engine::ToColor32(mesh.colors()[static_cast<size_t>(first)]),
+              engine::ToColor32(OlvexColors::Pink));
     // The second stroke's indices follow the first stroke's vertices.
     const auto& own = d.lines[1]->mesh->triangles();
     const size_t offset = d.lines[0]->mesh->triangles().size();
@@ -142,7 +146,8 @@ TEST_F(Combining, ACompletedMergedDrawingDrawsOneMeshAndDiesWithIt) {
     for (const auto& r : world.system<engine::Graphics>().drawList()) {
         if (r.direct) drawnMeshes.push_back(r.mesh);
     }
-    EXPECT_EQ(drawnMeshes, (std::vector<const engine::Mesh*>{merged->mesh.get()}));  // one draw, not one per stroke
+    EXPECT_EQ(drawnMeshes,
+              (std::vector<const engine::Mesh*>{merged->mesh.get()}));  // one draw, not one per stroke
     while (!merged->dead && self) world.StepFrame();
     EXPECT_TRUE(merged->dead);
     EXPECT_EQ(d.lines.size(), 2u);  // the strokes are not advanced once merged, so none died

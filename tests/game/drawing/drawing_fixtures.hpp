@@ -22,8 +22,8 @@ inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float
 }
 
 // A rig with hand-placed corners and no animator: the test moves the corners itself.
-inline game::Distortion& MakeRig(engine::World& world, engine::Vector3 bl, engine::Vector3 br, engine::Vector3 tl,
-                                 engine::Vector3 tr) {
+inline game::Distortion& MakeRig(engine::World& world, engine::Vector3 bl, engine::Vector3 br,
+                                 engine::Vector3 tl, engine::Vector3 tr) {
     engine::SceneObject& root = world.CreateObject("rig");
     auto corner = [&](const char* name, engine::Vector3 at) -> engine::Transform& {
         engine::SceneObject& c = world.CreateObject(name);
@@ -44,7 +44,8 @@ inline game::Distortion& MakeRig(engine::World& world, engine::Vector3 bl, engin
 }
 
 // A finished stroke through `points` under `owner`.
-inline std::shared_ptr<game::Line> MakeStroke(engine::Transform& owner, const std::vector<engine::Vector3>& points,
+inline std::shared_ptr<game::Line> MakeStroke(engine::Transform& owner,
+                                              const std::vector<engine::Vector3>& points,
                                               float thickness = 0.2f,
                                               engine::Color color = engine::Color::black()) {
     auto line = std::make_shared<game::Line>(nullptr, color, thickness, game::LineMeshType::XY, owner);

@@ -65,7 +65,8 @@ TEST_F(MeshDeaths, EveryDeathEndsOnRealTimeWhileTimeStandsStill) {
         engine::TestWorld w;
         engine::SceneObject& o = w.CreateObject("drawing");
         auto& d = o.Add<game::Drawing>();
-        auto line = drawing_test::MakeStroke(o.transform(), {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, 0.3f, OlvexColors::Blue);
+        auto line = drawing_test::MakeStroke(o.transform(), {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, 0.3f,
+                                             OlvexColors::Blue);
         d.lines.push_back(line);
         d.completed = true;
         d.FindExtents();
@@ -223,7 +224,8 @@ TEST_F(MeshWarp, EvilJittersEveryFourthVertexCountingAcrossFrames) {
     auto jittered = [&] {
         std::vector<int> moved;
         for (int i = 0; i < 10; ++i) {
-            if (!engine::Approximately(mesh.mesh->vertices()[i], mesh.originalVertices[i])) moved.push_back(i);
+            if (!engine::Approximately(mesh.mesh->vertices()[i], mesh.originalVertices[i]))
+                moved.push_back(i);
         }
         return moved;
     };

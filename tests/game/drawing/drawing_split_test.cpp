@@ -67,11 +67,11 @@ TEST_F(Splitting, PerLineKeepsTheFirstStrokeAndMakesAPieceOfEachOther) {
 
 TEST_F(Splitting, ByBoundsGroupsStrokesWhoseGrownRectanglesOverlap) {
     auto left = Add({{0, 0, 0}, {1, 1, 0}});
-    auto near = Add({{1.1f, 1.1f, 0}, {2, 2, 0}});   // inside left's grown rectangle
-    auto twin = Add({{0, 0, 0}, {1, 1, 0}});         // identical to left
+    auto near = Add({{1.1f, 1.1f, 0}, {2, 2, 0}});  // inside left's grown rectangle
+    auto twin = Add({{0, 0, 0}, {1, 1, 0}});        // identical to left
     auto far = Add({{10, 10, 0}, {11, 11, 0}});
-    auto tap = Add({{20, 20, 0}});                   // a lone tap: a point-sized rectangle
-    auto inside = Add({{10.5f, 10.5f, 0}});          // a tap inside far's rectangle
+    auto tap = Add({{20, 20, 0}});           // a lone tap: a point-sized rectangle
+    auto inside = Add({{10.5f, 10.5f, 0}});  // a tap inside far's rectangle
     drawing.splitMode = DrawingSplitMode::LineAABB;
     drawing.Complete();
     EXPECT_EQ(drawing.lines, (std::vector<std::shared_ptr<game::Line>>{left, near, twin}));

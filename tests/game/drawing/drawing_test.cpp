@@ -187,7 +187,8 @@ protected:
 
     Drawing& NewDrawing(const char* name) { return world.CreateObject(name).Add<Drawing>(); }
 
-    static game::LineData Stroke(Color c, float thickness, int zIndex, std::vector<game::Vector3Data> points) {
+    static game::LineData Stroke(Color c, float thickness, int zIndex,
+                                 std::vector<game::Vector3Data> points) {
         game::LineData ld;
         ld.color = game::Vector4Data(c.r, c.g, c.b, c.a);
         ld.thickness = thickness;
@@ -230,13 +231,13 @@ TEST_F(DrawingRecords, ARecordRoundTripsThroughADrawing) {
     ASSERT_TRUE(again.lines);
     ASSERT_EQ(again.lines->size(), 3u);
     const game::LineData& first = (*again.lines)[0];
-    EXPECT_EQ(first.color, game::Vector4Data(0.1f, 0.2f, 0.3f, 0.4f));  // red, green, blue, alpha in w, x, y, z
+    EXPECT_EQ(first.color,
+              game::Vector4Data(0.1f, 0.2f, 0.3f, 0.4f));  // red, green, blue, alpha in w, x, y, z
     EXPECT_FLOAT_EQ(first.thickness, 0.3f);
     EXPECT_EQ(first.zIndex, 1);
     EXPECT_FALSE(first.simplified);
     // The end cap repeats the last point, and the record keeps it.
-    EXPECT_EQ(*first.points,
-              (std::vector<game::Vector3Data>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}));
+    EXPECT_EQ(*first.points, (std::vector<game::Vector3Data>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}));
     EXPECT_EQ((*again.lines)[2].zIndex, 2);
 
     // More strokes can follow on the reopened drawing.
@@ -261,9 +262,11 @@ TEST_F(DrawingRecords, RecordsWithoutStrokesOrPointsDoNotLoad) {
         size_t strokesLeft;
     } cases[] = {
         {"no stroke list", std::nullopt, " attempted to load drawingData with no lines", 1},
-        {"empty stroke list", std::vector<game::LineData>{}, " attempted to load drawingData with no lines", 1},
+        {"empty stroke list", std::vector<game::LineData>{}, " attempted to load drawingData with no lines",
+         1},
         {"strokes without points",
-         std::vector<game::LineData>{Stroke(OlvexColors::Green, 0.4f, 1, {}), Stroke(OlvexColors::Pink, 0.5f, 1, {})},
+         std::vector<game::LineData>{Stroke(OlvexColors::Green, 0.4f, 1, {}),
+                                     Stroke(OlvexColors::Pink, 0.5f, 1, {})},
          " could not create lines from drawingData", 0},
     };
     for (const Case& c : cases) {
@@ -277,7 +280,8 @@ TEST_F(DrawingRecords, RecordsWithoutStrokesOrPointsDoNotLoad) {
         EXPECT_FALSE(drawing.LoadDrawing(record, false));
         EXPECT_TRUE(drawing.completed);
         EXPECT_EQ(drawing.lines.size(), c.strokesLeft);
-        const std::string expected = "target " + std::to_string(drawing.sceneObject().instanceId()) + c.warning;
+        const std::string expected =
+            "target " + std::to_string(drawing.sceneObject().instanceId()) + c.warning;
         EXPECT_TRUE(world.log().Has(engine::LogLevel::Warning, expected)) << world.log().Dump();
     }
     // A stroke without points still leaves its colour and thickness as the current ones.
@@ -308,11 +312,11 @@ TEST_F(DrawingInput, EveryStrokeIsDrawnDirectlyEachFrameOnTheDrawingsLayer) {
     world.StepFrame();
     EXPECT_TRUE(drawing.drawn);
     EXPECT_EQ(directDraws(), (std::vector<std::shared_ptr<engine::Material>>{drawing.lines[0]->material,
-                                                                            drawing.lines[1]->material}));
+                                                                             drawing.lines[1]->material}));
     drawing.materialOverride = std::make_shared<engine::Material>();
     world.StepFrame();
     EXPECT_EQ(directDraws(), (std::vector<std::shared_ptr<engine::Material>>{drawing.materialOverride,
-                                                                            drawing.materialOverride}));
+                                                                             drawing.materialOverride}));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(DrawingUtilities, SegmentCrossings) {
         {{0, 0, 5}, {2, 2, 5}, {0, 2, 9}, {2, 0, 9}, false, true, {1, 1, 5}},   // z from segment 1
         // x-z plane: the y values play no part, and the point keeps the first segment's y.
         {{0, 7, 0}, {2, 7, 2}, {0, -3, 2}, {2, 4, 0}, true, true, {1, 7, 1}},
-        {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, true, false, {0, 0, 0}},   // flat in z: collinear
+        {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, true, false, {0, 0, 0}},  // flat in z: collinear
     };
     for (const Case& c : cases) {
         Vector3 at(9.0f);
@@ -110,11 +110,11 @@ TEST(DrawingUtilities, RectangleOverlapLineSegment) {
         Vector2 p1, p2;
         bool overlap;
     } cases[] = {
-        {{-1, 1}, {3, 1}, true},    // straight through
-        {{3, 0}, {4, 2}, false},    // both beyond the right edge
-        {{-1, 3}, {3, 5}, false},   // the line passes above every corner
-        {{-1, 3}, {3, -1}, true},   // diagonal through
-        {{2, 2}, {3, 3}, true},     // a corner on the line
+        {{-1, 1}, {3, 1}, true},       // straight through
+        {{3, 0}, {4, 2}, false},       // both beyond the right edge
+        {{-1, 3}, {3, 5}, false},      // the line passes above every corner
+        {{-1, 3}, {3, -1}, true},      // diagonal through
+        {{2, 2}, {3, 3}, true},        // a corner on the line
         {{1, 1}, {1.5f, 1.5f}, true},  // wholly inside
     };
     for (const Case& c : cases) {
@@ -171,8 +171,10 @@ TEST(DrawingUtilities, SmallHelpers) {
     EXPECT_FLOAT_EQ(DrawingUtilities::DistanceSquared({1, 2, 3}, {2, 4, 6}), 14.0f);
     ExpectNear(DrawingUtilities::RotateAround({2, 1, 0}, {1, 1, 0}, engine::Quat::AngleAxis(90, {0, 0, 1})),
                {1, 2, 0});
-    EXPECT_FLOAT_EQ(DrawingUtilities::AngleBetweenPoints(Vector3(0, 0, 5), Vector3(-1, 0, 0)), glm::pi<float>());
-    EXPECT_FLOAT_EQ(DrawingUtilities::AngleBetweenPoints(Vector2(0, 0), Vector2(0, 1)), glm::half_pi<float>());
+    EXPECT_FLOAT_EQ(DrawingUtilities::AngleBetweenPoints(Vector3(0, 0, 5), Vector3(-1, 0, 0)),
+                    glm::pi<float>());
+    EXPECT_FLOAT_EQ(DrawingUtilities::AngleBetweenPoints(Vector2(0, 0), Vector2(0, 1)),
+                    glm::half_pi<float>());
 }
 
 // --- strokes ---------------------------------------------------------------------------------------
@@ -183,8 +185,8 @@ protected:
     engine::SceneObject& holder = world.CreateObject("holder");
 
     std::shared_ptr<game::Line> Stroke(const std::vector<Vector3>& points) {
-        auto line = std::make_shared<game::Line>(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
-                                                 holder.transform());
+        auto line = std::make_shared<game::Line>(nullptr, engine::Color::black(), 0.2f,
+                                                 game::LineMeshType::XY, holder.transform());
         line->LoadVector3List(points);
         line->Complete();
         return line;

@@ -40,7 +40,8 @@ TEST_F(LineTest, VertexCountsForBothCapSizesAndEveryPlane) {
         {0.5f, LineMeshType::XYZ, 25, 100, 96, 50 + 8 + 8 + 50},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "thickness " << c.thickness << " type " << static_cast<int>(c.type));
+        SCOPED_TRACE(testing::Message()
+                     << "thickness " << c.thickness << " type " << static_cast<int>(c.type));
         const float h = c.thickness / 2;
         const Vector3 p(1, 2, 3);
         Line tap = MakeLine(c.thickness, c.type);
@@ -214,7 +215,8 @@ TEST_F(LineTest, CompletingAnEmptyStrokeMarksItDead) {
     line.Complete();
     EXPECT_TRUE(line.complete);
     EXPECT_TRUE(line.dead);
-    EXPECT_TRUE(world.log().Has(engine::LogLevel::Warning, "Warning! Abstract Points is empty for some stupid reason!?"));
+    EXPECT_TRUE(world.log().Has(engine::LogLevel::Warning,
+                                "Warning! Abstract Points is empty for some stupid reason!?"));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(MenuDrawing, APreviewLoadsItsSlotOnStartAndDrawsEveryFrame) {
     preview.transform().SetRotation(engine::Quat::Euler(0, 0, 30));
     world.StepFrame();
     ASSERT_EQ(preview.lines.size(), 1u);
-    EXPECT_FALSE(preview.completed);  // never completed
+    EXPECT_FALSE(preview.completed);                   // never completed
     EXPECT_EQ(preview.sceneObject().name, "preview");  // the record's name is not taken over
     // A tool without a rig keeps its drawn size; the extra dot at its start is part of the menu look.
     EXPECT_EQ(preview.lines[0]->abstractPoints.front(), Vector3(0, 0, 0));
@@ -130,7 +130,8 @@ TEST_F(MenuDrawing, ARiggedDrawingTakesTheRigsRectangleAndAUnitScale) {
 
 TEST_F(MenuDrawing, DeathsInMenusLoopForever) {
     UIDrawing& preview = Preview();
-    ASSERT_TRUE(preview.LoadDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 2, 0}}, {{2, 0, 0}}}), false));
+    ASSERT_TRUE(
+        preview.LoadDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 2, 0}}, {{2, 0, 0}}}), false));
     world.time().timeScale = 0;
     preview.SetDeath(game::DamageSource::Ink);
     for (const auto& line : preview.lines) EXPECT_TRUE(line->loopDeath && line->dying);
