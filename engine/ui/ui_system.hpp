@@ -26,6 +26,8 @@ class UIRoot;
 class UIHitBox;
 class Input;
 class AudioClip;
+class UIEventHandler;
+struct Touch;
 
 class UISystem final : public System {
 public:
@@ -109,12 +111,11 @@ public:
     UIPanel* PanelOf(const SceneObject& object) const;
 
 private:
-    struct DrawKey;
-    void ProcessTouch(const struct Touch& touch);
+    void ProcessTouch(const Touch& touch);
     void Press(TouchState& state);
     void Release(TouchState& state, bool ended);
     void UpdateHover();
-    void Send(SceneObject* target, const std::function<void(class UIEventHandler&)>& fn);
+    void Send(SceneObject* target, const std::function<void(UIEventHandler&)>& fn);
     template <class T>
     static void Erase(std::vector<T*>& list, T* item);
 
