@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/math.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -247,6 +248,68 @@ TEST(Drawing, SpriteRendererDrawsItsPieceOfTheTextureAtItsPixelsPerUnit) {
     EXPECT_EQ(cam.targetTexture->GetPixel32(1, 1), clear);
     EXPECT_EQ(cam.targetTexture->GetPixel32(6, 6), clear);
     EXPECT_EQ(sr.bounds().size(), Vector3(4, 4, 0));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Drawing, TranslucentFanBlendsEveryPixelExactlyOnce) {
+    // A disc of 24 fan triangles, the shape of a stroke's cap: pixels on the shared edges must be
+    // neither skipped nor blended twice.
+    TestWorld world;
+    Camera& cam = testing::PixelCamera(world, 64, 64, Color::black());
+    auto disc = std::make_shared<Mesh>();
+    std::vector<Vector3> v{{0.3f, 0.1f, 0}};
+    std::vector<uint32_t> t;
+    for (int k = 0; k < 24; ++k) {
+        float a = static_cast<float>(k) * Mathf::Deg2Rad * 15.0f;
+        v.push_back({0.3f + 25.0f * std::sin(a), 0.1f + 25.0f * std::cos(a), 0});
+    }
+    for (uint32_t k = 1; k <= 24; ++k) t.insert(t.end(), {0, k, k % 24 + 1});
+    disc->SetVertices(v);
+    disc->SetTriangles(t);
+    world.system<Graphics>().DrawMesh(disc, Matrix4x4(1.0f), Material::Create("Shaders/BlackLine", Color(1, 0, 0, 0.5f)));
+    world.StepFrame();
+    const Color32 once{128, 0, 0, 255};
+    int inside = 0;
+    for (int y = 12; y < 52; ++y) {
+        for (int x = 12; x < 52; ++x) {
+            if ((x - 32) * (x - 32) + (y - 32) * (y - 32) > 20 * 20) continue;
+            ++inside;
+            ASSERT_EQ(cam.targetTexture->GetPixel32(x, y), once) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+}
+
+TEST(Drawing, BlendModesCombineWithWhatIsBelow) {
+    struct Case {
+        const char* shader;
+        Color color;
+        Color32 expect;  // over a background of (100, 200, 50)
+    };
+    const Case cases[] = {
+        {"Engine/UnlitColor", Color(0.2f, 0.4f, 0.6f, 0.5f), {51, 102, 153, 128}},  // replaces, alpha too
+        {"Shaders/BlackLine", Color(1, 1, 1, 0.5f), {178, 228, 153, 255}},           // halfway to white
+        {"Engine/Additive", Color(0.2f, 0.2f, 1, 1), {151, 251, 255, 255}},          // adds, capped
+        {"Engine/Multiply", Color(0.5f, 0.5f, 0.5f, 1), {50, 100, 25, 255}},         // darkens
+    };
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->SetPixel(0, 0, Color::white());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        TestWorld world;
+        Camera& cam = testing::PixelCamera(world, 4, 4, ToColor(Color32{100, 200, 50, 255}));
+        auto mat = Material::Create(c.shader, c.color);
+        mat->SetMainTexture(white);
+        auto quad = Mesh::Primitive(PrimitiveType::Quad);
+        world.system<Graphics>().DrawMesh(quad, glm::scale(Matrix4x4(1.0f), Vector3(4.0f)), mat);
+        world.StepFrame();
+        EXPECT_EQ(cam.targetTexture->GetPixel32(1, 1), c.expect);
+    }
 }
 
 }  // namespace
