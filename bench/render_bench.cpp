@@ -22,7 +22,8 @@ std::shared_ptr<Mesh> StrokeMesh(Random& random) {
     auto m = std::make_shared<Mesh>("Stroke");
     std::vector<Vector3> v;
     std::vector<uint32_t> t;
-    float length = random.Range(1.5f, 5.0f), width = random.Range(0.15f, 0.5f), phase = random.Range(0.0f, 6.0f);
+    float length = random.Range(1.5f, 5.0f), width = random.Range(0.15f, 0.5f),
+          phase = random.Range(0.0f, 6.0f);
     for (int i = 0; i <= 20; ++i) {
         float x = length * static_cast<float>(i) / 20.0f - length / 2;
         float y = std::sin(x * 1.7f + phase) * 0.3f;
@@ -56,8 +57,9 @@ struct Scene {
         }
         Graphics& g = world.system<Graphics>();
         for (int i = 0; i < 2000; ++i) {
-            Matrix4x4 m = glm::translate(Matrix4x4(1.0f), Vector3(random.Range(-30.0f, 30.0f),
-                                                                     random.Range(-17.0f, 17.0f), random.Range(0.0f, 20.0f)));
+            Matrix4x4 m = glm::translate(
+                Matrix4x4(1.0f),
+                Vector3(random.Range(-30.0f, 30.0f), random.Range(-17.0f, 17.0f), random.Range(0.0f, 20.0f)));
             m = m * glm::mat4_cast(Quat::Euler(0, 0, random.Range(0.0f, 360.0f)));
             g.DrawMesh(StrokeMesh(random), m, materials[static_cast<size_t>(i) % materials.size()]);
         }

@@ -91,7 +91,8 @@ int Application::RunWindowed(World& world, const AppOptions& options, bool& fell
         world.Step();
         // Without vertical sync (a software window) frames would spin; about 120 a second is plenty.
         auto spent = Steady::now() - now;
-        if (spent < std::chrono::milliseconds(8)) std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
+        if (spent < std::chrono::milliseconds(8))
+            std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
     }
     int code = SaveScreenshotIfAsked(world, options);
     graphics.AttachWindow(nullptr);

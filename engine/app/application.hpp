@@ -10,10 +10,10 @@ class World;
 
 struct AppOptions {
     bool headless = false;
-    int frames = -1;           // stop after this many frames
-    float seconds = -1.0f;     // stop after this much simulated time (headless)
+    int frames = -1;        // stop after this many frames
+    float seconds = -1.0f;  // stop after this much simulated time (headless)
     float frameSeconds = 1.0f / 60.0f;
-    std::string screenshot;    // write the last frame here as a PNG
+    std::string screenshot;  // write the last frame here as a PNG
     std::string title = "olvex";
     int width = 1280, height = 720;  // the window's first size, and the headless screen
 };

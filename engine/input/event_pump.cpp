@@ -13,17 +13,40 @@ namespace {
 
 bool MapKey(SDL_Keycode k, Key& out) {
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: out = Key::Escape; return true;
-        case SDLK_RETURN: case SDLK_KP_ENTER: out = Key::Return; return true;
-        case SDLK_BACKSPACE: out = Key::Backspace; return true;
-        case SDLK_SPACE: out = Key::Space; return true;
-        case SDLK_TAB: out = Key::Tab; return true;
-        case SDLK_LEFT: out = Key::Left; return true;
-        case SDLK_RIGHT: out = Key::Right; return true;
-        case SDLK_UP: out = Key::Up; return true;
-        case SDLK_DOWN: out = Key::Down; return true;
-        case SDLK_F11: out = Key::F11; return true;
-        default: return false;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            out = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            out = Key::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            out = Key::Backspace;
+            return true;
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_TAB:
+            out = Key::Tab;
+            return true;
+        case SDLK_LEFT:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            out = Key::Down;
+            return true;
+        case SDLK_F11:
+            out = Key::F11;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -47,7 +70,8 @@ int EventPump::FingerFor(int64_t sdlFinger, bool create) {
 bool EventPump::Pump() {
     Input& input = _world.system<Input>();
     Graphics& graphics = _world.system<Graphics>();
-    const float w = static_cast<float>(graphics.screenWidth()), h = static_cast<float>(graphics.screenHeight());
+    const float w = static_cast<float>(graphics.screenWidth()),
+                h = static_cast<float>(graphics.screenHeight());
     // Mouse positions are in window points; the screen is in drawable pixels.
     float sx = 1.0f, sy = 1.0f;
     if (SDL_Window* sdlWindow = SDL_GetWindowFromID(_window.id())) {
@@ -58,17 +82,25 @@ bool EventPump::Pump() {
             sy = h / static_cast<float>(winH);
         }
     }
-    auto mouse = [&](int x, int y) { return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy); };
+    auto mouse = [&](int x, int y) {
+        return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy);
+    };
 
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: open = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: _world.SetApplicationFocused(true); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _world.SetApplicationFocused(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (_mouseDown) input.InjectTouchCanceled(0);
                         _mouseDown = false;
@@ -86,7 +118,8 @@ bool EventPump::Pump() {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         graphics.SetScreenSize(_window.width(), _window.height());
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -96,7 +129,8 @@ bool EventPump::Pump() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) input.InjectTouchMoved(0, mouse(e.motion.x, e.motion.y));
+                if (_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.InjectTouchMoved(0, mouse(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (_mouseDown && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -105,7 +139,8 @@ bool EventPump::Pump() {
                 }
                 break;
             case SDL_FINGERDOWN:
-                input.InjectTouchBegan(FingerFor(e.tfinger.fingerId, true), {e.tfinger.x * w, (1.0f - e.tfinger.y) * h});
+                input.InjectTouchBegan(FingerFor(e.tfinger.fingerId, true),
+                                       {e.tfinger.x * w, (1.0f - e.tfinger.y) * h});
                 break;
             case SDL_FINGERMOTION: {
                 int id = FingerFor(e.tfinger.fingerId, false);
@@ -130,8 +165,11 @@ bool EventPump::Pump() {
                 if (MapKey(e.key.keysym.sym, k)) input.InjectKey(k, false);
                 break;
             }
-            case SDL_TEXTINPUT: input.InjectText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.InjectText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return open;

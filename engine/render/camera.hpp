@@ -23,8 +23,8 @@ public:
     float orthographicSize = 5.0f;  // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    int cullingMask = ~0;           // bit per layer
-    float depth = 0.0f;             // cameras draw in increasing depth
+    int cullingMask = ~0;  // bit per layer
+    float depth = 0.0f;    // cameras draw in increasing depth
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     std::shared_ptr<RenderTexture> targetTexture;

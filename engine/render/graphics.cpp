@@ -30,7 +30,9 @@ struct Graphics::Item {
 
 namespace {
 
-inline uint8_t ToByte(float v) { return v <= 0.0f ? 0 : (v >= 1.0f ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f)); }
+inline uint8_t ToByte(float v) {
+    return v <= 0.0f ? 0 : (v >= 1.0f ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f));
+}
 inline Color32 ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // How far back a draw may join an earlier batch of its material, past batches it does not overlap.
@@ -77,8 +79,8 @@ void Graphics::Register(Camera* c) {
 }
 void Graphics::Unregister(Camera* c) { std::erase(_cameras, c); }
 
-void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
-                        int layer, Camera* camera) {
+void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix,
+                        std::shared_ptr<Material> material, int layer, Camera* camera) {
     if (!mesh) {
         Log::Warning("DrawMesh: no mesh given; nothing drawn");
         return;
@@ -91,26 +93,29 @@ void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4&
                               std::shared_ptr<Material> material, int depth) {
     if (!mesh) return;
     if (!material) material = std::make_shared<Material>(Shader::Find("Engine/Transparent"));
-    _screen.push_back({std::move(mesh), toScreen, std::move(material), nullptr, 0, nullptr, depth, "ScreenMesh"});
+    _screen.push_back(
+        {std::move(mesh), toScreen, std::move(material), nullptr, 0, nullptr, depth, "ScreenMesh"});
 }
 
 namespace {
 std::shared_ptr<Mesh> QuadMesh(const Rect& r, const Rect& uv, const Color& color) {
     auto m = std::make_shared<Mesh>("ScreenQuad");
-    m->SetVertices({{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}});
-    m->SetUV({{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}});
+    m->SetVertices(
+        {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}});
+    m->SetUV(
+        {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}});
     m->SetColors(std::vector<Color>(4, color));
     m->SetTriangles({0, 1, 2, 2, 1, 3});
     return m;
 }
 }  // namespace
 
-void Graphics::DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture, const Rect& uv,
-                              int depth) {
+void Graphics::DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture,
+                              const Rect& uv, int depth) {
     static const std::shared_ptr<Shader> shader = Shader::Find("Engine/Transparent");
     if (!_quadMaterial) _quadMaterial = std::make_shared<Material>(shader);
-    _screen.push_back({QuadMesh(rect, uv, color), Matrix4x4(1.0f), _quadMaterial, std::move(texture), 0, nullptr,
-                       depth, "ScreenQuad"});
+    _screen.push_back({QuadMesh(rect, uv, color), Matrix4x4(1.0f), _quadMaterial, std::move(texture), 0,
+                       nullptr, depth, "ScreenQuad"});
 }
 
 void Graphics::DrawText(std::string_view text, const Vector2& position, const TextStyle& style) {
@@ -130,8 +135,8 @@ void Graphics::DrawText(std::string_view text, const Vector2& position, const Te
         image->filterMode = FilterMode::Point;
         float y = position.y + static_cast<float>((lines - 1 - i) * skip);
         Rect r(position.x, y, static_cast<float>(image->width()), static_cast<float>(image->height()));
-        _screen.push_back({QuadMesh(r, Rect(0, 0, 1, 1), style.color), Matrix4x4(1.0f), _textMaterial, image, 0,
-                           nullptr, style.depth, "Text"});
+        _screen.push_back({QuadMesh(r, Rect(0, 0, 1, 1), style.color), Matrix4x4(1.0f), _textMaterial, image,
+                           0, nullptr, style.depth, "Text"});
     }
 }
 
@@ -356,7 +361,8 @@ Graphics::Batch& Graphics::NewBatch(const Item& item) {
     b.vertices.clear();
     b.indices.clear();
     b.screen = Rect();
-    if (_batchKeys.size() < static_cast<size_t>(_batchUsed)) _batchKeys.resize(static_cast<size_t>(_batchUsed));
+    if (_batchKeys.size() < static_cast<size_t>(_batchUsed))
+        _batchKeys.resize(static_cast<size_t>(_batchUsed));
     _batchKeys[static_cast<size_t>(_batchUsed - 1)] = {b.material, b.texture, b.screen};
     return b;
 }
@@ -412,7 +418,8 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
     _batchKeys[static_cast<size_t>(found)].screen = batch->screen;
 
     const Color base = item.material->color();
-    const bool vertexColors = shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
+    const bool vertexColors =
+        shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
     const Color32 flat = ToBytes(base);
     const bool uvs = texture && mesh.uv().size() == mesh.vertices().size();
     const Vector2 uvScale = item.material->mainTextureScale(), uvOffset = item.material->mainTextureOffset();
@@ -424,7 +431,8 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
     auto colorOf = [&](size_t i) {
         if (!vertexColors) return flat;
         const Color& c = cols[i];
-        return Color32{ToByte(c.r * base.r), ToByte(c.g * base.g), ToByte(c.b * base.b), ToByte(c.a * base.a)};
+        return Color32{ToByte(c.r * base.r), ToByte(c.g * base.g), ToByte(c.b * base.b),
+                       ToByte(c.a * base.a)};
     };
     auto uvOf = [&](size_t i) {
         if (!uvs) return Vector2(0.0f);
@@ -505,7 +513,8 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
 }
 
 void Graphics::RenderScreenOverlay(RasterTarget* target) {
-    std::stable_sort(_screen.begin(), _screen.end(), [](const Direct& a, const Direct& b) { return a.depth < b.depth; });
+    std::stable_sort(_screen.begin(), _screen.end(),
+                     [](const Direct& a, const Direct& b) { return a.depth < b.depth; });
     for (const Direct& d : _screen) {
         DrawRecord rec;
         rec.source = d.source;
@@ -540,7 +549,8 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
         for (size_t i = 0; i < mesh.vertices().size(); ++i) {
             Vector4 p = d.matrix * Vector4(mesh.vertices()[i], 1.0f);
             Color c = vc ? mesh.colors()[i] * base : base;
-            Vector2 t = uvs ? mesh.uv()[i] * d.material->mainTextureScale() + d.material->mainTextureOffset() : Vector2(0);
+            Vector2 t = uvs ? mesh.uv()[i] * d.material->mainTextureScale() + d.material->mainTextureOffset()
+                            : Vector2(0);
             b->vertices.push_back({{p.x, H - p.y}, ToBytes(c), {t.x, 1.0f - t.y}});
         }
         for (uint32_t i : mesh.triangles()) b->indices.push_back(base0 + static_cast<int>(i));

@@ -55,15 +55,15 @@ class World;
 
 // One thing drawn in the last rendered frame.
 struct DrawRecord {
-    std::string source;                 // the renderer's object name, "DrawMesh", "ScreenQuad" or "Text"
-    const Mesh* mesh = nullptr;         // null for screen quads and text
+    std::string source;          // the renderer's object name, "DrawMesh", "ScreenQuad" or "Text"
+    const Mesh* mesh = nullptr;  // null for screen quads and text
     std::shared_ptr<Material> material;
     int layer = 0;
-    const Camera* camera = nullptr;     // null for screen-space draws
+    const Camera* camera = nullptr;  // null for screen-space draws
     int renderQueue = 0;
-    float depth = 0;                    // distance in front of the camera; the depth order for screen draws
+    float depth = 0;  // distance in front of the camera; the depth order for screen draws
     int triangles = 0;
-    bool direct = false;                // a direct draw rather than a renderer
+    bool direct = false;  // a direct draw rather than a renderer
 };
 
 // Text placement in screen space: `position` is the bottom-left corner of the text's box.
@@ -82,8 +82,8 @@ public:
 
     // --- direct drawing, for this frame only ----------------------------------------------------
     // Drawn by every camera whose culling mask holds `layer` (or only by `camera` when given).
-    void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
-                  int layer = 0, Camera* camera = nullptr);
+    void DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix,
+                  std::shared_ptr<Material> material, int layer = 0, Camera* camera = nullptr);
 
     // --- screen space (pixels, origin bottom left), over every camera, lower depth first ---------
     void DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture = nullptr,

@@ -10,7 +10,9 @@ void LineRenderer::OnCreate() {
     if (sharedMaterials().empty()) SetSharedMaterial(Material::Create("Engine/VertexColor"));
 }
 
-void LineRenderer::SetPositionCount(int count) { _points.resize(static_cast<size_t>(count < 0 ? 0 : count), Vector3(0.0f)); }
+void LineRenderer::SetPositionCount(int count) {
+    _points.resize(static_cast<size_t>(count < 0 ? 0 : count), Vector3(0.0f));
+}
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
@@ -54,7 +56,8 @@ const Mesh* LineRenderer::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
     verts.reserve(pts.size() * 2);
     for (size_t i = 0; i < pts.size(); ++i) {
         Vector3 tangent = i + 1 < pts.size() ? pts[i + 1] - pts[i] : pts[i] - pts[i - 1];
-        if (i > 0 && i + 1 < pts.size()) tangent = Normalized(pts[i + 1] - pts[i]) + Normalized(pts[i] - pts[i - 1]);
+        if (i > 0 && i + 1 < pts.size())
+            tangent = Normalized(pts[i + 1] - pts[i]) + Normalized(pts[i] - pts[i - 1]);
         Vector3 view = ortho ? camFwd : pts[i] - camPos;
         Vector3 side = Normalized(Cross(view, tangent));  // left of the direction of travel, as seen
         if (SqrMagnitude(side) < 1e-10f) side = Vec::up;

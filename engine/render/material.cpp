@@ -6,7 +6,9 @@ Material::Material(std::shared_ptr<Shader> shader) : _shader(shader ? std::move(
     name = _shader->name;
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) { _shader = shader ? std::move(shader) : Shader::Default(); }
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    _shader = shader ? std::move(shader) : Shader::Default();
+}
 
 int Material::renderQueue() const { return _renderQueue >= 0 ? _renderQueue : _shader->renderQueue; }
 

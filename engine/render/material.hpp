@@ -37,7 +37,7 @@ public:
     void SetFloat(std::string_view property, float v);
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
-    Vector2 GetTextureScale(std::string_view property) const;   // (1, 1) when unset
+    Vector2 GetTextureScale(std::string_view property) const;  // (1, 1) when unset
     void SetTextureScale(std::string_view property, const Vector2& scale);
     Vector2 GetTextureOffset(std::string_view property) const;  // (0, 0) when unset
     void SetTextureOffset(std::string_view property, const Vector2& offset);

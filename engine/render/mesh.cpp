@@ -146,7 +146,8 @@ Bounds TransformBounds(const Bounds& b, const Matrix4x4& m) {
     Vector3 c = Vector3(m * Vector4(b.center, 1.0f));
     Vector3 e;
     for (int i = 0; i < 3; ++i) {
-        e[i] = std::fabs(m[0][i]) * b.extents.x + std::fabs(m[1][i]) * b.extents.y + std::fabs(m[2][i]) * b.extents.z;
+        e[i] = std::fabs(m[0][i]) * b.extents.x + std::fabs(m[1][i]) * b.extents.y +
+               std::fabs(m[2][i]) * b.extents.z;
     }
     Bounds out;
     out.center = c;

@@ -42,8 +42,14 @@ public:
         _boundsDirty = true;
         return _vertices;
     }
-    std::vector<Vector2>& editUV() { ++_version; return _uv; }
-    std::vector<Color>& editColors() { ++_version; return _colors; }
+    std::vector<Vector2>& editUV() {
+        ++_version;
+        return _uv;
+    }
+    std::vector<Color>& editColors() {
+        ++_version;
+        return _colors;
+    }
 
     void Clear();
     void RecalculateBounds();

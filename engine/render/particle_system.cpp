@@ -145,14 +145,18 @@ void ParticleSystem::SpawnOne() {
     Particle p;
     Vector3 pos(0.0f), dir = Vec::forward;
     switch (shape) {
-        case ParticleShape::Point: dir = _random.onUnitSphere(); break;
+        case ParticleShape::Point:
+            dir = _random.onUnitSphere();
+            break;
         case ParticleShape::Sphere:
             pos = _random.insideUnitSphere() * radius;
             dir = Normalized(pos);
             if (SqrMagnitude(dir) == 0.0f) dir = _random.onUnitSphere();
             break;
         case ParticleShape::Box:
-            pos = Vector3(_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)) * boxSize;
+            pos =
+                Vector3(_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)) *
+                boxSize;
             dir = Vec::forward;
             break;
         case ParticleShape::Mesh: {
@@ -209,7 +213,8 @@ const Mesh* ParticleSystem::GetGeometry(const Camera* camera, Matrix4x4& matrix)
     for (const Particle& p : _particles) {
         Vector3 c = Vector3(toWorld * Vector4(p.position, 1.0f));
         float t = Mathf::Clamp01(p.normalizedAge());
-        float half = 0.5f * p.startSize * (sizeOverLifetimeStart + (sizeOverLifetimeEnd - sizeOverLifetimeStart) * t);
+        float half =
+            0.5f * p.startSize * (sizeOverLifetimeStart + (sizeOverLifetimeEnd - sizeOverLifetimeStart) * t);
         float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
         Vector3 r = (right * cs + up * sn) * half, u = (up * cs - right * sn) * half;
         auto b = static_cast<uint32_t>(verts.size());

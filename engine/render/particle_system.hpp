@@ -16,7 +16,7 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 struct Particle {
     Vector3 position{0.0f};  // in the simulation space
     Vector3 velocity{0.0f};
-    float rotation = 0.0f;   // radians
+    float rotation = 0.0f;  // radians
     float startSize = 1.0f;
     Color startColor = Color::white();
     float lifetime = 1.0f;
@@ -35,25 +35,25 @@ public:
     float startSpeed = 5.0f;
     float startSize = 1.0f;
     Color startColor = Color::white();
-    float startRotation = 0.0f;        // radians
-    float gravityModifier = 0.0f;      // times 9.81 downward
+    float startRotation = 0.0f;    // radians
+    float gravityModifier = 0.0f;  // times 9.81 downward
     ParticleSpace simulationSpace = ParticleSpace::Local;
     bool useUnscaledTime = false;
     int maxParticles = 1000;
     // --- emission --------------------------------------------------------------------------------
     bool emissionEnabled = true;
-    float rateOverTime = 10.0f;        // particles per second
+    float rateOverTime = 10.0f;  // particles per second
     // --- shape -----------------------------------------------------------------------------------
     ParticleShape shape = ParticleShape::Point;
-    float radius = 1.0f;               // sphere
-    Vector3 boxSize{1.0f};             // box
-    std::shared_ptr<Mesh> shapeMesh;   // mesh: particles start on its triangles
+    float radius = 1.0f;              // sphere
+    Vector3 boxSize{1.0f};            // box
+    std::shared_ptr<Mesh> shapeMesh;  // mesh: particles start on its triangles
     // --- over the particle's life ----------------------------------------------------------------
-    float sizeOverLifetimeStart = 1.0f;  // size multiplier at birth ...
-    float sizeOverLifetimeEnd = 1.0f;    // ... and at death, blended linearly
+    float sizeOverLifetimeStart = 1.0f;             // size multiplier at birth ...
+    float sizeOverLifetimeEnd = 1.0f;               // ... and at death, blended linearly
     Color colorOverLifetimeStart = Color::white();  // colour multiplier at birth ...
     Color colorOverLifetimeEnd = Color::white();    // ... and at death
-    float speedOverLifetimeEnd = 1.0f;   // speed multiplier reached at death
+    float speedOverLifetimeEnd = 1.0f;              // speed multiplier reached at death
 
     void OnCreate() override;
     void OnStart() override;
@@ -92,7 +92,7 @@ private:
     Color ColorOf(const Particle& p) const;
 
     State _state = State::Stopped;
-    bool _stopping = false;   // stopped but letting live particles finish
+    bool _stopping = false;  // stopped but letting live particles finish
     float _time = 0.0f;
     float _emitCarry = 0.0f;
     std::vector<Particle> _particles;

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing back end: screen triangles in batches, each with one texture and one blend mode.
 // A software target draws into its own pixels (headless frames, render textures) so read-back is
-// exact; a window target draws through SDL's GPU renderer. Coordinates here are the back end's: pixels with the origin at the top left.
+// exact; a window target draws through SDL's GPU renderer. Coordinates here are the back end's: pixels with
+// the origin at the top left.
 #include <cstdint>
 #include <memory>
 #include <string>

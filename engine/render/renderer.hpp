@@ -38,8 +38,8 @@ public:
     bool isVisible() const;
 
     // --- hooks for the drawing system --------------------------------------------------------------
-    // The mesh to draw for `camera` this frame and the matrix that places it in the world; null to draw nothing.
-    // `camera` is null when the bounds are asked for outside drawing.
+    // The mesh to draw for `camera` this frame and the matrix that places it in the world; null to draw
+    // nothing. `camera` is null when the bounds are asked for outside drawing.
     virtual const Mesh* GetGeometry(const Camera* camera, Matrix4x4& matrix) = 0;
     // A texture that replaces the material's main texture (a sprite's picture); null for none.
     virtual const Texture* textureOverride() const { return nullptr; }
@@ -57,7 +57,10 @@ public:
     std::shared_ptr<Mesh> sharedMesh;
     // This object's own copy of the mesh, made on first use; from then on also the shared one.
     std::shared_ptr<Mesh> mesh();
-    void SetMesh(std::shared_ptr<Mesh> m) { sharedMesh = std::move(m); _own = false; }
+    void SetMesh(std::shared_ptr<Mesh> m) {
+        sharedMesh = std::move(m);
+        _own = false;
+    }
 
 private:
     bool _own = false;

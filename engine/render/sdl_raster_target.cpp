@@ -20,10 +20,14 @@ namespace {
 
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
-        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-        case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
     }
     return SDL_BLENDMODE_NONE;
 }
@@ -58,8 +62,8 @@ public:
         ++_version;
     }
 
-    void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount, const Texture* texture,
-              BlendMode blend) override {
+    void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount,
+              const Texture* texture, BlendMode blend) override {
         if (vertexCount <= 0 || indexCount <= 0) return;
         SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
         if (tex) {
@@ -93,7 +97,8 @@ public:
             SDL_RenderFlush(_renderer);
             SDL_LockSurface(_surface);
             for (int y = 0; y < h; ++y) {
-                const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch;
+                const auto* row =
+                    static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch;
                 std::memcpy(&out[static_cast<size_t>(h - 1 - y) * w], row, static_cast<size_t>(w) * 4);
             }
             SDL_UnlockSurface(_surface);
@@ -108,11 +113,15 @@ public:
     }
 
     Color32 PixelAt(int x, int yFromBottom) const override {
-        if (!_surface || x < 0 || yFromBottom < 0 || x >= _surface->w || yFromBottom >= _surface->h) return {0, 0, 0, 0};
+        if (!_surface || x < 0 || yFromBottom < 0 || x >= _surface->w || yFromBottom >= _surface->h)
+            return {0, 0, 0, 0};
         SDL_RenderFlush(_renderer);
         int y = _surface->h - 1 - yFromBottom;
         Color32 c;
-        std::memcpy(&c, static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch + x * 4, 4);
+        std::memcpy(
+            &c,
+            static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch + x * 4,
+            4);
         return c;
     }
 
@@ -152,8 +161,8 @@ private:
             e.texture = nullptr;
         }
         if (!e.texture) {
-            e.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(),
-                                          t.height());
+            e.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          t.width(), t.height());
             if (!e.texture) {
                 Log::Error(std::string("Creating a texture failed: ") + SDL_GetError());
                 _textures.erase(t.id());
@@ -175,7 +184,8 @@ private:
             SDL_UpdateTexture(e.texture, nullptr, _flip.data(), w * 4);
             e.version = t.version();
         }
-        SDL_SetTextureScaleMode(e.texture, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(
+            e.texture, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         return e.texture;
     }
 
@@ -193,7 +203,8 @@ private:
 
 std::unique_ptr<RasterTarget> RasterTarget::CreateSdlSoftware(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Error("A render target needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("A render target needs a positive size, not " + std::to_string(width) + "x" +
+                   std::to_string(height));
         return nullptr;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

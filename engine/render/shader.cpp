@@ -49,8 +49,8 @@ const Table& BuiltIns() {
         // Liquids read their extent from a mask texture; fog and scenery fade with alpha.
         for (const char* base : {"Water", "Ink", "Lava", "Canyon", "Combined"}) {
             for (const char* q : {"", "Simple", "Beautiful"}) {
-                add(Make(std::string("Shaders/") + base + "Shader" + q, ShadingMode::Textured, BlendMode::Alpha,
-                         3000, liquid));
+                add(Make(std::string("Shaders/") + base + "Shader" + q, ShadingMode::Textured,
+                         BlendMode::Alpha, 3000, liquid));
             }
         }
         for (const char* q : {"", "Simple"}) {

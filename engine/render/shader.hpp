@@ -9,9 +9,9 @@
 namespace engine {
 
 enum class ShadingMode {
-    UnlitColor,     // the material's "_Color"
-    VertexColor,    // vertex colours times "_Color"
-    Textured,       // "_MainTex" times "_Color" (times vertex colours when the mesh has them)
+    UnlitColor,   // the material's "_Color"
+    VertexColor,  // vertex colours times "_Color"
+    Textured,     // "_MainTex" times "_Color" (times vertex colours when the mesh has them)
 };
 
 enum class BlendMode { Opaque, Alpha, Additive, Multiply };

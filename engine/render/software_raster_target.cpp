@@ -17,7 +17,9 @@ inline uint8_t Mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) 
 
 inline void Blend(Color32& d, Color32 s, BlendMode mode) {
     switch (mode) {
-        case BlendMode::Opaque: d = s; return;
+        case BlendMode::Opaque:
+            d = s;
+            return;
         case BlendMode::Alpha: {
             int a = s.a, ia = 255 - a;
             d.r = static_cast<uint8_t>((s.r * a + d.r * ia + 127) / 255);
@@ -96,8 +98,8 @@ public:
         _px.assign(static_cast<size_t>(w) * h, Color32{});
     }
 
-    void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount, const Texture* texture,
-              BlendMode blend) override {
+    void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount,
+              const Texture* texture, BlendMode blend) override {
         if (texture && (texture->width() <= 0 || texture->height() <= 0)) texture = nullptr;
         const Color32* texels = texture ? texture->pixelData() : nullptr;
         for (int i = 0; i + 2 < indexCount; i += 3) {
@@ -129,14 +131,16 @@ private:
         int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
         float tx = fx - x0, ty = fy - y0;
         int xa = wrap(x0, W), xb = wrap(x0 + 1, W), ya = wrap(y0, H), yb = wrap(y0 + 1, H);
-        const Color32 &p00 = texels[static_cast<size_t>(ya) * W + xa], &p10 = texels[static_cast<size_t>(ya) * W + xb];
-        const Color32 &p01 = texels[static_cast<size_t>(yb) * W + xa], &p11 = texels[static_cast<size_t>(yb) * W + xb];
+        const Color32 &p00 = texels[static_cast<size_t>(ya) * W + xa],
+                      &p10 = texels[static_cast<size_t>(ya) * W + xb];
+        const Color32 &p01 = texels[static_cast<size_t>(yb) * W + xa],
+                      &p11 = texels[static_cast<size_t>(yb) * W + xb];
         auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
             float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
             return static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
         };
-        return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
-                mix(p00.a, p10.a, p01.a, p11.a)};
+        return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+                mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
     }
 
     void Triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Texture* tex,
@@ -238,7 +242,8 @@ private:
                 if (!flat) {
                     auto at = [&](int k) {
                         float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
-                        return static_cast<uint8_t>(f <= 0 ? 0 : (f >= 255 ? 255 : static_cast<int>(f + 0.5f)));
+                        return static_cast<uint8_t>(f <= 0 ? 0
+                                                           : (f >= 255 ? 255 : static_cast<int>(f + 0.5f)));
                     };
                     c = {at(0), at(1), at(2), at(3)};
                 }
@@ -262,7 +267,8 @@ private:
 
 std::unique_ptr<RasterTarget> RasterTarget::CreateSoftware(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Error("A render target needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("A render target needs a positive size, not " + std::to_string(width) + "x" +
+                   std::to_string(height));
         return nullptr;
     }
     return std::make_unique<SoftwareTarget>(width, height);

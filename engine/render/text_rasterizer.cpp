@@ -26,7 +26,8 @@ struct TextRasterizer::Impl {
         if (it != fonts.end()) return it->second;
         if (!ttfReady) {
             if (TTF_Init() != 0) {
-                if (!warned) Log::Error(std::string("Text: the font library did not start: ") + TTF_GetError());
+                if (!warned)
+                    Log::Error(std::string("Text: the font library did not start: ") + TTF_GetError());
                 warned = true;
                 return nullptr;
             }

@@ -23,7 +23,8 @@ Texture2D::Texture2D(int width, int height) { Resize(width, height); }
 
 void Texture2D::Resize(int width, int height) {
     if (width < 0 || height < 0) {
-        Log::Error("Texture '" + name + "': negative size " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("Texture '" + name + "': negative size " + std::to_string(width) + "x" +
+                   std::to_string(height));
         width = height = 0;
     }
     _width = width;
@@ -53,7 +54,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     float x = u * _width - 0.5f, y = v * _height - 0.5f;
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     float fx = x - x0, fy = y - y0;
-    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1), d = GetPixel(x0 + 1, y0 + 1);
+    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1),
+          d = GetPixel(x0 + 1, y0 + 1);
     auto mix = [](const Color& p, const Color& q, float t) { return p + (q - p) * t; };
     return mix(mix(a, b, fx), mix(c, d, fx), fy);
 }
@@ -94,11 +96,13 @@ void Texture2D::ReadPixels(const RenderTexture& source, const Rect& rect, int de
                 clipped = true;
                 continue;
             }
-            _pixels[static_cast<size_t>(dy) * _width + dx] = src[static_cast<size_t>(py) * source.width() + px];
+            _pixels[static_cast<size_t>(dy) * _width + dx] =
+                src[static_cast<size_t>(py) * source.width() + px];
         }
     }
     if (clipped) {
-        Log::Warning("ReadPixels: part of the rectangle lies outside the source or the destination; it was skipped");
+        Log::Warning(
+            "ReadPixels: part of the rectangle lies outside the source or the destination; it was skipped");
     }
 }
 
@@ -134,7 +138,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size())) {
-        Log::Error("LoadImage: the data is not a PNG image" + std::string(image.message[0] ? std::string(": ") + image.message : ""));
+        Log::Error("LoadImage: the data is not a PNG image" +
+                   std::string(image.message[0] ? std::string(": ") + image.message : ""));
         png_image_free(&image);
         return false;
     }
@@ -153,7 +158,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
     return true;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     if (texture) s->name = texture->name;
     s->texture = std::move(texture);

@@ -80,10 +80,10 @@ private:
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                         // pixels of the texture
-    Vector2 pivot{0.5f, 0.5f};         // 0..1 within rect
+    Rect rect;                  // pixels of the texture
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 within rect
     float pixelsPerUnit = 100.0f;
-    Vector4 border{0.0f};              // left, bottom, right, top in pixels (sliced drawing in the UI)
+    Vector4 border{0.0f};  // left, bottom, right, top in pixels (sliced drawing in the UI)
 
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);

@@ -29,8 +29,8 @@ bool Window::Open(const std::string& title, int width, int height) {
     _videoStarted = true;
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
@@ -43,7 +43,8 @@ bool Window::Open(const std::string& title, int width, int height) {
 void Window::ToggleFullscreen() {
     if (!_window) return;
     _fullscreen = !_fullscreen;
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window),
+                            _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 int Window::width() const {
@@ -60,8 +61,10 @@ int Window::height() const {
 
 float Window::dpi() const {
     float d = 0;
-    if (_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(_window)), &d, nullptr,
-                                     nullptr) == 0 && d > 0) {
+    if (_window &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(_window)), &d, nullptr,
+                          nullptr) == 0 &&
+        d > 0) {
         return d;
     }
     return 96.0f;

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "engine/input/input.hpp"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/input/event_pump.hpp"
-#include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/window.hpp"
 #include "tests/support/test_world.hpp"
@@ -26,13 +26,29 @@ struct TouchFrame {
 
 TEST(Input, InjectedTouchesReachTheInputInTheirPhases) {
     const TouchFrame script[] = {
-        {"began", [](Input& in) { in.InjectTouchBegan(0, {100, 50}); }, TouchPhase::Began, {100, 50}, {0, 0}},
-        {"moved twice", [](Input& in) {
+        {"began",
+         [](Input& in) {
+             in.InjectTouchBegan(0, {100, 50});
+         },
+         TouchPhase::Began,
+         {100, 50},
+         {0, 0}},
+        {"moved twice",
+         [](Input& in) {
              in.InjectTouchMoved(0, {110, 60});
              in.InjectTouchMoved(0, {120, 65});
-         }, TouchPhase::Moved, {120, 65}, {20, 15}},
+         },
+         TouchPhase::Moved,
+         {120, 65},
+         {20, 15}},
         {"still", [](Input&) {}, TouchPhase::Stationary, {120, 65}, {0, 0}},
-        {"ended", [](Input& in) { in.InjectTouchEnded(0, {125, 65}); }, TouchPhase::Ended, {125, 65}, {5, 0}},
+        {"ended",
+         [](Input& in) {
+             in.InjectTouchEnded(0, {125, 65});
+         },
+         TouchPhase::Ended,
+         {125, 65},
+         {5, 0}},
     };
     TestWorld world;
     Input& input = world.system<Input>();

@@ -1,8 +1,9 @@
+#include "engine/render/camera.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "tests/support/test_world.hpp"
 

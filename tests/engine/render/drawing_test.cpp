@@ -49,8 +49,10 @@ TEST(Drawing, TexturedQuadMapsTexelsToPixels) {
     tex->filterMode = FilterMode::Point;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            tex->SetPixel(x, y, ToColor(Color32{static_cast<uint8_t>(40 + x * 50), static_cast<uint8_t>(30 + y * 60),
-                                                static_cast<uint8_t>(x * 16 + y), 255}));
+            tex->SetPixel(
+                x, y,
+                ToColor(Color32{static_cast<uint8_t>(40 + x * 50), static_cast<uint8_t>(30 + y * 60),
+                                static_cast<uint8_t>(x * 16 + y), 255}));
         }
     }
     tex->Apply();
@@ -96,8 +98,8 @@ TEST(Drawing, FrameLeavesADrawListOfRenderersAndDirectDraws) {
     auto stroke = Material::Create("Shaders/BlackLine", Color::red());
     auto mesh = Triangle({-1, -1, 0}, {1, -1, 0}, {0, 1, 0});
     g.DrawMesh(mesh, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 2)), stroke, 0);
-    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 5);          // culled by the mask
-    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 0, &cam);    // only for this camera: still drawn
+    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 5);        // culled by the mask
+    g.DrawMesh(mesh, Matrix4x4(1.0f), stroke, 0, &cam);  // only for this camera: still drawn
     world.StepFrame();
 
     const auto& list = g.drawList();
@@ -130,7 +132,10 @@ TEST(Drawing, FarDrawsFirstAndBatchesJoinOnlyPastDrawsTheyDoNotOverlap) {
     auto blue = Material::Create("Engine/UnlitColor", Color::blue());
     auto square = [](float x, float y, float z, float half) {
         auto m = std::make_shared<Mesh>();
-        m->SetVertices({{x - half, y - half, z}, {x + half, y - half, z}, {x - half, y + half, z}, {x + half, y + half, z}});
+        m->SetVertices({{x - half, y - half, z},
+                        {x + half, y - half, z},
+                        {x - half, y + half, z},
+                        {x + half, y + half, z}});
         m->SetTriangles({0, 1, 2, 2, 1, 3});
         return m;
     };
@@ -141,9 +146,9 @@ TEST(Drawing, FarDrawsFirstAndBatchesJoinOnlyPastDrawsTheyDoNotOverlap) {
     g.DrawMesh(square(-6, -6, 0, 1), Matrix4x4(1.0f), red);
     world.StepFrame();
     RenderTexture& rt = *cam.targetTexture;
-    EXPECT_EQ(rt.GetPixel32(8, 8), (Color32{0, 0, 255, 255}));   // near blue covers far red
-    EXPECT_EQ(rt.GetPixel32(5, 5), (Color32{255, 0, 0, 255}));   // red outside the blue square
-    EXPECT_EQ(rt.GetPixel32(2, 2), (Color32{255, 0, 0, 255}));   // the corner square
+    EXPECT_EQ(rt.GetPixel32(8, 8), (Color32{0, 0, 255, 255}));  // near blue covers far red
+    EXPECT_EQ(rt.GetPixel32(5, 5), (Color32{255, 0, 0, 255}));  // red outside the blue square
+    EXPECT_EQ(rt.GetPixel32(2, 2), (Color32{255, 0, 0, 255}));  // the corner square
     EXPECT_EQ(g.batchCount(), 2);
 
     // A red square in front of the blue one and overlapping it must not be pulled behind it.
@@ -166,11 +171,12 @@ TEST(Drawing, TrianglesCrossingTheNearPlaneAreCut) {
     auto floor = std::make_shared<Mesh>();
     floor->SetVertices({{-5, -1, -5}, {5, -1, -5}, {-5, -1, 50}, {5, -1, 50}});
     floor->SetTriangles({0, 2, 1, 1, 2, 3});
-    world.system<Graphics>().DrawMesh(floor, Matrix4x4(1.0f), Material::Create("Engine/UnlitColor", Color::green()));
+    world.system<Graphics>().DrawMesh(floor, Matrix4x4(1.0f),
+                                      Material::Create("Engine/UnlitColor", Color::green()));
     world.StepFrame();
     RenderTexture& rt = *cam.targetTexture;
-    EXPECT_EQ(rt.GetPixel32(16, 0), (Color32{0, 255, 0, 255}));   // the floor below
-    EXPECT_EQ(rt.GetPixel32(16, 31), (Color32{0, 0, 0, 255}));    // sky above the horizon
+    EXPECT_EQ(rt.GetPixel32(16, 0), (Color32{0, 255, 0, 255}));  // the floor below
+    EXPECT_EQ(rt.GetPixel32(16, 31), (Color32{0, 0, 0, 255}));   // sky above the horizon
 }
 
 TEST(Drawing, RendererMaterialCopyIsNamedAsAnInstance) {
@@ -271,7 +277,8 @@ TEST(Drawing, TranslucentFanBlendsEveryPixelExactlyOnce) {
     for (uint32_t k = 1; k <= 24; ++k) t.insert(t.end(), {0, k, k % 24 + 1});
     disc->SetVertices(v);
     disc->SetTriangles(t);
-    world.system<Graphics>().DrawMesh(disc, Matrix4x4(1.0f), Material::Create("Shaders/BlackLine", Color(1, 0, 0, 0.5f)));
+    world.system<Graphics>().DrawMesh(disc, Matrix4x4(1.0f),
+                                      Material::Create("Shaders/BlackLine", Color(1, 0, 0, 0.5f)));
     world.StepFrame();
     const Color32 once{128, 0, 0, 255};
     int inside = 0;
@@ -293,9 +300,9 @@ TEST(Drawing, BlendModesCombineWithWhatIsBelow) {
     };
     const Case cases[] = {
         {"Engine/UnlitColor", Color(0.2f, 0.4f, 0.6f, 0.5f), {51, 102, 153, 128}},  // replaces, alpha too
-        {"Shaders/BlackLine", Color(1, 1, 1, 0.5f), {178, 228, 153, 255}},           // halfway to white
-        {"Engine/Additive", Color(0.2f, 0.2f, 1, 1), {151, 251, 255, 255}},          // adds, capped
-        {"Engine/Multiply", Color(0.5f, 0.5f, 0.5f, 1), {50, 100, 25, 255}},         // darkens
+        {"Shaders/BlackLine", Color(1, 1, 1, 0.5f), {178, 228, 153, 255}},          // halfway to white
+        {"Engine/Additive", Color(0.2f, 0.2f, 1, 1), {151, 251, 255, 255}},         // adds, capped
+        {"Engine/Multiply", Color(0.5f, 0.5f, 0.5f, 1), {50, 100, 25, 255}},        // darkens
     };
     auto white = std::make_shared<Texture2D>(1, 1);
     white->SetPixel(0, 0, Color::white());

@@ -40,7 +40,8 @@ struct StrokeDrawer : Component {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     void OnLateFrame() override {
-        world().system<Graphics>().DrawMesh(mesh, transform().localToWorldMatrix(), material, sceneObject().layer);
+        world().system<Graphics>().DrawMesh(mesh, transform().localToWorldMatrix(), material,
+                                            sceneObject().layer);
     }
 };
 
@@ -65,11 +66,13 @@ TEST(Screenshot, AFrameOfAFewHundredColouredMeshesIsWrittenAsPng) {
     std::vector<std::shared_ptr<Material>> palette;
     for (int i = 0; i < 12; ++i) {
         palette.push_back(Material::Create(
-            "Shaders/BlackLine", Color(random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f), 1)));
+            "Shaders/BlackLine",
+            Color(random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f), 1)));
     }
     for (int i = 0; i < 240; ++i) {
         SceneObject& o = world.CreateObject("Stroke");
-        o.transform().SetPosition({random.Range(-28.0f, 28.0f), random.Range(-14.0f, 16.0f), random.Range(0.0f, 20.0f)});
+        o.transform().SetPosition(
+            {random.Range(-28.0f, 28.0f), random.Range(-14.0f, 16.0f), random.Range(0.0f, 20.0f)});
         o.transform().SetEulerAngles({0, 0, random.Range(0.0f, 360.0f)});
         auto& d = o.Add<StrokeDrawer>();
         d.mesh = Band(random.Range(2.0f, 7.0f), random.Range(0.2f, 0.6f), 20, random.Range(0.0f, 6.0f));
@@ -77,7 +80,8 @@ TEST(Screenshot, AFrameOfAFewHundredColouredMeshesIsWrittenAsPng) {
     }
     for (int i = 0; i < 60; ++i) {
         SceneObject& c = CreatePrimitive(world, i % 2 ? PrimitiveType::Cube : PrimitiveType::Quad);
-        c.transform().SetPosition({random.Range(-30.0f, 30.0f), -12.0f + random.Range(-1.0f, 1.0f), random.Range(5.0f, 25.0f)});
+        c.transform().SetPosition(
+            {random.Range(-30.0f, 30.0f), -12.0f + random.Range(-1.0f, 1.0f), random.Range(5.0f, 25.0f)});
         c.transform().SetEulerAngles({random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), 0});
         c.transform().SetLocalScale(Vector3(random.Range(1.0f, 3.0f)));
         c.Get<MeshRenderer>()->material()->SetColor(Color(random.value(), random.value(), random.value(), 1));
@@ -114,7 +118,7 @@ TEST(Screenshot, AFrameOfAFewHundredColouredMeshesIsWrittenAsPng) {
         for (int x = 30; x < 430; ++x) white += shot.GetPixel32(x, y) == Color32{255, 255, 255, 255};
     }
     EXPECT_GT(coloured, 1280 * 720 / 4 / 10);  // at least a tenth of the frame is covered
-    EXPECT_GT(white, 200);                      // the caption's letters
+    EXPECT_GT(white, 200);                     // the caption's letters
 }
 
 TEST(Screenshot, HeadlessRunWithoutAScreenshotDrawsNoPixels) {

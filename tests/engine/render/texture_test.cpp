@@ -1,10 +1,11 @@
+#include "engine/render/texture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/render/raster_target.hpp"
 #include "engine/render/render_texture.hpp"
-#include "engine/render/texture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace engine {
@@ -22,8 +23,9 @@ TEST(Texture, PngRoundTripKeepsEveryPixelAndTheBottomRowFirst) {
     Texture2D image(5, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
-            image.SetPixel(x, y, ToColor(Color32{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100),
-                                                 static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x * 40)}));
+            image.SetPixel(x, y,
+                           ToColor(Color32{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100),
+                                           static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x * 40)}));
         }
     }
     auto png = image.EncodeToPNG();
@@ -56,7 +58,7 @@ TEST(Texture, PixelLookupsWrapClampAndBlend) {
     t.SetPixel(1, 1, Color(1, 1, 0, 1));
     EXPECT_EQ(t.GetPixel(5, -3), t.GetPixel(1, 0));  // clamped
     t.wrapMode = TextureWrapMode::Repeat;
-    EXPECT_EQ(t.GetPixel(2, 3), t.GetPixel(0, 1));   // repeated
+    EXPECT_EQ(t.GetPixel(2, 3), t.GetPixel(0, 1));  // repeated
     t.wrapMode = TextureWrapMode::Clamp;
     // Pixel centres give the pixel itself; halfway between them gives the average.
     EXPECT_EQ(t.GetPixelBilinear(0.25f, 0.25f), Color(0, 0, 0, 1));
