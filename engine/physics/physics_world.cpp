@@ -814,8 +814,13 @@ struct PhysicsWorld::Impl {
             }
             if (s.object && (t.position() != s.position || t.rotation() != s.rotation)) {
                 RememberPlacement(s);
+                btVector3 lo = s.object->getBroadphaseHandle()->m_aabbMin,
+                          hi = s.object->getBroadphaseHandle()->m_aabbMax;
                 s.object->setWorldTransform(ColliderPose(s));
                 dynamics.updateSingleAabb(s.object.get());
+                lo.setMin(s.object->getBroadphaseHandle()->m_aabbMin);
+                hi.setMax(s.object->getBroadphaseHandle()->m_aabbMax);
+                WakeBodiesIn(lo, hi);
             }
         }
         for (size_t i = 0; i < bodies.size(); ++i) {
@@ -833,6 +838,19 @@ struct PhysicsWorld::Impl {
             }
         }
         syncedTransforms = world.transformVersion();
+    }
+
+    // A static collider that moves does not push anything by itself: bodies asleep where it was or
+    // now is wake up so the simulation deals with them.
+    void WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+        struct Waker final : btBroadphaseAabbCallback {
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+                if (o->getUserIndex() == kBodyObject && !o->isActive()) o->activate(true);
+                return true;
+            }
+        } waker;
+        broadphase.aabbTest(lo, hi, waker);
     }
 
     void Refilter(ColliderState& s) {

@@ -188,6 +188,21 @@ TEST(Rigidbody, SleepsWhenStillAndWakesWhenPushed) {
     EXPECT_GT(o.transform().position().y, 0.6f);
 }
 
+TEST(Rigidbody, AStaticColliderMovedOntoASleepingBodyWakesIt) {
+    TestWorld w;
+    Box(w, "ground", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& crate = Box(w, "crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto& rb = crate.Add<Rigidbody>();
+    SceneObject& door = Box(w, "door", {3, 1, 0}, {1, 2, 1});
+    Steps(w, 200);
+    ASSERT_TRUE(rb.IsSleeping());
+    door.transform().SetPosition({0.8f, 1, 0});
+    Steps(w, 1);
+    EXPECT_FALSE(rb.IsSleeping());
+    Steps(w, 20);
+    EXPECT_LT(crate.transform().position().x, -0.15f) << "pushed out of the door's way";
+}
+
 TEST(Rigidbody, BadSettingsAreRefusedWithAWarning) {
     TestWorld w;
     SceneObject& o = Ball(w, "o", {0, 0, 0}, 0.5f);
