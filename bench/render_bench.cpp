@@ -79,6 +79,17 @@ void BM_PrepareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
 
+// A headless frame with no picture wanted: culling, sorting and the draw list, no triangles.
+void BM_DrawListOnly(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) {
+        s.graphics().BeginFrame();
+        s.graphics().PrepareCamera(*s.camera, 1280, 720, false);
+        benchmark::DoNotOptimize(s.graphics().drawList().data());
+    }
+}
+BENCHMARK(BM_DrawListOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_RasterizeOurs(benchmark::State& state) {
     Scene s;
     s.graphics().PrepareCamera(*s.camera, 1280, 720, true);

@@ -81,8 +81,13 @@ int Application::RunWindowed(World& world, const AppOptions& options, bool& fell
     auto& clock = static_cast<ManualClock&>(world.clock());
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
+    // A window's picture is kept only for the frame that will be written (every frame when the end
+    // is not known in advance).
+    const bool wantPicture = !options.screenshot.empty();
+    if (wantPicture && options.frames < 0) graphics.SetCaptureScreen(true);
     for (int i = 0; (options.frames < 0 || i < options.frames) && !QuitFlag(); ++i) {
         if (!pump.Pump()) break;
+        if (wantPicture && i == options.frames - 1) graphics.SetCaptureScreen(true);
         auto now = Steady::now();
         // The clock follows real time; a long stall (a dragged window) counts as one slow frame.
         double dt = std::chrono::duration<double>(now - last).count();

@@ -174,9 +174,14 @@ RasterTarget* Graphics::ScreenTarget() {
 }
 
 bool Graphics::ReadScreenPixels(std::vector<Color32>& out) const {
-    RasterTarget* t = _window ? _window.get() : _offscreen.get();
-    if (!t || !_screenDrawn) return false;
-    t->ReadPixels(out);
+    if (_window) {
+        // A window's back buffer is undefined once shown, so its pixels were kept before that.
+        if (_windowPixels.empty()) return false;
+        out = _windowPixels;
+        return true;
+    }
+    if (!_offscreen || !_screenDrawn) return false;
+    _offscreen->ReadPixels(out);
     return true;
 }
 
@@ -186,8 +191,8 @@ bool Graphics::SaveScreenshot(const std::string& path) const {
         Log::Error("Screenshot " + path + ": no frame was drawn");
         return false;
     }
-    RasterTarget* t = _window ? _window.get() : _offscreen.get();
-    Texture2D image(t->width(), t->height());
+    Texture2D image(_window ? _windowPixelsWidth : _offscreen->width(),
+                    _window ? static_cast<int>(px.size()) / std::max(1, _windowPixelsWidth) : _offscreen->height());
     image.SetPixels32(px);
     if (!WritePNGFile(path, image.EncodeToPNG())) return false;
     Log::Info("Screenshot written to " + path);
@@ -226,6 +231,10 @@ void Graphics::OnRender() {
     RenderScreenOverlay(screen);
     if (screen) {
         _screenDrawn = true;
+        if (screen == _window.get() && _captureScreen) {
+            screen->ReadPixels(_windowPixels);
+            _windowPixelsWidth = screen->width();
+        }
         screen->EndFrame();
     }
     _direct.clear();

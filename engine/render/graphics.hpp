@@ -101,9 +101,10 @@ public:
     float dpi() const { return _dpi; }
     void SetScreenSize(int width, int height);
     void SetDpi(float dpi) { _dpi = dpi; }
-    // Draws the screen headless from now on (screenshots, tests); off again with false.
+    // Draws the screen headless from now on (screenshots, tests), and keeps a window's frames for
+    // reading back; off again with false.
     void SetCaptureScreen(bool capture) { _captureScreen = capture; }
-    // The last drawn screen, bottom row first; false when no screen was drawn yet.
+    // The last drawn (or, in a window, last kept) screen, bottom row first; false when there is none.
     bool ReadScreenPixels(std::vector<Color32>& out) const;
     bool SaveScreenshot(const std::string& path) const;
     // Draws into a window from now on (null: back to headless).
@@ -188,6 +189,8 @@ private:
     float _dpi = 96.0f;
     bool _captureScreen = false;
     bool _screenDrawn = false;
+    std::vector<Color32> _windowPixels;
+    int _windowPixelsWidth = 0;
     std::unique_ptr<RasterTarget> _window;
     std::unique_ptr<RasterTarget> _offscreen;
     std::unique_ptr<TextRasterizer> _text;
