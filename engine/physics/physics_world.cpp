@@ -350,8 +350,10 @@ struct PhysicsWorld::Impl {
         DeliverExitsOf(*s);
         s->removed = true;
         Detach(*s);
-        c._state = nullptr;
-        c._physics = nullptr;
+        if (c._state == s) {  // an exit callback may have switched it back on meanwhile
+            c._state = nullptr;
+            c._physics = nullptr;
+        }
         auto it = std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == s; });
         if (it != colliders.end()) {
             if (delivering) retiredColliders.push_back(std::move(*it));
@@ -376,7 +378,6 @@ struct PhysicsWorld::Impl {
             o->setWorldTransform(ColliderPose(s));
         }
         o->setCollisionFlags(flags);
-        if (s.collider->kind() == Collider::Kind::Mesh) o->setCustomDebugColor(btVector3(0, 0, 0));
         dynamics.addCollisionObject(o.get());
         s.object = std::move(o);
         RememberPlacement(s);
