@@ -109,6 +109,27 @@ TEST(Triggers, DisablingOrDestroyingEndsThePairWithAnExitToTheOtherSideOnly) {
     EXPECT_EQ(t.log.size(), 1u);
 }
 
+TEST(Triggers, AColliderSwitchedBackOnByTheExitItCausedStaysInTheSimulation) {
+    WalkThrough t;
+    struct Stubborn : Component {
+        void OnTriggerExit(Collider& other) override { other.SetEnabled(true); }
+    };
+    t.zone->Add<Stubborn>();
+    t.walker->transform().SetPosition({0, 0, 0});
+    Steps(t.w, 1);
+    Collider& c = *t.walker->Get<Collider>();
+    c.SetEnabled(false);
+    EXPECT_TRUE(c.enabled());
+    EXPECT_NE(c.attachedRigidbody(), nullptr) << "registered again, with its body";
+    EXPECT_EQ(t.w.system<PhysicsWorld>().colliderCount(), 2);
+    t.log.clear();
+    Steps(t.w, 1);
+    EXPECT_EQ(t.log.front(), "zone:TriggerEnter:walker") << "and it meets the zone afresh";
+    t.w.Destroy(t.walker);
+    Steps(t.w, 2);
+    EXPECT_EQ(t.w.system<PhysicsWorld>().colliderCount(), 1);
+}
+
 TEST(Collisions, ReachTheColliderObjectAndTheBodyObjectWithContactDetails) {
     TestWorld w;
     std::vector<std::string> log;
