@@ -1,7 +1,7 @@
 #pragma once
 // Collider: the base of every collision shape. A collider whose object (or an ancestor) has a
 // Rigidbody moves with that body; one without a body is static, and moving its transform moves it
-// in the physics world at the next physics step. A trigger reports overlaps instead of colliding.
+// in the physics world by the next physics step or query. A trigger reports overlaps, not collisions.
 // Trigger and collision callbacks need a Rigidbody on at least one side of the pair (and, for
 // collisions, one that is not kinematic). They reach every component of the collider's object, and
 // of its body's object, that overrides them, whether that component is enabled or not; switching a

@@ -45,6 +45,14 @@ TEST(Triggers, EnterStayAndExitInThatOrderOverAWalkThrough) {
     EXPECT_TRUE(t.w.log().lines().empty()) << t.w.log().Dump();
 }
 
+TEST(Triggers, ADisabledComponentStillHearsItsObjectsContacts) {
+    WalkThrough t;
+    t.zone->Get<Recorder>()->SetEnabled(false);
+    t.walker->transform().SetPosition({0, 0, 0});
+    Steps(t.w, 1);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"zone:TriggerEnter:walker", "walker:TriggerEnter:zone"}));
+}
+
 TEST(Triggers, TeleportingAcrossATriggerTouchesNothingInBetween) {
     WalkThrough t;
     t.walker->transform().SetPosition({3, 0, 0});
