@@ -25,8 +25,8 @@ TEST(Colliders, BodiesLandOnMeshesAndCapsulesStandOnTheirCaps) {
 }
 
 TEST(Colliders, ATriggerRidingOnABodyMeetsStaticCollidersAndCanGrowAtRunTime) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     TestWorld w;
-    std::vector<std::string> log;
     SceneObject& creature = Ball(w, "creature", {0, 0, 0}, 0.5f);
     creature.Get<Rigidbody>()->SetKinematic(true);
     SceneObject& sight = w.CreateObject("sight");

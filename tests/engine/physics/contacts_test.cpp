@@ -8,8 +8,8 @@ using namespace physics_test;
 
 // A kinematic walker crossing a static trigger, one step at a time.
 struct WalkThrough {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     TestWorld w;
-    std::vector<std::string> log;
     SceneObject* zone;
     SceneObject* walker;
     Rigidbody* body;
@@ -67,8 +67,8 @@ TEST(Triggers, TeleportingAcrossATriggerTouchesNothingInBetween) {
 }
 
 TEST(Triggers, StaticCollidersDoNotTriggerEachOtherAndMovedStaticTriggersFollow) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     TestWorld w;
-    std::vector<std::string> log;
     SceneObject& zone = Box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
     Box(w, "wall", {0, 0, 0}, {1, 1, 1});
     Record(zone, log);
@@ -139,8 +139,8 @@ TEST(Triggers, AColliderSwitchedBackOnByTheExitItCausedStaysInTheSimulation) {
 }
 
 TEST(Collisions, ReachTheColliderObjectAndTheBodyObjectWithContactDetails) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     TestWorld w;
-    std::vector<std::string> log;
     SceneObject& ground = Box(w, "ground", {0, -0.5f, 0}, {10, 1, 10});
     ground.tag = "Terrain";
     ground.layer = 9;
