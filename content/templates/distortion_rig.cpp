@@ -18,8 +18,9 @@ namespace {
 
 constexpr const char* kDistortionControllerPath = "Animators/Distortion";
 
-// The rest rectangle: 2 wide and 4 high, standing on the rig's origin.
-constexpr Vector3 kTL{-1, 4, 0}, kTR{1, 4, 0}, kBL{-1, 0, 0}, kBR{1, 0, 0};
+// The rest rectangle: 2 wide and 4 high, centred on the rig's origin (drawings are fitted into a box
+// centred there).
+constexpr Vector3 kTL{-1, 2, 0}, kTR{1, 2, 0}, kBL{-1, -2, 0}, kBR{1, -2, 0};
 
 std::shared_ptr<engine::AnimationClip> Pose(const char* name, float length, Vector3 dTop, Vector3 dBottom) {
     auto clip = std::make_shared<engine::AnimationClip>(name);

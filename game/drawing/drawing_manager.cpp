@@ -1,15 +1,492 @@
 #include "game/drawing/drawing_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/localization.hpp"
+#include "game/core/constants.hpp"
+#include "game/core/save_game_manager.hpp"
+#include "game/drawing/draw_canvas.hpp"
+#include "game/drawing/drawing.hpp"
+#include "game/drawing/olvex_colors.hpp"
+#include "game/drawing/stickman_drawing.hpp"
+#include "game/drawing/ui_draw_controls.hpp"
+#include "game/drawn_items/tool_drawing.hpp"
+#include "game/drawn_items/world_drawing.hpp"
+#include "game/expansion/dlc_manager.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/ui_sketchbook.hpp"
+#include "game/services/sharing_service.hpp"
 
 namespace game {
 
 engine::Ref<DrawingManager> DrawingManager::instance;
 
-void DrawingManager::OnCreate() { instance = engine::Ref<DrawingManager>(this); }
+namespace {
+
+GameScreen* Screen() { return GameScreen::instance.get(); }
+
+bool IsCanvasKind(DrawingType type) {
+    return type == DrawingType::Stickman || type == DrawingType::Friend || type == DrawingType::Pickaxe ||
+           type == DrawingType::Sword || type == DrawingType::Key;
+}
+
+bool PencilCollected(DrawingType type) {
+    const auto pencils = DLCManager::collectedPencils();
+    return std::find(pencils.begin(), pencils.end(), type) != pencils.end();
+}
+
+bool AnySaved(DrawingType type) {
+    const SaveGameManager& save = SaveGameManager::instance();
+    const std::optional<DrawingSet>* set = nullptr;
+    switch (type) {
+        case DrawingType::Stickman:
+            set = &save.stickmen();
+            break;
+        case DrawingType::Friend:
+            set = &save.friends();
+            break;
+        case DrawingType::Pickaxe:
+            set = &save.pickaxes();
+            break;
+        case DrawingType::Sword:
+            set = &save.swords();
+            break;
+        case DrawingType::Key:
+            set = &save.keys();
+            break;
+        default:
+            return false;
+    }
+    return *set && !(*set)->empty();
+}
+
+ToolType ToolOf(DrawingType type) {
+    switch (type) {
+        case DrawingType::Pickaxe:
+            return ToolType::Pickaxe;
+        case DrawingType::Sword:
+            return ToolType::Sword;
+        case DrawingType::Key:
+            return ToolType::Key;
+        default:
+            return ToolType::None;
+    }
+}
+
+}  // namespace
+
+DrawingManager::DrawingManager() : selectedColor(OlvexColors::Orange) {}
+
+void DrawingManager::OnCreate() {
+    instance = this;
+    auto container = [&](const char* name, engine::SceneObject* parent) {
+        engine::SceneObject& object = world().CreateObject(name);
+        object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
+        return engine::Ref<engine::SceneObject>(object);
+    };
+    drawings = container("WorldDrawings", nullptr);
+    leaves = container("Leaves", drawings.get());
+    wires = container("Wires", drawings.get());
+    ice = container("Ices", drawings.get());
+}
 
 void DrawingManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
+}
+
+void DrawingManager::OnStart() {
+    _canvas = world().FindObjectOfType<DrawCanvas>(true);
+    if (engine::SceneObject* cam = world().FindWithTag("CanvasCamera"))
+        _canvasCamera = cam->Get<engine::Camera>();
+    if (engine::SceneObject* cam = world().FindWithTag("MainCamera"))
+        _mainCamera = cam->Get<engine::Camera>();
+
+    _playerStart = {0, 7, 0};
+    if (engine::SceneObject* spawn = world().FindWithTag("PlayerSpawn"))
+        _playerStart += spawn->transform().position();
+
+    SaveGameManager& save = SaveGameManager::instance();
+    if (intro) {
+        NewIntroStickman();
+    } else if (PlayerExists()) {
+        const bool saved = AnySaved(DrawingType::Stickman);
+        if (!PlayerHasStickman() && !saved) {
+            NewSketchbookDrawing(DrawingType::Stickman, 0, false);
+        } else if (!PlayerHasStickman()) {
+            DisableCanvas();
+            StartRoutine(WaitForScreen());
+            DrawingType toolKind;
+            if (Constants::GetDrawingTypeFromTool(save.saveData.selectedTool, toolKind) &&
+                !PencilCollected(toolKind)) {
+                save.saveData.selectedTool = ToolType::None;
+            }
+            if (player.equipSelections) player.equipSelections();
+            if (auto* music = world().FindObjectOfType<engine::AudioSource>()) music->Play();
+            if (player.moveTo) player.moveTo(_playerStart);
+        }
+    } else {
+        DisableCanvas();
+        if (Screen()) Screen()->ShowGameUI();
+    }
+    LoadTemplates();
+    StartRoutine(StartNoise());
+}
+
+void DrawingManager::LoadTemplates() {
+    // The world kinds create these by path; a path with no template stays empty.
+    auto& resources = world().resources();
+    auto load = [&](std::string& field, const char* path) {
+        field = resources.FindTemplate(path) ? path : "";
+    };
+    load(wireSparksObject, "Prefabs/WireSparks");
+    load(iceSteamObject, "Prefabs/IceSteam");
+    load(iceCubeObject, "Prefabs/IceCube");
+    load(rainParticlesObject, "Prefabs/RainParticles");
+    load(rainEffectObject, "Prefabs/RainEffect");
+    load(eggEffectObject, "Prefabs/EggEffect");
+    load(birdPrefab, "Prefabs/Bird");
+    load(fatBirdPrefab, "Prefabs/FatBird");
+    load(blueDragonPrefab, "Prefabs/BlueDragon");
+    load(redDragonPrefab, "Prefabs/RedDragon");
+}
+
+engine::Routine DrawingManager::WaitForScreen() {
+    while (!GameScreen::instance) co_await engine::NextFrame();
+    if (!GameScreen::instance->gameUIVisible) {
+        GameScreen::instance->StartHidden();
+    } else {
+        GameScreen::instance->ShowGameUI();
+    }
+}
+
+void DrawingManager::ShowCanvasUI(DrawingType type, bool backAvailable) {
+    if (Screen()) {
+        Screen()->ShowCanvasDrawUI(type, backAvailable);
+    } else {
+        StartRoutine(ShowCanvasWhenScreenReady(type, backAvailable));
+    }
+}
+
+// The in-level screen loads beside the scene and may arrive a few frames after the canvas opened.
+engine::Routine DrawingManager::ShowCanvasWhenScreenReady(DrawingType type, bool backAvailable) {
+    const engine::Ref<Drawing> opened = currentDrawing;
+    while (!GameScreen::instance) co_await engine::NextFrame();
+    if (opened && currentDrawing == opened) GameScreen::instance->ShowCanvasDrawUI(type, backAvailable);
+}
+
+engine::Routine DrawingManager::StartNoise() {
+    co_await engine::Seconds(1);
+    if (drawingNoise) drawingNoise->sceneObject().SetActive(true);
+}
+
+// --- canvas ------------------------------------------------------------------------------------------
+
+void DrawingManager::SetPlayerMovement(bool enabled) {
+    if (PlayerExists() && player.setMovementEnabled) player.setMovementEnabled(enabled);
+}
+
+void DrawingManager::DisableCanvas() {
+    if (_canvas) _canvas->sceneObject().SetActive(false);
+    if (_canvasCamera) _canvasCamera->sceneObject().SetActive(false);
+    if (_mainCamera) _mainCamera->sceneObject().SetActive(true);
+    SetPlayerMovement(true);
+}
+
+void DrawingManager::EnableCanvas(bool disableMainCameraObject) {
+    if (_canvas) _canvas->sceneObject().SetActive(true);
+    if (_canvasCamera) _canvasCamera->sceneObject().SetActive(true);
+    if (_mainCamera) {
+        if (disableMainCameraObject) {
+            _mainCamera->sceneObject().SetActive(false);
+        } else {
+            _mainCamera->SetEnabled(false);
+        }
+    }
+    SetPlayerMovement(false);
+}
+
+Drawing& DrawingManager::CreateCanvasDrawing(DrawingType type) {
+    engine::SceneObject& object = world().CreateObject("drawing");
+    object.transform().SetParent(&transform(), false);
+    if (_canvas) object.transform().SetPosition(_canvas->transform().position());
+    Drawing* drawing = nullptr;
+    switch (type) {
+        case DrawingType::Pickaxe:
+            drawing = &object.Add<PickaxeDrawing>();
+            break;
+        case DrawingType::Sword:
+            drawing = &object.Add<SwordDrawing>();
+            break;
+        case DrawingType::Key:
+            drawing = &object.Add<KeyDrawing>();
+            break;
+        case DrawingType::Friend:
+            drawing = &object.AddWith<StickmanDrawing>(
+                [](StickmanDrawing& d) { d.drawingType = DrawingType::Friend; });
+            break;
+        default:
+            drawing = &object.Add<StickmanDrawing>();
+            break;
+    }
+    object.name = engine::Localization::Of(world()).Get(ToString(type));
+    currentDrawing = drawing;
+    selectedThickness = drawing->thickness;
+    return *drawing;
+}
+
+void DrawingManager::NewSketchbookDrawing(DrawingType type, int16_t /*index*/, bool backAvailable) {
+    EnableCanvas(true);
+    CreateCanvasDrawing(type);
+    ShowCanvasUI(type, backAvailable);
+}
+
+void DrawingManager::EditSketchbookDrawing(DrawingType type, int16_t index) {
+    NewSketchbookDrawing(type, 0, true);
+    const DrawingData data = SaveGameManager::instance().GetData(type, index);
+    if (currentDrawing && currentDrawing->LoadDrawing(data, true)) {
+        if (UIDrawControls::instance) UIDrawControls::instance->Show();
+    }
+}
+
+void DrawingManager::TakeReceivedDrawing(DrawingType type) {
+    SharingService& sharing = SharingService::instance();
+    if (!sharing.recievedDrawing || sharing.drawing.type != type || !currentDrawing) return;
+    // A received drawing without usable strokes is not taken: the canvas stays empty to draw on.
+    if (!currentDrawing->LoadDrawing(sharing.drawing, true)) {
+        engine::Log::Warning("The received drawing has no strokes to draw; it is left unused");
+        currentDrawing->completed = false;
+        return;
+    }
+    sharing.UseDrawing();
+    SaveGameManager::instance().saveData.sketchbookCollected = true;
+    if (UIDrawControls::instance) UIDrawControls::instance->Show();
+}
+
+void DrawingManager::NewIntroStickman() {
+    EnableCanvas(true);
+    SaveGameManager& save = SaveGameManager::instance();
+    save.saveData.selectedStickman = save.GetFirstEmptySlot(DrawingType::Stickman, 0);
+    auto& drawing = static_cast<StickmanDrawing&>(CreateCanvasDrawing(DrawingType::Stickman));
+    drawing.intro = true;
+    ShowCanvasUI(DrawingType::Stickman, false);
+    TakeReceivedDrawing(DrawingType::Stickman);
+}
+
+void DrawingManager::NewEvilFriend() {
+    EnableCanvas(false);
+    SaveGameManager& save = SaveGameManager::instance();
+    save.saveData.selectedFriend = save.GetFirstEmptySlot(DrawingType::Friend, 0);
+    auto& drawing = static_cast<StickmanDrawing&>(CreateCanvasDrawing(DrawingType::Friend));
+    drawing.intro = true;
+    ShowCanvasUI(DrawingType::Friend, false);
+    TakeReceivedDrawing(DrawingType::Friend);
+}
+
+bool DrawingManager::DrawingForNewPencil(DrawingType type) {
+    switch (type) {
+        case DrawingType::Friend:
+            NewEvilFriend();
+            return true;
+        case DrawingType::Pickaxe:
+        case DrawingType::Sword:
+        case DrawingType::Key: {
+            if (AnySaved(type)) return false;
+            if (UISketchbook::instance) UISketchbook::instance->currentTab = type;
+            NewSketchbookDrawing(type, 0, false);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// --- world pencils ----------------------------------------------------------------------------------
+
+bool DrawingManager::CanStartWorldDrawing() const {
+    if (currentDrawing) return false;
+    if (preventDrawing && preventDrawing()) return false;
+    if (PlayerExists() && player.isDead && player.isDead()) return false;
+    return true;
+}
+
+void DrawingManager::BeginWorldDrawing(DrawingType type, const engine::Ref<engine::SceneObject>& particles) {
+    drawParticles = particles;
+    if (drawParticles) drawParticles->SetActive(true);
+    if (Screen()) Screen()->ShowDrawUI(type);
+}
+
+template <class T>
+engine::Ref<T> DrawingManager::CreateWorldDrawing(const char* name, engine::SceneObject* parent) {
+    engine::SceneObject& object = world().CreateObject(name);
+    object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
+    T& drawing = object.Add<T>();
+    currentDrawing = &drawing;
+    return engine::Ref<T>(drawing);
+}
+
+engine::Ref<LeafDrawing> DrawingManager::NewLeaf() {
+    return CreateWorldDrawing<LeafDrawing>("leaf", nullptr);
+}
+engine::Ref<WireDrawing> DrawingManager::NewWire() {
+    return CreateWorldDrawing<WireDrawing>("wire", wires.get());
+}
+engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
+
+void DrawingManager::StartLeaf(engine::SceneObject*) {
+    if (!CanStartWorldDrawing()) return;
+    BeginWorldDrawing(DrawingType::Leaf, leafParticles);
+    NewLeaf();
+}
+
+void DrawingManager::StartWire(engine::SceneObject*) {
+    if (!CanStartWorldDrawing()) return;
+    BeginWorldDrawing(DrawingType::Wire, wireParticles);
+    NewWire();
+}
+
+void DrawingManager::StartRain(engine::SceneObject*) {
+    if (!CanStartWorldDrawing()) return;
+    BeginWorldDrawing(DrawingType::Rain, rainParticles);
+    CreateWorldDrawing<RainDrawing>("rain", nullptr);
+}
+
+void DrawingManager::StartEgg(engine::SceneObject*) {
+    if (!CanStartWorldDrawing()) return;
+    BeginWorldDrawing(DrawingType::Egg, eggParticles);
+    CreateWorldDrawing<EggDrawing>("egg", nullptr);
+}
+
+void DrawingManager::StartIce(engine::SceneObject*) {
+    if (!CanStartWorldDrawing()) return;
+    BeginWorldDrawing(DrawingType::Ice, iceParticles);
+    NewIce();
+}
+
+// --- the drawing in progress --------------------------------------------------------------------------
+
+void DrawingManager::StopDrawingEffects() {
+    if (drawParticles) {
+        drawParticles->SetActive(false);
+        drawParticles.reset();
+    }
+    if (drawingNoise) drawingNoise->Stop();
+}
+
+void DrawingManager::CompleteStickman() {
+    DisableCanvas();
+    auto* drawing = dynamic_cast<StickmanDrawing*>(currentDrawing.get());
+    if (!drawing) return;
+    SaveGameManager& save = SaveGameManager::instance();
+    if (intro) {
+        if (!PlayerHasStickman()) {
+            save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedStickman);
+            if (PlayerExists() && player.setStickmanDrawing) player.setStickmanDrawing(*drawing);
+            drawing->Complete();
+        }
+        if (Screen()) Screen()->ShowGameUI();
+    } else if (!PlayerExists() || PlayerHasStickman()) {
+        drawing->SaveAndRemove(save.saveData.selectedStickman);
+        if (Screen()) Screen()->ShowSketchbookAtTab(DrawingType::Stickman, -1);
+        save.SetPlayerName(drawing->sceneObject().name);
+    } else {
+        // The record keeps the strokes as drawn: it is taken before fitting bends them into the rig,
+        // and goes into a free slot so that no saved figure is overwritten.
+        save.SetPlayerName(drawing->sceneObject().name);
+        const DrawingData data = drawing->GetDrawingData();
+        const int16_t slot = save.GetFirstEmptySlot(DrawingType::Stickman, 0);
+        if (player.setStickmanDrawing) player.setStickmanDrawing(*drawing);
+        drawing->Complete();
+        save.saveData.selectedStickman = slot;
+        save.SaveDrawing(data, slot);
+        if (Screen()) Screen()->ShowGameUI();
+        if (player.moveTo) player.moveTo(_playerStart);
+        if (player.enableGravity) player.enableGravity();
+    }
+}
+
+void DrawingManager::CompleteFriend() {
+    DisableCanvas();
+    auto* drawing = dynamic_cast<StickmanDrawing*>(currentDrawing.get());
+    if (!drawing) return;
+    SaveGameManager& save = SaveGameManager::instance();
+    const std::string name = drawing->sceneObject().name;
+    if (intro) {
+        if (_mainCamera) _mainCamera->SetEnabled(true);
+        save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedFriend);
+        save.saveData.introComplete = true;
+        save.SaveGameData();
+        drawing->Complete();
+        if (Screen()) Screen()->ShowGameUI();
+    } else {
+        drawing->SaveAndRemove(save.saveData.selectedFriend);
+        if (Screen()) Screen()->ShowSketchbookAtTab(DrawingType::Friend, -1);
+    }
+    save.SetFriendName(name);
+}
+
+void DrawingManager::CompleteCurrentDrawing() {
+    StopDrawingEffects();
+    if (!currentDrawing) return;
+    const DrawingType type = currentDrawing->drawingType;
+    SaveGameManager& save = SaveGameManager::instance();
+    if (type == DrawingType::Stickman) {
+        CompleteStickman();
+    } else if (type == DrawingType::Friend) {
+        CompleteFriend();
+    } else if (auto* canvas = dynamic_cast<CanvasDrawing*>(currentDrawing.get())) {
+        canvas->SaveAndRemove(save.GetIndexOfSelected(type));
+        DisableCanvas();
+        if (PencilCollected(type)) {
+            const ToolType tool = ToolOf(type);
+            if (save.saveData.selectedTool != tool) save.saveData.selectedTool = tool;
+            save.SaveGameData();
+        }
+        if (Screen()) Screen()->ShowSketchbookAtTab(type, -1);
+    } else {
+        if (Screen()) Screen()->ShowGameUI();
+        currentDrawing->Complete();
+    }
+    currentDrawing.reset();
+}
+
+void DrawingManager::CancelCurrentDrawing(engine::SceneObject* /*sender*/) {
+    StopDrawingEffects();
+    if (!currentDrawing) return;
+    const DrawingType type = currentDrawing->drawingType;
+    if (IsCanvasKind(type) && dynamic_cast<CanvasDrawing*>(currentDrawing.get())) {
+        SaveGameManager::instance().CorrectSelected(type);
+        DisableCanvas();
+        if (Screen()) Screen()->ShowSketchbookAtTab(type, -1);
+    } else if (Screen()) {
+        Screen()->ShowGameUI();
+    }
+    currentDrawing->Remove();
+    currentDrawing.reset();
+}
+
+void DrawingManager::UndoCurrentDrawing() {
+    if (!currentDrawing) return;
+    if (currentDrawing->Undo() != UndoResult::LineRemoved) HideDrawControls();
+}
+
+void DrawingManager::SetColor(const engine::Color& color) {
+    selectedColor = color;
+    if (currentDrawing) currentDrawing->SetColor(color);
+}
+
+void DrawingManager::SetThickness(float t) {
+    selectedThickness = t;
+    if (currentDrawing) currentDrawing->thickness = t;
+}
+
+float DrawingManager::thickness() const {
+    return currentDrawing ? currentDrawing->thickness : selectedThickness;
 }
 
 void DrawingManager::PlayLineEndSound() {
@@ -18,9 +495,20 @@ void DrawingManager::PlayLineEndSound() {
     if (lineEndSound) drawingNoise->PlayOneShot(lineEndSound);
 }
 
-// The drawing controls belong to the in-level screen; until a scene has them there is nothing to show.
-void DrawingManager::ShowDrawControls() {}
+void DrawingManager::ShowDrawControls() {
+    if (Screen() && Screen()->drawControls) {
+        Screen()->drawControls->Show();
+    } else if (UIDrawControls::instance) {
+        UIDrawControls::instance->Show();
+    }
+}
 
-void DrawingManager::HideDrawControls() {}
+void DrawingManager::HideDrawControls() {
+    if (Screen() && Screen()->drawControls) {
+        Screen()->drawControls->Hide();
+    } else if (UIDrawControls::instance) {
+        UIDrawControls::instance->Hide();
+    }
+}
 
 }  // namespace game

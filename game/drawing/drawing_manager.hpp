@@ -1,37 +1,152 @@
 #pragma once
-// DrawingManager: the scene's owner of the drawing in progress. This is the part a drawing talks to
-// while it is drawn: the stroke-end sound, the Done/Undo controls and the input particles.
+// DrawingManager: the scene's owner of the drawing in progress. It opens the canvas for the figure,
+// the friend and the tools, starts the world drawings from the pencils, completes, cancels and undoes
+// the drawing in progress when the controls ask, and keeps the selected colour and thickness, the
+// containers of the world drawings and the templates the drawn kinds use. When the scene starts it
+// places the player, or opens the canvas when there is no figure to play with yet.
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/math/color.hpp"
+#include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/time/routine.hpp"
+#include "game/core/date_time.hpp"
+#include "game/drawing/drawing_data.hpp"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Camera;
 class SceneObject;
 }  // namespace engine
 
 namespace game {
 
+class DrawCanvas;
+class Drawing;
+class StickmanDrawing;
+class LeafDrawing;
+class WireDrawing;
+class IceDrawing;
+
+// What the manager asks of the scene's player figure. The player installs these when it is created
+// and clears them when it goes; with `exists` unset the scene is played without a figure.
+struct DrawingPlayerHooks {
+    std::function<bool()> exists;
+    std::function<bool()> hasStickmanDrawing;
+    std::function<void(StickmanDrawing&)> setStickmanDrawing;
+    std::function<void(bool)> setMovementEnabled;
+    std::function<bool()> isDead;
+    std::function<void(const engine::Vector3&)> moveTo;
+    std::function<void()> enableGravity;
+    std::function<void()> equipSelections;  // puts the saved figure, friend and tool on
+};
+
 class DrawingManager : public engine::Component {
 public:
     static engine::Ref<DrawingManager> instance;
 
+    bool intro = false;  // content: the intro scene
+    engine::Ref<Drawing> currentDrawing;
+    engine::Color selectedColor;
+    float selectedThickness = 0.2f;
+    int drawingLayer = 0;  // content: the layer of every canvas drawing's object
+
+    // Templates the drawn kinds create, loaded at start from their resource paths (empty when missing).
+    std::string wireSparksObject, iceSteamObject, iceCubeObject, rainParticlesObject, rainEffectObject,
+        eggEffectObject, birdPrefab, fatBirdPrefab, blueDragonPrefab, redDragonPrefab;
+
+    // Containers of the world drawings, made when created.
+    engine::Ref<engine::SceneObject> drawings, leaves, wires, ice;
+    // Content: the particles shown at the pen while each world kind is drawn.
+    engine::Ref<engine::SceneObject> leafParticles, wireParticles, rainParticles, eggParticles, iceParticles;
     // The particles of the world drawing in progress; the drawing moves them to each new input point.
     engine::Ref<engine::SceneObject> drawParticles;
     // Plays while a stroke is drawn; the stroke-end sound plays once on it.
     engine::Ref<engine::AudioSource> drawingNoise;
     std::shared_ptr<const engine::AudioClip> lineEndSound;
 
+    DrawingPlayerHooks player;
+    // Installed by the game camera: true while it forbids drawing in the world (cinematics).
+    std::function<bool()> preventDrawing;
+
+    DrawingManager();
+
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+
+    // --- canvas drawings ------------------------------------------------------------------------------
+    void NewSketchbookDrawing(DrawingType type, int16_t index, bool backAvailable);
+    void EditSketchbookDrawing(DrawingType type, int16_t index);
+    void NewIntroStickman();
+    void NewEvilFriend();
+    bool DrawingForNewPencil(DrawingType type);
+    void DisableCanvas();
+
+    // --- world pencils --------------------------------------------------------------------------------
+    void StartLeaf(engine::SceneObject* sender);
+    void StartWire(engine::SceneObject* sender);
+    void StartRain(engine::SceneObject* sender);
+    void StartEgg(engine::SceneObject* sender);
+    void StartIce(engine::SceneObject* sender);
+    engine::Ref<LeafDrawing> NewLeaf();
+    engine::Ref<WireDrawing> NewWire();
+    engine::Ref<IceDrawing> NewIce();
+
+    // --- the drawing in progress ----------------------------------------------------------------------
+    void CompleteCurrentDrawing();
+    void CancelCurrentDrawing(engine::SceneObject* sender);
+    void UndoCurrentDrawing();
+    void SetColor(const engine::Color& color);
+    void SetThickness(float t);
+    float thickness() const;
 
     // Stroke end: stops the drawing noise and plays the stroke-end sound once on it.
     void PlayLineEndSound();
-    // Stroke end and stroke start: the Done/Undo controls of the screen, once it has them.
+    // Stroke end and stroke start: the Done/Undo controls of the screen.
     void ShowDrawControls();
     void HideDrawControls();
+
+    engine::Vector3 playerStart() const { return _playerStart; }
+
+    static void RegisterEntryPoints(engine::EntryPoints<DrawingManager> e) {
+        e.add("CompleteCurrentDrawing", &DrawingManager::CompleteCurrentDrawing);
+        e.add("UndoCurrentDrawing", &DrawingManager::UndoCurrentDrawing);
+        e.add("ShowDrawControls", &DrawingManager::ShowDrawControls);
+        e.add("HideDrawControls", &DrawingManager::HideDrawControls);
+    }
+
+private:
+    bool PlayerExists() const { return player.exists && player.exists(); }
+    bool PlayerHasStickman() const {
+        return PlayerExists() && player.hasStickmanDrawing && player.hasStickmanDrawing();
+    }
+    void SetPlayerMovement(bool enabled);
+    void EnableCanvas(bool disableMainCameraObject);
+    // A new canvas drawing of `type` under the manager at the canvas, named after its kind.
+    Drawing& CreateCanvasDrawing(DrawingType type);
+    void StopDrawingEffects();
+    bool CanStartWorldDrawing() const;
+    void BeginWorldDrawing(DrawingType type, const engine::Ref<engine::SceneObject>& particles);
+    template <class T>
+    engine::Ref<T> CreateWorldDrawing(const char* name, engine::SceneObject* parent);
+    void TakeReceivedDrawing(DrawingType type);
+    void CompleteStickman();
+    void CompleteFriend();
+    void LoadTemplates();
+    engine::Routine WaitForScreen();
+    engine::Routine StartNoise();
+    void ShowCanvasUI(DrawingType type, bool backAvailable);
+    engine::Routine ShowCanvasWhenScreenReady(DrawingType type, bool backAvailable);
+
+    engine::Ref<DrawCanvas> _canvas;
+    engine::Ref<engine::Camera> _canvasCamera;
+    engine::Ref<engine::Camera> _mainCamera;
+    engine::Vector3 _playerStart{0, 7, 0};
 };
 
 }  // namespace game
