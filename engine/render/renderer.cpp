@@ -7,6 +7,21 @@
 
 namespace engine {
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      sortingOrder(other.sortingOrder),
+      _materials(other._materials),
+      _instanced(other._instanced) {
+    for (size_t i = 0; i < _materials.size(); ++i) {
+        if (_instanced[i] && _materials[i]) _materials[i] = std::make_shared<Material>(*_materials[i]);
+    }
+}
+
+MeshFilter::MeshFilter(const MeshFilter& other)
+    : Component(other), sharedMesh(other.sharedMesh), _own(other._own) {
+    if (_own && sharedMesh) sharedMesh = std::make_shared<Mesh>(*sharedMesh);
+}
+
 void Renderer::OnEnable() { world().system<Graphics>().Register(this); }
 void Renderer::OnDisable() {
     if (auto* g = world().findSystem<Graphics>()) g->Unregister(this);

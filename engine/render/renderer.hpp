@@ -19,6 +19,10 @@ class Renderer : public Component {
 public:
     int sortingOrder = 0;  // within a render queue, lower draws first
 
+    Renderer() = default;
+    // A copy (a cloned object) gets its own copies of the materials the original owned.
+    Renderer(const Renderer& other);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,6 +59,10 @@ private:
 class MeshFilter final : public Component {
 public:
     std::shared_ptr<Mesh> sharedMesh;
+
+    MeshFilter() = default;
+    // A copy owns a copy of a mesh the original owned; shared meshes stay shared.
+    MeshFilter(const MeshFilter& other);
     // This object's own copy of the mesh, made on first use; from then on also the shared one.
     std::shared_ptr<Mesh> mesh();
     void SetMesh(std::shared_ptr<Mesh> m) {

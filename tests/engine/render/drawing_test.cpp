@@ -321,3 +321,31 @@ TEST(Drawing, BlendModesCombineWithWhatIsBelow) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Drawing, ClonesOwnCopiesOfWhatTheOriginalOwned) {
+    TestWorld world;
+    SceneObject& original = CreatePrimitive(world, PrimitiveType::Cube, "Crate");
+    original.Get<MeshRenderer>()->material()->SetColor(Color::red());
+    original.Get<MeshFilter>()->mesh()->name = "Crate Mesh";
+    SceneObject& copy = world.Instantiate(original);
+
+    auto* r = copy.Get<MeshRenderer>();
+    EXPECT_EQ(r->sharedMaterial()->name, original.Get<MeshRenderer>()->sharedMaterial()->name);
+    EXPECT_NE(r->sharedMaterial(), original.Get<MeshRenderer>()->sharedMaterial());
+    r->material()->SetColor(Color::blue());
+    EXPECT_EQ(original.Get<MeshRenderer>()->sharedMaterial()->color(), Color::red());
+    EXPECT_NE(copy.Get<MeshFilter>()->sharedMesh, original.Get<MeshFilter>()->sharedMesh);
+    EXPECT_EQ(copy.Get<MeshFilter>()->sharedMesh->name, "Crate Mesh");
+
+    // Objects on the shared standard mesh and material keep sharing them.
+    SceneObject& plain = CreatePrimitive(world, PrimitiveType::Quad);
+    SceneObject& plainCopy = world.Instantiate(plain);
+    EXPECT_EQ(plainCopy.Get<MeshFilter>()->sharedMesh, Mesh::Primitive(PrimitiveType::Quad));
+    EXPECT_EQ(plainCopy.Get<MeshRenderer>()->sharedMaterial(), plain.Get<MeshRenderer>()->sharedMaterial());
+}
+
+}  // namespace
+}  // namespace engine
