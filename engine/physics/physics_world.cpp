@@ -969,7 +969,7 @@ struct PhysicsWorld::Impl {
                 auto it = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
                                        [&](const Pair& q) { return q.Same(pair); });
                 if (it == found.end()) {
-                    found.push_back(std::move(pair));
+                    found.push_back(pair);
                     it = found.end() - 1;
                 }
                 if (trigger) continue;
@@ -997,7 +997,7 @@ struct PhysicsWorld::Impl {
                 m.first = first;
                 m.count += p.count;
             } else {
-                merged.push_back(std::move(p));
+                merged.push_back(p);
             }
         }
         return merged;

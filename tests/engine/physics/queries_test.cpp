@@ -27,11 +27,13 @@ struct Row {
     }
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
+        out.reserve(hits.size());
         for (auto& h : hits) out.push_back(h.collider->sceneObject().name);
         return out;
     }
     static std::vector<std::string> Names(const std::vector<Ref<Collider>>& found) {
         std::vector<std::string> out;
+        out.reserve(found.size());
         for (auto& c : found) out.push_back(c->sceneObject().name);
         return out;
     }
