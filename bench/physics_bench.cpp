@@ -154,7 +154,7 @@ void BM_EngineQueries(benchmark::State& state) {
     int hits = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
-            float x = static_cast<float>(i % 10) * 3.0f - 14.0f, int column = i % 10, row = i / 10;
+            int column = i % 10, row = i / 10;
             float x = static_cast<float>(column) * 3.0f - 14.0f, z = static_cast<float>(row) * 3.0f - 14.0f;
             RaycastHit hit;
             hits += physics.Raycast(Ray({x, 20, z}, {0, -1, 0}), hit, 100) ? 1 : 0;
