@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/scenes/boot_scene.hpp"
+#include "content/scenes/drawing_demo.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "engine/scene/world.hpp"
 
@@ -9,6 +10,7 @@ namespace content {
 void RegisterAll(engine::World& world) {
     RegisterBootScene(world.scenes());
     RegisterDistortionRig(world);
+    RegisterDrawingDemo(world.scenes());
 }
 
 }  // namespace content
