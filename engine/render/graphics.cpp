@@ -191,8 +191,9 @@ bool Graphics::SaveScreenshot(const std::string& path) const {
         Log::Error("Screenshot " + path + ": no frame was drawn");
         return false;
     }
-    Texture2D image(_window ? _windowPixelsWidth : _offscreen->width(),
-                    _window ? static_cast<int>(px.size()) / std::max(1, _windowPixelsWidth) : _offscreen->height());
+    Texture2D image(
+        _window ? _windowPixelsWidth : _offscreen->width(),
+        _window ? static_cast<int>(px.size()) / std::max(1, _windowPixelsWidth) : _offscreen->height());
     image.SetPixels32(px);
     if (!WritePNGFile(path, image.EncodeToPNG())) return false;
     Log::Info("Screenshot written to " + path);
@@ -272,7 +273,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     uint32_t seq = 0;
 
     auto consider = [&](const Mesh* mesh, const Matrix4x4& m, int layer, Item proto) {
-        if (!mesh || mesh->triangles().empty()) return false;
+        if (!mesh || mesh->triangles().empty() || !mesh->drawable()) return false;
         if (layer < 0 || layer > 31 || !(mask & (1 << layer))) return false;
         Bounds wb = TransformBounds(mesh->bounds(), m);
         if (!TestPlanesAABB(planes, wb)) return false;
@@ -540,6 +541,7 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
     // Consecutive draws with the same material and texture go out as one batch.
     _batchUsed = 0;
     for (const Direct& d : _screen) {
+        if (!d.mesh->drawable()) continue;
         const Shader& shader = *d.material->shader();
         const Texture* tex = d.texture ? d.texture.get() : d.material->mainTexturePtr();
         if (shader.shading != ShadingMode::Textured) tex = nullptr;

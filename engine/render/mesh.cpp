@@ -31,12 +31,14 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
         return;
     }
     auto n = static_cast<uint32_t>(_vertices.size());
-    if (std::any_of(t.begin(), t.end(), [n](uint32_t i) { return i >= n; })) {
+    uint32_t maxIndex = t.empty() ? 0 : *std::max_element(t.begin(), t.end());
+    if (!t.empty() && maxIndex >= n) {
         Log::Error("Mesh '" + name + "': a triangle index is out of range (" + std::to_string(n) +
                    " vertices); kept the old triangles");
         return;
     }
     _triangles = std::move(t);
+    _maxIndex = maxIndex;
     ++_version;
 }
 
@@ -61,6 +63,7 @@ void Mesh::Clear() {
     _colors.clear();
     _uv.clear();
     _normals.clear();
+    _maxIndex = 0;
     _bounds = Bounds();
     _boundsDirty = false;
     ++_version;

@@ -27,6 +27,9 @@ public:
     const std::vector<Vector2>& uv() const { return _uv; }
     const std::vector<Vector3>& normals() const { return _normals; }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
+    // False while the triangles point past the vertices (vertices shrunk before new triangles came);
+    // such a mesh is not drawn.
+    bool drawable() const { return _triangles.empty() || _maxIndex < _vertices.size(); }
 
     // Setting vertices marks the bounds stale; they are recomputed when next read.
     void SetVertices(std::vector<Vector3> v);
@@ -73,6 +76,7 @@ private:
     std::vector<Color> _colors;
     std::vector<Vector2> _uv;
     std::vector<Vector3> _normals;
+    uint32_t _maxIndex = 0;
     mutable Bounds _bounds;
     mutable bool _boundsDirty = false;
     uint64_t _version = 0;

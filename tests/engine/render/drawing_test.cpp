@@ -349,3 +349,34 @@ TEST(Drawing, ClonesOwnCopiesOfWhatTheOriginalOwned) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Drawing, MeshWhoseTrianglesOutrunItsVerticesIsSkippedUntilMended) {
+    TestWorld world;
+    SceneObject& camObj = world.CreateObject("Camera");
+    auto& cam = camObj.Add<Camera>();
+    cam.targetTexture = std::make_shared<RenderTexture>(8, 8);
+    Graphics& g = world.system<Graphics>();
+    auto mesh = Triangle({-1, -1, -5}, {1, -1, 5}, {0, 1, 5});  // crosses the near plane
+    auto mat = Material::Create("Engine/UnlitColor", Color::red());
+
+    // Fewer vertices than the old triangles use, as when a mesh is rebuilt vertices first.
+    mesh->SetVertices({{0, 0, 5}, {1, 0, 5}});
+    EXPECT_FALSE(mesh->drawable());
+    g.DrawMesh(mesh, Matrix4x4(1.0f), mat);
+    world.StepFrame();
+    EXPECT_TRUE(g.drawList().empty());
+
+    mesh->SetTriangles({0, 1, 5});
+    EXPECT_TRUE(world.log().Contains("a triangle index is out of range"));
+    mesh->SetVertices({{-1, -1, -5}, {1, -1, 5}, {0, 1, 5}});
+    EXPECT_TRUE(mesh->drawable());
+    g.DrawMesh(mesh, Matrix4x4(1.0f), mat);
+    world.StepFrame();
+    EXPECT_EQ(g.drawList().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
