@@ -30,6 +30,7 @@ void PrintHelp() {
         "  --platform NAME     run as linux (default), windows, android, iphone, windows-store-x86,\n"
         "                      windows-store-x64, windows-store-arm or windows-phone\n"
         "  --link URL          deliver URL at start as the link that opened the game\n"
+        "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
         "  --help              show this text");
 }
 
@@ -43,7 +44,7 @@ bool ParseNumber(const char* text, double& out) {
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
-    std::string dataDir, link;
+    std::string dataDir, link, scene;
     std::optional<engine::RuntimePlatform> platform;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--link") {
             link = text();
+        } else if (a == "--scene") {
+            scene = text();
         } else {
             std::fprintf(stderr, "olvex: unknown option %s (see --help)\n", argv[i]);
             return 2;
@@ -108,6 +111,6 @@ int main(int argc, char** argv) {
     }
     if (!link.empty()) services.DeliverIncomingLink(link);
     content::RegisterAll(world);
-    if (!world.scenes().LoadScene(0)) return 1;
+    if (!(scene.empty() ? world.scenes().LoadScene(0) : world.scenes().LoadScene(scene))) return 1;
     return engine::Application::Run(world, options);
 }
