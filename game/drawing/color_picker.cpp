@@ -120,7 +120,10 @@ void ColorPicker::OnCenter(engine::SceneObject* centeredObject) {
     }
 }
 
-void ColorPicker::SelectColor(const engine::Color& color) {
+void ColorPicker::SelectColor(const engine::Color& requested) {
+    // A copy: re-enabling the centring reports the swatch nearest the middle first, which may change
+    // the very colour the caller passed by reference (a drawing's stroke colour).
+    const engine::Color color = requested;
     if (!_centerOnChild) return;
     _centerOnChild->SetEnabled(false);
     _centerOnChild->SetEnabled(true);

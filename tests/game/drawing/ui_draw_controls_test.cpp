@@ -1,0 +1,150 @@
+#include "game/drawing/ui_draw_controls.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/tween_position.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/ui/ui_progress_bar.hpp"
+#include "engine/time/time.hpp"
+#include "game/drawing/thickness_button.hpp"
+#include "game/drawing/thickness_button_panel.hpp"
+#include "game/drawing/ui_line_button.hpp"
+#include "game/drawing/ui_pencil_bar.hpp"
+#include "game/screens/ui_name_drop_down.hpp"
+#include "tests/game/drawing/canvas_fixture.hpp"
+
+namespace {
+
+using game::DrawingType;
+using game::UIDrawControls;
+
+class Controls : public canvas_test::CanvasScene {
+protected:
+    UIDrawControls& bar() { return *UIDrawControls::instance; }
+    engine::TweenPosition& tween() { return *bar().GetComponent<engine::TweenPosition>(); }
+};
+
+TEST_F(Controls, AShowWithinTheHoldOffWaitsForItOnRealTimeAndANewHideCancelsIt) {
+    Load();
+    world.time().timeScale = 0;
+    bar().Show();
+    world.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(tween().factor(), 1);
+
+    bar().Hide();
+    world.StepSeconds(0.1f);
+    bar().Show();
+    EXPECT_TRUE(bar().needToShow());
+    EXPECT_FALSE(tween().playingForward());
+    world.StepSeconds(0.2f);  // the hold-off has run out: it slides in once
+    EXPECT_FALSE(bar().needToShow());
+    EXPECT_TRUE(tween().playingForward());
+    world.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(tween().factor(), 1);
+
+    bar().Hide();
+    bar().Show();
+    bar().Hide();
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(bar().needToShow());
+    EXPECT_FLOAT_EQ(tween().factor(), 0);
+}
+
+TEST_F(Controls, TheDrawnStrokeShowsTheBarAndUndoOfTheLastStrokeHidesIt) {
+    Load();
+    Stroke({OnCanvas(0, 0), OnCanvas(1, 0), OnCanvas(2, 0)});
+    world.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(tween().factor(), 1);
+    Stroke({OnCanvas(0, 1), OnCanvas(1, 1), OnCanvas(2, 1)});
+    world.StepSeconds(0.6f);
+    bar().Undo();
+    EXPECT_EQ(current()->lines.size(), 1u);
+    EXPECT_TRUE(tween().playingForward());
+    bar().Undo();
+    EXPECT_TRUE(current()->lines.empty());
+    EXPECT_FALSE(tween().playingForward());
+}
+
+struct DoneCase {
+    DrawingType kind;
+    bool intro;
+    bool names;  // opens the naming drop-down rather than completing at once
+};
+
+class DoneTable : public Controls, public ::testing::WithParamInterface<DoneCase> {};
+
+TEST_P(DoneTable, DoneNamesOrCompletesByKind) {
+    const DoneCase c = GetParam();
+    intro = c.intro;
+    Load();
+    if (c.kind == DrawingType::Wire) {
+        manager().StartWire(nullptr);
+    } else if (!c.intro) {
+        manager().NewSketchbookDrawing(c.kind, 0, true);
+    }
+    world.StepFrame();
+    ASSERT_NE(current(), nullptr);
+    ASSERT_EQ(current()->drawingType, c.kind);
+    Stroke({OnCanvas(-1, 0), OnCanvas(0, 1), OnCanvas(1, 0)});
+    bar().Complete();
+    EXPECT_EQ(game::UINameDropDown::instance->visible, c.names);
+    EXPECT_EQ(current() == nullptr, !c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DoneTable,
+                         ::testing::Values(DoneCase{DrawingType::Stickman, true, false},
+                                           DoneCase{DrawingType::Stickman, false, true},
+                                           DoneCase{DrawingType::Friend, false, true},
+                                           DoneCase{DrawingType::Pickaxe, false, true},
+                                           DoneCase{DrawingType::Key, false, true},
+                                           DoneCase{DrawingType::Wire, false, false}));
+
+TEST_F(Controls, DoneWithNoDrawingDoesNothing) {
+    intro = false;
+    Load();
+    ASSERT_EQ(current(), nullptr);
+    bar().Complete();
+    EXPECT_FALSE(game::UINameDropDown::instance->visible);
+}
+
+TEST_F(Controls, ThicknessButtonsMarkTheChosenThicknessAndGiveItToTheDrawing) {
+    Load();
+    auto buttons = world.FindObjectsOfType<game::ThicknessButton>();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (auto* b : buttons) EXPECT_EQ(b->selected->activeSelf(), b->thickness == 0.2f) << b->thickness;
+
+    game::ThicknessButton* thick = buttons[2];
+    ASSERT_FLOAT_EQ(thick->thickness, 0.4f);
+    thick->SetThickness();
+    EXPECT_FLOAT_EQ(manager().selectedThickness, 0.4f);
+    EXPECT_FLOAT_EQ(current()->thickness, 0.4f);
+    for (auto* b : buttons) EXPECT_EQ(b->selected->activeSelf(), b == thick);
+}
+
+TEST_F(Controls, TheSliderMapsItsValueOntoTheThicknessRange) {
+    Load();
+    auto& object = world.CreateObject("Slider");
+    auto& slider = object.Add<engine::UISlider>();
+    auto& chooser = object.Add<game::UIThicknessSlider>();
+    for (auto [value, thickness] : {std::pair{0.0f, 0.1f}, {0.5f, 0.55f}, {1.0f, 1.0f}}) {
+        slider.SetValue(value);
+        chooser.UpdateThickness();
+        EXPECT_NEAR(manager().selectedThickness, thickness, 1e-6f);
+        EXPECT_NEAR(current()->thickness, thickness, 1e-6f);
+    }
+}
+
+TEST_F(Controls, OnlyCollectedPencilsShow) {
+    intro = false;
+    game::SaveGameManager::instance().saveData.collectedPencils = {DrawingType::Leaf, DrawingType::Ice};
+    Load();
+    auto* bar = world.FindObjectOfType<game::UIPencilBar>();
+    bar->RefreshButtons();
+    EXPECT_TRUE(bar->leafPencil->activeSelf());
+    EXPECT_TRUE(bar->icePencil->activeSelf());
+    EXPECT_FALSE(bar->wirePencil->activeSelf());
+    EXPECT_FALSE(bar->rainPencil->activeSelf());
+    EXPECT_FALSE(bar->eggPencil->activeSelf());
+}
+
+}  // namespace
