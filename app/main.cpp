@@ -112,5 +112,8 @@ int main(int argc, char** argv) {
     if (!link.empty()) services.DeliverIncomingLink(link);
     content::RegisterAll(world);
     if (!(scene.empty() ? world.scenes().LoadScene(0) : world.scenes().LoadScene(scene))) return 1;
-    return engine::Application::Run(world, options);
+    int code = engine::Application::Run(world, options);
+    // Where the run ended up, so scripted runs can tell which scene the road reached.
+    if (auto* scene = world.scenes().GetActiveScene()) engine::Log::Info("Active scene: " + scene->name());
+    return code;
 }

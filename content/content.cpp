@@ -1,14 +1,16 @@
 #include "content/content.hpp"
 
-#include "content/scenes/boot_scene.hpp"
 #include "content/scenes/drawing_demo.hpp"
+#include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
+#include "content/texts/english.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
 
 void RegisterAll(engine::World& world) {
-    RegisterBootScene(world.scenes());
+    RegisterEnglish(world);
+    RegisterRoadScenes(world.scenes());
     RegisterDistortionRig(world);
     RegisterDrawingDemo(world.scenes());
 }

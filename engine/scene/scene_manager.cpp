@@ -57,12 +57,16 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         NotFound(name);
         return false;
     }
-    if (_world.inFrame()) {
+    if (_world.inFrame() || _loadDepth > 0) {
         _queued.emplace_back(e, mode);
     } else {
         LoadNow(*e, mode);
     }
     return true;
+}
+
+bool SceneManager::IsLoadQueued(std::string_view name) const {
+    return std::any_of(_queued.begin(), _queued.end(), [&](auto& q) { return q.first->name == name; });
 }
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -200,6 +204,11 @@ void SceneManager::LoadNow(const Entry& entry, LoadSceneMode mode) {
     }
     Scene& scene = NewScene(entry.name, entry.buildIndex);
     if (mode == LoadSceneMode::Single || !_active) _active = &scene;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(_loadDepth);
     _world.BeginBuild();
     try {
         entry.builder(scene);

@@ -1,7 +1,9 @@
 #pragma once
 // Scene registry and loading: single and additive, immediate or asynchronous with progress.
 // A single load requested during a frame replaces the loaded scenes at the end of that frame;
-// requested between frames, at once. Objects kept across loads survive single loads.
+// requested between frames, at once. A load requested while another scene is being loaded (from a
+// creation hook of its objects) waits for the end of the next frame, so no scene is torn down while
+// its own hooks run. Objects kept across loads survive single loads.
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +59,8 @@ public:
     // False (and an error line) when no such scene is registered.
     bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Whether a load of `name` was requested and waits for the end of a frame.
+    bool IsLoadQueued(std::string_view name) const;
     // Null (and an error line) when no such scene is registered.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                        LoadSceneMode mode = LoadSceneMode::Single);
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<Scene> _kept;
     Scene* _active = nullptr;
     uint64_t _nextHandle = 1;
+    int _loadDepth = 0;  // scenes being built and created right now
     std::vector<std::pair<const Entry*, LoadSceneMode>> _queued;
     std::vector<std::shared_ptr<SceneLoadOperation>> _async;
 };

@@ -1,0 +1,146 @@
+#include "content/scenes/road_scenes.hpp"
+
+#include "content/scenes/scene_kit.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/core/android_pre_start.hpp"
+#include "game/core/first_scene_picker.hpp"
+#include "game/core/game_screen_loader.hpp"
+#include "game/core/scene_load_manager.hpp"
+#include "game/core/startup.hpp"
+#include "game/core/text_localize.hpp"
+#include "game/drawing/ui_drawing.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/ui_heart_bar.hpp"
+
+namespace content {
+
+namespace {
+const engine::Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
+
+engine::UILabel& LocalizedLabel(engine::SceneObject& parent, const char* name, const char* key,
+                                engine::Vector2 position, int size) {
+    auto& label = AddLabel(parent, name, key, position, size);
+    label.sceneObject().Add<game::TextLocalize>();
+    return label;
+}
+
+void AddButton(engine::SceneObject& parent, const char* name, const char* key, engine::Vector2 position,
+               engine::Component& target, const char* method) {
+    auto& back = AddPanel(parent, name, position, 260, 70, engine::Color(0.3f, 0.55f, 0.85f, 1.0f), 20);
+    back.sceneObject().Add<engine::UIHitBox>();
+    back.sceneObject().AddWith<engine::UIButton>([&](engine::UIButton& b) {
+        b.onClick.calls.push_back({&target, method, {}});
+    });
+    LocalizedLabel(back.sceneObject(), "Label", key, {0.0f, 0.0f}, 28).depth = 21;
+}
+
+// A stand-in of a playable scene: its name, and the in-level screen beside it.
+void BuildPlayableStandIn(engine::Scene& scene, const engine::Color& sky) {
+    BuildNamedStandIn(scene, sky);
+    scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
+}
+}  // namespace
+
+void BuildPreStart(engine::Scene& scene) {
+    AddMainCamera(scene, kPaper);
+    auto& ui = AddInterfaceRoot(scene, "PreStart UI");
+    auto& preStart = scene.Create("AndroidPreStart").Add<game::AndroidPreStart>();
+    auto& panel = AddPanel(ui, "PermissionPanel", {0.0f, 0.0f}, 900, 420, engine::Color(1, 1, 1, 0.95f), 1);
+    LocalizedLabel(panel.sceneObject(), "Message", "StoragePermission", {0.0f, 80.0f}, 30);
+    AddButton(panel.sceneObject(), "Allow", "Allow", {-170.0f, -100.0f}, preStart, "AllowPressed");
+    AddButton(panel.sceneObject(), "Exit", "Exit", {170.0f, -100.0f}, preStart, "ExitPressed");
+    panel.sceneObject().SetActive(false);
+    preStart.permissionPanel = &panel.sceneObject();
+}
+
+void BuildStartUp(engine::Scene& scene) {
+    AddMainCamera(scene, kPaper);
+    auto& root = scene.Create("StartUp");
+    root.Add<game::Startup>();
+    root.Add<game::FirstScenePicker>();
+}
+
+void BuildLoadingScreen(engine::Scene& scene) {
+    auto& camera = AddMainCamera(scene, kPaper);
+
+    auto& ground = scene.Create("Ground");
+    ground.transform().SetPosition({0.0f, -1.5f, 0.0f});
+    ground.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    ground.transform().SetLocalScale({40.0f, 12.0f, 1.0f});
+    ground.Add<engine::MeshFilter>().SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Quad));
+    auto& groundRenderer = ground.Add<engine::MeshRenderer>();
+    groundRenderer.SetSharedMaterial(engine::Material::Create("Engine/UnlitColor", engine::Color::white()));
+
+    auto& ui = AddInterfaceRoot(scene, "LoadingScreen UI");
+    auto& title = AddLabel(ui, "ChapterTitle", "", {0.0f, 220.0f}, 44);
+    auto& bar = AddProgressBar(ui, "LoadingBar", {0.0f, -280.0f}, 700, 28);
+
+    auto& stickman = scene.Create("Stickman");
+    stickman.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    auto& drawing = stickman.AddWith<game::UIDrawing>([](game::UIDrawing& d) {
+        d.loadDrawingOnStart = true;
+        d.loadSelected = true;
+        d.drawingTypeToLoad = game::DrawingType::Stickman;
+    });
+
+    scene.Create("SceneLoadManager").AddWith<game::SceneLoadManager>([&](game::SceneLoadManager& m) {
+        m.slider = &bar;
+        m.label = &title;
+        m.ground = &groundRenderer;
+        m.mainCamera = &camera;
+        m.stickman = &drawing;
+        // Ground and sky per chapter, darker as the story goes on.
+        for (int i = 0; i < 10; ++i) {
+            float t = static_cast<float>(i) / 9.0f;
+            m.levelObjects.emplace_back();
+            m.levelGroundColors.emplace_back(0.45f - 0.25f * t, 0.7f - 0.4f * t, 0.35f - 0.1f * t, 1.0f);
+            m.levelSkyColors.emplace_back(0.75f - 0.6f * t, 0.88f - 0.7f * t, 0.98f - 0.6f * t, 1.0f);
+        }
+        m.levelSelectGroundColor = engine::Color(0.55f, 0.45f, 0.3f, 1.0f);
+        m.levelSelectSkyColor = engine::Color(0.35f, 0.3f, 0.5f, 1.0f);
+        m.introGroundColor = engine::Color(0.85f, 0.85f, 0.8f, 1.0f);
+        m.introSkyColor = kPaper;
+        m.sketchbookLevelGroundColor = engine::Color(0.8f, 0.75f, 0.6f, 1.0f);
+        m.sketchbookLevelSkyColor = engine::Color(0.2f, 0.2f, 0.25f, 1.0f);
+    });
+}
+
+void BuildGameScreen(engine::Scene& scene) {
+    auto& ui = AddInterfaceRoot(scene, "GameScreen");
+    auto& hearts =
+        AddPanel(ui, "HeartBar", {-520.0f, 300.0f}, 200, 40, engine::Color(0.9f, 0.3f, 0.35f, 1.0f), 30);
+    auto& fill = AddPanel(hearts.sceneObject(), "RefillFill", {0.0f, -30.0f}, 200, 8,
+                          engine::Color(0.95f, 0.9f, 0.9f, 1.0f), 31);
+    fill.type = engine::UISpriteType::Filled;
+    auto& bar =
+        hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
+    ui.AddWith<game::GameScreen>([&](game::GameScreen& s) { s.heartBar = &bar; });
+}
+
+void RegisterRoadScenes(engine::SceneManager& scenes) {
+    scenes.Register(kPreStartScene, 0, BuildPreStart);
+    scenes.Register("StartUp", 1, BuildStartUp);
+    scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
+    scenes.Register("Intro", 3,
+                    [](engine::Scene& s) { BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f)); });
+    scenes.Register("TitleScreen", 4,
+                    [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
+    scenes.Register("LevelSelect", 5,
+                    [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.7f, 0.85f, 0.7f)); });
+    scenes.Register("GameScreen", 6, BuildGameScreen);
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// The scenes of the road from launch to the first real scene, and the stand-ins for the screens that
+// road opens until those screens are built:
+//   build index 0 "PreStart" (the storage permission), 1 "StartUp", 2 "LoadingScreen", 3 "Intro",
+//   4 "TitleScreen", 5 "LevelSelect", 6 "GameScreen" (the in-level screen loaded beside a level).
+namespace engine {
+class SceneManager;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kPreStartScene = "PreStart";
+
+void BuildPreStart(engine::Scene& scene);
+void BuildStartUp(engine::Scene& scene);
+void BuildLoadingScreen(engine::Scene& scene);
+void BuildGameScreen(engine::Scene& scene);
+
+void RegisterRoadScenes(engine::SceneManager& scenes);
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// Small builders the stand-in scenes share: a main camera, an interface root, labels and bars.
+#include <string>
+
+#include "engine/math/color.hpp"
+#include "engine/math/vector.hpp"
+
+namespace engine {
+class Camera;
+class Scene;
+class SceneObject;
+class UILabel;
+class UIProgressBar;
+class UISprite;
+}  // namespace engine
+
+namespace content {
+
+engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky);
+engine::SceneObject& AddInterfaceRoot(engine::Scene& scene, const std::string& name);
+engine::UILabel& AddLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                          engine::Vector2 position, int fontSize);
+engine::UISprite& AddPanel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                           int width, int height, const engine::Color& color, int depth);
+// A bar of `width` x `height` with a dark track and a filled foreground.
+engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,
+                                      engine::Vector2 position, int width, int height);
+// A stand-in scene: a camera on a plain sky and the scene's name in the middle of the screen.
+engine::SceneObject& BuildNamedStandIn(engine::Scene& scene, const engine::Color& sky);
+
+}  // namespace content

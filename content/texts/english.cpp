@@ -1,0 +1,28 @@
+#include "content/texts/english.hpp"
+
+#include "engine/ui/localization.hpp"
+
+namespace content {
+
+void RegisterEnglish(engine::World& world) {
+    engine::Localization::Of(world).AddLanguage(
+        "English", {
+                       {"LocalNotification", "Your drawings miss you! Come back and draw a new adventure."},
+                       {"StoragePermission", "To keep your drawings safe, please allow access to storage."},
+                       {"Allow", "Allow"},
+                       {"Exit", "Exit"},
+                       {"FullTitle", "The Drawn Adventure"},
+                       {"LevelSelect", "Level Select"},
+                       {"MysteryMarks", "Mystery Marks"},
+                       {"Chapter1Title", "Chapter 1: The Meadow"},
+                       {"Chapter2Title", "Chapter 2: The Woods"},
+                       {"Chapter3Title", "Chapter 3: The Caves"},
+                       {"Chapter4Title", "Chapter 4: The Marsh"},
+                       {"Chapter5Title", "Chapter 5: The Peaks"},
+                       {"Chapter6Title", "Chapter 6: The Town"},
+                       {"Chapter7Title", "Chapter 7: The Castle"},
+                       {"Chapter8Title", "Chapter 8: The Ink"},
+                   });
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+// AnalyticsService: reports what players do to the engine's analytics and, on the phone and store
+// platforms, to the attribution package (which also hands over the link that installed the game).
+#include <string>
+
+namespace game {
+
+class AnalyticsService {
+public:
+    static AnalyticsService& instance();
+
+    // The platforms that carry the attribution package.
+    static bool isAttributionEnabled();
+
+    // Once at start-up, after the save data is read: the attribution package starts and looks for a
+    // deferred link, then "gameStarted" reports how many drawings the player has saved.
+    void Initialize();
+    // "missionStarted" for the scene active now.
+    void TrackLevel();
+
+    static constexpr const char* kAdvertiserIdSetting = "attribution.advertiser-id";
+    static constexpr const char* kConversionKeySetting = "attribution.conversion-key";
+
+private:
+    int GetDrawingCount() const;
+};
+
+}  // namespace game

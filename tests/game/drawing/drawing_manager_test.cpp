@@ -1,0 +1,253 @@
+#include "game/drawing/drawing_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/time/time.hpp"
+#include "game/drawing/draw_canvas.hpp"
+#include "game/drawing/line.hpp"
+#include "game/drawing/stickman_drawing.hpp"
+#include "game/drawing/ui_canvas_draw.hpp"
+#include "game/drawing/ui_draw_controls.hpp"
+#include "game/screens/ui_name_drop_down.hpp"
+#include "game/screens/ui_sketchbook.hpp"
+#include "game/services/sharing_service.hpp"
+#include "tests/game/drawing/canvas_fixture.hpp"
+
+namespace {
+
+using engine::Vector3;
+using game::DrawingData;
+using game::DrawingType;
+using game::SaveGameManager;
+using game::StickmanDrawing;
+
+DrawingData Record(DrawingType type, std::vector<std::vector<Vector3>> strokes) {
+    DrawingData d;
+    d.type = type;
+    d.name = "saved";
+    d.lines.emplace();
+    for (const auto& pts : strokes) {
+        game::LineData ld;
+        ld.color = game::Vector4Data(0, 0, 0, 1);
+        ld.thickness = 0.2f;
+        ld.points.emplace();
+        for (const Vector3& p : pts) ld.points->push_back(game::Vector3Data(p.x, p.y, p.z));
+        ld.zIndex = 1;
+        d.lines->push_back(ld);
+    }
+    d.lastModified = game::DateTime::UtcNow();
+    return d;
+}
+
+// A stand-in player figure recording what the manager asks of it.
+struct FakePlayer {
+    bool hasStickman = false;
+    bool dead = false;
+    bool canMove = true;
+    bool gravity = false;
+    bool equipped = false;
+    std::optional<Vector3> movedTo;
+    StickmanDrawing* body = nullptr;
+
+    void Install(game::DrawingManager& m) {
+        m.player.exists = [] { return true; };
+        m.player.hasStickmanDrawing = [this] { return hasStickman; };
+        m.player.setStickmanDrawing = [this](StickmanDrawing& d) {
+            body = &d;
+            hasStickman = true;
+        };
+        m.player.setMovementEnabled = [this](bool on) { canMove = on; };
+        m.player.isDead = [this] { return dead; };
+        m.player.moveTo = [this](const Vector3& p) { movedTo = p; };
+        m.player.enableGravity = [this] { gravity = true; };
+        m.player.equipSelections = [this] { equipped = true; };
+    }
+};
+
+class Manager : public canvas_test::CanvasScene {
+protected:
+    FakePlayer player;
+    SaveGameManager& save = SaveGameManager::instance();
+
+    void WithPlayer() {
+        intro = false;
+        extra = [this](engine::Scene&, game::DrawingManager& m) { player.Install(m); };
+    }
+    void DrawFigure() {
+        Stroke({OnCanvas(0, 2), OnCanvas(0, 0), OnCanvas(-0.5f, -1.5f)});
+        Stroke({OnCanvas(0, 0), OnCanvas(0.5f, -1.5f)});
+    }
+    bool CanvasActive() { return world.FindObjectOfType<game::DrawCanvas>(true)->sceneObject().activeSelf(); }
+};
+
+TEST_F(Manager, TheIntroOpensTheStickmanCanvasAndDoneSavesTheFigureInItsSlot) {
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    Load();
+    auto* drawing = dynamic_cast<StickmanDrawing*>(current());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(drawing->intro);
+    EXPECT_EQ(save.saveData.selectedStickman, 1);  // the first empty slot
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1);  // the intro keeps time running
+    EXPECT_TRUE(CanvasActive());
+
+    DrawFigure();
+    manager().CompleteCurrentDrawing();
+    EXPECT_EQ(current(), nullptr);
+    ASSERT_TRUE(save.stickmen()->Contains(1));
+    EXPECT_EQ(save.GetData(DrawingType::Stickman, 1).lines->size(), 2u);
+    EXPECT_TRUE(drawing->completed);
+    EXPECT_FALSE(CanvasActive());
+    EXPECT_TRUE(game::GameScreen::instance->gameUIVisible);
+}
+
+TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFreeSlot) {
+    WithPlayer();
+    extra = [this](engine::Scene& scene, game::DrawingManager& m) {
+        player.Install(m);
+        auto& spawn = scene.Create("Spawn");
+        spawn.tag = "PlayerSpawn";
+        spawn.transform().SetPosition({3, 1, 0});
+    };
+    Load();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Stickman);
+    EXPECT_FALSE(game::UICanvasDraw::instance->backAvailable());
+    EXPECT_FLOAT_EQ(world.time().timeScale, 0);
+    EXPECT_FALSE(player.canMove);
+
+    DrawFigure();
+    const Vector3 firstDrawn = current()->lines[0]->abstractPoints.front();
+    current()->sceneObject().name = "Zed";
+    game::UIDrawControls::instance->Complete();
+    ASSERT_TRUE(game::UINameDropDown::instance->visible);
+    game::UINameDropDown::instance->Done();
+
+    ASSERT_NE(player.body, nullptr);
+    EXPECT_TRUE(player.body->completed);
+    ASSERT_TRUE(save.stickmen()->Contains(0));
+    const DrawingData stored = save.GetData(DrawingType::Stickman, 0);
+    const auto& p = stored.lines->front().points->front();
+    EXPECT_NEAR(p.x, firstDrawn.x, 1e-4f);  // as drawn, not bent into the rig
+    EXPECT_NEAR(p.y, firstDrawn.y, 1e-4f);
+    EXPECT_EQ(save.playerName, "Zed");
+    ASSERT_TRUE(player.movedTo);
+    EXPECT_EQ(*player.movedTo, Vector3(3, 8, 0));
+    EXPECT_TRUE(player.gravity);
+    EXPECT_TRUE(player.canMove);
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1);
+}
+
+TEST_F(Manager, TheFirstFigureNeverOverwritesASavedOne) {
+    WithPlayer();
+    Load();  // no figure saved: the canvas opens
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {2, 2, 0}}}), 0);
+    DrawFigure();
+    manager().CompleteCurrentDrawing();
+    EXPECT_EQ(save.GetData(DrawingType::Stickman, 0).lines->front().points->size(), 2u);
+    ASSERT_TRUE(save.stickmen()->Contains(1));
+    EXPECT_EQ(save.saveData.selectedStickman, 1);
+}
+
+TEST_F(Manager, ASavedFigureIsPutOnAndAToolWhosePencilIsMissingIsDropped) {
+    WithPlayer();
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    save.saveData.selectedTool = game::ToolType::Sword;
+    Load();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_FALSE(CanvasActive());
+    EXPECT_TRUE(player.equipped);
+    EXPECT_EQ(save.saveData.selectedTool, game::ToolType::None);
+    ASSERT_TRUE(player.movedTo);
+    EXPECT_EQ(*player.movedTo, Vector3(0, 7, 0));
+}
+
+TEST_F(Manager, ToolsAreSavedAndSelectedOnlyWhenTheirPencilIsCollected) {
+    intro = false;
+    save.saveData.collectedPencils = {DrawingType::Pickaxe};
+    Load();
+    for (DrawingType kind : {DrawingType::Pickaxe, DrawingType::Key}) {
+        manager().NewSketchbookDrawing(kind, 0, true);
+        world.StepFrame();
+        DrawFigure();
+        manager().CompleteCurrentDrawing();
+        EXPECT_EQ(current(), nullptr);
+        EXPECT_FALSE(CanvasActive());
+    }
+    EXPECT_FALSE(save.pickaxes()->empty());
+    EXPECT_FALSE(save.keys()->empty());
+    EXPECT_EQ(save.saveData.selectedTool, game::ToolType::Pickaxe);
+}
+
+TEST_F(Manager, CancellingACanvasDrawingFallsBackToASavedSlotAndAWorldDrawingReturnsToPlay) {
+    intro = false;
+    save.SaveDrawing(Record(DrawingType::Sword, {{{0, 0, 0}, {1, 1, 0}}}), 3);
+    save.saveData.selectedSword = 5;  // empty
+    Load();
+    manager().NewSketchbookDrawing(DrawingType::Sword, 5, true);
+    world.StepFrame();
+    manager().CancelCurrentDrawing(nullptr);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(save.saveData.selectedSword, 3);
+    world.StepFrame();
+    EXPECT_EQ(world.FindObjectOfType<game::StickmanDrawing>(), nullptr);
+
+    manager().StartLeaf(nullptr);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Leaf);
+    manager().CancelCurrentDrawing(nullptr);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_TRUE(game::GameScreen::instance->gameUIVisible);
+}
+
+TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer) {
+    WithPlayer();
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    Load();
+    manager().StartWire(nullptr);
+    ASSERT_NE(current(), nullptr);
+    game::Drawing* wire = current();
+    EXPECT_EQ(wire->transform().parent(), &manager().wires->transform());
+    manager().StartIce(nullptr);
+    EXPECT_EQ(current(), wire);
+    manager().CancelCurrentDrawing(nullptr);
+
+    bool forbid = true;
+    manager().preventDrawing = [&] { return forbid; };
+    manager().StartEgg(nullptr);
+    EXPECT_EQ(current(), nullptr);
+    forbid = false;
+    player.dead = true;
+    manager().StartRain(nullptr);
+    EXPECT_EQ(current(), nullptr);
+    player.dead = false;
+    manager().StartRain(nullptr);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Rain);
+}
+
+TEST_F(Manager, AReceivedFigureOpensDrawnInTheIntroAndAnEmptyOneIsLeftUnused) {
+    auto& sharing = game::SharingService::instance();
+    sharing.drawing = Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}});
+    sharing.recievedDrawing = true;
+    Load();
+    EXPECT_FALSE(sharing.recievedDrawing);
+    EXPECT_EQ(current()->lines.size(), 1u);
+    EXPECT_FALSE(current()->completed);
+    EXPECT_TRUE(save.saveData.sketchbookCollected);
+}
+
+TEST_F(Manager, AReceivedFigureWithNoStrokesIsAFailureAndTheCanvasStaysOpen) {
+    auto& sharing = game::SharingService::instance();
+    sharing.drawing = Record(DrawingType::Stickman, {});
+    sharing.recievedDrawing = true;
+    Load();
+    EXPECT_TRUE(sharing.recievedDrawing);  // not consumed
+    EXPECT_TRUE(world.log().Contains("no strokes"));
+    EXPECT_FALSE(current()->completed);
+    DrawFigure();
+    EXPECT_EQ(current()->lines.size(), 2u);
+    sharing.recievedDrawing = false;
+}
+
+}  // namespace
