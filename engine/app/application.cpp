@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/input/event_pump.hpp"
 #include "engine/object/log.hpp"
 #include "engine/render/graphics.hpp"
@@ -78,6 +79,9 @@ int Application::RunWindowed(World& world, const AppOptions& options, bool& fell
     graphics.SetDpi(window.dpi());
     graphics.AttachWindow(std::move(target));
     EventPump pump(world, window);
+    // Only a windowed run plays sound; headless runs and tests never open a device.
+    AudioMixer& mixer = world.system<AudioMixer>();
+    if (!mixer.OpenDevice()) Log::Warning("Application: no audio device; playing silently");
     auto& clock = static_cast<ManualClock&>(world.clock());
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
@@ -100,6 +104,7 @@ int Application::RunWindowed(World& world, const AppOptions& options, bool& fell
             std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
     }
     int code = SaveScreenshotIfAsked(world, options);
+    mixer.CloseDevice();
     graphics.AttachWindow(nullptr);
     return code;
 }
