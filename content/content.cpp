@@ -1,8 +1,10 @@
 #include "content/content.hpp"
 
+#include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
+#include "content/texts/canvas_texts.hpp"
 #include "content/texts/english.hpp"
 #include "engine/scene/world.hpp"
 
@@ -10,9 +12,11 @@ namespace content {
 
 void RegisterAll(engine::World& world) {
     RegisterEnglish(world);
+    RegisterCanvasTexts(world);
     RegisterRoadScenes(world.scenes());
     RegisterDistortionRig(world);
     RegisterDrawingDemo(world.scenes());
+    RegisterCanvasScreen(world);
 }
 
 }  // namespace content
