@@ -124,11 +124,15 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     auto& title = scene.Create("Title");
     title.transform().SetParent(&panel.transform(), false);
     title.transform().SetLocalPosition({0, 320, 0});
-    auto& headerDraw = AddLabel(title, "Header Draw", "", {-150, 0}, 36);
-    auto& headerA = AddLabel(title, "Header A", "", {-50, 0}, 36);
-    auto& headerDrawing = AddLabel(title, "Drawing", "", {100, 0}, 36);
+    auto& headerDraw = AddLabel(title, "Header Draw", "", {-22, 0}, 36);
+    auto& headerA = AddLabel(title, "Header A", "", {0, 0}, 36);
+    auto& headerDrawing = AddLabel(title, "Drawing", "", {22, 0}, 36);
+    headerDraw.alignment = engine::UILabelAlignment::Right;
+    headerDrawing.alignment = engine::UILabelAlignment::Left;
     for (engine::UILabel* l : {&headerDraw, &headerA, &headerDrawing}) {
-        l->width = 300;
+        l->width = 400;
+        l->pivot = l == &headerDraw ? engine::UIPivot::Right : l == &headerDrawing ? engine::UIPivot::Left
+                                                                                     : engine::UIPivot::Center;
         l->SetColor(kInk);
     }
 
@@ -143,8 +147,10 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
         p.depth = 5;
     });
     strip.Add<engine::UIScrollView>();
+    // The middle marker stays put while the scroll view moves the strip under it.
     auto& middle = scene.Create("Center");
-    middle.transform().SetParent(&strip.transform(), false);
+    middle.transform().SetParent(&panel.transform(), false);
+    middle.transform().SetLocalPosition({0, -300, 0});
     auto& swatches = scene.Create("Swatches");
     swatches.tag = "ColorPicker";
     swatches.transform().SetParent(&strip.transform(), false);

@@ -1,4 +1,5 @@
 #include "content/scenes/road_scenes.hpp"
+#include "content/scenes/canvas_screen.hpp"
 
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
@@ -127,6 +128,7 @@ void BuildGameScreen(engine::Scene& scene) {
     fill.type = engine::UISpriteType::Filled;
     auto& bar =
         hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
+    AddCanvasScreen(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) { s.heartBar = &bar; });
 }
 
@@ -135,7 +137,10 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
     scenes.Register("Intro", 3,
-                    [](engine::Scene& s) { BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f)); });
+                    [](engine::Scene& s) {
+                        BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f));
+                        AddDrawingCanvas(s, true);  // the first figure is drawn here
+                    });
     scenes.Register("TitleScreen", 4,
                     [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
     scenes.Register("LevelSelect", 5,
