@@ -456,6 +456,7 @@ void Drawing::SplitLinesByIntersection() {
         piece->wasSplit = true;
         piece->transform().SetParent(transform().parent(), true);
         std::vector<std::shared_ptr<Line>> moved;
+        moved.reserve(group.size());
         for (size_t index : group) moved.push_back(lines[index]);
         MoveLinesInto(*piece, moved, false);
         piece->Complete();

@@ -265,7 +265,7 @@ std::shared_ptr<engine::Mesh> DrawingUtilities::MeshFromPoints(const Vector3& ce
     for (const Vector3& p : points) vertices.push_back(p + offset);
     std::vector<uint32_t> triangles;
     if (n >= 2) {
-        triangles.reserve(3 * n);
+        triangles.reserve(3 * static_cast<size_t>(n));
         for (uint32_t k = 1; k < n; ++k) triangles.insert(triangles.end(), {0u, k, k + 1});
         triangles.insert(triangles.end(), {0u, n, 1u});
     }
