@@ -131,8 +131,9 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     headerDrawing.alignment = engine::UILabelAlignment::Left;
     for (engine::UILabel* l : {&headerDraw, &headerA, &headerDrawing}) {
         l->width = 400;
-        l->pivot = l == &headerDraw ? engine::UIPivot::Right : l == &headerDrawing ? engine::UIPivot::Left
-                                                                                     : engine::UIPivot::Center;
+        l->pivot = l == &headerDraw      ? engine::UIPivot::Right
+                   : l == &headerDrawing ? engine::UIPivot::Left
+                                         : engine::UIPivot::Center;
         l->SetColor(kInk);
     }
 

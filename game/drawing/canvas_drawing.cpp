@@ -18,7 +18,8 @@ namespace game {
 void CanvasDrawing::OnCreate() {
     Drawing::OnCreate();
     _canvas = world().FindObjectOfType<DrawCanvas>(true);
-    if (engine::SceneObject* cam = world().FindWithTag("CanvasCamera")) _canvasCamera = cam->Get<engine::Camera>();
+    if (engine::SceneObject* cam = world().FindWithTag("CanvasCamera"))
+        _canvasCamera = cam->Get<engine::Camera>();
     LoadDistortion();
     useCombinedMesh = true;
     if (DrawingManager::instance) sceneObject().layer = DrawingManager::instance->drawingLayer;
@@ -45,7 +46,8 @@ bool CanvasDrawing::GetNewPoint() {
     if (!_canvas || !_canvas->MousePresent() || !_canvasCamera) return false;
     const engine::Vector2 screen = world().system<engine::Input>().pointerPosition();
     const float d = -_canvasCamera->transform().position().z - zSpacing * static_cast<float>(_zIndex);
-    const engine::Vector3 worldPoint = _canvasCamera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, d));
+    const engine::Vector3 worldPoint =
+        _canvasCamera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, d));
     _inputPoint = transform().InverseTransformPoint(worldPoint);
     return true;
 }

@@ -42,14 +42,16 @@ void ColorPicker::OnDestroy() {
 }
 
 void ColorPicker::OnStart() {
-    if (_centerOnChild) _centerOnChild->onCenter.Add(engine::Delegate<engine::SceneObject*>(this, &ColorPicker::OnCenter));
+    if (_centerOnChild)
+        _centerOnChild->onCenter.Add(engine::Delegate<engine::SceneObject*>(this, &ColorPicker::OnCenter));
     SetCollected();
     int i = 0;
     auto addSwatch = [&](OlvexColor color, bool unlocked) {
         engine::SceneObject* swatch = engine::UITools::AddChild(sceneObject(), colorButtonPrefab);
         if (!swatch) return;
         if (_buttonWidth == 0) {
-            if (auto* widget = swatch->Get<engine::UIWidget>()) _buttonWidth = static_cast<float>(widget->width);
+            if (auto* widget = swatch->Get<engine::UIWidget>())
+                _buttonWidth = static_cast<float>(widget->width);
         }
         // Swatches carry the picker's tag: a press that begins on one must never start a stroke.
         swatch->tag = sceneObject().tag;
@@ -80,8 +82,9 @@ void ColorPicker::SetCollected() {
     _collected.clear();
     _notCollected.clear();
     for (OlvexColor c : OlvexColors::AvailableColors) {
-        const bool starting = std::find(OlvexColors::StartingColors.begin(), OlvexColors::StartingColors.end(), c) !=
-                              OlvexColors::StartingColors.end();
+        const bool starting =
+            std::find(OlvexColors::StartingColors.begin(), OlvexColors::StartingColors.end(), c) !=
+            OlvexColors::StartingColors.end();
         const bool found = std::find(huelings.begin(), huelings.end(), c) != huelings.end();
         (starting || found ? _collected : _notCollected).push_back(c);
     }
@@ -113,7 +116,8 @@ void ColorPicker::OnCenter(engine::SceneObject* centeredObject) {
         std::string hint = engine::Localization::Of(world()).Get("FindMeHueling");
         const std::string chapter = Constants::GetChapterFromColor(button->olvexColor);
         const std::string placeholder = "<CHAPTER>";
-        for (size_t at = hint.find(placeholder); at != std::string::npos; at = hint.find(placeholder, at + chapter.size())) {
+        for (size_t at = hint.find(placeholder); at != std::string::npos;
+             at = hint.find(placeholder, at + chapter.size())) {
             hint.replace(at, placeholder.size(), chapter);
         }
         huelingLabel->text = hint;

@@ -28,10 +28,10 @@ class ColorPicker : public engine::Component {
 public:
     static engine::Ref<ColorPicker> instance;
 
-    std::string colorButtonPrefab;            // template path of one swatch
-    engine::Ref<engine::Transform> center;    // the strip's middle
+    std::string colorButtonPrefab;              // template path of one swatch
+    engine::Ref<engine::Transform> center;      // the strip's middle
     engine::Ref<engine::UILabel> huelingLabel;  // the hint line; may be absent
-    bool ready = false;                       // the canvas screen is shown; centring is ignored while false
+    bool ready = false;                         // the canvas screen is shown; centring is ignored while false
 
     void OnCreate() override;
     void OnStart() override;
@@ -49,7 +49,9 @@ public:
     const std::vector<engine::Ref<UIColorButton>>& colorButtons() const { return _colorButtons; }
     const engine::Color& highlightedColor() const { return _highlightedColor; }
 
-    static void RegisterEntryPoints(engine::EntryPoints<ColorPicker> e) { e.add("Refresh", &ColorPicker::Refresh); }
+    static void RegisterEntryPoints(engine::EntryPoints<ColorPicker> e) {
+        e.add("Refresh", &ColorPicker::Refresh);
+    }
 
 private:
     engine::Ref<engine::UIWrapContent> _wrapContent;

@@ -18,15 +18,16 @@ constexpr const char* kColorPickerTag = "ColorPicker";
 }
 
 void DrawCanvas::OnCreate() {
-    if (engine::SceneObject* cam = world().FindWithTag("CanvasCamera")) _canvasCamera = cam->Get<engine::Camera>();
+    if (engine::SceneObject* cam = world().FindWithTag("CanvasCamera"))
+        _canvasCamera = cam->Get<engine::Camera>();
     for (engine::Collider* c : GetComponents<engine::Collider>()) _colliders.emplace_back(c);
 }
 
 void DrawCanvas::OnFrame() {
     const engine::Input& input = world().system<engine::Input>();
-    const bool pressedNow = std::any_of(input.touches().begin(), input.touches().end(), [](const engine::Touch& t) {
-        return t.fingerId == 0 && t.phase == engine::TouchPhase::Began;
-    });
+    const bool pressedNow = std::any_of(
+        input.touches().begin(), input.touches().end(),
+        [](const engine::Touch& t) { return t.fingerId == 0 && t.phase == engine::TouchPhase::Began; });
     if (!pressedNow) return;
     const engine::UISystem* ui = world().findSystem<engine::UISystem>();
     const engine::SceneObject* under = ui ? ui->Raycast(input.pointerPosition()) : nullptr;
@@ -39,8 +40,9 @@ bool DrawCanvas::MousePresent() const {
     engine::RaycastHit hit;
     const engine::Ray ray = _canvasCamera->ScreenPointToRay(input.pointerPosition());
     if (!engine::Physics::Raycast(ray, hit, kRayLength)) return false;
-    return std::any_of(_colliders.begin(), _colliders.end(),
-                       [&](const engine::Ref<engine::Collider>& c) { return c && c.get() == hit.collider.get(); });
+    return std::any_of(_colliders.begin(), _colliders.end(), [&](const engine::Ref<engine::Collider>& c) {
+        return c && c.get() == hit.collider.get();
+    });
 }
 
 void DrawOnTopCamera::OnCreate() { camera = GetComponent<engine::Camera>(); }

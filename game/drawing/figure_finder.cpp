@@ -63,10 +63,14 @@ void FigureFinder::FindHead() {
                 if ((p.y < bandBottom && q.y < bandBottom) || (p.y > bandTop && q.y > bandTop)) continue;
                 const Vector3 p0 = p, q0 = q;
                 // A stroke crossing the band contributes only its part inside it.
-                if (p.y > bandTop) p.x = CrossingX(p0, q0, bandTop);
-                else if (p.y < bandBottom) p.x = CrossingX(p0, q0, bandBottom);
-                if (q.y > bandTop) q.x = CrossingX(p0, q0, bandTop);
-                else if (q.y < bandBottom) q.x = CrossingX(p0, q0, bandBottom);
+                if (p.y > bandTop)
+                    p.x = CrossingX(p0, q0, bandTop);
+                else if (p.y < bandBottom)
+                    p.x = CrossingX(p0, q0, bandBottom);
+                if (q.y > bandTop)
+                    q.x = CrossingX(p0, q0, bandTop);
+                else if (q.y < bandBottom)
+                    q.x = CrossingX(p0, q0, bandBottom);
                 band.left = std::min({band.left, p.x, q.x});
                 band.right = std::max({band.right, p.x, q.x});
             }
@@ -112,8 +116,8 @@ void FigureFinder::TrimWideHead() {
         for (const auto& line : strokes()) {
             const auto& pts = line->abstractPoints;
             for (size_t i = 1; i < pts.size() && !occupied; ++i) {
-                occupied = DrawingUtilities::RectangleOverlapLineSegment(column, Vector2(pts[i - 1].x, pts[i - 1].y),
-                                                                         Vector2(pts[i].x, pts[i].y));
+                occupied = DrawingUtilities::RectangleOverlapLineSegment(
+                    column, Vector2(pts[i - 1].x, pts[i - 1].y), Vector2(pts[i].x, pts[i].y));
             }
             if (occupied) break;
         }
@@ -134,8 +138,9 @@ void FigureFinder::FindEyes() {
     std::vector<const Line*> candidates;
     for (const auto& line : strokes()) {
         if (line->abstractPoints.empty()) continue;
-        const bool inside = std::all_of(line->abstractPoints.begin(), line->abstractPoints.end(),
-                                        [&](const Vector3& p) { return InsideHead(head, p) && p.y >= eyeFloor; });
+        const bool inside =
+            std::all_of(line->abstractPoints.begin(), line->abstractPoints.end(),
+                        [&](const Vector3& p) { return InsideHead(head, p) && p.y >= eyeFloor; });
         if (inside) candidates.push_back(line.get());
     }
     const float z = -zSpacing * static_cast<float>(zIndex + 1);
@@ -160,9 +165,11 @@ void FigureFinder::FindEyes() {
 
     const float X = headCentreX + head.width * 0.0625f;
     std::optional<Vector3> left, right;
-    if (const Line* l = shortest([&](float x) { return x < X; }, [&](float x) { return x <= X; })) left = centreOf(l);
+    if (const Line* l = shortest([&](float x) { return x < X; }, [&](float x) { return x <= X; }))
+        left = centreOf(l);
     const float T = left ? left->x : headCentreX - head.width * 0.0625f;
-    if (const Line* r = shortest([&](float x) { return x > T; }, [&](float x) { return x >= T; })) right = centreOf(r);
+    if (const Line* r = shortest([&](float x) { return x > T; }, [&](float x) { return x >= T; }))
+        right = centreOf(r);
 
     if (right && !left) left = Vector3(-right->x, right->y, right->z);
     if (left && !right) right = Vector3(-left->x, left->y, left->z);

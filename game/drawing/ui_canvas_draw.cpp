@@ -26,7 +26,8 @@ engine::Ref<UICanvasDraw> UICanvasDraw::instance;
 
 namespace {
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 }  // namespace
@@ -42,7 +43,8 @@ void UICanvasDraw::OnCreate() {
     _useFullHeader = loc.language() == "English";
     if (_useFullHeader) {
         if (!headerDrawing) {
-            if (engine::SceneObject* label = world().Find("Drawing")) headerDrawing = label->Get<engine::UILabel>();
+            if (engine::SceneObject* label = world().Find("Drawing"))
+                headerDrawing = label->Get<engine::UILabel>();
         }
         if (headerDraw) headerDraw->text = loc.Get("CanvasDraw");
         if (headerA) headerA->text = loc.Get("CanvasA");
@@ -51,7 +53,8 @@ void UICanvasDraw::OnCreate() {
         if (headerDrawing) headerDrawing->text.clear();
     }
     for (UILineButton* b : GetComponentsInChildren<UILineButton>(true)) {
-        engine::TweenScale* tween = b->tweenScale ? b->tweenScale.get() : b->GetComponent<engine::TweenScale>();
+        engine::TweenScale* tween =
+            b->tweenScale ? b->tweenScale.get() : b->GetComponent<engine::TweenScale>();
         if (tween) tween->SetEnabled(false);
     }
     _colorPicker = GetComponentInChildren<ColorPicker>(true);
@@ -61,7 +64,8 @@ void UICanvasDraw::OnCreate() {
 void UICanvasDraw::OnEnable() {
     if (_enabledOnce) return;
     _enabledOnce = true;
-    if (_tweenPosition) _tweenPosition->onFinished.AddListener(engine::Delegate<>(this, &UICanvasDraw::TweenFinished));
+    if (_tweenPosition)
+        _tweenPosition->onFinished.AddListener(engine::Delegate<>(this, &UICanvasDraw::TweenFinished));
 }
 
 void UICanvasDraw::OnDestroy() {
@@ -107,7 +111,8 @@ void UICanvasDraw::Show(DrawingType drawingType, bool backAvailable) {
     _hiding = false;
     sceneObject().SetActive(true);
     if (_tweenPosition) {
-        if (_tweenPosition->factor() < 0.5f && UISoundController::instance) UISoundController::instance->PlayMenuShowSound(0);
+        if (_tweenPosition->factor() < 0.5f && UISoundController::instance)
+            UISoundController::instance->PlayMenuShowSound(0);
         _tweenPosition->PlayForward();
     }
 }
@@ -120,7 +125,8 @@ void UICanvasDraw::TweenFinished() {
         return;
     }
     DrawingManager* manager = DrawingManager::instance.get();
-    if (manager && manager->currentDrawing && _colorPicker) _colorPicker->SelectColor(manager->currentDrawing->lineColor());
+    if (manager && manager->currentDrawing && _colorPicker)
+        _colorPicker->SelectColor(manager->currentDrawing->lineColor());
     RefreshGuide();
 }
 
@@ -148,7 +154,8 @@ void UICanvasDraw::Hide() {
     if (_colorPicker) _colorPicker->ready = false;
     HideGuides();
     if (_tweenPosition) {
-        if (_tweenPosition->factor() > 0.5f && UISoundController::instance) UISoundController::instance->PlayMenuHideSound(0);
+        if (_tweenPosition->factor() > 0.5f && UISoundController::instance)
+            UISoundController::instance->PlayMenuHideSound(0);
         _tweenPosition->PlayReverse();
     }
 }

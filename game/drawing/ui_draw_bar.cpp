@@ -31,7 +31,8 @@ void UIDrawBar::Back(engine::SceneObject* sender) {
 
 void UIDrawBar::Show(DrawingType type) {
     if (_tweenPosition) {
-        if (_tweenPosition->factor() < 0.5f && UISoundController::instance) UISoundController::instance->PlayBarShowSound(0);
+        if (_tweenPosition->factor() < 0.5f && UISoundController::instance)
+            UISoundController::instance->PlayBarShowSound(0);
         _tweenPosition->PlayForward();
     }
     if (_label) _label->text = engine::Localization::Of(world()).Get("Draw" + ToString(type));
@@ -39,7 +40,8 @@ void UIDrawBar::Show(DrawingType type) {
 
 void UIDrawBar::Hide() {
     if (!_tweenPosition) return;
-    if (_tweenPosition->factor() > 0.5f && UISoundController::instance) UISoundController::instance->PlayBarHideSound(0);
+    if (_tweenPosition->factor() > 0.5f && UISoundController::instance)
+        UISoundController::instance->PlayBarHideSound(0);
     _tweenPosition->PlayReverse();
 }
 

@@ -23,7 +23,8 @@ void UIDrawControls::OnDestroy() {
 
 void UIDrawControls::SlideIn() {
     if (!_tweenPosition) return;
-    if (_tweenPosition->factor() < 0.5f && UISoundController::instance) UISoundController::instance->PlayBarShowSound(0);
+    if (_tweenPosition->factor() < 0.5f && UISoundController::instance)
+        UISoundController::instance->PlayBarShowSound(0);
     _tweenPosition->PlayForward();
 }
 
@@ -67,7 +68,9 @@ void UIDrawControls::Complete() {
         case DrawingType::Friend:
             if (UINameDropDown::instance) UINameDropDown::instance->Show();
             break;
-        default: manager->CompleteCurrentDrawing(); break;
+        default:
+            manager->CompleteCurrentDrawing();
+            break;
     }
 }
 

@@ -20,7 +20,9 @@ public:
     void OnEnable() override;
     void OnClick();
 
-    static void RegisterEntryPoints(engine::EntryPoints<UILineButton> e) { e.add("OnClick", &UILineButton::OnClick); }
+    static void RegisterEntryPoints(engine::EntryPoints<UILineButton> e) {
+        e.add("OnClick", &UILineButton::OnClick);
+    }
 
 private:
     bool _enabledOnce = false;

@@ -15,23 +15,36 @@ namespace {
 DrawingManager* Manager() { return DrawingManager::instance.get(); }
 }  // namespace
 
-void UIPencilBar::StartLeaf(engine::SceneObject* s) { if (auto* m = Manager()) m->StartLeaf(s); }
-void UIPencilBar::StartWire(engine::SceneObject* s) { if (auto* m = Manager()) m->StartWire(s); }
-void UIPencilBar::StartRain(engine::SceneObject* s) { if (auto* m = Manager()) m->StartRain(s); }
-void UIPencilBar::StartEgg(engine::SceneObject* s) { if (auto* m = Manager()) m->StartEgg(s); }
-void UIPencilBar::StartIce(engine::SceneObject* s) { if (auto* m = Manager()) m->StartIce(s); }
+void UIPencilBar::StartLeaf(engine::SceneObject* s) {
+    if (auto* m = Manager()) m->StartLeaf(s);
+}
+void UIPencilBar::StartWire(engine::SceneObject* s) {
+    if (auto* m = Manager()) m->StartWire(s);
+}
+void UIPencilBar::StartRain(engine::SceneObject* s) {
+    if (auto* m = Manager()) m->StartRain(s);
+}
+void UIPencilBar::StartEgg(engine::SceneObject* s) {
+    if (auto* m = Manager()) m->StartEgg(s);
+}
+void UIPencilBar::StartIce(engine::SceneObject* s) {
+    if (auto* m = Manager()) m->StartIce(s);
+}
 
 void UIPencilBar::OnEnable() {
     if (_enabledOnce) return;
     _enabledOnce = true;
     using Handler = void (UIPencilBar::*)(engine::SceneObject*);
     const std::pair<engine::Ref<engine::SceneObject>*, Handler> pencils[] = {
-        {&leafPencil, &UIPencilBar::StartLeaf}, {&wirePencil, &UIPencilBar::StartWire},
-        {&rainPencil, &UIPencilBar::StartRain}, {&eggPencil, &UIPencilBar::StartEgg},
+        {&leafPencil, &UIPencilBar::StartLeaf},
+        {&wirePencil, &UIPencilBar::StartWire},
+        {&rainPencil, &UIPencilBar::StartRain},
+        {&eggPencil, &UIPencilBar::StartEgg},
         {&icePencil, &UIPencilBar::StartIce}};
     for (const auto& [pencil, handler] : pencils) {
         if (!*pencil) continue;
-        engine::UIEventListener::Get(**pencil).onClick.Add(engine::Delegate<engine::SceneObject*>(this, handler));
+        engine::UIEventListener::Get(**pencil).onClick.Add(
+            engine::Delegate<engine::SceneObject*>(this, handler));
     }
     for (const auto& [pencil, handler] : pencils) {
         if (!*pencil) continue;
@@ -41,17 +54,23 @@ void UIPencilBar::OnEnable() {
 
 void UIPencilBar::RefreshButtons() {
     const std::vector<DrawingType> collected = DLCManager::collectedPencils();
-    auto has = [&](DrawingType t) { return std::find(collected.begin(), collected.end(), t) != collected.end(); };
+    auto has = [&](DrawingType t) {
+        return std::find(collected.begin(), collected.end(), t) != collected.end();
+    };
     const std::pair<engine::Ref<engine::SceneObject>*, DrawingType> pencils[] = {
-        {&leafPencil, DrawingType::Leaf}, {&wirePencil, DrawingType::Wire}, {&rainPencil, DrawingType::Rain},
-        {&eggPencil, DrawingType::Egg}, {&icePencil, DrawingType::Ice}};
+        {&leafPencil, DrawingType::Leaf},
+        {&wirePencil, DrawingType::Wire},
+        {&rainPencil, DrawingType::Rain},
+        {&eggPencil, DrawingType::Egg},
+        {&icePencil, DrawingType::Ice}};
     for (const auto& [pencil, type] : pencils) {
         if (*pencil) (*pencil)->SetActive(has(type));
     }
 }
 
 void UIPencilBar::Show() {
-    if (!_tweens.empty() && _tweens.front() && _tweens.front()->factor() < 0.5f && UISoundController::instance) {
+    if (!_tweens.empty() && _tweens.front() && _tweens.front()->factor() < 0.5f &&
+        UISoundController::instance) {
         UISoundController::instance->PlayBarShowSound(0);
     }
     for (const auto& t : _tweens) {
@@ -60,7 +79,8 @@ void UIPencilBar::Show() {
 }
 
 void UIPencilBar::Hide() {
-    if (!_tweens.empty() && _tweens.front() && _tweens.front()->factor() > 0.5f && UISoundController::instance) {
+    if (!_tweens.empty() && _tweens.front() && _tweens.front()->factor() > 0.5f &&
+        UISoundController::instance) {
         UISoundController::instance->PlayBarHideSound(0);
     }
     for (const auto& t : _tweens) {

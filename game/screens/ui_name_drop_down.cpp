@@ -28,9 +28,12 @@ std::string UINameDropDown::ShownName(const std::string& name) {
     for (size_t i = 0; i < name.size() && count < kMaxShownName; ++count) {
         size_t len = 1;
         const auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         if (i + len > name.size()) break;
         cut.append(name, i, len);
         i += len;
@@ -41,8 +44,8 @@ std::string UINameDropDown::ShownName(const std::string& name) {
 void UINameDropDown::Show() {
     visible = true;
     DrawingManager* manager = DrawingManager::instance.get();
-    const DrawingType kind = manager && manager->currentDrawing ? manager->currentDrawing->drawingType
-                                                                : DrawingType::Stickman;
+    const DrawingType kind =
+        manager && manager->currentDrawing ? manager->currentDrawing->drawingType : DrawingType::Stickman;
     auto& loc = engine::Localization::Of(world());
     std::string title = loc.Get("NameYourDrawing");
     const std::string placeholder = "<DRAWING>";
@@ -50,9 +53,11 @@ void UINameDropDown::Show() {
         title.replace(at, placeholder.size(), loc.Get(ToString(kind)));
     }
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (auto* label = GetComponentInChildren<engine::UILabel>()) label->text = engine::UILabel::EscapeMarkup(title);
+    if (auto* label = GetComponentInChildren<engine::UILabel>())
+        label->text = engine::UILabel::EscapeMarkup(title);
     if (auto* tween = GetComponent<engine::TweenPosition>()) {
-        if (tween->factor() < 0.5f && UISoundController::instance) UISoundController::instance->PlayMenuShowSound(0);
+        if (tween->factor() < 0.5f && UISoundController::instance)
+            UISoundController::instance->PlayMenuShowSound(0);
         tween->PlayForward();
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
+// UISketchbook: what the drawing manager reads and sets of the sketchbook: the tab a finished
+// drawing returns to, and whether the book is open.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "game/drawing/drawing_data.hpp"
 
 namespace game {
 
-// UISketchbook: the sketchbook's tab the drawing manager returns a finished drawing to.
 class UISketchbook : public engine::Component {
 public:
     static engine::Ref<UISketchbook> instance;

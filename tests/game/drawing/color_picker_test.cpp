@@ -26,10 +26,10 @@ protected:
 
 TEST_F(Picker, ANewPlayerHasTheTwelveStartingColoursFirstThenTheLockedOnes) {
     Load();
-    const std::vector<OlvexColor> starting{OlvexColor::StickmanGray, OlvexColor::Brown,  OlvexColor::Peach,
+    const std::vector<OlvexColor> starting{OlvexColor::StickmanGray, OlvexColor::Brown,    OlvexColor::Peach,
                                            OlvexColor::LightPurple,  OlvexColor::LightRed, OlvexColor::Pink,
-                                           OlvexColor::Orange,       OlvexColor::Yellow, OlvexColor::Gray,
-                                           OlvexColor::White,        OlvexColor::Blue,   OlvexColor::Green};
+                                           OlvexColor::Orange,       OlvexColor::Yellow,   OlvexColor::Gray,
+                                           OlvexColor::White,        OlvexColor::Blue,     OlvexColor::Green};
     EXPECT_EQ(picker().collected(), starting);
     ASSERT_EQ(picker().notCollected().size(), 14u);
     EXPECT_EQ(picker().notCollected().front(), OlvexColor::LightPeach);
@@ -40,13 +40,15 @@ TEST_F(Picker, ANewPlayerHasTheTwelveStartingColoursFirstThenTheLockedOnes) {
         EXPECT_EQ(b->collected, unlocked) << i;
         EXPECT_EQ(b->huelingSprite->sceneObject().activeSelf(), !unlocked) << i;
         EXPECT_EQ(b->colorSprite->sceneObject().activeSelf(), unlocked) << i;
-        EXPECT_TRUE(engine::Approximately(b->huelingSprite->color(), OlvexColors::GetColorFromEnum(b->olvexColor)));
+        EXPECT_TRUE(
+            engine::Approximately(b->huelingSprite->color(), OlvexColors::GetColorFromEnum(b->olvexColor)));
         EXPECT_EQ(b->sceneObject().tag, "ColorPicker");
     }
 }
 
 TEST_F(Picker, CollectedHuelingsJoinTheUnlockedColoursInPaletteOrderAndRefreshRedressesInPlace) {
-    game::SaveGameManager::instance().saveData.collectedHuelings = {OlvexColor::DarkBlue, OlvexColor::LightPeach};
+    game::SaveGameManager::instance().saveData.collectedHuelings = {OlvexColor::DarkBlue,
+                                                                    OlvexColor::LightPeach};
     Load();
     ASSERT_EQ(picker().collected().size(), 14u);
     // In the palette's order: LightPeach after Peach, DarkBlue just before Blue.

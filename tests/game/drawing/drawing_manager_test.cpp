@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/time.hpp"
 #include "game/drawing/draw_canvas.hpp"
@@ -88,7 +89,7 @@ TEST_F(Manager, TheIntroOpensTheStickmanCanvasAndDoneSavesTheFigureInItsSlot) {
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->intro);
     EXPECT_EQ(save.saveData.selectedStickman, 1);  // the first empty slot
-    EXPECT_FLOAT_EQ(world.time().timeScale, 1);  // the intro keeps time running
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1);    // the intro keeps time running
     EXPECT_TRUE(CanvasActive());
 
     DrawFigure();
@@ -248,6 +249,28 @@ TEST_F(Manager, AReceivedFigureWithNoStrokesIsAFailureAndTheCanvasStaysOpen) {
     DrawFigure();
     EXPECT_EQ(current()->lines.size(), 2u);
     sharing.recievedDrawing = false;
+}
+
+TEST_F(Manager, EditingASavedDrawingOpensItDrawnWithDoneAndUndoShown) {
+    intro = false;
+    save.SaveDrawing(Record(DrawingType::Key, {{{0, 0, 0}, {1, 1, 0}}, {{1, 1, 0}, {2, 0, 0}}}), 2);
+    Load();
+    manager().EditSketchbookDrawing(DrawingType::Key, 2);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->lines.size(), 2u);
+    EXPECT_FALSE(current()->completed);
+    EXPECT_TRUE(game::UICanvasDraw::instance->backAvailable());
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(game::UIDrawControls::instance->GetComponent<engine::TweenPosition>()->playingForward());
+}
+
+TEST(ShownName, NamesFromDrawingsShowAsTypedAndStayShort) {
+    EXPECT_EQ(game::UINameDropDown::ShownName("Zed"), "Zed");
+    EXPECT_EQ(game::UINameDropDown::ShownName("[ff0000]red"), "[[ff0000]red");
+    EXPECT_EQ(game::UINameDropDown::ShownName("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrstuvwx");
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "\xc3\xa9";
+    EXPECT_EQ(game::UINameDropDown::ShownName(accents), accents.substr(0, 48));  // 24 whole characters
 }
 
 }  // namespace

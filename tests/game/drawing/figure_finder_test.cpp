@@ -25,7 +25,8 @@ protected:
     void Segment(Vector3 a, Vector3 b) {
         std::vector<Vector3> pts;
         const int n = std::max(1, static_cast<int>(engine::Distance(a, b) / 0.1f));
-        for (int i = 0; i <= n; ++i) pts.push_back(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
+        for (int i = 0; i <= n; ++i)
+            pts.push_back(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
         lines.push_back(drawing_test::MakeStroke(owner.transform(), pts, 0.1f));
     }
     void Ellipse(Vector3 c, float rx, float ry) {
@@ -147,7 +148,8 @@ TEST_F(FigureFixture, WideStanceFeetAndRunSpeed) {
 TEST(FigureRunSpeed, FollowsTheStrideBetweenItsLimits) {
     struct Case {
         float stride, scale, speed;
-    } cases[] = {{0.5f, 1, 1.8f}, {0.85f, 1, 1.8f}, {7, 1, 0.7f}, {14, 1, 0.7f}, {3.925f, 1, 1.25f}, {7.85f, 0.5f, 1.25f}};
+    } cases[] = {{0.5f, 1, 1.8f}, {0.85f, 1, 1.8f},   {7, 1, 0.7f},
+                 {14, 1, 0.7f},   {3.925f, 1, 1.25f}, {7.85f, 0.5f, 1.25f}};
     for (const Case& c : cases) {
         EXPECT_NEAR(FigureFinder::RunSpeed(Vector3(0.0f), Vector3(c.stride, 0, 0), c.scale), c.speed, 1e-5f)
             << c.stride;

@@ -54,14 +54,10 @@ std::vector<Vector3> Segment(Vector3 a, Vector3 b) {
 
 // A figure drawn 4 wide and 8 high: head, body, arms, legs, two eyes.
 DrawingData TallFigure() {
-    return Figure({Circle({0, 6.8f, 0}, 1.0f),
-                   Segment({-0.35f, 7.0f, 0}, {-0.25f, 7.1f, 0}),
-                   Segment({0.35f, 7.0f, 0}, {0.45f, 7.1f, 0}),
-                   Segment({0, 5.8f, 0}, {0, 2.5f, 0}),
-                   Segment({0, 5.0f, 0}, {-2, 4.2f, 0}),
-                   Segment({0, 5.0f, 0}, {2, 4.2f, 0}),
-                   Segment({0, 2.5f, 0}, {-1.4f, 0, 0}),
-                   Segment({0, 2.5f, 0}, {1.4f, 0, 0})});
+    return Figure({Circle({0, 6.8f, 0}, 1.0f), Segment({-0.35f, 7.0f, 0}, {-0.25f, 7.1f, 0}),
+                   Segment({0.35f, 7.0f, 0}, {0.45f, 7.1f, 0}), Segment({0, 5.8f, 0}, {0, 2.5f, 0}),
+                   Segment({0, 5.0f, 0}, {-2, 4.2f, 0}), Segment({0, 5.0f, 0}, {2, 4.2f, 0}),
+                   Segment({0, 2.5f, 0}, {-1.4f, 0, 0}), Segment({0, 2.5f, 0}, {1.4f, 0, 0})});
 }
 
 class Fitting : public ::testing::Test {
@@ -105,7 +101,10 @@ TEST_F(Fitting, AFittedFigureFindsItsFeaturesInsideTheRigAndSetsItsWalkFromTheSt
     // Outside the intro the scale keeps the proportions at a set size.
     const Vector3 s = d.transform().localScale();
     EXPECT_NEAR(std::hypot(s.x, s.y), 0.9f, 1e-4f);
-    EXPECT_NEAR(s.y / s.x, (d.heightPreDistortion / d.distortion->leftHeight) / (d.widthPreDistortion / d.distortion->topWidth), 1e-3f);
+    EXPECT_NEAR(
+        s.y / s.x,
+        (d.heightPreDistortion / d.distortion->leftHeight) / (d.widthPreDistortion / d.distortion->topWidth),
+        1e-3f);
     const float stride = std::hypot(d.rightFoot->x - d.leftFoot->x, d.rightFoot->y - d.leftFoot->y) * s.x;
     EXPECT_NEAR(d.runSpeed, std::clamp(1.8f - (stride - 0.85f) / 6.15f * 1.1f, 0.7f, 1.8f), 1e-4f);
 

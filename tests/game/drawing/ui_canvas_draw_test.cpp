@@ -30,7 +30,8 @@ TEST_F(CanvasPanel, TheEnglishTitleIsThreeLabelsEndingInTheKindInLowerCase) {
 TEST_F(CanvasPanel, AnotherLanguageTitlesWithTheDrawKeyInOneLabel) {
     auto& loc = engine::Localization::Of(world);
     content::RegisterAll(world);
-    loc.AddLanguage("Deutsch", {{"DrawStickman", "Zeichne ein Strichmännchen"}, {"DrawKey", "Zeichne einen Schlüssel"}});
+    loc.AddLanguage("Deutsch",
+                    {{"DrawStickman", "Zeichne ein Strichmännchen"}, {"DrawKey", "Zeichne einen Schlüssel"}});
     loc.SetLanguage("Deutsch");
     Load();
     EXPECT_EQ(panel().headerDraw->text, "Zeichne ein Strichmännchen");
@@ -87,7 +88,8 @@ TEST_F(CanvasPanel, TheBackKeyCancelsOnlyWhenBackIsAllowed) {
     input().InjectKey(engine::Key::Escape, true);
     world.StepFrame();
     EXPECT_EQ(current(), nullptr);
-    ASSERT_TRUE(game::UISketchbook::instance == nullptr || game::UISketchbook::instance->currentTab == DrawingType::Sword);
+    ASSERT_TRUE(game::UISketchbook::instance == nullptr ||
+                game::UISketchbook::instance->currentTab == DrawingType::Sword);
 }
 
 TEST_F(CanvasPanel, HidingTwiceSlidesOutOnceAndShowingTurnsItAround) {

@@ -4,8 +4,8 @@
 
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/ui/ui_progress_bar.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_progress_bar.hpp"
 #include "game/drawing/thickness_button.hpp"
 #include "game/drawing/thickness_button_panel.hpp"
 #include "game/drawing/ui_line_button.hpp"
