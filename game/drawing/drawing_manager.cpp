@@ -249,8 +249,12 @@ void DrawingManager::NewSketchbookDrawing(DrawingType type, int16_t /*index*/, b
 void DrawingManager::EditSketchbookDrawing(DrawingType type, int16_t index) {
     NewSketchbookDrawing(type, 0, true);
     const DrawingData data = SaveGameManager::instance().GetData(type, index);
-    if (currentDrawing && currentDrawing->LoadDrawing(data, true)) {
+    if (!currentDrawing) return;
+    if (currentDrawing->LoadDrawing(data, true)) {
         if (UIDrawControls::instance) UIDrawControls::instance->Show();
+    } else {
+        // Nothing usable was saved there: the canvas stays open and empty to draw on.
+        currentDrawing->completed = false;
     }
 }
 

@@ -264,6 +264,16 @@ TEST_F(Manager, EditingASavedDrawingOpensItDrawnWithDoneAndUndoShown) {
     EXPECT_TRUE(game::UIDrawControls::instance->GetComponent<engine::TweenPosition>()->playingForward());
 }
 
+TEST_F(Manager, EditingASlotWithNothingUsableLeavesTheCanvasOpenToDrawOn) {
+    intro = false;
+    Load();
+    manager().EditSketchbookDrawing(DrawingType::Sword, 4);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_FALSE(current()->completed);
+    DrawFigure();
+    EXPECT_EQ(current()->lines.size(), 2u);
+}
+
 TEST(ShownName, NamesFromDrawingsShowAsTypedAndStayShort) {
     EXPECT_EQ(game::UINameDropDown::ShownName("Zed"), "Zed");
     EXPECT_EQ(game::UINameDropDown::ShownName("[ff0000]red"), "[[ff0000]red");
