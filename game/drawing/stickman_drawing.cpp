@@ -6,6 +6,9 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
 #include "game/drawing/combined_mesh.hpp"
 #include "game/drawing/distortion.hpp"
@@ -85,11 +88,17 @@ void StickmanDrawing::MatchBounds() {
     scale.z = 1;
     transform().SetLocalScale(scale);
 
+    ScaleAttachmentsAndTakeRigBox();
+}
+
+// From here on the box is the rig's rest rectangle; the size before fitting is kept for reference.
+void StickmanDrawing::ScaleAttachmentsAndTakeRigBox() {
+    const float restWidth = distortion && distortion->topWidth != 0 ? distortion->topWidth : width;
+    const float restHeight = distortion && distortion->leftHeight != 0 ? distortion->leftHeight : height;
     const Vector3 unit = Vector3(1, 1, 1) * stickmanScale;
     for (auto* t : {&rightHandWorld, &leftHandWorld, &rightEyeWorld, &leftEyeWorld, &headWorld}) {
         if (*t) (*t)->SetLocalScale(unit);
     }
-
     if (distortion) {
         yMax = distortion->TLold.y;
         xMin = distortion->TLold.x;
@@ -106,6 +115,68 @@ void StickmanDrawing::MatchBounds() {
     width = restWidth;
     height = restHeight;
     center = Vector3(xMin + width / 2, yMin + height / 2, zMin + depth / 2);
+}
+
+void StickmanDrawing::UpdateLines() {
+    if (!useImage || !_imageMesh) {
+        CanvasDrawing::UpdateLines();
+        return;
+    }
+    _imageMesh->Update();
+    DrawMesh(*_imageMesh);
+    if (_imageMesh->dead) destroy = true;
+    drawn = true;
+}
+
+void StickmanDrawing::LoadImage(const std::shared_ptr<engine::Material>& material, bool createNewMesh) {
+    if (!createNewMesh && _imageMesh) {
+        _imageMesh->material = material;
+        return;
+    }
+    transform().SetLocalRotation(engine::Quat::Identity());
+    lines.clear();
+    useImage = true;
+
+    // A 5 by 5 grid 10 units square, rows from the top, so the rig can bend the picture.
+    std::vector<Vector3> vertices;
+    std::vector<engine::Vector2> uv;
+    for (int i = 0; i < 25; ++i) {
+        const float x = 2.5f * static_cast<float>(i % 5) - 5;
+        const float y = 5 - 2.5f * static_cast<float>(i / 5);
+        vertices.emplace_back(x, y, 0);
+        uv.emplace_back((x + 5) / 10, (y + 5) / 10);
+    }
+    std::vector<uint32_t> triangles;
+    for (uint32_t row = 0; row < 4; ++row) {
+        for (uint32_t col = 0; col < 4; ++col) {
+            const uint32_t k = row * 5 + col;
+            triangles.insert(triangles.end(), {k, k + 1, k + 5, k + 1, k + 6, k + 5});
+        }
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    _imageMesh = std::make_shared<DrawingMesh>();
+    _imageMesh->SetMesh(mesh, transform());
+    _imageMesh->distortion = distortion;
+    _imageMesh->material = material;
+    if (distortion) distortion->transform().SetLocalPosition({0, 0, 0});
+
+    const engine::Texture* picture = material ? material->mainTexturePtr() : nullptr;
+    height = picture ? static_cast<float>(picture->height()) : 1;
+    width = picture ? static_cast<float>(picture->width()) : 1;
+    depth = 1;
+    const float restWidth = distortion && distortion->topWidth != 0 ? distortion->topWidth : 1;
+    const float restHeight = distortion && distortion->leftHeight != 0 ? distortion->leftHeight : 1;
+    Vector3 scale = engine::Normalized(Vector3(width / restWidth, height / restHeight, 0)) * stickmanScale;
+    scale.z = 1;
+    transform().SetLocalScale(scale);
+
+    SetRunSpeed();
+    completed = true;
+    ScaleAttachmentsAndTakeRigBox();
+    if (distortion && distortion->animator) distortion->animator->SetTrigger("Done");
 }
 
 void StickmanDrawing::FindFeatures() {
@@ -151,6 +222,7 @@ void StickmanDrawing::PlaceAttachments() {
 }
 
 float StickmanDrawing::Kill(DamageSource damageSource) {
+    if (useImage && _imageMesh) return _imageMesh->SetDeath(damageSource);
     if (useCombinedMesh && combinedMesh) return combinedMesh->SetDeath(damageSource);
     float seconds = 1;
     for (const auto& line : lines) seconds = line->SetDeath(damageSource);
@@ -158,6 +230,10 @@ float StickmanDrawing::Kill(DamageSource damageSource) {
 }
 
 void StickmanDrawing::ForceDistort() {
+    if (useImage && _imageMesh) {
+        _imageMesh->ForceDistort();
+        return;
+    }
     if (useCombinedMesh && combinedMesh) {
         combinedMesh->ForceDistort();
         return;

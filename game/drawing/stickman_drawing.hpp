@@ -3,6 +3,7 @@
 // friend). When completed it fits the drawn figure into its rig's rest rectangle, keeps the drawn
 // proportions in its scale, finds the head, eyes, feet and hands, sets the walk speed from the
 // stride, and keeps eight attachment points on the rig every frame for tools, eyes and the shadow.
+#include <memory>
 #include <optional>
 
 #include "engine/math/geometry.hpp"
@@ -32,6 +33,7 @@ public:
     bool forceDraw = false;
     // The walk animation's playback speed the stride calls for; the owner figure takes it on.
     float runSpeed = 1.8f;
+    bool useImage = false;  // the body is one textured picture instead of strokes
     float heightPreDistortion = 0;
     float widthPreDistortion = 0;
 
@@ -40,6 +42,11 @@ public:
     void OnFrame() override;
     void Complete() override;
     bool LoadDrawing(const DrawingData& drawingData, bool skipComplete) override;
+    void UpdateLines() override;
+
+    // Shows `material`'s picture as the body instead of strokes, fitted like a drawn figure; with a
+    // picture already shown and `createNewMesh` false, only the picture changes.
+    void LoadImage(const std::shared_ptr<engine::Material>& material, bool createNewMesh);
 
     void MatchBounds();
     void FindFeatures();
@@ -49,8 +56,13 @@ public:
     float Kill(DamageSource damageSource);
     void ForceDistort();
 
+    const std::shared_ptr<DrawingMesh>& imageMesh() const { return _imageMesh; }
+
 private:
     engine::Ref<engine::Transform> Attachment(const char* name);
+    void ScaleAttachmentsAndTakeRigBox();
+
+    std::shared_ptr<DrawingMesh> _imageMesh;
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "content/templates/distortion_rig.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/line.hpp"
 #include "game/drawing/olvex_colors.hpp"
@@ -144,6 +147,33 @@ TEST_F(Fitting, ASavedFigureWithNoStrokesFailsToLoad) {
     StickmanDrawing& d = Make(false);
     EXPECT_FALSE(d.LoadDrawing(Figure({}), false));
     EXPECT_TRUE(world.log().Contains("no lines"));
+}
+
+TEST_F(Fitting, APictureBodyIsAGridOnTheRigSizedByItsTextureAndSwapsOnlyThePictureAfter) {
+    StickmanDrawing& d = Make(false);
+    auto picture = std::make_shared<engine::Material>();
+    picture->SetMainTexture(std::make_shared<engine::Texture2D>(64, 128));
+    d.LoadImage(picture, true);
+    ASSERT_TRUE(d.imageMesh());
+    EXPECT_TRUE(d.useImage && d.completed);
+    EXPECT_EQ(d.imageMesh()->mesh->vertexCount(), 25);
+    EXPECT_EQ(d.imageMesh()->mesh->triangles().size(), 32u * 3u);
+    EXPECT_EQ(d.imageMesh()->mesh->vertices()[6], Vector3(-2.5f, 2.5f, 0));
+    EXPECT_EQ(d.imageMesh()->mesh->uv()[6], engine::Vector2(0.25f, 0.75f));
+    // 64 by 128 pixels on a rig 2 by 4: equal ratios, so a square scale of 0.9 in all.
+    const Vector3 s = d.transform().localScale();
+    EXPECT_NEAR(s.x, 0.9f / std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(s.y, 0.9f / std::sqrt(2.0f), 1e-5f);
+    EXPECT_FLOAT_EQ(d.heightPreDistortion, 128);
+    EXPECT_FLOAT_EQ(d.width, d.distortion->topWidth);
+
+    const auto mesh = d.imageMesh();
+    auto mood = std::make_shared<engine::Material>();
+    d.LoadImage(mood, false);
+    EXPECT_EQ(d.imageMesh(), mesh);
+    EXPECT_EQ(d.imageMesh()->material, mood);
+    world.StepFrame();
+    EXPECT_GT(d.Kill(game::DamageSource::Generic), 0);
 }
 
 }  // namespace
