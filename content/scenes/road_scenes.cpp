@@ -1,6 +1,6 @@
 #include "content/scenes/road_scenes.hpp"
-#include "content/scenes/canvas_screen.hpp"
 
+#include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -69,9 +69,10 @@ void BuildPreStart(engine::Scene& scene) {
 
 void BuildStartUp(engine::Scene& scene) {
     AddMainCamera(scene, kPaper);
-    auto& root = scene.Create("StartUp");
-    root.Add<game::Startup>();
-    root.Add<game::FirstScenePicker>();
+    scene.Create("StartUp").Add<game::Startup>();
+    // On its own object: a second copy of the start-up object removes itself, and the picker must
+    // still open the first scene after such a load.
+    scene.Create("FirstScenePicker").Add<game::FirstScenePicker>();
 }
 
 void BuildLoadingScreen(engine::Scene& scene) {
@@ -136,11 +137,10 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register(kPreStartScene, 0, BuildPreStart);
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
-    scenes.Register("Intro", 3,
-                    [](engine::Scene& s) {
-                        BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f));
-                        AddDrawingCanvas(s, true);  // the first figure is drawn here
-                    });
+    scenes.Register("Intro", 3, [](engine::Scene& s) {
+        BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f));
+        AddDrawingCanvas(s, true);  // the first figure is drawn here
+    });
     scenes.Register("TitleScreen", 4,
                     [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
     scenes.Register("LevelSelect", 5,

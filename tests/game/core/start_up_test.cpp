@@ -175,6 +175,16 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
     EXPECT_TRUE(GameScreen::instance->heartBar->heartFillCooldown);
 }
 
+TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
+    content::RegisterRoadScenes(world.scenes());  // the content's start-up scene, with its picker
+    world.scenes().LoadScene("StartUp");
+    EXPECT_TRUE(StepUntilActive("Intro"));
+    world.scenes().LoadScene("StartUp");
+    EXPECT_TRUE(StepUntilActive("Intro"));
+    EXPECT_EQ(world.FindObjectsOfType<Startup>().size(), 1u);
+    EXPECT_EQ(Events("gameStarted"), 1);
+}
+
 // ---- the first-scene picker --------------------------------------------------------------------------
 
 TEST(FirstScenePickerChoice, Table) {
