@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/tween_position.hpp"
+#include "engine/anim/tween_scale.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "game/drawing/thickness_button.hpp"
 #include "game/drawing/thickness_button_panel.hpp"
+#include "game/drawing/ui_draw_bar.hpp"
 #include "game/drawing/ui_line_button.hpp"
 #include "game/drawing/ui_pencil_bar.hpp"
 #include "game/screens/ui_name_drop_down.hpp"
@@ -97,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoneTable,
                                            DoneCase{DrawingType::Friend, false, true},
                                            DoneCase{DrawingType::Pickaxe, false, true},
                                            DoneCase{DrawingType::Key, false, true},
-                                           DoneCase{DrawingType::Wire, false, false}));
+                                           DoneCase{DrawingType::Wire, false, false}),
+                         [](const ::testing::TestParamInfo<DoneCase>& info) {
+                             return game::ToString(info.param.kind) + (info.param.intro ? "InTheIntro" : "");
+                         });
 
 TEST_F(Controls, DoneWithNoDrawingDoesNothing) {
     intro = false;
@@ -145,6 +152,43 @@ TEST_F(Controls, OnlyCollectedPencilsShow) {
     EXPECT_FALSE(bar->wirePencil->activeSelf());
     EXPECT_FALSE(bar->rainPencil->activeSelf());
     EXPECT_FALSE(bar->eggPencil->activeSelf());
+}
+
+TEST_F(Controls, TheDrawBarNamesTheKindAndItsBackButtonCancels) {
+    intro = false;
+    Load();
+    manager().StartLeaf(nullptr);
+    auto* drawBar = world.FindObjectOfType<game::UIDrawBar>();
+    ASSERT_NE(drawBar, nullptr);
+    EXPECT_EQ(drawBar->label()->text, "Draw a Leaf");
+    world.StepSeconds(0.5f);
+    engine::SceneObject* back = world.Find("DrawBar/Back");
+    ASSERT_NE(back, nullptr);
+    const engine::Vector2 p = back->Get<engine::UIWidget>()->screenRect().center();
+    Press(p);
+    Release(p);
+    EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(Controls, ALineButtonPulsesUntilAnotherIsChosen) {
+    Load();
+    auto make = [&](float t) -> game::UILineButton& {
+        auto& o = world.CreateObject("line");
+        o.Add<engine::TweenScale>();
+        return o.AddWith<game::UILineButton>([&](game::UILineButton& b) { b.thickness = t; });
+    };
+    game::UILineButton& thin = make(0.3f);
+    game::UILineButton& thick = make(0.8f);
+    world.StepFrame();
+    thin.OnClick();
+    EXPECT_FLOAT_EQ(manager().selectedThickness, 0.3f);
+    EXPECT_TRUE(thin.tweenScale->enabled());
+    thin.transform().SetLocalScale({1.2f, 1.2f, 1});
+    thick.OnClick();
+    EXPECT_FLOAT_EQ(current()->thickness, 0.8f);
+    EXPECT_FALSE(thin.tweenScale->enabled());
+    EXPECT_EQ(thin.transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(thick.tweenScale->enabled());
 }
 
 }  // namespace
