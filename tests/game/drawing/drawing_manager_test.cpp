@@ -7,6 +7,7 @@
 #include "engine/time/time.hpp"
 #include "game/drawing/draw_canvas.hpp"
 #include "game/drawing/line.hpp"
+#include "game/drawing/olvex_colors.hpp"
 #include "game/drawing/stickman_drawing.hpp"
 #include "game/drawing/ui_canvas_draw.hpp"
 #include "game/drawing/ui_draw_controls.hpp"
@@ -272,6 +273,29 @@ TEST_F(Manager, EditingASlotWithNothingUsableLeavesTheCanvasOpenToDrawOn) {
     EXPECT_FALSE(current()->completed);
     DrawFigure();
     EXPECT_EQ(current()->lines.size(), 2u);
+}
+
+TEST_F(Manager, TheIntrosFriendPencilOpensTheFriendCanvasAndItsDrawingCompletesTheIntro) {
+    Load();
+    DrawFigure();
+    manager().CompleteCurrentDrawing();
+    save.SaveDrawing(Record(DrawingType::Pickaxe, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    EXPECT_FALSE(manager().DrawingForNewPencil(DrawingType::Pickaxe));  // one is saved already
+    EXPECT_FALSE(manager().DrawingForNewPencil(DrawingType::Leaf));
+
+    ASSERT_TRUE(manager().DrawingForNewPencil(DrawingType::Friend));
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Friend);
+    EXPECT_TRUE(CanvasActive());
+    world.StepFrame();
+    EXPECT_TRUE(engine::Approximately(current()->lineColor(), game::OlvexColors::Blue));
+    DrawFigure();
+    current()->sceneObject().name = "Bo";
+    manager().CompleteCurrentDrawing();
+    EXPECT_TRUE(save.friends()->Contains(0));
+    EXPECT_TRUE(save.saveData.introComplete);
+    EXPECT_EQ(save.friendName, "Bo");
+    EXPECT_EQ(current(), nullptr);
 }
 
 TEST(ShownName, NamesFromDrawingsShowAsTypedAndStayShort) {
