@@ -373,53 +373,32 @@ bool SaveGameManager::CheckForSkarrowReminder() {
 
 // ---- drawing slots --------------------------------------------------------------------------------
 
+namespace {
+// The record's set for a drawing kind (const or not), or null for kinds that have none.
+template <class Record>
+auto SetSlot(Record& record, DrawingType type) -> decltype(&record.stickmen) {
+    switch (type) {
+        case DrawingType::Stickman: return &record.stickmen;
+        case DrawingType::Friend: return &record.friends;
+        case DrawingType::Pickaxe: return &record.pickaxes;
+        case DrawingType::Sword: return &record.swords;
+        case DrawingType::Key: return &record.keys;
+        default: return nullptr;
+    }
+}
+}  // namespace
+
 const DrawingSet* SaveGameManager::SetOf(DrawingType type) const {
     // An absent set (after a damaged load) reads as an empty one.
     static const DrawingSet kEmpty;
-    const std::optional<DrawingSet>* set = nullptr;
-    switch (type) {
-        case DrawingType::Stickman:
-            set = &drawingSaveData.stickmen;
-            break;
-        case DrawingType::Friend:
-            set = &drawingSaveData.friends;
-            break;
-        case DrawingType::Pickaxe:
-            set = &drawingSaveData.pickaxes;
-            break;
-        case DrawingType::Sword:
-            set = &drawingSaveData.swords;
-            break;
-        case DrawingType::Key:
-            set = &drawingSaveData.keys;
-            break;
-        default:
-            return nullptr;
-    }
+    const std::optional<DrawingSet>* set = SetSlot(drawingSaveData, type);
+    if (!set) return nullptr;
     return set->has_value() ? &**set : &kEmpty;
 }
 
 DrawingSet* SaveGameManager::MutableSetOf(DrawingType type) {
-    std::optional<DrawingSet>* set = nullptr;
-    switch (type) {
-        case DrawingType::Stickman:
-            set = &drawingSaveData.stickmen;
-            break;
-        case DrawingType::Friend:
-            set = &drawingSaveData.friends;
-            break;
-        case DrawingType::Pickaxe:
-            set = &drawingSaveData.pickaxes;
-            break;
-        case DrawingType::Sword:
-            set = &drawingSaveData.swords;
-            break;
-        case DrawingType::Key:
-            set = &drawingSaveData.keys;
-            break;
-        default:
-            return nullptr;
-    }
+    std::optional<DrawingSet>* set = SetSlot(drawingSaveData, type);
+    if (!set) return nullptr;
     if (!set->has_value()) set->emplace();
     return &**set;
 }
