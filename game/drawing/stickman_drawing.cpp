@@ -141,8 +141,9 @@ void StickmanDrawing::LoadImage(const std::shared_ptr<engine::Material>& materia
     std::vector<Vector3> vertices;
     std::vector<engine::Vector2> uv;
     for (int i = 0; i < 25; ++i) {
-        const float x = 2.5f * static_cast<float>(i % 5) - 5;
-        const float y = 5 - 2.5f * static_cast<float>(i / 5);
+        const int row = i / 5, column = i % 5;
+        const float x = 2.5f * static_cast<float>(column) - 5;
+        const float y = 5 - 2.5f * static_cast<float>(row);
         vertices.emplace_back(x, y, 0);
         uv.emplace_back((x + 5) / 10, (y + 5) / 10);
     }
