@@ -11,6 +11,13 @@ namespace engine {
 namespace {
 constexpr const char* kKeptSceneName = "KeptAcrossLoads";
 
+// "#3" for build index 3 (appended, not concatenated: gcc 12 warns falsely about the latter).
+std::string BuildIndexName(int buildIndex) {
+    std::string name = "#";
+    name += std::to_string(buildIndex);
+    return name;
+}
+
 void NotFound(std::string_view what) {
     Log::Error("Scene '" + std::string(what) + "' couldn't be loaded: it is not registered");
 }
@@ -72,7 +79,7 @@ bool SceneManager::IsLoadQueued(std::string_view name) const {
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     const Entry* e = FindEntry(buildIndex);
     if (!e) {
-        NotFound("#" + std::to_string(buildIndex));
+        NotFound(BuildIndexName(buildIndex));
         return false;
     }
     return LoadScene(e->name, mode);
@@ -94,7 +101,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     const Entry* e = FindEntry(buildIndex);
     if (!e) {
-        NotFound("#" + std::to_string(buildIndex));
+        NotFound(BuildIndexName(buildIndex));
         return nullptr;
     }
     return LoadSceneAsync(e->name, mode);
