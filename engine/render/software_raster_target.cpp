@@ -178,7 +178,7 @@ private:
         };
         const Color32 c0 = V[0]->color, c1 = V[1]->color, c2 = V[2]->color;
         const bool flat = c0 == c1 && c1 == c2;
-        float attr[6][3];  // r g b a u v: dx, dy, base
+        float attr[6][3] = {};  // r g b a u v: dx, dy, base
         if (!flat) {
             plane(c0.r, c1.r, c2.r, attr[0][0], attr[0][1], attr[0][2]);
             plane(c0.g, c1.g, c2.g, attr[1][0], attr[1][1], attr[1][2]);
