@@ -109,7 +109,7 @@ void ColorPicker::OnCenter(engine::SceneObject* centeredObject) {
     if (!button) return;
     _highlightedColor = button->color;
     if (button->collected) {
-        if (huelingLabel) huelingLabel->text = " ";
+        if (huelingLabel) huelingLabel->text.assign(1, ' ');  // assign(): gcc 12 warns falsely on = " "
         if (DrawingManager::instance) DrawingManager::instance->SetColor(button->color);
         if (_thicknessButtonPanel) _thicknessButtonPanel->SetColor(button->color);
     } else if (huelingLabel) {
