@@ -164,21 +164,29 @@ std::optional<DateTime> DateTime::AddMilliseconds(int64_t ms) const {
     return FromTicks(_ticks + ms * TicksPerMillisecond);
 }
 
-void DateTime::AppendJsonText(std::string& out) const {
-    Fields f = fields();
+namespace {
+// "yyyy-MM-dd<between>HH:mm:ss." followed by the fraction's first `fractionDigits` digits.
+void AppendDateAndTime(std::string& out, const DateTime::Fields& f, char between, int64_t fraction,
+                       int fractionDigits) {
     AppendDigits(out, f.year, 4);
     out += '-';
     AppendDigits(out, f.month, 2);
     out += '-';
     AppendDigits(out, f.day, 2);
-    out += 'T';
+    out += between;
     AppendDigits(out, f.hour, 2);
     out += ':';
     AppendDigits(out, f.minute, 2);
     out += ':';
     AppendDigits(out, f.second, 2);
     out += '.';
-    AppendDigits(out, f.fraction / TicksPerMillisecond, 3);
+    AppendDigits(out, fraction, fractionDigits);
+}
+}  // namespace
+
+void DateTime::AppendJsonText(std::string& out) const {
+    Fields f = fields();
+    AppendDateAndTime(out, f, 'T', f.fraction / TicksPerMillisecond, 3);
     out += 'Z';
 }
 
@@ -191,19 +199,7 @@ std::string DateTime::ToJsonText() const {
 std::string DateTime::ToString() const {
     Fields f = fields();
     std::string out;
-    AppendDigits(out, f.year, 4);
-    out += '-';
-    AppendDigits(out, f.month, 2);
-    out += '-';
-    AppendDigits(out, f.day, 2);
-    out += ' ';
-    AppendDigits(out, f.hour, 2);
-    out += ':';
-    AppendDigits(out, f.minute, 2);
-    out += ':';
-    AppendDigits(out, f.second, 2);
-    out += '.';
-    AppendDigits(out, f.fraction, 7);
+    AppendDateAndTime(out, f, ' ', f.fraction, 7);
     return out;
 }
 
