@@ -56,7 +56,9 @@ World::World(std::unique_ptr<Clock> clock)
 
 World::~World() {
     // Objects go first, with their disable and destroy hooks, while every system still exists.
-    for (auto& o : _objects) {
+    // Index loop: a destroy hook may create objects, which go the same way.
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        SceneObject* o = _objects[i].get();
         if (o && o->alive() && !o->transform().parent()) TearDown(*o);
     }
     _inFrame = false;
@@ -520,16 +522,20 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> s) {
 }
 
 void World::SetApplicationPaused(bool paused) {
-    auto comps = _components;
-    for (Component* c : comps) {
-        if (!c->_dead && c->_live) c->OnApplicationPause(paused);
+    // References, not pointers: a hook may destroy other components at once.
+    std::vector<Ref<Component>> comps(_components.begin(), _components.end());
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (c && !c->_dead && c->_live) c->OnApplicationPause(paused);
     }
 }
 
 void World::SetApplicationFocused(bool focused) {
-    auto comps = _components;
-    for (Component* c : comps) {
-        if (!c->_dead && c->_live) c->OnApplicationFocus(focused);
+    // References, not pointers: a hook may destroy other components at once.
+    std::vector<Ref<Component>> comps(_components.begin(), _components.end());
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (c && !c->_dead && c->_live) c->OnApplicationFocus(focused);
     }
 }
 

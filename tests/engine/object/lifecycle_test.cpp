@@ -212,3 +212,38 @@ TEST(Lifecycle, DeactivationCallsDisableAndReactivationEnableOnly) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A pause hook that tears another object down at once, and a destroy hook that makes a new object:
+// neither may touch freed memory.
+TEST(Lifecycle, HooksThatDestroyOrCreateWhileTheWorldWalksItsComponents) {
+    struct Killer : Component {
+        Ref<SceneObject> victim;
+        int pauses = 0;
+        void OnApplicationPause(bool) override {
+            ++pauses;
+            world().DestroyImmediate(victim.get());
+        }
+    };
+    struct Pauser : Component {
+        int pauses = 0;
+        void OnApplicationPause(bool) override { ++pauses; }
+    };
+    struct Spawner : Component {
+        void OnDestroy() override { world().CreateObject("spawned-at-teardown"); }
+    };
+    TestWorld w;
+    auto& killer = w.CreateObject("killer").Add<Killer>();
+    auto& victim = w.CreateObject("victim");
+    victim.Add<Pauser>();
+    killer.victim = &victim;
+    w.SetApplicationPaused(true);
+    EXPECT_EQ(killer.pauses, 1);
+    EXPECT_EQ(w.Find("victim"), nullptr);
+    w.CreateObject("spawner").Add<Spawner>();
+}
+
+}  // namespace
+}  // namespace engine
