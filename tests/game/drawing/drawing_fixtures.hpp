@@ -10,10 +10,29 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "game/drawing/distortion.hpp"
+#include "game/drawing/drawing_data.hpp"
 #include "game/drawing/line.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace drawing_test {
+
+// A drawing record of black strokes, one per point list, on colour layer 1.
+inline game::DrawingData RecordOf(game::DrawingType type, const std::vector<std::vector<engine::Vector3>>& strokes,
+                                  float thickness) {
+    game::DrawingData d;
+    d.type = type;
+    d.lines.emplace();
+    for (const auto& pts : strokes) {
+        game::LineData ld;
+        ld.color = game::Vector4Data(0, 0, 0, 1);
+        ld.thickness = thickness;
+        ld.points.emplace();
+        for (const engine::Vector3& p : pts) ld.points->push_back(game::Vector3Data(p.x, p.y, p.z));
+        ld.zIndex = 1;
+        d.lines->push_back(ld);
+    }
+    return d;
+}
 
 inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-5f) {
     EXPECT_NEAR(a.x, b.x, eps);

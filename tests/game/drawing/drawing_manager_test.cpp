@@ -15,6 +15,7 @@
 #include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
+#include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {
 
@@ -25,19 +26,8 @@ using game::SaveGameManager;
 using game::StickmanDrawing;
 
 DrawingData Record(DrawingType type, std::vector<std::vector<Vector3>> strokes) {
-    DrawingData d;
-    d.type = type;
+    DrawingData d = drawing_test::RecordOf(type, strokes, 0.2f);
     d.name = "saved";
-    d.lines.emplace();
-    for (const auto& pts : strokes) {
-        game::LineData ld;
-        ld.color = game::Vector4Data(0, 0, 0, 1);
-        ld.thickness = 0.2f;
-        ld.points.emplace();
-        for (const Vector3& p : pts) ld.points->push_back(game::Vector3Data(p.x, p.y, p.z));
-        ld.zIndex = 1;
-        d.lines->push_back(ld);
-    }
     d.lastModified = game::DateTime::UtcNow();
     return d;
 }

@@ -13,6 +13,7 @@
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/line.hpp"
 #include "game/drawing/olvex_colors.hpp"
+#include "tests/game/drawing/drawing_fixtures.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -25,19 +26,7 @@ using game::StickmanDrawing;
 constexpr float kPi = 3.14159265f;
 
 DrawingData Figure(std::vector<std::vector<Vector3>> strokes) {
-    DrawingData d;
-    d.type = DrawingType::Stickman;
-    d.lines.emplace();
-    for (const auto& pts : strokes) {
-        game::LineData ld;
-        ld.color = game::Vector4Data(0, 0, 0, 1);
-        ld.thickness = 0.1f;
-        ld.points.emplace();
-        for (const Vector3& p : pts) ld.points->push_back(game::Vector3Data(p.x, p.y, p.z));
-        ld.zIndex = 1;
-        d.lines->push_back(ld);
-    }
-    return d;
+    return drawing_test::RecordOf(DrawingType::Stickman, strokes, 0.1f);
 }
 
 std::vector<Vector3> Circle(Vector3 c, float r) {
