@@ -21,7 +21,9 @@ bool Input::pointerHeld() const {
 
 void Input::OnInput() {
     // Touches that ended last frame are gone; the rest stand still unless an event moves them.
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f);
@@ -72,7 +74,9 @@ void Input::OnInput() {
                 _keys[k] = false;
                 break;
             }
-            case Event::Text: _text += e.text; break;
+            case Event::Text:
+                _text += e.text;
+                break;
         }
     }
     if (!_touches.empty()) _pointer = _touches.front().position;
@@ -93,7 +97,9 @@ void Input::InjectTouchCanceled(int fingerId) {
 void Input::InjectKey(Key key, bool down) {
     _queue.push_back({down ? Event::KeyDown : Event::KeyUp, 0, Vector2(0.0f), key, {}});
 }
-void Input::InjectText(const std::string& text) { _queue.push_back({Event::Text, 0, Vector2(0.0f), Key::Escape, text}); }
+void Input::InjectText(const std::string& text) {
+    _queue.push_back({Event::Text, 0, Vector2(0.0f), Key::Escape, text});
+}
 void Input::ClearInjected() { _queue.clear(); }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ struct Rect {
     float yMax() const { return y + height; }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     Vector2 size() const { return {width, height}; }
-    bool Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+    bool Contains(const Vector2& p) const {
+        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+    }
     bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }
@@ -60,7 +62,8 @@ struct Plane {
     float GetDistanceToPoint(const Vector3& p) const { return Dot(normal, p) + distance; }
     bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
     Vector3 ClosestPointOnPlane(const Vector3& p) const { return p - normal * GetDistanceToPoint(p); }
-    // Distance along the ray to the plane; false when parallel or behind (enter is then the signed value or 0).
+    // Distance along the ray to the plane; false when parallel or behind (enter is then the signed value or
+    // 0).
     bool Raycast(const Ray& ray, float& enter) const;
 };
 

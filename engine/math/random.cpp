@@ -9,7 +9,8 @@ namespace engine {
 void Random::InitState(uint32_t seed) {
     // Spread the seed over the state with a multiplicative step so nearby seeds differ early.
     _s[0] = seed;
-    for (int i = 1; i < 4; ++i) _s[i] = 1812433253u * (_s[i - 1] ^ (_s[i - 1] >> 30)) + static_cast<uint32_t>(i);
+    for (int i = 1; i < 4; ++i)
+        _s[i] = 1812433253u * (_s[i - 1] ^ (_s[i - 1] >> 30)) + static_cast<uint32_t>(i);
     if ((_s[0] | _s[1] | _s[2] | _s[3]) == 0) _s[0] = 1;
 }
 

@@ -26,13 +26,21 @@ inline constexpr Vector3 back{0, 0, -1};
 }  // namespace Vec
 
 template <class V>
-inline float SqrMagnitude(const V& v) { return glm::dot(v, v); }
+inline float SqrMagnitude(const V& v) {
+    return glm::dot(v, v);
+}
 template <class V>
-inline float Magnitude(const V& v) { return std::sqrt(glm::dot(v, v)); }
+inline float Magnitude(const V& v) {
+    return std::sqrt(glm::dot(v, v));
+}
 template <class V>
-inline float Distance(const V& a, const V& b) { return Magnitude(a - b); }
+inline float Distance(const V& a, const V& b) {
+    return Magnitude(a - b);
+}
 template <class V>
-inline float Dot(const V& a, const V& b) { return glm::dot(a, b); }
+inline float Dot(const V& a, const V& b) {
+    return glm::dot(a, b);
+}
 inline Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
 // Zero-safe: a vector shorter than 1e-5 normalises to zero instead of NaN.
 template <class V>
@@ -41,14 +49,18 @@ inline V Normalized(const V& v) {
     return m > 1e-5f ? v / m : V(0.0f);
 }
 template <class V>
-inline bool Approximately(const V& a, const V& b) { return SqrMagnitude(a - b) < 1e-10f; }
+inline bool Approximately(const V& a, const V& b) {
+    return SqrMagnitude(a - b) < 1e-10f;
+}
 template <class V>
 inline V Lerp(const V& a, const V& b, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     return a + (b - a) * t;
 }
 template <class V>
-inline V LerpUnclamped(const V& a, const V& b, float t) { return a + (b - a) * t; }
+inline V LerpUnclamped(const V& a, const V& b, float t) {
+    return a + (b - a) * t;
+}
 // Moves toward target by at most maxDistance, never overshooting.
 template <class V>
 inline V MoveTowards(const V& current, const V& target, float maxDistance) {

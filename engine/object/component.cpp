@@ -31,7 +31,9 @@ Time& Component::time() const { return _object->world().time(); }
 const std::string& Component::name() const { return _object->name; }
 const std::string& Component::tag() const { return _object->tag; }
 bool Component::CompareTag(std::string_view t) const { return _object->tag == t; }
-std::string Component::typeName() const { return _type ? _type->name : detail::Demangle(typeid(*this).name()); }
+std::string Component::typeName() const {
+    return _type ? _type->name : detail::Demangle(typeid(*this).name());
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -65,7 +67,8 @@ bool Component::Call(std::string_view name, const EntryArg& arg) {
         return false;
     }
     if (!(*invoker)(*this, arg)) {
-        Log::Warning("Entry point '" + std::string(name) + "' on " + typeName() + " does not take that argument");
+        Log::Warning("Entry point '" + std::string(name) + "' on " + typeName() +
+                     " does not take that argument");
         return false;
     }
     return true;

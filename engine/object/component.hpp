@@ -49,22 +49,22 @@ public:
     ~Component() override;
 
     // --- hooks; each runs only while the component is alive -------------------------------------
-    virtual void OnCreate() {}                   // once, when its object is first active
-    virtual void OnEnable() {}                   // each time it becomes enabled on an active object
-    virtual void OnStart() {}                    // once, before its first physics or frame step
-    virtual void OnFrame() {}                    // once a frame
-    virtual void OnLateFrame() {}                // once a frame, after animation
-    virtual void OnPhysicsStep() {}              // once per physics step, before the simulation
-    virtual void OnDisable() {}                  // each time it stops being enabled and active
-    virtual void OnDestroy() {}                  // once, when destroyed (only if it was created)
-    virtual void OnApplicationPause(bool) {}     // the application went to or came back from the background
-    virtual void OnApplicationFocus(bool) {}     // the window gained or lost focus
+    virtual void OnCreate() {}                // once, when its object is first active
+    virtual void OnEnable() {}                // each time it becomes enabled on an active object
+    virtual void OnStart() {}                 // once, before its first physics or frame step
+    virtual void OnFrame() {}                 // once a frame
+    virtual void OnLateFrame() {}             // once a frame, after animation
+    virtual void OnPhysicsStep() {}           // once per physics step, before the simulation
+    virtual void OnDisable() {}               // each time it stops being enabled and active
+    virtual void OnDestroy() {}               // once, when destroyed (only if it was created)
+    virtual void OnApplicationPause(bool) {}  // the application went to or came back from the background
+    virtual void OnApplicationFocus(bool) {}  // the window gained or lost focus
     virtual void OnCollisionEnter(const Collision&) {}  // a collider of this object began touching
     virtual void OnCollisionStay(const Collision&) {}   // ... still touching after a physics step
     virtual void OnCollisionExit(const Collision&) {}   // ... stopped touching (or the other went away)
-    virtual void OnTriggerEnter(Collider&) {}    // a collider entered a trigger of this object, or vice versa
-    virtual void OnTriggerStay(Collider&) {}     // ... is still inside after a physics step
-    virtual void OnTriggerExit(Collider&) {}     // ... left (or went away)
+    virtual void OnTriggerEnter(Collider&) {}  // a collider entered a trigger of this object, or vice versa
+    virtual void OnTriggerStay(Collider&) {}   // ... is still inside after a physics step
+    virtual void OnTriggerExit(Collider&) {}   // ... left (or went away)
 
     // --- where it lives ---------------------------------------------------------------------------
     SceneObject& sceneObject() const { return *_object; }
@@ -116,7 +116,7 @@ private:
     const detail::ComponentType* _type = nullptr;
     bool _enabled = true;
     bool _created = false;
-    bool _live = false;      // OnEnable has run and OnDisable has not
+    bool _live = false;  // OnEnable has run and OnDisable has not
     bool _started = false;
     bool _startQueued = false;
     bool _destroying = false;
@@ -134,12 +134,14 @@ const ComponentType& TypeOf() {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         }
-        if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>) t.hooks |= kFrameHook;
+        if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>)
+            t.hooks |= kFrameHook;
         if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), decltype(&Component::OnLateFrame)>)
             t.hooks |= kLateFrameHook;
         if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), decltype(&Component::OnPhysicsStep)>)
             t.hooks |= kPhysicsStepHook;
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter),
+                                      decltype(&Component::OnCollisionEnter)> ||
                       !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
                       !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>)
             t.hooks |= kCollisionHook;

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/object/object.hpp"
 
@@ -19,8 +19,8 @@ public:
     Delegate() = default;
 
     template <class R, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(R* receiver, M method) : _receiver(receiver), _methodType(&typeid(M)) {
+    requires std::is_member_function_pointer_v<M> Delegate(R* receiver, M method)
+        : _receiver(receiver), _methodType(&typeid(M)) {
         static_assert(sizeof(M) <= sizeof(_method), "member pointer too large");
         std::memcpy(_method.data(), &method, sizeof(M));
         if (receiver) {

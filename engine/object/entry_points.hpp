@@ -37,8 +37,7 @@ bool ArgTo(const EntryArg& arg, bool& out);
 bool ArgTo(const EntryArg& arg, Object*& out);
 // Any other object pointer: the argument's target seen as that type, or null.
 template <class P>
-    requires std::is_pointer_v<P> && (!std::is_same_v<P, Object*>)
-bool ArgTo(const EntryArg& arg, P& out) {
+requires std::is_pointer_v<P> &&(!std::is_same_v<P, Object*>)bool ArgTo(const EntryArg& arg, P& out) {
     Object* o = nullptr;
     if (!ArgTo(arg, o)) return false;
     out = dynamic_cast<P>(o);
@@ -53,7 +52,7 @@ public:
 
     // Adds `method` (of T or one of its bases) under `name`; the argument is converted to its type.
     template <class U>
-        requires std::is_base_of_v<U, T>
+    requires std::is_base_of_v<U, T>
     void add(std::string name, void (U::*method)()) {
         _table->Set(std::move(name), [method](Component& c, const EntryArg&) {
             (static_cast<T&>(c).*method)();
@@ -62,7 +61,7 @@ public:
     }
 
     template <class U, class A>
-        requires std::is_base_of_v<U, T>
+    requires std::is_base_of_v<U, T>
     void add(std::string name, void (U::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         _table->Set(std::move(name), [method](Component& c, const EntryArg& arg) {
@@ -75,10 +74,8 @@ public:
 
     // A view of the same table for a base class, so a class can add its base's entry points first.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    operator EntryPoints<B>() const {
-        return EntryPoints<B>(*_table);
-    }
+    requires std::is_base_of_v<B, T>
+    operator EntryPoints<B>() const { return EntryPoints<B>(*_table); }
 
 private:
     EntryTable* _table;

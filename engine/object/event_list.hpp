@@ -13,7 +13,7 @@ namespace engine {
 class EventList {
 public:
     struct Call {
-        Ref<Object> target;   // a component, or a scene object (then every component that has it)
+        Ref<Object> target;  // a component, or a scene object (then every component that has it)
         std::string method;
         EntryArg arg;
     };

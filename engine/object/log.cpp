@@ -17,9 +17,12 @@ LogLevel& ConsoleLevel() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        default: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        default:
+            return "error: ";
     }
 }
 }  // namespace

@@ -9,7 +9,9 @@ uint64_t NextId() {
 }
 }  // namespace
 
-Object::Object() : _liveness(std::make_shared<detail::Liveness>()), _id(NextId()) { _liveness->target = this; }
+Object::Object() : _liveness(std::make_shared<detail::Liveness>()), _id(NextId()) {
+    _liveness->target = this;
+}
 
 Object::Object(const Object&) : Object() {}
 

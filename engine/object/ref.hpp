@@ -80,8 +80,8 @@ public:
     Ref(T* p) : RefBase(LivenessOf(p), const_cast<void*>(static_cast<const void*>(p))) {}
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& o) : RefBase(o._h, static_cast<T*>(static_cast<U*>(o._p))) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& o)
+        : RefBase(o._h, static_cast<T*>(static_cast<U*>(o._p))) {}
 
     T* get() const { return static_cast<T*>(raw()); }
     explicit operator bool() const { return get() != nullptr; }

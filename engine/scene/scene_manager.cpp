@@ -50,7 +50,8 @@ const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
 bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
 
 int SceneManager::sceneCountInBuildSettings() const {
-    return static_cast<int>(std::count_if(_registry.begin(), _registry.end(), [](auto& e) { return e.buildIndex >= 0; }));
+    return static_cast<int>(
+        std::count_if(_registry.begin(), _registry.end(), [](auto& e) { return e.buildIndex >= 0; }));
 }
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) const {

@@ -64,7 +64,8 @@ public:
     // Null (and an error line) when no such scene is registered.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                        LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex,
+                                                       LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<SceneLoadOperation> UnloadSceneAsync(Scene& scene);
     std::shared_ptr<SceneLoadOperation> UnloadSceneAsync(std::string_view name);
 

@@ -8,11 +8,11 @@ class System {
 public:
     virtual ~System() = default;
     virtual int order() const { return 0; }
-    virtual void OnInput() {}         // first, before start hooks
-    virtual void OnPhysicsStep() {}   // each physics step, after its hooks and routines
-    virtual void OnAnimate() {}       // after the frame's routines, before late-frame hooks
-    virtual void OnRender() {}        // after late-frame hooks
-    virtual void OnFrameEnd() {}      // after end-of-frame routines, before destroys and scene loads
+    virtual void OnInput() {}        // first, before start hooks
+    virtual void OnPhysicsStep() {}  // each physics step, after its hooks and routines
+    virtual void OnAnimate() {}      // after the frame's routines, before late-frame hooks
+    virtual void OnRender() {}       // after late-frame hooks
+    virtual void OnFrameEnd() {}     // after end-of-frame routines, before destroys and scene loads
 };
 
 }  // namespace engine

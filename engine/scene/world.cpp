@@ -125,7 +125,9 @@ void World::PhysicsStep() {
 }
 
 void World::RunHooks(uint32_t hook) {
-    auto& list = hook == detail::kFrameHook ? _frameHooks : hook == detail::kLateFrameHook ? _lateHooks : _physicsHooks;
+    auto& list = hook == detail::kFrameHook       ? _frameHooks
+                 : hook == detail::kLateFrameHook ? _lateHooks
+                                                  : _physicsHooks;
     size_t n = list.size();  // components added meanwhile wait for their start
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
@@ -148,7 +150,8 @@ void World::RunStarts() {
                   [](Component* a, Component* b) { return a->instanceId() < b->instanceId(); });
         for (Component* c : batch) {
             c->_startQueued = false;
-            if (c->_dead || c->_started || !c->_live) continue;  // a disabled one is queued again when enabled
+            if (c->_dead || c->_started || !c->_live)
+                continue;  // a disabled one is queued again when enabled
             c->_started = true;
             c->OnStart();
         }
@@ -418,7 +421,8 @@ SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
         Log::Error("No template at '" + std::string(path) + "'");
         return nullptr;
     }
-    std::string_view name = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
+    std::string_view name =
+        path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
     BuildScope scope(*this);
     Scene* scene = parent ? parent->sceneObject().scene() : nullptr;
     SceneObject& root = CreateObject(std::string(name), scene);
@@ -427,8 +431,8 @@ SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
     return &root;
 }
 
-SceneObject& World::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+SceneObject& World::Instantiate(const SceneObject& original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
     SceneObject& o = Instantiate(original, parent);
     o.transform().SetPositionAndRotation(position, rotation);
     return o;
@@ -479,7 +483,8 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent,
         map.emplace_back(c.get(), &added);
         Awaken(added);
     }
-    for (Transform* child : original.transform().children()) CloneTree(child->sceneObject(), &o.transform(), map);
+    for (Transform* child : original.transform().children())
+        CloneTree(child->sceneObject(), &o.transform(), map);
     return o;
 }
 

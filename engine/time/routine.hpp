@@ -42,18 +42,20 @@ struct RoutineHandle {
 class Routine {
 public:
     struct promise_type {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
         WaitKind wait = WaitKind::None;
-        double until = 0;            // Seconds / RealSeconds
-        uint64_t waitPass = 0;       // the runner's pass in which the wait began
-        int waitFrame = 0;           // the frame in which the wait began
+        double until = 0;       // Seconds / RealSeconds
+        uint64_t waitPass = 0;  // the runner's pass in which the wait began
+        int waitFrame = 0;      // the frame in which the wait began
         std::function<bool()> condition;
-        uint64_t waitingFor = 0;     // Routine: id of the routine awaited
+        uint64_t waitingFor = 0;  // Routine: id of the routine awaited
         RoutineRunner* runner = nullptr;
         uint64_t id = 0;
         std::exception_ptr error;

@@ -72,8 +72,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineRunner::count() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                             [](auto& e) { return e->h && !e->stopRequested; }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](auto& e) { return e->h && !e->stopRequested; }));
 }
 
 void RoutineRunner::Resume(Entry& e) {
@@ -136,16 +136,21 @@ bool RoutineRunner::Due(const Entry& e, RoutinePhase phase) const {
     bool laterFrame = p.waitFrame < _time.frameCount();
     switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: return phase == RoutinePhase::Frame && laterFrame;
+        case WaitKind::Frame:
+            return phase == RoutinePhase::Frame && laterFrame;
         case WaitKind::Seconds:
             return phase == RoutinePhase::Frame && laterFrame && _time.timeAsDouble() >= p.until;
         case WaitKind::RealSeconds:
-            return phase == RoutinePhase::Frame && laterFrame && _time.realtimeSinceStartup() >= p.until - 1e-9;
+            return phase == RoutinePhase::Frame && laterFrame &&
+                   _time.realtimeSinceStartup() >= p.until - 1e-9;
         case WaitKind::Condition:
             return phase == RoutinePhase::Frame && laterFrame && (!p.condition || p.condition());
-        case WaitKind::PhysicsStep: return phase == RoutinePhase::PhysicsStep && p.waitPass < _pass;
-        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame && p.waitPass < _pass;
-        case WaitKind::Routine: return false;
+        case WaitKind::PhysicsStep:
+            return phase == RoutinePhase::PhysicsStep && p.waitPass < _pass;
+        case WaitKind::EndOfFrame:
+            return phase == RoutinePhase::EndOfFrame && p.waitPass < _pass;
+        case WaitKind::Routine:
+            return false;
     }
     return false;
 }

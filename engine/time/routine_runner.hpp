@@ -52,8 +52,8 @@ private:
     void Compact();
 
     const Time& _time;
-    std::vector<std::unique_ptr<Entry>> _entries;   // start order
-    std::unordered_map<uint64_t, Entry*> _byId;      // running entries
+    std::vector<std::unique_ptr<Entry>> _entries;  // start order
+    std::unordered_map<uint64_t, Entry*> _byId;    // running entries
     std::unordered_map<const Component*, std::vector<uint64_t>> _byOwner;
     uint64_t _nextId = 1;
     uint64_t _pass = 1;

@@ -378,12 +378,18 @@ namespace {
 template <class Record>
 auto SetSlot(Record& record, DrawingType type) -> decltype(&record.stickmen) {
     switch (type) {
-        case DrawingType::Stickman: return &record.stickmen;
-        case DrawingType::Friend: return &record.friends;
-        case DrawingType::Pickaxe: return &record.pickaxes;
-        case DrawingType::Sword: return &record.swords;
-        case DrawingType::Key: return &record.keys;
-        default: return nullptr;
+        case DrawingType::Stickman:
+            return &record.stickmen;
+        case DrawingType::Friend:
+            return &record.friends;
+        case DrawingType::Pickaxe:
+            return &record.pickaxes;
+        case DrawingType::Sword:
+            return &record.swords;
+        case DrawingType::Key:
+            return &record.keys;
+        default:
+            return nullptr;
     }
 }
 }  // namespace

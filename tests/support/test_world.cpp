@@ -7,7 +7,9 @@
 namespace engine {
 
 LogCapture::LogCapture() {
-    _previous = Log::SetSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+    _previous = Log::SetSink([this](LogLevel level, const std::string& text) {
+        _lines.push_back({level, text});
+    });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }

@@ -23,7 +23,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Line>& lines() const { return _lines; }
-    bool Contains(std::string_view text) const;            // a line that holds `text`
+    bool Contains(std::string_view text) const;              // a line that holds `text`
     bool Has(LogLevel level, std::string_view exact) const;  // a line that is exactly `exact`
     int Count(std::string_view text) const;
     void Clear() { _lines.clear(); }

@@ -1,8 +1,9 @@
+#include "engine/math/math.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/math/color.hpp"
 #include "engine/math/geometry.hpp"
-#include "engine/math/math.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
 
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 TEST(Euler, RoundTripsInZeroTo360) {
-    const Vector3 cases[] = {{0, 0, 0},   {10, 20, 30},  {0, 0, 90},   {350, 0, 0}, {45, 270, 0},
+    const Vector3 cases[] = {{0, 0, 0},     {10, 20, 30}, {0, 0, 90},    {350, 0, 0}, {45, 270, 0},
                              {80, 10, 300}, {0, 180, 45}, {300, 359, 1}, {5, 0, 180}};
     for (const Vector3& e : cases) {
         Vector3 back = Quat::EulerAngles(Quat::Euler(e));

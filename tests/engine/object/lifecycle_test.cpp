@@ -119,18 +119,19 @@ TEST_P(Lifecycle, HooksRunInOrder) { EXPECT_EQ(RunCase(GetParam().name), GetPara
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lifecycle,
     ::testing::Values(
-        LifecycleCase{"created active", {"r:create", "r:enable", "r:start", "r:physics", "r:frame", "r:late"}},
+        LifecycleCase{"created active",
+                      {"r:create", "r:enable", "r:start", "r:physics", "r:frame", "r:late"}},
         LifecycleCase{"created inactive then activated",
                       {"activate", "r:create", "r:enable", "r:start", "r:physics", "r:frame", "r:late"}},
         // A component added in a frame hook is created at once, starts at the next frame, and gets no
         // frame hook in the frame that added it.
         LifecycleCase{"added during a frame",
-                      {"late:create", "late:enable", "added", "next", "late:start", "late:physics", "late:frame",
-                       "late:late"}},
+                      {"late:create", "late:enable", "added", "next", "late:start", "late:physics",
+                       "late:frame", "late:late"}},
         // Destroy is deferred: the object finishes its frame, then is disabled and destroyed.
         LifecycleCase{"destroyed during a frame",
-                      {"r:create", "r:enable", "r:start", "r:physics", "r:frame", "destroy-requested", "r:late",
-                       "r:disable", "r:destroy", "next"}},
+                      {"r:create", "r:enable", "r:start", "r:physics", "r:frame", "destroy-requested",
+                       "r:late", "r:disable", "r:destroy", "next"}},
         // Creation runs even while disabled; start waits for the enable.
         LifecycleCase{"disabled before start",
                       {"r:create", "enable-now", "r:enable", "r:start", "r:physics", "r:frame", "r:late"}}),

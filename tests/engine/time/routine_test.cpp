@@ -150,7 +150,8 @@ TEST(Routines, NestedRoutinesAndWaits) {
     f.host->StartRoutine(f.host->Outer());
     EXPECT_EQ(f.host->log, (std::vector<std::string>{"outer-begin", "inner-begin"}));
     f.w.StepFrame();
-    EXPECT_EQ(f.host->log, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    EXPECT_EQ(f.host->log,
+              (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
 
     f.host->log.clear();
     f.host->StartRoutine(f.host->Chain());

@@ -17,8 +17,8 @@
 namespace drawing_test {
 
 // A drawing record of black strokes, one per point list, on colour layer 1.
-inline game::DrawingData RecordOf(game::DrawingType type, const std::vector<std::vector<engine::Vector3>>& strokes,
-                                  float thickness) {
+inline game::DrawingData RecordOf(game::DrawingType type,
+                                  const std::vector<std::vector<engine::Vector3>>& strokes, float thickness) {
     game::DrawingData d;
     d.type = type;
     d.lines.emplace();
