@@ -1,0 +1,16 @@
+#pragma once
+// KnockBack: the push that travels with some damage. A fresh record pushes nothing.
+#include "engine/math/vector.hpp"
+
+namespace game {
+
+struct KnockBack {
+    bool active = false;
+    float force = 0;
+    // Push along the line from the source to the victim instead of `direction`.
+    bool useVectorToTarget = false;
+    engine::Vector3 direction{0.0f};  // normalised before use
+    bool supressY = false;            // drop the vertical part of the push
+};
+
+}  // namespace game
