@@ -47,6 +47,9 @@ void Distortion::OnFrame() {
 }
 
 Vector3 Distortion::Distort(const Vector3& point) const {
+    // A rig whose rest pose has no width or height maps nothing: dividing by it would turn every
+    // point of the figure into NaN, so such a rig leaves points where they are.
+    if (oWidth == 0 || oHeight == 0) return point;
     // Corners are read now; the sizes are those of the last frame a corner moved.
     Vector3 tl = TL ? TL->localPosition() : TLold;
     Vector3 bl = BL ? BL->localPosition() : BLold;

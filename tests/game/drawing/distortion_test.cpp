@@ -63,6 +63,29 @@ TEST(Distortion, RestPoseIsTheIdentityAndAMovedCornerWarpsBilinearly) {
     ExpectNear(inPlace, {3, 4, 0});
 }
 
+TEST(Distortion, ARestPoseWithoutWidthOrHeightLeavesPointsUnchanged) {
+    struct Case {
+        const char* name;
+        Vector3 bl, br, tl, tr;
+    };
+    const Case cases[] = {
+        {"no width", {0, 0, 0}, {0, 0, 0}, {0, 4, 0}, {0, 4, 0}},
+        {"no height", {0, 0, 0}, {2, 0, 0}, {0, 0, 0}, {2, 0, 0}},
+        {"a point", {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TestWorld world;
+        Distortion& rig = MakeRig(world, c.bl, c.br, c.tl, c.tr);
+        rig.TR->SetLocalPosition({3, 5, 0});  // a corner moving off a degenerate pose changes nothing
+        world.StepFrame();
+        for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 2, 0.5f), Vector3(-3, 7, 2)}) {
+            const Vector3 warped = rig.Distort(p);
+            EXPECT_EQ(warped, p);
+        }
+    }
+}
+
 TEST(Distortion, AStillFrameLeavesTheFlagAndTheSizes) {
     engine::TestWorld world;
     Distortion& rig = MakeRig(world, {0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {2, 4, 0});
@@ -85,8 +108,6 @@ TEST(Distortion, ActionEventsBecomeFlagsByName) {
     EXPECT_TRUE(rig.Call("InteractAction"));
     EXPECT_TRUE(rig.Call("InteractAction"));
     EXPECT_TRUE(rig.actionTrigger);  // two events before the figure's step: one pending flag
-    rig.actionTrigger = false;
-    EXPECT_FALSE(rig.actionTrigger);
     EXPECT_TRUE(rig.Call("EndAction"));
     EXPECT_TRUE(rig.actionEndTrigger);
 }
