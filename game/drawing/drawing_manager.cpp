@@ -85,15 +85,18 @@ DrawingManager::DrawingManager() : selectedColor(OlvexColors::Orange) {}
 
 void DrawingManager::OnCreate() {
     instance = this;
-    auto container = [&](const char* name, engine::SceneObject* parent) {
+    // A copied manager still refers to the original's containers; it makes its own.
+    if (drawings) world().Destroy(*drawings);
+    auto container = [&](const char* name, const char* tag, engine::SceneObject* parent) {
         engine::SceneObject& object = world().CreateObject(name);
+        object.tag = tag;
         object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
         return engine::Ref<engine::SceneObject>(object);
     };
-    drawings = container("WorldDrawings", nullptr);
-    leaves = container("Leaves", drawings.get());
-    wires = container("Wires", drawings.get());
-    ice = container("Ices", drawings.get());
+    drawings = container("WorldDrawings", "Untagged", nullptr);
+    ice = container("Ices", "IceContainer", drawings.get());
+    wires = container("Wires", "WireContainer", drawings.get());
+    leaves = container("Leaves", "LeafContainer", drawings.get());
 }
 
 void DrawingManager::OnDestroy() {

@@ -192,6 +192,23 @@ TEST_F(Manager, CancellingACanvasDrawingFallsBackToASavedSlotAndAWorldDrawingRet
     EXPECT_TRUE(game::GameScreen::instance->gameUIVisible);
 }
 
+TEST_F(Manager, WorldDrawingContainersAreIcesWiresLeavesInThatOrderEachTagged) {
+    Load();
+    ASSERT_TRUE(manager().drawings);
+    EXPECT_EQ(manager().drawings->name, "WorldDrawings");
+    const auto& children = manager().drawings->transform().children();
+    ASSERT_EQ(children.size(), 3u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Ices", "IceContainer"}, {"Wires", "WireContainer"}, {"Leaves", "LeafContainer"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(children[i]->sceneObject().name, expected[i].first);
+        EXPECT_EQ(children[i]->sceneObject().tag, expected[i].second);
+    }
+    EXPECT_EQ(&manager().ice->transform(), children[0]);
+    EXPECT_EQ(&manager().wires->transform(), children[1]);
+    EXPECT_EQ(&manager().leaves->transform(), children[2]);
+}
+
 TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer) {
     WithPlayer();
     save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
