@@ -281,7 +281,7 @@ bool Drawing::LoadDrawing(const DrawingData& drawingData, bool skipComplete) {
         for (const LineData& ld : *drawingData.lines) {
             _lineColor = engine::Color(ld.color.w, ld.color.x, ld.color.y, ld.color.z);
             thickness = ld.thickness;
-            if (!ld.points || ld.points->empty()) continue;
+            if (!ld.points || ld.points->empty() || !Line::RecordInBounds(ld)) continue;
             if (!CreateNewLine(false)) {
                 // A record made under the cap stays under it; one that does not keeps what fitted.
                 engine::Log::Warning(sceneObject().name + " " + std::to_string(sceneObject().instanceId()) +

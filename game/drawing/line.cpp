@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -171,8 +172,21 @@ void Line::AddSegment(const Vector3& startRef, const Vector3& endRef) {
     });
 }
 
+bool Line::RecordInBounds(const LineData& record) {
+    if (!record.points) return true;
+    auto inBounds = [](float c) { return std::isfinite(c) && std::fabs(c) <= kCoordinateLimit; };
+    for (size_t i = 0; i < record.points->size(); ++i) {
+        const Vector3Data& p = (*record.points)[i];
+        if (inBounds(p.x) && inBounds(p.y) && inBounds(p.z)) continue;
+        engine::Log::Warning("Stroke refused: point " + std::to_string(i) +
+                             " is not finite or lies beyond the coordinate limit");
+        return false;
+    }
+    return true;
+}
+
 void Line::LoadLineData(const LineData& record) {
-    zIndex = record.zIndex;
+    zIndex = std::clamp(record.zIndex, -kZIndexLimit, kZIndexLimit);
     const LineData& data =
         (needSimplified && !record.simplified) ? DrawingUtilities::SimplifyLineData(record) : record;
     simplified = data.simplified;

@@ -38,6 +38,14 @@ public:
     void AddSinglePoint(const engine::Vector3& point);
     // The band between two consecutive samples.
     void AddSegment(const engine::Vector3& start, const engine::Vector3& end);
+    // Records come from saves, received drawings and bundles, so they are checked before use: the
+    // colour layer is clamped to +-kZIndexLimit, leaving room for the layers counted on from it, and
+    // points beyond kCoordinateLimit (or not finite) refuse the whole stroke. Past that limit the
+    // float steps grow towards a band's width and the crossing quads' products overflow.
+    static constexpr int kZIndexLimit = 1'000'000;
+    static constexpr float kCoordinateLimit = 1e6f;
+    // Whether every point of the record is finite and within the limit; a refusal is logged.
+    static bool RecordInBounds(const LineData& lineData);
     // Start cap and whole band from a record in one pass; Complete adds the end cap.
     void LoadLineData(const LineData& lineData);
     // The same from a plain point list, always built flat.

@@ -42,7 +42,7 @@ bool UIDrawing::LoadDrawing(const DrawingData& drawingData, bool /*skipComplete*
     if (!drawingData.lines) return false;
     lines.clear();
     for (const LineData& ld : *drawingData.lines) {
-        if (!ld.points || ld.points->empty()) continue;
+        if (!ld.points || ld.points->empty() || !Line::RecordInBounds(ld)) continue;
         const engine::Color color(ld.color.w, ld.color.x, ld.color.y, ld.color.z);
         auto line = std::make_shared<Line>(_lineShader, color, ld.thickness, LineMeshType::XY, transform());
         _currentLine = line;

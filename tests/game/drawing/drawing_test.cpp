@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/ui/ui_hit_box.hpp"
@@ -293,6 +296,50 @@ TEST_F(DrawingRecords, RecordsWithoutStrokesOrPointsDoNotLoad) {
     EXPECT_EQ(drawing.lines.size(), 1u);
     EXPECT_FLOAT_EQ(drawing.thickness, 0.7f);
     EXPECT_TRUE(engine::Approximately(drawing.lineColor(), OlvexColors::Pink));
+}
+
+TEST_F(DrawingRecords, HostileStrokeRecordsAreClampedOrRefused) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr int kLimit = game::Line::kZIndexLimit;
+    constexpr float kFar = game::Line::kCoordinateLimit;
+    const std::string refused = "Stroke refused: point 1 is not finite or lies beyond the coordinate limit";
+    struct Case {
+        const char* what;
+        int zIndex;
+        game::Vector3Data bad;  // the second point of the hostile stroke
+        bool loads;
+        int layer;  // the hostile stroke's layer when it loads
+    } cases[] = {
+        {"largest layer", std::numeric_limits<int>::max(), {1, 0, 0}, true, kLimit},
+        {"smallest layer", std::numeric_limits<int>::min(), {1, 0, 0}, true, -kLimit},
+        {"layer at the limit", kLimit, {1, 0, 0}, true, kLimit},
+        {"coordinates at the limit", 2, {kFar, -kFar, kFar}, true, 2},
+        {"not a number", 2, {1, kNaN, 0}, false, 0},
+        {"infinite", 2, {kInf, 0, 0}, false, 0},
+        {"minus infinite depth", 2, {0, 0, -kInf}, false, 0},
+        {"beyond the limit", 2, {0, 2 * kFar, 0}, false, 0},
+        {"largest float", 2, {std::numeric_limits<float>::max(), 0, 0}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log().Clear();
+        game::DrawingData record;
+        record.lines =
+            std::vector<game::LineData>{Stroke(OlvexColors::Blue, 0.2f, 1, {{0, 0, 0}, {0, 1, 0}}),
+                                        Stroke(OlvexColors::Pink, 0.2f, c.zIndex, {{0, 0, 0}, c.bad})};
+        Drawing& drawing = NewDrawing("hostile");
+        ASSERT_TRUE(drawing.LoadDrawing(record, true));
+        ASSERT_EQ(drawing.lines.size(), c.loads ? 2u : 1u);
+        EXPECT_EQ(world.log().Has(engine::LogLevel::Warning, refused), !c.loads) << world.log().Dump();
+        if (c.loads) {
+            EXPECT_EQ(drawing.lines[1]->zIndex, c.layer);
+            EXPECT_EQ(drawing.nextZIndex(), c.layer + 1);
+        }
+        for (const auto& line : drawing.lines)
+            for (const engine::Vector3& v : line->mesh->vertices())
+                EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    }
 }
 
 TEST_F(DrawingInput, EveryStrokeIsDrawnDirectlyEachFrameOnTheDrawingsLayer) {
