@@ -84,9 +84,12 @@ TEST_F(FigureFixture, MissingEyesFallBackAndOneEyeIsMirrored) {
     Ellipse({0, 1.45f, 0}, 0.45f, 0.45f);
     Body();
     FigureFinder none = Find();
-    const float y = 2 - none.head.height / 2.5f;
-    drawing_test::ExpectNear(*none.rightEye, {none.head.center().x + none.head.width / 6, y, -0.02f});
-    drawing_test::ExpectNear(*none.leftEye, {none.head.center().x - none.head.width / 6, y, -0.02f});
+    // The circle spans x -0.45 to 0.45; the neck band is the one whose top is 1.04 (the 13th of the
+    // 0.08 bands from the top at 2). With the head's margins that is x -0.54 to 0.549 and y 0.944 to
+    // 2.1056, so the eyes sit a sixth of the width 1.089 either side of x 0.0045, and 1.1616 / 2.5
+    // below the box's top.
+    drawing_test::ExpectNear(*none.rightEye, {0.186f, 1.53536f, -0.02f}, 1e-3f);
+    drawing_test::ExpectNear(*none.leftEye, {-0.177f, 1.53536f, -0.02f}, 1e-3f);
 
     // One small stroke on the right, a longer one beside it: the shorter is the eye, the left one mirrors it.
     Segment({0.25f, 1.55f, 0}, {0.35f, 1.65f, 0});
