@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 std::vector<std::pair<std::string, std::string>> Corpus() {
-    auto folder = std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus/json_fuzz";
+    auto folder = std::filesystem::path(OLVEX_FUZZ_CORPUS) / "json_fuzz";
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
