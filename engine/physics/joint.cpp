@@ -1,5 +1,6 @@
 #include "engine/physics/joint.hpp"
 
+#include "engine/physics/physics_world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine {
@@ -19,5 +20,27 @@ Joint::Joint(const Joint& other)
 Joint::~Joint() = default;
 
 void Joint::OnDestroy() { OnDisable(); }
+
+// ---- the parts that talk to the simulation ------------------------------------------------------
+
+void Joint::OnEnable() { world().system<PhysicsWorld>()._impl->RegisterJoint(*this); }
+
+void Joint::OnDisable() {
+    if (_physics) _physics->_impl->UnregisterJoint(*this);
+}
+
+float HingeJoint::angle() const {
+    if (!_state || !_state->built || !_state->constraint) return 0;
+    return glm::degrees(static_cast<btHingeConstraint&>(*_state->constraint).getHingeAngle());
+}
+
+float HingeJoint::velocity() const {
+    if (!_state || !_state->built) return 0;
+    btVector3 axis = _state->a->body->getWorldTransform().getBasis() *
+                     static_cast<btHingeConstraint&>(*_state->constraint).getAFrame().getBasis().getColumn(2);
+    btVector3 w = _state->a->body->getAngularVelocity();
+    if (_state->b) w -= _state->b->body->getAngularVelocity();
+    return glm::degrees(w.dot(axis));
+}
 
 }  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/physics/physics_world_impl.hpp"
+
+// Which pairs touch after a step, and the enter, stay and exit callbacks to both sides of each.
+#include "engine/object/component.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine {
+
+PhysicsWorld::Impl::ObjectInfo PhysicsWorld::Impl::Describe(const btCollisionObject* o) {
+    ObjectInfo info;
+    if (o->getUserIndex() == kColliderObject) {
+        auto* c = static_cast<ColliderState*>(o->getUserPointer());
+        info.body = c->body;
+        info.trigger = c->trigger();
+        info.layer = c->layer;
+    } else if (o->getUserIndex() == kBodyObject) {
+        auto* b = static_cast<BodyState*>(o->getUserPointer());
+        info.body = b;
+        info.layer = b->layer;
+    }
+    return info;
+}
+
+bool PhysicsWorld::Impl::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
+    ObjectInfo ia = Describe(a), ib = Describe(b);
+    if (ia.body && ia.body == ib.body) return false;  // parts of one body never meet
+    if (!ia.body && !ib.body) return false;           // static against static: nothing moves
+    bool dynA = ia.body && !ia.body->kinematic, dynB = ib.body && !ib.body->kinematic;
+    if (!dynA && !dynB && !ia.trigger && !ib.trigger) return false;
+    return settings().LayersCollide(ia.layer, ib.layer);
+}
+
+ColliderState* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int child) {
+    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderState*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    auto* b = static_cast<BodyState*>(o->getUserPointer());
+    if (b->solids.empty()) return nullptr;
+    if (!b->compound) return b->solids.front();
+    if (child < 0 || child >= static_cast<int>(b->solids.size())) return nullptr;
+    return b->solids[child];
+}
+
+std::vector<PhysicsWorld::Impl::Pair> PhysicsWorld::Impl::Touching() {
+    std::vector<Pair> found;
+    contactPool.clear();
+    int n = dispatcher.getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        size_t first = found.size();  // pairs of this manifold start here
+        for (int p = 0; p < points; ++p) {
+            const btManifoldPoint& pt = manifold->getContactPoint(p);
+            ColliderState* c0 = Resolve(o0, pt.m_index0);
+            ColliderState* c1 = Resolve(o1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            bool trigger = c0->trigger() || c1->trigger();
+            if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            bool swap = c1->id < c0->id;
+            Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+            auto it = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                                   [&](const Pair& q) { return q.Same(pair); });
+            if (it == found.end()) {
+                found.push_back(pair);
+                it = found.end() - 1;
+            }
+            if (trigger) continue;
+            // Bullet's normal points from body 1 toward body 0; store it as seen from `a`.
+            Vector3 normal = FromBt(pt.m_normalWorldOnB);
+            if (swap) normal = -normal;
+            // The points of one pair within one manifold are adjacent in the pool.
+            if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
+            if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
+            contactPool.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                                   normal, pt.getDistance()});
+            ++it->count;
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.Before(y); });
+    // Compound children keep manifolds of their own: fold pairs met in more than one.
+    std::vector<Pair> merged;
+    merged.reserve(found.size());
+    for (Pair& p : found) {
+        if (!merged.empty() && merged.back().Same(p)) {
+            Pair& m = merged.back();
+            auto first = static_cast<uint32_t>(contactPool.size());
+            for (uint32_t i = 0; i < m.count; ++i) contactPool.push_back(contactPool[m.first + i]);
+            for (uint32_t i = 0; i < p.count; ++i) contactPool.push_back(contactPool[p.first + i]);
+            m.first = first;
+            m.count += p.count;
+        } else {
+            merged.push_back(p);
+        }
+    }
+    return merged;
+}
+
+void PhysicsWorld::Impl::Report() {
+    std::vector<Pair> now = Touching();
+    struct Event {
+        Phase phase;
+        size_t index;  // into `now` (enter, stay) or `before` (exit)
+    };
+    std::vector<Pair> before = std::move(pairs);
+    std::vector<Event> events;
+    size_t i = 0, k = 0;
+    while (i < now.size() || k < before.size()) {
+        if (k == before.size() || (i < now.size() && now[i].Before(before[k]))) {
+            events.push_back({Phase::Enter, i++});
+        } else if (i == now.size() || before[k].Before(now[i])) {
+            events.push_back({Phase::Exit, k++});
+        } else {
+            events.push_back({Phase::Stay, i++});
+            ++k;
+        }
+    }
+    pairs.clear();
+    pairs.reserve(now.size());
+    for (const Pair& p : now) pairs.push_back({p.a, p.b, p.trigger});
+    ++delivering;
+    for (const Event& e : events) {
+        const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];
+        if (p.a->removed || p.b->removed) continue;
+        Deliver(p, e.phase, *p.a, *p.b, false);
+        if (p.a->removed || p.b->removed) continue;
+        Deliver(p, e.phase, *p.b, *p.a, true);
+    }
+    if (--delivering == 0) {
+        retiredColliders.clear();
+        retiredBodies.clear();
+    }
+}
+
+void PhysicsWorld::Impl::DeliverExitsOf(ColliderState& gone) {
+    std::vector<Pair> ending;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->a == &gone || it->b == &gone) {
+            ending.push_back(*it);
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (ending.empty()) return;
+    ++delivering;
+    for (const Pair& p : ending) {
+        ColliderState& other = p.a == &gone ? *p.b : *p.a;
+        if (other.removed) continue;
+        Deliver(p, Phase::Exit, other, gone, p.a == &gone);
+    }
+    if (--delivering == 0) {
+        retiredColliders.clear();
+        retiredBodies.clear();
+    }
+}
+
+Vector3 PhysicsWorld::Impl::VelocityOf(const ColliderState& s) {
+    if (!s.body) return Vector3(0.0f);
+    return s.body->kinematic ? FromBt(s.body->body->getLinearVelocity()) : s.body->stepVelocity;
+}
+
+bool PhysicsWorld::Impl::Hears(const Component& c, bool trigger) {
+    return trigger ? c.receivesTriggers() : c.receivesCollisions();
+}
+
+bool PhysicsWorld::Impl::Listens(const SceneObject* o, bool trigger) {
+    if (!o) return false;
+    for (const auto& c : o->components()) {
+        if (Hears(*c, trigger)) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other,
+                                 bool flip) {
+    SceneObject* targets[2] = {&self.collider->sceneObject(), nullptr};
+    if (self.body && &self.body->rb->sceneObject() != targets[0]) targets[1] = &self.body->rb->sceneObject();
+    // Most pairs have no one to tell.
+    if (!Listens(targets[0], p.trigger) && !Listens(targets[1], p.trigger)) return;
+    Collider& otherCollider = *other.collider;
+    Collision collision;
+    if (!p.trigger) {
+        collision.collider = &otherCollider;
+        collision.rigidbody = other.body ? other.body->rb : nullptr;
+        collision.sceneObject = &otherCollider.sceneObject();
+        collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+        collision.contacts.reserve(p.count);
+        for (uint32_t i = 0; i < p.count; ++i) {
+            const RawContact& raw = contactPool[p.first + i];
+            ContactPoint mine;
+            mine.point = raw.point;
+            mine.normal = flip ? -raw.normal : raw.normal;
+            mine.separation = raw.separation;
+            mine.thisCollider = self.collider;
+            mine.otherCollider = &otherCollider;
+            collision.contacts.push_back(std::move(mine));
+        }
+    }
+    for (SceneObject* o : targets) {
+        if (!o) continue;
+        const auto& comps = o->components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (self.removed || other.removed) return;
+            Component* c = comps[i].get();
+            if (!c || !Hears(*c, p.trigger) || !c->alive() || !o->activeInHierarchy()) continue;
+            if (p.trigger) {
+                if (phase == Phase::Enter) c->OnTriggerEnter(otherCollider);
+                if (phase == Phase::Stay) c->OnTriggerStay(otherCollider);
+                if (phase == Phase::Exit) c->OnTriggerExit(otherCollider);
+            } else {
+                if (phase == Phase::Enter) c->OnCollisionEnter(collision);
+                if (phase == Phase::Stay) c->OnCollisionStay(collision);
+                if (phase == Phase::Exit) c->OnCollisionExit(collision);
+            }
+        }
+    }
+}
+
+}  // namespace engine

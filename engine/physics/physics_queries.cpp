@@ -1,0 +1,233 @@
+#include "engine/physics/physics_world_impl.hpp"
+
+// Rays, sweeps and overlaps against the colliders where the simulation has them.
+#include "engine/physics/collider.hpp"
+
+namespace engine {
+
+struct PhysicsWorld::Impl::SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    QueryFilter filter;
+    std::vector<Hit> hits;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderState* s = Resolve(r.m_hitCollisionObject, child);
+        if (!filter.Accepts(s)) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({s, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n.normalized())});
+        return m_closestHitFraction;
+    }
+};
+
+struct PhysicsWorld::Impl::OverlapCollector final : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* probe = nullptr;
+    std::vector<ColliderState*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObjectWrapper* w = w0->getCollisionObject() == probe ? w1 : w0;
+        // The shape that was hit carries its collider; a mesh's triangle sits one level below it.
+        while (w && !w->getCollisionShape()->getUserPointer()) w = w->m_parent;
+        if (!w) return 0;
+        auto* s = static_cast<ColliderState*>(w->getCollisionShape()->getUserPointer());
+        if (filter.Accepts(s) && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
+        return 0;
+    }
+};
+
+PhysicsWorld::Impl::QueryFilter PhysicsWorld::Impl::MakeFilter(LayerMask mask, QueryTriggerInteraction q) {
+    bool triggers = q == QueryTriggerInteraction::Collide ||
+                    (q == QueryTriggerInteraction::UseGlobal && settings().queriesHitTriggers);
+    return {mask, triggers};
+}
+
+void PhysicsWorld::Impl::PrepareQuery() {
+    SyncTransforms(false);
+    if (aabbsStale) {
+        dynamics.updateAabbs();
+        aabbsStale = false;
+    }
+}
+
+RaycastHit PhysicsWorld::Impl::ToHit(const Hit& h, float length) {
+    RaycastHit r;
+    r.point = h.point;
+    r.normal = h.normal;
+    r.distance = h.fraction * length;
+    r.collider = h.collider->collider;
+    return r;
+}
+
+std::vector<RaycastHit> PhysicsWorld::Impl::Sorted(std::vector<Hit>& hits, float length, bool nearestOnly) {
+    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+        if (x.fraction != y.fraction) return x.fraction < y.fraction;
+        return x.collider->id < y.collider->id;
+    });
+    std::vector<RaycastHit> out;
+    std::vector<ColliderState*> seen;
+    for (const Hit& h : hits) {
+        if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
+        seen.push_back(h.collider);
+        out.push_back(ToHit(h, length));
+        if (nearestOnly) break;
+    }
+    return out;
+}
+
+std::vector<RaycastHit> PhysicsWorld::Impl::Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
+                                                QueryTriggerInteraction q, bool nearestOnly) {
+    if (!(maxDistance > 0) || SqrMagnitude(ray.direction) < 1e-12f) return {};
+    PrepareQuery();
+    float length = std::min(maxDistance, kMaxQueryDistance);
+    RayCollector cb;
+    cb.filter = MakeFilter(mask, q);
+    cb.from = ToBt(ray.origin);
+    cb.to = ToBt(ray.origin + Normalized(ray.direction) * length);
+    dynamics.rayTest(cb.from, cb.to, cb);
+    return Sorted(cb.hits, length, nearestOnly);
+}
+
+std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& start,
+                                                  const Vector3& direction, float maxDistance, LayerMask mask,
+                                                  QueryTriggerInteraction q, bool nearestOnly) {
+    if (!(maxDistance > 0) || SqrMagnitude(direction) < 1e-12f) return {};
+    PrepareQuery();
+    float length = std::min(maxDistance, kMaxQueryDistance);
+    btTransform end = start;
+    end.setOrigin(start.getOrigin() + ToBt(Normalized(direction) * length));
+    SweepCollector cb;
+    cb.filter = MakeFilter(mask, q);
+    dynamics.convexSweepTest(&shape, start, end, cb);
+    // What the shape starts inside is not a hit of the sweep.
+    std::vector<ColliderState*> inside = Overlap(shape, start, cb.filter);
+    std::erase_if(cb.hits, [&](const Hit& h) {
+        return std::find(inside.begin(), inside.end(), h.collider) != inside.end();
+    });
+    return Sorted(cb.hits, length, nearestOnly);
+}
+
+std::vector<ColliderState*> PhysicsWorld::Impl::Overlap(const btCollisionShape& shape,
+                                                        const btTransform& pose, const QueryFilter& filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(pose);
+    OverlapCollector cb;
+    cb.filter = filter;
+    cb.probe = &probe;
+    dynamics.contactTest(&probe, cb);
+    return cb.found;
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::Impl::OverlapSorted(const btCollisionShape& shape,
+                                                             const btTransform& pose, const Vector3& center,
+                                                             LayerMask mask, QueryTriggerInteraction q) {
+    PrepareQuery();
+    std::vector<ColliderState*> found = Overlap(shape, pose, MakeFilter(mask, q));
+    std::vector<std::pair<float, ColliderState*>> keyed;
+    keyed.reserve(found.size());
+    for (ColliderState* s : found) keyed.push_back({s->collider->bounds().SqrDistance(center), s});
+    std::sort(keyed.begin(), keyed.end(), [](auto& x, auto& y) {
+        if (x.first != y.first) return x.first < y.first;
+        return x.second->id < y.second->id;
+    });
+    std::vector<Ref<Collider>> out;
+    out.reserve(keyed.size());
+    for (auto& [d, s] : keyed) out.emplace_back(s->collider);
+    return out;
+}
+
+std::pair<btCapsuleShape, btTransform> PhysicsWorld::Impl::Capsule(const Vector3& p0, const Vector3& p1,
+                                                                   float radius) {
+    Vector3 along = p1 - p0;
+    float length = Magnitude(along);
+    Quaternion turn = length > 1e-6f ? Quat::FromToRotation(Vec::up, along / length) : Quat::Identity();
+    return {btCapsuleShape(std::max(radius, 1e-4f), length), Pose((p0 + p1) * 0.5f, turn)};
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+    auto hits = _impl->Ray(ray, maxDistance, mask, triggers, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 QueryTriggerInteraction triggers) {
+    return _impl->Ray(ray, maxDistance, mask, triggers, false);
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    auto hits =
+        _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    LayerMask mask, QueryTriggerInteraction triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return _impl->Sweep(sphere, Pose(origin, Quat::Identity()), direction, maxDistance, mask, triggers,
+                        false);
+}
+
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                               const Vector3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
+    auto [shape, pose] = Impl::Capsule(point1, point2, radius);
+    auto hits = _impl->Sweep(shape, pose, direction, maxDistance, mask, triggers, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
+                                                     float radius, const Vector3& direction,
+                                                     float maxDistance, LayerMask mask,
+                                                     QueryTriggerInteraction triggers) {
+    auto [shape, pose] = Impl::Capsule(point1, point2, radius);
+    return _impl->Sweep(shape, pose, direction, maxDistance, mask, triggers, false);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                                       QueryTriggerInteraction triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return _impl->OverlapSorted(sphere, Pose(center, Quat::Identity()), center, mask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                    const Quaternion& orientation, LayerMask mask,
+                                                    QueryTriggerInteraction triggers) {
+    Vector3 half = glm::max(glm::abs(halfExtents), Vector3(1e-4f));
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min(kDefaultMargin, 0.2f * std::min({half.x, half.y, half.z})));
+    return _impl->OverlapSorted(box, Pose(center, orientation), center, mask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1,
+                                                        float radius, LayerMask mask,
+                                                        QueryTriggerInteraction triggers) {
+    auto [shape, pose] = Impl::Capsule(point0, point1, radius);
+    return _impl->OverlapSorted(shape, pose, (point0 + point1) * 0.5f, mask, triggers);
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
+    _impl->PrepareQuery();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return !_impl->Overlap(sphere, Pose(center, Quat::Identity()), _impl->MakeFilter(mask, triggers)).empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,335 @@
+#pragma once
+// Private to engine/physics: the simulation behind PhysicsWorld, and the mirror it keeps of every
+// registered collider, body and joint. Only the physics folder's .cpp files include it; Bullet's
+// headers stay behind it. Each concern's methods live in a file of its own (physics_shapes.cpp,
+// physics_colliders.cpp, physics_bodies.cpp, physics_joints.cpp, physics_step.cpp,
+// physics_contacts.cpp, physics_queries.cpp); the components' parts that read or write the
+// simulation live in the components' own files.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/math/geometry.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/object/layer_mask.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Queries with no distance limit still need an end point.
+inline constexpr float kMaxQueryDistance = 1.0e6f;
+// How far apart two solid colliders may be and still count as touching (the solver leaves resting
+// bodies hovering within this of each other).
+inline constexpr float kTouchDistance = 0.01f;
+inline constexpr float kDefaultMargin = 0.04f;
+inline constexpr int kColliderObject = 1;
+inline constexpr int kBodyObject = 2;
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+inline bool SamePose(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+inline float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+namespace detail {
+
+struct BodyState;
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    uint64_t id = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<float> meshVertices;  // owned copies: Bullet's mesh view points into these
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    // Its own collision object: a static collider, or a trigger that rides along with a body.
+    std::unique_ptr<btCollisionObject> object;
+    BodyState* body = nullptr;  // the body it moves with
+    btTransform localToBody = btTransform::getIdentity();
+    // What the simulation last took from the transform.
+    Vector3 position{0.0f};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1.0f};
+    int layer = 0;
+    bool leaving = false;  // its exits are being delivered
+    bool meshWarned = false;
+    bool removed = false;
+
+    bool trigger() const { return collider->isTrigger(); }
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;
+    uint64_t id = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderState*> solids;    // child i of the compound, in creation order
+    std::vector<ColliderState*> triggers;  // riding along
+    bool inWorld = false;
+    bool kinematic = false;  // as the simulation has it
+    Vector3 position{0.0f};
+    Quaternion rotation{1, 0, 0, 0};
+    int layer = 0;
+    Vector3 stepVelocity{0.0f};  // going into the last step: what contacts report as the meeting speed
+    bool hasMove = false, hasTurn = false, moved = false;
+    Vector3 movePosition{0.0f};
+    Quaternion moveRotation{1, 0, 0, 0};
+    bool removed = false;
+};
+
+struct JointState {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyState* a = nullptr;
+    BodyState* b = nullptr;  // null: the world
+    bool built = false;
+    bool everBuilt = false;
+    bool connected = false;                      // built against a connected body
+    bool loose = false;                          // its connected body went away
+    btVector3 pivotA{0, 0, 0}, pivotB{0, 0, 0};  // springs: anchors in A's and B's frames (or world)
+    btVector3 axisWorld{1, 0, 0};
+    bool missingBodyReported = false;
+};
+
+}  // namespace detail
+
+using detail::BodyState;
+using detail::ColliderState;
+using detail::JointState;
+
+struct PhysicsWorld::Impl {
+    struct Filter final : btOverlapFilterCallback {
+        Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            return impl->PairAllowed(static_cast<btCollisionObject*>(p0->m_clientObject),
+                                     static_cast<btCollisionObject*>(p1->m_clientObject));
+        }
+    };
+
+    // A contact point as seen from the lower-id side of its pair.
+    struct RawContact {
+        Vector3 point;
+        Vector3 normal;
+        float separation;
+    };
+
+    struct Pair {
+        ColliderState* a;  // the lower id
+        ColliderState* b;
+        bool trigger;
+        uint32_t first = 0, count = 0;  // its points in `contactPool` (collisions only)
+        bool Before(const Pair& o) const {
+            if (a->id != o.a->id) return a->id < o.a->id;
+            if (b->id != o.b->id) return b->id < o.b->id;
+            return trigger < o.trigger;
+        }
+        bool Same(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+    };
+
+    struct ObjectInfo {
+        BodyState* body = nullptr;
+        bool trigger = false;
+        int layer = 0;
+    };
+
+    enum class Phase { Enter, Stay, Exit };
+
+    struct QueryFilter {
+        LayerMask mask;
+        bool triggers;
+        bool Accepts(const ColliderState* s) const {
+            return s && !s->removed && mask.Contains(s->layer) && (triggers || !s->trigger());
+        }
+        // Whole objects that cannot hold anything acceptable are skipped before the narrow phase.
+        bool MayAccept(const btCollisionObject* o) const {
+            if (o->getUserIndex() == kColliderObject)
+                return Accepts(static_cast<ColliderState*>(o->getUserPointer()));
+            return o->getUserIndex() == kBodyObject;
+        }
+    };
+
+    struct Hit {
+        ColliderState* collider;
+        float fraction;
+        Vector3 point;
+        Vector3 normal;
+    };
+
+    struct RayCollector final : btCollisionWorld::RayResultCallback {
+        QueryFilter filter;
+        btVector3 from, to;
+        std::vector<Hit> hits;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            ColliderState* s = Resolve(r.m_collisionObject, child);
+            if (!filter.Accepts(s)) return m_closestHitFraction;
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            hits.push_back(
+                {s, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
+            m_collisionObject = r.m_collisionObject;
+            return m_closestHitFraction;  // keep going: every hit is wanted
+        }
+    };
+
+    struct SweepCollector;
+    struct OverlapCollector;
+
+    World& world;
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders;  // registration order
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<std::unique_ptr<JointState>> joints;
+    // Touching after the last step, sorted.
+    std::vector<Pair> pairs;
+    std::vector<RawContact> contactPool;  // the points of the last step's pairs
+    // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
+    std::vector<std::unique_ptr<ColliderState>> retiredColliders;
+    std::vector<std::unique_ptr<BodyState>> retiredBodies;
+    int delivering = 0;
+
+    Vector3 appliedGravity{0.0f, -9.81f, 0.0f};
+    uint32_t appliedMatrix = 0;
+    uint64_t syncedTransforms = ~0ull;
+    bool aabbsStale = false;
+
+    Impl(World& w, PhysicsWorld& o);
+    ~Impl();
+
+    PhysicsSettings& settings() { return owner.settings; }
+    float Step() const { return world.time().fixedDeltaTime; }
+
+    // ---- who is who (physics_contacts.cpp) ------------------------------------------------------
+
+    static ObjectInfo Describe(const btCollisionObject* o);
+    bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+    // The collider behind a collision object (and a compound child index, where it has one).
+    static ColliderState* Resolve(const btCollisionObject* o, int child);
+
+    // ---- shapes (physics_shapes.cpp) ------------------------------------------------------------
+
+    static btTransform ColliderPose(const ColliderState& s);
+    void BuildShape(ColliderState& s);
+
+    // ---- colliders (physics_colliders.cpp) ------------------------------------------------------
+
+    BodyState* NearestBody(const Collider& c);
+    void RegisterCollider(Collider& c);
+    void UnregisterCollider(Collider& c);
+    void AddOwnObject(ColliderState& s);
+    void RemoveOwnObject(ColliderState& s);
+    void RememberPlacement(ColliderState& s);
+    // Where the collider sits in its body's frame, as their transforms have it now.
+    static btTransform LocalToBody(const ColliderState& s, const BodyState& b);
+    static bool Near(const btTransform& a, const btTransform& b);
+    void Attach(ColliderState& s, BodyState* body);
+    void Detach(ColliderState& s);
+    void Reattach(ColliderState& s, BodyState* body);
+    // A shape setting, the trigger flag or the scale changed.
+    void ColliderChanged(ColliderState& s);
+
+    // ---- bodies (physics_bodies.cpp) ------------------------------------------------------------
+
+    void RememberBodyPlacement(BodyState& b);
+    btVector3 LinearFactor(const Rigidbody& rb) const;
+    btVector3 AngularFactor(const Rigidbody& rb) const;
+    void ApplyGravity(BodyState& b);
+    void ApplyMass(BodyState& b);
+    void ApplyConstraints(BodyState& b);
+    void RegisterBody(Rigidbody& rb);
+    void UnregisterBody(Rigidbody& rb);
+    // Puts the body back together after its colliders or its kind changed.
+    void RebuildBody(BodyState& b);
+    void UpdateRider(ColliderState& s);
+    void PlaceBody(BodyState& b, const btTransform& pose, bool teleport);
+
+    // ---- joints (physics_joints.cpp) ------------------------------------------------------------
+
+    void RegisterJoint(Joint& j);
+    void UnregisterJoint(Joint& j);
+    void Unbuild(JointState& s);
+    static btMatrix3x3 BasisWithZ(const btVector3& z);
+    void TryBuild(JointState& s);
+    void UpdateHinge(JointState& s);
+    void PushSpring(JointState& s);
+    void Break(JointState& s);
+
+    // ---- the step and transform sync (physics_step.cpp) -----------------------------------------
+
+    // Takes in what game code moved since the simulation last looked: placements, scales, layers.
+    void SyncTransforms(bool includeLayers);
+    // A static collider that moves does not push anything by itself: bodies asleep where it was or
+    // now is wake up so the simulation deals with them.
+    void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
+    void Refilter(ColliderState& s);
+    void Refilter();
+    void PrepareStep();
+    void FinishStep();
+    void Simulate();
+
+    // ---- contacts and callbacks (physics_contacts.cpp) ------------------------------------------
+
+    std::vector<Pair> Touching();
+    void Report();
+    // Exits for every pair a collider that is leaving the simulation was part of; only the side that
+    // stays is told.
+    void DeliverExitsOf(ColliderState& gone);
+    // A kinematic body's speed is what its moves gave it in the step.
+    static Vector3 VelocityOf(const ColliderState& s);
+    static bool Hears(const Component& c, bool trigger);
+    static bool Listens(const SceneObject* o, bool trigger);
+    // Tells the objects of `self` about `other`.
+    void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip);
+
+    // ---- queries (physics_queries.cpp) ----------------------------------------------------------
+
+    QueryFilter MakeFilter(LayerMask mask, QueryTriggerInteraction q);
+    void PrepareQuery();
+    static RaycastHit ToHit(const Hit& h, float length);
+    // One hit per collider (its nearest), nearest first, equal distances by creation order.
+    static std::vector<RaycastHit> Sorted(std::vector<Hit>& hits, float length, bool nearestOnly);
+    std::vector<RaycastHit> Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
+                                QueryTriggerInteraction q, bool nearestOnly);
+    std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& start,
+                                  const Vector3& direction, float maxDistance, LayerMask mask,
+                                  QueryTriggerInteraction q, bool nearestOnly);
+    std::vector<ColliderState*> Overlap(const btCollisionShape& shape, const btTransform& pose,
+                                        const QueryFilter& filter);
+    std::vector<Ref<Collider>> OverlapSorted(const btCollisionShape& shape, const btTransform& pose,
+                                             const Vector3& center, LayerMask mask,
+                                             QueryTriggerInteraction q);
+    // A capsule from cap centre p0 to cap centre p1, as a Bullet shape along Y and its placement.
+    static std::pair<btCapsuleShape, btTransform> Capsule(const Vector3& p0, const Vector3& p1, float radius);
+};
+
+}  // namespace engine
