@@ -10,7 +10,7 @@
 #include "engine/object/log.hpp"
 #include "game/core/json_convert.hpp"
 #include "game/core/json_value.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // ITool: what a figure needs of the thing in its hand (a drawn tool, a carried object). The figure
 // reads the kind, power and colour for a hit, puts the tool into the acting hand and starts the
 // tool's own swing when it acts.
-#include "game/core/enums.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace engine {
 class Transform;

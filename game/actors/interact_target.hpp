@@ -6,8 +6,8 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/enums.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace game {
 

@@ -16,9 +16,9 @@
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/enums.hpp"
 #include "game/core/sound_list.hpp"
 #include "game/drawing/stickman_owner.hpp"
+#include "game/records/enums.hpp"
 
 namespace engine {
 class Animator;

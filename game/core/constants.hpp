@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "engine/math/color.hpp"
-#include "game/core/enums.hpp"
-#include "game/core/power_type.hpp"
-#include "game/drawing/drawing_data.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/olvex_colors.hpp"
+#include "game/records/power_type.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
-#include "game/core/vector_data.hpp"
+#include "game/records/vector_data.hpp"
 
 namespace game {
 

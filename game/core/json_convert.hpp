@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "engine/object/log.hpp"
-#include "game/core/asset_bundle_info.hpp"
-#include "game/core/date_time.hpp"
-#include "game/core/drawing_save_data.hpp"
 #include "game/core/json_value.hpp"
-#include "game/core/save_data.hpp"
-#include "game/core/skarrow_data.hpp"
-#include "game/core/string_list.hpp"
-#include "game/core/vector_data.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/asset_bundle_info.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/drawing_save_data.hpp"
+#include "game/records/save_data.hpp"
+#include "game/records/skarrow_data.hpp"
+#include "game/records/string_list.hpp"
+#include "game/records/vector_data.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/date_time.hpp"
+#include "game/records/date_time.hpp"
 
 namespace game {
 

@@ -13,12 +13,12 @@
 #include "engine/platform/player_prefs.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core/asset_bundle_info.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/file_service.hpp"
 #include "game/core/json_convert.hpp"
 #include "game/core/json_value.hpp"
 #include "game/core/utf8.hpp"
+#include "game/records/asset_bundle_info.hpp"
 
 namespace game {
 

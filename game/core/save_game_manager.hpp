@@ -18,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/drawing_save_data.hpp"
-#include "game/core/enums.hpp"
-#include "game/core/save_data.hpp"
-#include "game/core/skarrow_data.hpp"
-#include "game/drawing/drawing_data.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/drawing_save_data.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/olvex_colors.hpp"
+#include "game/records/save_data.hpp"
+#include "game/records/skarrow_data.hpp"
 
 namespace game {
 

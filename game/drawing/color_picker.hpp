@@ -9,7 +9,7 @@
 #include "engine/math/color.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace engine {
 class SceneObject;

@@ -6,7 +6,7 @@
 #include "engine/render/mesh.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace game {
 

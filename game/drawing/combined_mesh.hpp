@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/date_time.hpp"
-#include "game/drawing/drawing_data.hpp"
 #include "game/drawing/drawing_mesh.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class Shader;

@@ -20,7 +20,7 @@
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/drawing_utilities.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 #include "game/screens/ui_sound_controller.hpp"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
-#include "game/core/date_time.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class AudioClip;

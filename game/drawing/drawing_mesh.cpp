@@ -12,7 +12,7 @@
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_utilities.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace game {
 

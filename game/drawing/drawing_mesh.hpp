@@ -12,7 +12,7 @@
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/enums.hpp"
+#include "game/records/enums.hpp"
 
 namespace engine {
 class Material;

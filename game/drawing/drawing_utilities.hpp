@@ -10,7 +10,7 @@
 
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class Mesh;

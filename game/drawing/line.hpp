@@ -9,8 +9,8 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
 #include "game/drawing/drawing_mesh.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class SceneObject;

@@ -14,7 +14,7 @@
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/figure_finder.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/enums.hpp"
 #include "game/drawing/canvas_drawing.hpp"
+#include "game/records/enums.hpp"
 
 namespace engine {
 class Transform;

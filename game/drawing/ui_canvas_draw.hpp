@@ -4,7 +4,7 @@
 // It slides in when the canvas opens and out when it closes.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class SceneObject;

@@ -3,7 +3,7 @@
 // that cancels the drawing.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class TweenPosition;

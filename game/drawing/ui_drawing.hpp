@@ -6,8 +6,8 @@
 
 #include "engine/math/quaternion.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/enums.hpp"
 #include "game/drawing/drawing.hpp"
+#include "game/records/enums.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // current run belong to the expansion record while the expansion runs, else to the progress record.
 #include <vector>
 
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // intro and in the sketchbook, slowed while a world item is drawn, running otherwise.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 

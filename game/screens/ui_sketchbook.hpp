@@ -3,7 +3,7 @@
 // drawing returns to, and whether the book is open.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 

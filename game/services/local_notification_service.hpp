@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/device_info.hpp"
-#include "game/core/date_time.hpp"
+#include "game/records/date_time.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // only after it has seen it raised.
 #include <atomic>
 
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/render/material.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {

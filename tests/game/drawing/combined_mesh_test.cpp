@@ -5,7 +5,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

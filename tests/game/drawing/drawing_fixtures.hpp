@@ -10,8 +10,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "game/drawing/distortion.hpp"
-#include "game/drawing/drawing_data.hpp"
 #include "game/drawing/line.hpp"
+#include "game/records/drawing_data.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace drawing_test {

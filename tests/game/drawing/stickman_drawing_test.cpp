@@ -12,7 +12,7 @@
 #include "engine/render/texture.hpp"
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 #include "tests/support/test_world.hpp"
 

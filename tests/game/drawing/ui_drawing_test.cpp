@@ -8,7 +8,7 @@
 #include "game/core/file_service.hpp"
 #include "game/core/save_game_manager.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

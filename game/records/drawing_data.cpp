@@ -1,4 +1,4 @@
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
 
 #include <array>
 

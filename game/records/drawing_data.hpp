@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/date_time.hpp"
-#include "game/core/vector_data.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/vector_data.hpp"
 
 namespace game {
 

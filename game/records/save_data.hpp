@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/date_time.hpp"
-#include "game/core/enums.hpp"
-#include "game/core/string_list.hpp"
-#include "game/drawing/drawing_data.hpp"
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/olvex_colors.hpp"
+#include "game/records/string_list.hpp"
 
 namespace game {
 

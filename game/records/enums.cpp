@@ -1,4 +1,4 @@
-#include "game/core/enums.hpp"
+#include "game/records/enums.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "game/core/date_time.hpp"
+#include "game/records/date_time.hpp"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "game/core/save_data.hpp"
+#include "game/records/save_data.hpp"
 
 namespace game {
 

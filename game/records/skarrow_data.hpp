@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/date_time.hpp"
-#include "game/core/enums.hpp"
-#include "game/core/ordered_map.hpp"
-#include "game/core/string_list.hpp"
-#include "game/core/vector_data.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/date_time.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/ordered_map.hpp"
+#include "game/records/string_list.hpp"
+#include "game/records/vector_data.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/core/ordered_map.hpp"
-#include "game/drawing/drawing_data.hpp"
+#include "game/records/drawing_data.hpp"
+#include "game/records/ordered_map.hpp"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/drawing_save_data.hpp"
-#include "game/core/enums.hpp"
 #include "game/core/extensions.hpp"
-#include "game/core/ordered_map.hpp"
-#include "game/core/save_data.hpp"
-#include "game/core/skarrow_data.hpp"
+#include "game/records/drawing_save_data.hpp"
+#include "game/records/enums.hpp"
+#include "game/records/ordered_map.hpp"
+#include "game/records/save_data.hpp"
+#include "game/records/skarrow_data.hpp"
 
 namespace game {
 namespace {

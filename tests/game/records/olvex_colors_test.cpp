@@ -1,4 +1,4 @@
-#include "game/drawing/olvex_colors.hpp"
+#include "game/records/olvex_colors.hpp"
 
 #include <gtest/gtest.h>
 

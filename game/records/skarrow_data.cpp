@@ -1,4 +1,4 @@
-#include "game/core/skarrow_data.hpp"
+#include "game/records/skarrow_data.hpp"
 
 namespace game {
 
