@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/object/log.hpp"
-#include "game/core/json_convert.hpp"
-#include "game/core/json_value.hpp"
+#include "game/core/json/json_convert.hpp"
+#include "game/core/json/json_value.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace {

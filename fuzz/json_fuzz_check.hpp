@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 
 namespace game::fuzz {
 

@@ -15,9 +15,9 @@
 #include "engine/scene/world.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/file_service.hpp"
-#include "game/core/json_convert.hpp"
-#include "game/core/json_value.hpp"
-#include "game/core/utf8.hpp"
+#include "game/core/json/json_convert.hpp"
+#include "game/core/json/json_value.hpp"
+#include "game/core/json/utf8.hpp"
 #include "game/records/asset_bundle_info.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/resources.hpp"
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 #include "game/core/save_game_manager.hpp"
 #include "tests/game/core/save_game_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/platform/player_prefs.hpp"
 #include "engine/platform/preference_store.hpp"
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 #include "tests/game/core/save_game_fixture.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/core/android_pre_start.hpp"
 #include "game/core/first_scene_picker.hpp"
 #include "game/core/game_screen_loader.hpp"
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 #include "game/core/startup.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/records/date_time.hpp"

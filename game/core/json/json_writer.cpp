@@ -1,10 +1,10 @@
-#include "game/core/json_writer.hpp"
+#include "game/core/json/json_writer.hpp"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/object/log.hpp"
-#include "game/core/utf8.hpp"
+#include "game/core/json/utf8.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/object/log.hpp"
-#include "game/core/json_value.hpp"
+#include "game/core/json/json_value.hpp"
 #include "game/records/asset_bundle_info.hpp"
 #include "game/records/date_time.hpp"
 #include "game/records/drawing_data.hpp"

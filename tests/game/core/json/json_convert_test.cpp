@@ -1,11 +1,11 @@
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "game/core/json_serializer.hpp"
+#include "game/core/json/json_serializer.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "game/core/json_value.hpp"
-#include "game/core/json_writer.hpp"
+#include "game/core/json/json_value.hpp"
+#include "game/core/json/json_writer.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/core/json_convert.hpp"
+#include "game/core/json/json_convert.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "game/core/json_writer.hpp"
+#include "game/core/json/json_writer.hpp"
 
 namespace game {
 

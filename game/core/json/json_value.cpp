@@ -1,8 +1,8 @@
-#include "game/core/json_value.hpp"
+#include "game/core/json/json_value.hpp"
 
 #include <charconv>
 
-#include "game/core/utf8.hpp"
+#include "game/core/json/utf8.hpp"
 
 namespace game {
 
