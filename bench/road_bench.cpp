@@ -9,7 +9,7 @@
 #include "engine/object/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scene_loader.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/color_picker.hpp"
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/draw_canvas.hpp"

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_widget.hpp"
 #include "engine/ui/ui_wrap_content.hpp"
 #include "game/core/constants.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/thickness_button_panel.hpp"
 #include "game/drawing/ui_color_button.hpp"

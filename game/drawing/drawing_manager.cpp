@@ -10,7 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "game/core/constants.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/draw_canvas.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/stickman_drawing.hpp"

@@ -6,7 +6,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/shader.hpp"
 #include "game/core/extensions.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/distortion.hpp"
 #include "game/drawing/line.hpp"
 

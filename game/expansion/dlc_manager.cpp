@@ -1,6 +1,6 @@
 #include "game/expansion/dlc_manager.hpp"
 
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
 

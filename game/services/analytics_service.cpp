@@ -7,7 +7,7 @@
 #include "engine/platform/attribution.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
 

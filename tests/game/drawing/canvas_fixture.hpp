@@ -16,7 +16,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/localization.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/screens/game_screen.hpp"

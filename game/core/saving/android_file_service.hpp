@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/file_service.hpp"
+#include "game/core/saving/file_service.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/platform/player_prefs.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "game/core/json/json_convert.hpp"
-#include "tests/game/core/save_game_fixture.hpp"
+#include "tests/game/core/saving/save_game_fixture.hpp"
 
 namespace game {
 namespace {

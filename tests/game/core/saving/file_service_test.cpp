@@ -1,4 +1,4 @@
-#include "game/core/file_service.hpp"
+#include "game/core/saving/file_service.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/platform/recording_fakes.hpp"
-#include "game/core/android_file_service.hpp"
+#include "game/core/saving/android_file_service.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {

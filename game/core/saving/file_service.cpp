@@ -1,10 +1,10 @@
-#include "game/core/file_service.hpp"
+#include "game/core/saving/file_service.hpp"
 
 #include "engine/platform/device_info.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/player_prefs.hpp"
 #include "engine/platform/url_opener.hpp"
-#include "game/core/android_file_service.hpp"
+#include "game/core/saving/android_file_service.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/platform/platform.hpp"
-#include "game/core/file_service.hpp"
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/file_service.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {

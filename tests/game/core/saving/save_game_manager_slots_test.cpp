@@ -6,8 +6,8 @@
 
 #include "engine/scene/resources.hpp"
 #include "game/core/json/json_convert.hpp"
-#include "game/core/save_game_manager.hpp"
-#include "tests/game/core/save_game_fixture.hpp"
+#include "game/core/saving/save_game_manager.hpp"
+#include "tests/game/core/saving/save_game_fixture.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/android_file_service.hpp"
+#include "game/core/saving/android_file_service.hpp"
 
 #include <system_error>
 

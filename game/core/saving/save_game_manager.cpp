@@ -1,4 +1,4 @@
-#include "game/core/save_game_manager.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,10 +14,10 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/constants.hpp"
-#include "game/core/file_service.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/json/json_value.hpp"
 #include "game/core/json/utf8.hpp"
+#include "game/core/saving/file_service.hpp"
 #include "game/records/asset_bundle_info.hpp"
 
 namespace game {
