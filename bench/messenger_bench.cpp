@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/world.hpp"
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/delegate.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/message.hpp"
+#include "game/core/messaging/message.hpp"
 
 namespace game {
 

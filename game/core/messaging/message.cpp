@@ -1,4 +1,4 @@
-#include "game/core/message.hpp"
+#include "game/core/messaging/message.hpp"
 
 #include <stdexcept>
 

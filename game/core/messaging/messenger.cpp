@@ -1,4 +1,4 @@
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 
 #include <stdexcept>
 

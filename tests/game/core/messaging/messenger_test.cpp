@@ -1,4 +1,4 @@
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/message_publisher.hpp"
-#include "game/core/messenger_constants.hpp"
+#include "game/core/messaging/message_publisher.hpp"
+#include "game/core/messaging/messenger_constants.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {

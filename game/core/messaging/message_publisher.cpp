@@ -1,7 +1,7 @@
-#include "game/core/message_publisher.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 
 #include "engine/object/log.hpp"
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 
 namespace game {
 
