@@ -10,7 +10,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/scene_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 
 namespace {
 

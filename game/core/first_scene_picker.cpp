@@ -5,7 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/scene_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 #include "game/core/startup.hpp"
 #include "game/services/sharing_service.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "game/core/constants.hpp"
-#include "game/core/scene_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/ui_drawing.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
-#include "game/core/game_screen_loader.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_canvas_draw.hpp"
 #include "game/drawing/ui_draw_bar.hpp"

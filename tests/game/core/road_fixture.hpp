@@ -11,7 +11,7 @@
 #include "engine/platform/recording_fakes.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/scene_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 #include "game/services/achievement_service.hpp"
 #include "game/services/local_notification_service.hpp"
 #include "game/services/sharing_service.hpp"

@@ -1,4 +1,4 @@
-#include "game/core/scene_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 
 #include "engine/scene/world.hpp"
 

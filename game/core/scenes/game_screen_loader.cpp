@@ -1,4 +1,4 @@
-#include "game/core/game_screen_loader.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
 
 #include "engine/scene/world.hpp"
 

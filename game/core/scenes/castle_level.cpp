@@ -1,4 +1,4 @@
-#include "game/core/castle_level.hpp"
+#include "game/core/scenes/castle_level.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/additive_level_loader.hpp"
+#include "game/core/scenes/additive_level_loader.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/component.hpp"
-#include "game/core/scene_object_array.hpp"
+#include "game/core/scenes/scene_object_array.hpp"
 
 namespace game {
 
