@@ -16,15 +16,15 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_sprite.hpp"
-#include "game/core/android_pre_start.hpp"
-#include "game/core/first_scene_picker.hpp"
 #include "game/core/scene_load_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
-#include "game/core/startup.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_heart_bar.hpp"
+#include "game/startup/android_pre_start.hpp"
+#include "game/startup/first_scene_picker.hpp"
+#include "game/startup/startup.hpp"
 
 namespace content {
 

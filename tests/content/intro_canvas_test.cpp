@@ -15,7 +15,7 @@
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/stickman_drawing.hpp"
 #include "game/drawing/ui_canvas_draw.hpp"
-#include "tests/game/core/road_fixture.hpp"
+#include "tests/game/startup/road_fixture.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
-#include "road_fixture.hpp"
+#include "tests/game/startup/road_fixture.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/android_pre_start.hpp"
+#include "game/startup/android_pre_start.hpp"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/core/startup.hpp"
+#include "game/startup/startup.hpp"
 
 #include <algorithm>
 #include <exception>

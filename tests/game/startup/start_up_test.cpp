@@ -5,16 +5,16 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
-#include "game/core/android_pre_start.hpp"
-#include "game/core/first_scene_picker.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
-#include "game/core/startup.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_heart_bar.hpp"
-#include "road_fixture.hpp"
+#include "game/startup/android_pre_start.hpp"
+#include "game/startup/first_scene_picker.hpp"
+#include "game/startup/startup.hpp"
+#include "tests/game/startup/road_fixture.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/first_scene_picker.hpp"
+#include "game/startup/first_scene_picker.hpp"
 
 #include <atomic>
 
@@ -6,8 +6,8 @@
 #include "engine/ui/localization.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
-#include "game/core/startup.hpp"
 #include "game/services/sharing_service.hpp"
+#include "game/startup/startup.hpp"
 
 namespace game {
 

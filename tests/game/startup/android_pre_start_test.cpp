@@ -1,10 +1,10 @@
-#include "game/core/android_pre_start.hpp"
+#include "game/startup/android_pre_start.hpp"
 
 #include <gtest/gtest.h>
 
 #include "content/scenes/road_scenes.hpp"
 #include "engine/object/scene_object.hpp"
-#include "road_fixture.hpp"
+#include "tests/game/startup/road_fixture.hpp"
 
 namespace game {
 namespace {
