@@ -16,12 +16,12 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/extensions.hpp"
+#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/combined_mesh.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/drawing_utilities.hpp"
 #include "game/drawing/line.hpp"
 #include "game/records/olvex_colors.hpp"
-#include "game/screens/ui_sound_controller.hpp"
 
 namespace game {
 

@@ -12,13 +12,13 @@
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/color_picker.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/thickness_button_panel.hpp"
 #include "game/drawing/ui_line_button.hpp"
 #include "game/screens/game_screen.hpp"
-#include "game/screens/ui_sound_controller.hpp"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_event_listener.hpp"
+#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/expansion/dlc_manager.hpp"
-#include "game/screens/ui_sound_controller.hpp"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_draw_controls.hpp"
-#include "game/screens/ui_sound_controller.hpp"
 
 namespace game {
 

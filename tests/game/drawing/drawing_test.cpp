@@ -11,9 +11,9 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/line.hpp"
 #include "game/records/olvex_colors.hpp"
-#include "game/screens/ui_sound_controller.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

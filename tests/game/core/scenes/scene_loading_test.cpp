@@ -11,13 +11,13 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
-#include "game/core/scene_load_manager.hpp"
 #include "game/core/scenes/additive_level_loader.hpp"
 #include "game/core/scenes/castle_level.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/loading/scene_load_manager.hpp"
 #include "tests/game/startup/road_fixture.hpp"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/screens/ui_sound_controller.hpp"
+#include "game/core/ui_sound_controller.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"

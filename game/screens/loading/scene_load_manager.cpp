@@ -1,4 +1,4 @@
-#include "game/core/scene_load_manager.hpp"
+#include "game/screens/loading/scene_load_manager.hpp"
 
 #include <charconv>
 

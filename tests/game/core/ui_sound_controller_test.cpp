@@ -1,4 +1,4 @@
-#include "game/screens/ui_sound_controller.hpp"
+#include "game/core/ui_sound_controller.hpp"
 
 #include <gtest/gtest.h>
 
