@@ -11,8 +11,8 @@
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/drawing/figure_finder.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/drawing/line.hpp"
-#include "game/drawing/stickman_drawing.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/render/renderer.hpp"
 #include "game/actors/i_tool.hpp"
 #include "game/actors/interact_target.hpp"
-#include "game/drawing/stickman_drawing.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/stickman_drawing.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/drawing/ui_canvas_draw.hpp"
 #include "tests/game/startup/road_fixture.hpp"
 

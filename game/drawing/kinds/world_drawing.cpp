@@ -1,4 +1,4 @@
-#include "game/drawn_items/world_drawing.hpp"
+#include "game/drawing/kinds/world_drawing.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // ToolDrawing: a tool drawn on the canvas (pickaxe, sword, key). The kinds differ by their drawing
 // kind here; what each tool does in the world belongs to the figures that hold it.
-#include "game/drawing/canvas_drawing.hpp"
+#include "game/drawing/kinds/canvas_drawing.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/canvas_drawing.hpp"
+#include "game/drawing/kinds/canvas_drawing.hpp"
 #include "game/records/enums.hpp"
 
 namespace engine {

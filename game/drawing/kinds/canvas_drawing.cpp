@@ -1,4 +1,4 @@
-#include "game/drawing/canvas_drawing.hpp"
+#include "game/drawing/kinds/canvas_drawing.hpp"
 
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"

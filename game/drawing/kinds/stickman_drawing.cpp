@@ -1,4 +1,4 @@
-#include "game/drawing/stickman_drawing.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 
 #include <cmath>
 
