@@ -10,9 +10,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
-#include "game/drawing/figure_finder.hpp"
+#include "game/drawing/geometry/figure_finder.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
-#include "game/drawing/line.hpp"
 
 namespace {
 

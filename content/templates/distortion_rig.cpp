@@ -7,7 +7,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
-#include "game/drawing/distortion.hpp"
+#include "game/drawing/geometry/distortion.hpp"
 
 namespace content {
 

@@ -17,10 +17,10 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/core/extensions.hpp"
 #include "game/core/ui_sound_controller.hpp"
-#include "game/drawing/combined_mesh.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/drawing_utilities.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/combined_mesh.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {

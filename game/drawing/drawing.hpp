@@ -14,7 +14,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
-#include "game/drawing/drawing_mesh.hpp"
+#include "game/drawing/geometry/drawing_mesh.hpp"
 #include "game/records/date_time.hpp"
 #include "game/records/drawing_data.hpp"
 

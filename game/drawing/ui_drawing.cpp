@@ -7,8 +7,8 @@
 #include "engine/render/shader.hpp"
 #include "game/core/extensions.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/drawing/distortion.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/line.hpp"
 
 namespace game {
 

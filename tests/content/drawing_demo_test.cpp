@@ -7,7 +7,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "tests/support/test_world.hpp"
 

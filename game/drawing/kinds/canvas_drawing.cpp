@@ -8,10 +8,10 @@
 #include "engine/scene/world.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/color_picker.hpp"
-#include "game/drawing/distortion.hpp"
 #include "game/drawing/draw_canvas.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/line.hpp"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
-#include "game/drawing/combined_mesh.hpp"
-#include "game/drawing/distortion.hpp"
-#include "game/drawing/figure_finder.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/combined_mesh.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/figure_finder.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
 namespace {

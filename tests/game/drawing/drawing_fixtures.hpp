@@ -9,8 +9,8 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
-#include "game/drawing/distortion.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/drawing_data.hpp"
 #include "tests/support/test_world.hpp"
 

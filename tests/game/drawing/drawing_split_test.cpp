@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

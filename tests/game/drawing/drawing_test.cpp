@@ -12,7 +12,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/ui_sound_controller.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 

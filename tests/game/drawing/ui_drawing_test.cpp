@@ -7,7 +7,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 

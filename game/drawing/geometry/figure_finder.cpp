@@ -1,11 +1,11 @@
-#include "game/drawing/figure_finder.hpp"
+#include "game/drawing/geometry/figure_finder.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/mesh.hpp"
-#include "game/drawing/drawing_utilities.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
+#include "game/drawing/geometry/line.hpp"
 
 namespace game {
 

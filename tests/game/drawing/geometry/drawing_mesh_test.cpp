@@ -1,4 +1,4 @@
-#include "game/drawing/drawing_mesh.hpp"
+#include "game/drawing/geometry/drawing_mesh.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
-#include "game/drawing/drawing_utilities.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/drawing/drawing_utilities.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/math/quaternion.hpp"
 #include "engine/render/mesh.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {

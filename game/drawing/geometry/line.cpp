@@ -1,4 +1,4 @@
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "game/core/extensions.hpp"
-#include "game/drawing/distortion.hpp"
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/drawing_utilities.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/drawing/distortion.hpp"
+#include "game/drawing/geometry/distortion.hpp"
 
 #include <gtest/gtest.h>
 

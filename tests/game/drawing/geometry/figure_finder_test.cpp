@@ -1,10 +1,10 @@
-#include "game/drawing/figure_finder.hpp"
+#include "game/drawing/geometry/figure_finder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/drawing/combined_mesh.hpp"
+#include "game/drawing/geometry/combined_mesh.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/drawing/drawing_mesh.hpp"
+#include "game/drawing/geometry/drawing_mesh.hpp"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/scene/world.hpp"
-#include "game/drawing/distortion.hpp"
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/drawing_utilities.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/geometry/drawing_utilities.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {

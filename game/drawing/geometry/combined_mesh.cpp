@@ -1,11 +1,11 @@
-#include "game/drawing/combined_mesh.hpp"
+#include "game/drawing/geometry/combined_mesh.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "game/drawing/drawing.hpp"
-#include "game/drawing/line.hpp"
+#include "game/drawing/geometry/line.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/drawing/drawing_mesh.hpp"
+#include "game/drawing/geometry/drawing_mesh.hpp"
 #include "game/records/date_time.hpp"
 #include "game/records/drawing_data.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
-#include "game/drawing/drawing_mesh.hpp"
+#include "game/drawing/geometry/drawing_mesh.hpp"
 #include "game/records/drawing_data.hpp"
 
 namespace engine {

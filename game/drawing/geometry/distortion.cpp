@@ -1,4 +1,4 @@
-#include "game/drawing/distortion.hpp"
+#include "game/drawing/geometry/distortion.hpp"
 
 #include "engine/anim/animator.hpp"
 #include "engine/object/scene_object.hpp"
