@@ -6,13 +6,13 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
+#include "game/drawing/canvas/ui_draw_bar.hpp"
+#include "game/drawing/canvas/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/ui_canvas_draw.hpp"
-#include "game/drawing/ui_draw_bar.hpp"
-#include "game/drawing/ui_draw_controls.hpp"
-#include "game/drawing/ui_pencil_bar.hpp"
 #include "game/screens/ui_heart_bar.hpp"
-#include "game/screens/ui_name_drop_down.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 
 namespace game {

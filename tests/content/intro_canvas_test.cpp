@@ -12,9 +12,9 @@
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
-#include "game/drawing/ui_canvas_draw.hpp"
 #include "tests/game/startup/road_fixture.hpp"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "game/drawing/ui_line_button.hpp"
+#include "game/drawing/canvas/ui_line_button.hpp"
 
 #include "engine/anim/tween_scale.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/ui_canvas_draw.hpp"
 
 namespace game {
 

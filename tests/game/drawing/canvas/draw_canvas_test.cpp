@@ -1,4 +1,4 @@
-#include "game/drawing/draw_canvas.hpp"
+#include "game/drawing/canvas/draw_canvas.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/drawing/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_draw_controls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_widget.hpp"
-#include "game/drawing/thickness_button.hpp"
-#include "game/drawing/thickness_button_panel.hpp"
-#include "game/drawing/ui_draw_bar.hpp"
-#include "game/drawing/ui_line_button.hpp"
-#include "game/drawing/ui_pencil_bar.hpp"
-#include "game/screens/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/thickness_button.hpp"
+#include "game/drawing/canvas/thickness_button_panel.hpp"
+#include "game/drawing/canvas/ui_draw_bar.hpp"
+#include "game/drawing/canvas/ui_line_button.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
 namespace {

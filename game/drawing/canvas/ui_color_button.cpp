@@ -1,4 +1,4 @@
-#include "game/drawing/ui_color_button.hpp"
+#include "game/drawing/canvas/ui_color_button.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"

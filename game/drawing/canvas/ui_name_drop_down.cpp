@@ -1,4 +1,4 @@
-#include "game/screens/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
 
 #include <cctype>
 
@@ -7,9 +7,9 @@
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "game/core/ui_sound_controller.hpp"
+#include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/ui_draw_controls.hpp"
 
 namespace game {
 

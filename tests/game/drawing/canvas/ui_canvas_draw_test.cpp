@@ -1,4 +1,4 @@
-#include "game/drawing/ui_canvas_draw.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
 
 #include <gtest/gtest.h>
 

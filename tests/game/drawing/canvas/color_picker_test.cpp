@@ -1,10 +1,10 @@
-#include "game/drawing/color_picker.hpp"
+#include "game/drawing/canvas/color_picker.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
-#include "game/drawing/ui_color_button.hpp"
+#include "game/drawing/canvas/ui_color_button.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/drawing/ui_canvas_draw.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -13,11 +13,11 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/ui_sound_controller.hpp"
-#include "game/drawing/color_picker.hpp"
+#include "game/drawing/canvas/color_picker.hpp"
+#include "game/drawing/canvas/thickness_button_panel.hpp"
+#include "game/drawing/canvas/ui_line_button.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/thickness_button_panel.hpp"
-#include "game/drawing/ui_line_button.hpp"
 #include "game/screens/game_screen.hpp"
 
 namespace game {

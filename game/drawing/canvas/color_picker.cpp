@@ -1,4 +1,4 @@
-#include "game/drawing/color_picker.hpp"
+#include "game/drawing/canvas/color_picker.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@
 #include "engine/ui/ui_wrap_content.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/canvas/thickness_button_panel.hpp"
+#include "game/drawing/canvas/ui_color_button.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/thickness_button_panel.hpp"
-#include "game/drawing/ui_color_button.hpp"
 
 namespace game {
 

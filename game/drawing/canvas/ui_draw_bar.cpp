@@ -1,4 +1,4 @@
-#include "game/drawing/ui_draw_bar.hpp"
+#include "game/drawing/canvas/ui_draw_bar.hpp"
 
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"

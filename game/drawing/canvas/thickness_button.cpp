@@ -1,10 +1,10 @@
-#include "game/drawing/thickness_button.hpp"
+#include "game/drawing/canvas/thickness_button.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/drawing/canvas/thickness_button_panel.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/thickness_button_panel.hpp"
 
 namespace game {
 

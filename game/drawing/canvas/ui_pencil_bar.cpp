@@ -1,4 +1,4 @@
-#include "game/drawing/ui_pencil_bar.hpp"
+#include "game/drawing/canvas/ui_pencil_bar.hpp"
 
 #include <algorithm>
 
