@@ -1,0 +1,39 @@
+#include "game/actors/player_trigger.hpp"
+
+#include "engine/object/scene_object.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/actors/stickman.hpp"
+#include "game/core/tag_constants.hpp"
+
+namespace game {
+
+void PlayerTrigger::OnEnable() {
+    if (_setUp) return;
+    _setUp = true;
+    if (!collider) collider = GetComponent<engine::Collider>();
+}
+
+Stickman* PlayerTrigger::LivingPlayer(engine::Collider& other) {
+    if (!other.CompareTag(TagConstants::Player)) return nullptr;
+    auto* figure = other.GetComponentInParent<Stickman>();
+    return figure && !figure->isDead ? figure : nullptr;
+}
+
+void PlayerTrigger::MarkPresentIfLivingPlayer(engine::Collider& other) {
+    if (auto* player = LivingPlayer(other)) {
+        _player = player;
+        _playerIsPresent = true;
+    }
+}
+
+void PlayerTrigger::OnTriggerEnter(engine::Collider& other) { MarkPresentIfLivingPlayer(other); }
+
+void PlayerTrigger::OnTriggerExit(engine::Collider& other) {
+    if (LivingPlayer(other)) _playerIsPresent = false;
+}
+
+void PlayerTrigger::OnFrame() {
+    if (_playerIsPresent && _player && _player->isDead) _playerIsPresent = false;
+}
+
+}  // namespace game
