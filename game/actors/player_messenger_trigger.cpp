@@ -3,7 +3,7 @@
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 #include "game/core/tag_constants.hpp"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/stickman.hpp"
-#include "game/core/messenger.hpp"
+#include "game/core/messaging/messenger.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {
