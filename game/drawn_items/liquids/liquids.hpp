@@ -1,0 +1,54 @@
+#pragma once
+// Liquids: the scene's one liquids object, on the object whose children are the liquid patches. It
+// answers the liquid questions of figures, creatures, drawings and the path finder by asking its
+// patches in hierarchy order, skipping those off screen. For the first second after it becomes
+// active it answers "no" to everything and touches nobody, so the patches can read their masks.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/object/ref.hpp"
+#include "engine/time/routine.hpp"
+#include "game/actors/liquid_queries.hpp"
+#include "game/drawn_items/liquids/liquid_patch.hpp"
+#include "game/records/enums.hpp"
+
+namespace engine {
+class Shader;
+}
+
+namespace game {
+
+class Liquids : public LiquidQueries {
+public:
+    static engine::Ref<Liquids> instance;
+
+    bool ready = false;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // False before ready and while the figure's body is kinematic; otherwise every patch on screen
+    // acts on the figure, and the answer is whether any of them touched it.
+    bool CheckCollision(Stickman& stickums) override;
+    bool IsWater(engine::Vector3 point, float tolerance) override;
+    // Water at the point, or at one of the eight points `distance` away along x, z or both.
+    bool IsAdjacentToWater(engine::Vector3 point, float distance) override;
+    // Something changed what the mask shows: patches on screen (all of them when forced) read
+    // their mask again after `delay` seconds.
+    void RequestBoundsUpdate(float delay, bool forced);
+    // Gives every patch the shader of its liquid at that quality.
+    void SetGraphicsQuality(QualityLevel quality);
+
+    const std::vector<engine::Ref<LiquidPatch>>& liquidPatches() const { return _liquidPatches; }
+
+private:
+    using ShaderTable = std::map<LiquidType, std::shared_ptr<engine::Shader>>;
+    void CacheShaders();
+    engine::Routine BecomeReady();
+
+    std::vector<engine::Ref<LiquidPatch>> _liquidPatches;
+    ShaderTable _beautifulShaders, _normalShaders, _simpleShaders;
+};
+
+}  // namespace game
