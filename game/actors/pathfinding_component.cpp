@@ -113,7 +113,6 @@ void PathfindingComponent::ExploreNode(Node& n) {
                 BuildPath();
             } else {
                 for (Node* neighbour : GetNeighbors(n)) {
-                    if (neighbour->discovered) continue;
                     neighbour->SetParentNode(n);
                     _openIndices.push_back(neighbour->listIndex);
                 }
@@ -135,6 +134,9 @@ std::vector<Node*> PathfindingComponent::GetNeighbors(const Node& n) {
     int y = static_cast<int>(n.listIndex.y);
     for (const auto& d : kNeighbourOffsets) {
         Node& m = NodeAtIndex(x + d[0], y + d[1]);
+        // A node reached before keeps its parent whatever this step is like, so its step test is
+        // skipped: the most a search spends goes on the tests that can change it.
+        if (m.discovered) continue;
         if (isStart || !CheckCollisionBetweenPoints(n, m)) out.push_back(&m);
     }
     return out;

@@ -69,6 +69,8 @@ private:
     void SetUp();
     void ExploreNextNode();
     void ExploreNode(Node& n);
+    // The eight grid neighbours of `n` (the grid grows to hold them) that are not yet discovered
+    // and that a step from `n` reaches; the start reaches all of them unchecked.
     std::vector<Node*> GetNeighbors(const Node& n);
     Node& NodeAtIndex(int x, int y);
     Node& NodeAtIndex(engine::Vector2 index);
