@@ -14,13 +14,11 @@
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/drawing.hpp"
+#include "game/drawing/drawing_screen.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/drawing/kinds/tool_drawing.hpp"
 #include "game/drawing/kinds/world_drawing.hpp"
-#include "game/expansion/dlc_manager.hpp"
 #include "game/records/olvex_colors.hpp"
-#include "game/screens/game_screen.hpp"
-#include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
 
 namespace game {
@@ -29,7 +27,7 @@ engine::Ref<DrawingManager> DrawingManager::instance;
 
 namespace {
 
-GameScreen* Screen() { return GameScreen::instance.get(); }
+DrawingScreen* Screen() { return DrawingScreen::instance.get(); }
 
 bool IsCanvasKind(DrawingType type) {
     return type == DrawingType::Stickman || type == DrawingType::Friend || type == DrawingType::Pickaxe ||
@@ -37,7 +35,7 @@ bool IsCanvasKind(DrawingType type) {
 }
 
 bool PencilCollected(DrawingType type) {
-    const auto pencils = DLCManager::collectedPencils();
+    const auto pencils = SaveGameManager::instance().collectedPencils();
     return std::find(pencils.begin(), pencils.end(), type) != pencils.end();
 }
 
@@ -160,11 +158,11 @@ void DrawingManager::LoadTemplates() {
 }
 
 engine::Routine DrawingManager::WaitForScreen() {
-    while (!GameScreen::instance) co_await engine::NextFrame();
-    if (!GameScreen::instance->gameUIVisible) {
-        GameScreen::instance->StartHidden();
+    while (!DrawingScreen::instance) co_await engine::NextFrame();
+    if (!DrawingScreen::instance->gameUIVisible) {
+        DrawingScreen::instance->StartHidden();
     } else {
-        GameScreen::instance->ShowGameUI();
+        DrawingScreen::instance->ShowGameUI();
     }
 }
 
@@ -179,8 +177,8 @@ void DrawingManager::ShowCanvasUI(DrawingType type, bool backAvailable) {
 // The in-level screen loads beside the scene and may arrive a few frames after the canvas opened.
 engine::Routine DrawingManager::ShowCanvasWhenScreenReady(DrawingType type, bool backAvailable) {
     const engine::Ref<Drawing> opened = currentDrawing;
-    while (!GameScreen::instance) co_await engine::NextFrame();
-    if (opened && currentDrawing == opened) GameScreen::instance->ShowCanvasDrawUI(type, backAvailable);
+    while (!DrawingScreen::instance) co_await engine::NextFrame();
+    if (opened && currentDrawing == opened) DrawingScreen::instance->ShowCanvasDrawUI(type, backAvailable);
 }
 
 engine::Routine DrawingManager::StartNoise() {
@@ -304,7 +302,7 @@ bool DrawingManager::DrawingForNewPencil(DrawingType type) {
         case DrawingType::Sword:
         case DrawingType::Key: {
             if (AnySaved(type)) return false;
-            if (UISketchbook::instance) UISketchbook::instance->currentTab = type;
+            if (Screen()) Screen()->ChooseSketchbookTab(type);
             NewSketchbookDrawing(type, 0, false);
             return true;
         }

@@ -5,8 +5,7 @@
 namespace game {
 
 std::vector<DrawingType> DLCManager::collectedPencils() {
-    const SaveGameManager& save = SaveGameManager::instance();
-    return isDLC ? save.skarrowData.collectedPencils : save.saveData.collectedPencils;
+    return SaveGameManager::instance().collectedPencils();
 }
 
 }  // namespace game

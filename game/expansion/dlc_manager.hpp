@@ -1,6 +1,6 @@
 #pragma once
-// DLCManager: what the rest of the game reads of the expansion's running state. The pencils of the
-// current run belong to the expansion record while the expansion runs, else to the progress record.
+// DLCManager: the expansion's running state. The save manager, below it, reads the flag through its
+// isDLC hook, which the start-up road wires to it, to choose the record of the current run.
 #include <vector>
 
 #include "game/records/drawing_data.hpp"
@@ -12,6 +12,7 @@ public:
     // True while the active scene belongs to the expansion; kept by the expansion's loader.
     static inline bool isDLC = false;
 
+    // The pencils of the current run, as the save manager answers them.
     static std::vector<DrawingType> collectedPencils();
 };
 

@@ -21,6 +21,7 @@ engine::Ref<GameScreen> GameScreen::instance;
 
 void GameScreen::OnCreate() {
     instance = this;
+    DrawingScreen::instance = this;
     if (!drawControls) drawControls = GetComponentInChildren<UIDrawControls>(true);
     if (!drawBar) drawBar = GetComponentInChildren<UIDrawBar>(true);
     if (!pencilBar) pencilBar = GetComponentInChildren<UIPencilBar>(true);
@@ -34,6 +35,7 @@ void GameScreen::OnCreate() {
 
 void GameScreen::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    if (DrawingScreen::instance.get() == this) DrawingScreen::instance.reset();
 }
 
 void GameScreen::OnFrame() {
@@ -107,11 +109,13 @@ void GameScreen::StartHidden() {
 void GameScreen::ShowSketchbookAtTab(DrawingType tab, int /*page*/) {
     HideDrawUI();
     HideGameUI();
-    if (UISketchbook::instance) {
-        UISketchbook::instance->currentTab = tab;
-        UISketchbook::instance->visible = true;
-    }
+    ChooseSketchbookTab(tab);
+    if (UISketchbook::instance) UISketchbook::instance->visible = true;
     SetTimeScale(0);
+}
+
+void GameScreen::ChooseSketchbookTab(DrawingType tab) {
+    if (UISketchbook::instance) UISketchbook::instance->currentTab = tab;
 }
 
 }  // namespace game

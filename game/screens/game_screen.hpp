@@ -3,42 +3,41 @@
 // (the pencil bar), the canvas screen, the in-world draw bar, the naming drop-down, the Done/Undo bar
 // and the sketchbook, and sets the game's time scale for them: stopped on the canvas outside the
 // intro and in the sketchbook, slowed while a world item is drawn, running otherwise.
-#include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "game/drawing/drawing_screen.hpp"
 #include "game/records/drawing_data.hpp"
 
 namespace game {
 
 class UICanvasDraw;
 class UIDrawBar;
-class UIDrawControls;
 class UIHeartBar;
 class UIPencilBar;
 
-class GameScreen : public engine::Component {
+class GameScreen : public DrawingScreen {
 public:
     static engine::Ref<GameScreen> instance;
     static constexpr float kSlowTimeScale = 0.33f;
 
-    // The screen's surfaces; those left unset are found among the screen's children when created.
-    engine::Ref<UIDrawControls> drawControls;
+    // The screen's surfaces (and the Done/Undo bar, drawControls); those left unset are found among
+    // the screen's children when created.
     engine::Ref<UIDrawBar> drawBar;
     engine::Ref<UIPencilBar> pencilBar;
     engine::Ref<UIHeartBar> heartBar;
-    bool gameUIVisible = false;
 
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
 
-    void ShowCanvasDrawUI(DrawingType type, bool backAvailable);
-    void ShowDrawUI(DrawingType type);
-    void HideDrawUI();
-    void ShowGameUI();
+    void ShowCanvasDrawUI(DrawingType type, bool backAvailable) override;
+    void ShowDrawUI(DrawingType type) override;
+    void HideDrawUI() override;
+    void ShowGameUI() override;
     void HideGameUI();
     void RefreshGameUI();
-    void StartHidden();
-    void ShowSketchbookAtTab(DrawingType tab, int page);
+    void StartHidden() override;
+    void ShowSketchbookAtTab(DrawingType tab, int page) override;
+    void ChooseSketchbookTab(DrawingType tab) override;
     void SetTimeScale(float scale);
 
     bool slowTime() const { return _slowTime; }

@@ -12,6 +12,7 @@
 #include "engine/ui/localization.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_heart_bar.hpp"
@@ -33,6 +34,7 @@ void Startup::OnCreate() {
         return;
     }
     SetLanguage();
+    WireHooks();
     auto& platform = engine::Platform::current();
     platform.rewardedVideos().Initialize(platform.Setting(kAdvertisingKeySetting, kAdvertisingKeyDefault));
     SaveGameManager::instance().LoadFromPlayerPrefs();
@@ -44,6 +46,10 @@ void Startup::OnCreate() {
     world().scenes().KeepAcrossLoads(sceneObject());
     world().scenes().AddSceneLoaded({this, &Startup::OnSceneLoaded});
     _subscribed = true;
+}
+
+void Startup::WireHooks() {
+    SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
 }
 
 void Startup::OnFrame() {

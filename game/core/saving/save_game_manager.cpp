@@ -266,6 +266,10 @@ void SaveGameManager::CollectPencil(DrawingType type) {
     SaveGameData();
 }
 
+std::vector<DrawingType> SaveGameManager::collectedPencils() const {
+    return isDLC() ? skarrowData.collectedPencils : saveData.collectedPencils;
+}
+
 void SaveGameManager::CollectHueling(OlvexColor color) {
     AddOnce(saveData.collectedHuelings, color);
     SaveGameData();

@@ -99,6 +99,9 @@ public:
     void CollectPuzzlePiece(PuzzlePieceID id);
     void CollectHeartCrystal(LevelID id);
     void CollectPencil(DrawingType type);
+    // The pencils of the current run: the expansion record's while the expansion runs, else the progress
+    // record's.
+    std::vector<DrawingType> collectedPencils() const;
     void CollectHueling(OlvexColor color);
     int32_t GetPlayerMaxHealth() const;
     bool CheckCollectionsJustCompleted() const;

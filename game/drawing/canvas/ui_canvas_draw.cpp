@@ -18,7 +18,7 @@
 #include "game/drawing/canvas/ui_line_button.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/screens/game_screen.hpp"
+#include "game/drawing/drawing_screen.hpp"
 
 namespace game {
 
@@ -75,7 +75,7 @@ void UICanvasDraw::OnDestroy() {
 void UICanvasDraw::OnFrame() {
     if (!_backAvailable || !world().system<engine::Input>().backPressed()) return;
     if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
-    if (GameScreen::instance) GameScreen::instance->HideDrawUI();
+    if (DrawingScreen::instance) DrawingScreen::instance->HideDrawUI();
 }
 
 void UICanvasDraw::Show(const engine::Ref<engine::UISprite>& sprite, bool shown) {

@@ -5,9 +5,9 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_event_listener.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing_manager.hpp"
-#include "game/expansion/dlc_manager.hpp"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void UIPencilBar::OnEnable() {
 }
 
 void UIPencilBar::RefreshButtons() {
-    const std::vector<DrawingType> collected = DLCManager::collectedPencils();
+    const std::vector<DrawingType> collected = SaveGameManager::instance().collectedPencils();
     auto has = [&](DrawingType t) {
         return std::find(collected.begin(), collected.end(), t) != collected.end();
     };

@@ -6,8 +6,10 @@
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "game/core/json/json_convert.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/text_localize.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_heart_bar.hpp"
@@ -87,6 +89,19 @@ TEST_F(StartupTest, StartsTheServicesOnceAndStaysAcrossLoads) {
     EXPECT_EQ(Events("gameStarted"), 1);
     EXPECT_EQ(fakes.rewardedVideos.initializedWith.size(), 1u);
     EXPECT_EQ(Events("missionStarted"), 2);  // each load is still tracked by the kept one
+}
+
+// The save manager sits below the expansion and asks it through a hook that only the road installs.
+TEST_F(StartupTest, TheRoadWiresTheSaveManagersExpansionQuestionToTheExpansionsFlag) {
+    LoadStartUp();
+    auto& save = SaveGameManager::instance();
+    save.saveData.collectedPencils = {DrawingType::Leaf};
+    save.skarrowData.collectedPencils = {DrawingType::Ice};
+    EXPECT_EQ(save.collectedPencils(), std::vector<DrawingType>{DrawingType::Leaf});
+    DLCManager::isDLC = true;
+    EXPECT_EQ(save.collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
+    EXPECT_EQ(DLCManager::collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
+    DLCManager::isDLC = false;
 }
 
 TEST_F(StartupTest, TheLanguageFollowsTheDeviceAndFallsBackToEnglish) {
