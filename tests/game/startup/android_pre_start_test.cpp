@@ -65,7 +65,9 @@ TEST_F(AndroidPreStartTest, EachAnswerSetsTheFlagAndLogsItsLine) {
         EXPECT_EQ(preStart.dontAskAgain(), c.dontAskAgain);
         world.StepFrames(2);
         EXPECT_EQ(ActiveScene(), c.next);
-        if (ActiveScene() == "PreStart") EXPECT_TRUE(Panel(preStart).activeSelf());
+        if (ActiveScene() == "PreStart") {
+            EXPECT_TRUE(Panel(preStart).activeSelf());
+        }
     }
 }
 

@@ -114,9 +114,15 @@ TEST_F(SceneLoadingTest, DressingByTarget) {
         auto& m = Manager();
         EXPECT_EQ(m.stickman->sceneObject().activeSelf(), c.stickmanShown);
         EXPECT_EQ(m.label->color() == engine::Color::white(), c.titleWhite);
-        if (std::string(c.target) == "Intro") EXPECT_EQ(Sky(), m.introSkyColor);
-        if (std::string(c.target) == "SketchbookLevel") EXPECT_EQ(Sky(), m.sketchbookLevelSkyColor);
-        if (std::string(c.target) == "Somewhere") EXPECT_EQ(Sky(), m.levelSelectSkyColor);
+        if (std::string(c.target) == "Intro") {
+            EXPECT_EQ(Sky(), m.introSkyColor);
+        }
+        if (std::string(c.target) == "SketchbookLevel") {
+            EXPECT_EQ(Sky(), m.sketchbookLevelSkyColor);
+        }
+        if (std::string(c.target) == "Somewhere") {
+            EXPECT_EQ(Sky(), m.levelSelectSkyColor);
+        }
     }
 }
 
