@@ -102,8 +102,8 @@ void PathfindingComponent::ExploreNextNode() {
 
 void PathfindingComponent::ExploreNode(Node& n) {
     n.discovered = true;
-    auto open = std::find(_openIndices.begin(), _openIndices.end(), n.listIndex);
     if (!n.explored) {
+        // A node whose own point is blocked is closed unexpanded, so it can never be the goal.
         bool isStart = n.listIndex == kStartIndex;
         if (isStart || !CheckCollisionAtPoint(n)) {
             if (n.h <= gridStep) {
@@ -119,10 +119,8 @@ void PathfindingComponent::ExploreNode(Node& n) {
             }
         }
         n.explored = true;
-        open = std::find(_openIndices.begin(), _openIndices.end(), n.listIndex);
-    } else if (open == _openIndices.end()) {
-        return;
     }
+    auto open = std::find(_openIndices.begin(), _openIndices.end(), n.listIndex);
     if (open != _openIndices.end()) _openIndices.erase(open);
 }
 
