@@ -60,7 +60,14 @@ struct LiquidsScene {
         player.AddWith<engine::Rigidbody>([](engine::Rigidbody& r) { r.SetUseGravity(false); });
         figure = &player.Add<Stickman>();
     }
-    void BecomeReady() { world.StepSeconds(1.05f); }
+    // Past the first second; the checks the figure's own steps made meanwhile are forgotten.
+    void BecomeReady() {
+        world.StepSeconds(1.05f);
+        for (auto* p : patches) {
+            p->stickmanChecks = 0;
+            p->asked.clear();
+        }
+    }
 };
 
 TEST(Liquids, AnswerNothingAndTouchNobodyForTheFirstSecond) {
