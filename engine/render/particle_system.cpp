@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/math.hpp"
 #include "engine/object/scene_object.hpp"
@@ -188,48 +189,68 @@ void ParticleSystem::SpawnOne() {
     p.position = pos;
     p.velocity = dir * startSpeed;
     p.rotation = startRotation;
+    p.rotationCos = std::cos(startRotation);
+    p.rotationSin = std::sin(startRotation);
     p.startSize = startSize;
     p.startColor = startColor;
     p.lifetime = startLifetime;
     _particles.push_back(p);
 }
 
-Color ParticleSystem::ColorOf(const Particle& p) const {
-    return p.startColor * Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, p.normalizedAge());
-}
-
 const Mesh* ParticleSystem::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
     if (_particles.empty()) return nullptr;
     matrix = Matrix4x4(1.0f);
-    const Matrix4x4 toWorld =
-        simulationSpace == ParticleSpace::Local ? transform().localToWorldMatrix() : Matrix4x4(1.0f);
-    Vector3 right = camera ? camera->transform().right() : Vec::right;
-    Vector3 up = camera ? camera->transform().up() : Vec::up;
-    std::vector<Vector3> verts;
-    std::vector<Color> cols;
-    std::vector<Vector2> uv;
-    std::vector<uint32_t> tris;
-    verts.reserve(_particles.size() * 4);
-    for (const Particle& p : _particles) {
-        Vector3 c = Vector3(toWorld * Vector4(p.position, 1.0f));
-        float t = Mathf::Clamp01(p.normalizedAge());
-        float half =
-            0.5f * p.startSize * (sizeOverLifetimeStart + (sizeOverLifetimeEnd - sizeOverLifetimeStart) * t);
-        float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
-        Vector3 r = (right * cs + up * sn) * half, u = (up * cs - right * sn) * half;
-        auto b = static_cast<uint32_t>(verts.size());
-        verts.insert(verts.end(), {c - r - u, c + r - u, c - r + u, c + r + u});
-        Color col = ColorOf(p);
-        cols.insert(cols.end(), 4, col);
-        uv.insert(uv.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-        tris.insert(tris.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
-    }
+    const bool local = simulationSpace == ParticleSpace::Local;
+    const Matrix4x4 toWorld = local ? transform().localToWorldMatrix() : Matrix4x4(1.0f);
+    const Vector3 right = camera ? camera->transform().right() : Vec::right;
+    const Vector3 up = camera ? camera->transform().up() : Vec::up;
+    const size_t n = _particles.size();
+    // Rebuilt every frame for every camera, so the arrays are resized and written in place; only the
+    // index list, which depends on the count alone, is copied afresh when the count changes.
     _quads.name = "Particles";
-    _quads.Clear();
-    _quads.SetVertices(std::move(verts));
-    _quads.SetColors(std::move(cols));
-    _quads.SetUV(std::move(uv));
-    _quads.SetTriangles(std::move(tris));
+    if (static_cast<size_t>(_quads.vertexCount()) != n * 4) {
+        while (_quadIndices.size() < n * 6) {
+            auto b = static_cast<uint32_t>(_quadIndices.size() / 6 * 4);
+            _quadIndices.insert(_quadIndices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+        }
+        std::vector<Vector2>& uv = _quads.editUV();
+        const size_t had = uv.size() / 4;
+        uv.resize(n * 4);
+        for (size_t i = had; i < n; ++i) {
+            uv[i * 4] = {0, 0};
+            uv[i * 4 + 1] = {1, 0};
+            uv[i * 4 + 2] = {0, 1};
+            uv[i * 4 + 3] = {1, 1};
+        }
+        _quads.editVertices().resize(n * 4);
+        _quads.editColors().resize(n * 4);
+        _quads.SetTriangles(std::vector<uint32_t>(_quadIndices.begin(),
+                                                  _quadIndices.begin() + static_cast<std::ptrdiff_t>(n * 6)));
+    }
+    std::vector<Vector3>& verts = _quads.editVertices();
+    std::vector<Color>& cols = _quads.editColors();
+    Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    const float sizeStart = sizeOverLifetimeStart, sizeChange = sizeOverLifetimeEnd - sizeOverLifetimeStart;
+    const Color colorStart = colorOverLifetimeStart,
+                colorChange = colorOverLifetimeEnd - colorOverLifetimeStart;
+    for (size_t i = 0; i < n; ++i) {
+        const Particle& p = _particles[i];
+        const Vector3 c = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+        const float t = Mathf::Clamp01(p.normalizedAge());
+        const float half = 0.5f * p.startSize * (sizeStart + sizeChange * t);
+        const float cs = p.rotationCos, sn = p.rotationSin;
+        const Vector3 r = (right * cs + up * sn) * half, u = (up * cs - right * sn) * half;
+        Vector3* q = &verts[i * 4];
+        q[0] = c - r - u;
+        q[1] = c + r - u;
+        q[2] = c - r + u;
+        q[3] = c + r + u;
+        const Vector3 reach = glm::abs(r) + glm::abs(u);
+        lo = glm::min(lo, c - reach);
+        hi = glm::max(hi, c + reach);
+        std::fill_n(&cols[i * 4], 4, p.startColor * (colorStart + colorChange * t));
+    }
+    _quads.SetBounds(Bounds((lo + hi) * 0.5f, hi - lo));
     return &_quads;
 }
 

@@ -17,6 +17,8 @@ struct Particle {
     Vector3 position{0.0f};  // in the simulation space
     Vector3 velocity{0.0f};
     float rotation = 0.0f;  // radians
+    // Of `rotation`, taken at birth: every particle's quad is turned by it in every frame.
+    float rotationCos = 1.0f, rotationSin = 0.0f;
     float startSize = 1.0f;
     Color startColor = Color::white();
     float lifetime = 1.0f;
@@ -89,7 +91,6 @@ private:
     void ForEach(bool withChildren, Fn&& fn);
     void Step(float dt, bool emit);
     void SpawnOne();
-    Color ColorOf(const Particle& p) const;
 
     State _state = State::Stopped;
     bool _stopping = false;  // stopped but letting live particles finish
@@ -98,6 +99,7 @@ private:
     std::vector<Particle> _particles;
     Random _random{0x51A3u};
     Mesh _quads;
+    std::vector<uint32_t> _quadIndices;  // two triangles a quad, grown to the most quads drawn
 };
 
 }  // namespace engine
