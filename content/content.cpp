@@ -2,8 +2,10 @@
 
 #include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/drawing_demo.hpp"
+#include "content/scenes/effects_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
+#include "content/templates/fx_templates.hpp"
 #include "content/texts/canvas_texts.hpp"
 #include "content/texts/english.hpp"
 #include "engine/scene/world.hpp"
@@ -17,6 +19,8 @@ void RegisterAll(engine::World& world) {
     RegisterDistortionRig(world);
     RegisterDrawingDemo(world.scenes());
     RegisterCanvasScreen(world);
+    RegisterFXTemplates(world);
+    RegisterEffectsDemo(world.scenes());
 }
 
 }  // namespace content

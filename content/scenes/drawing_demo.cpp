@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/scenes/scene_kit.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -92,14 +93,7 @@ private:
 };
 
 void BuildDrawingDemo(engine::Scene& scene) {
-    auto& cam = scene.Create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddWith<engine::Camera>([](engine::Camera& c) {
-        c.orthographic = true;
-        c.orthographicSize = 5;
-        c.backgroundColor = game::OlvexColors::White;
-    });
+    AddFlatCamera(scene, game::OlvexColors::White);
     auto& drawing = scene.Create("Drawing").Add<game::Drawing>();
     scene.Create("Scripted Pointer").AddWith<ScriptedPointer>([&](ScriptedPointer& p) {
         p.drawing = engine::Ref<game::Drawing>(drawing);

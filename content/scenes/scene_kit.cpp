@@ -27,6 +27,17 @@ engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky) {
     return o.AddWith<engine::Camera>([&](engine::Camera& c) { c.backgroundColor = sky; });
 }
 
+engine::Camera& AddFlatCamera(engine::Scene& scene, const engine::Color& background) {
+    auto& o = scene.Create("Main Camera");
+    o.tag = "MainCamera";
+    o.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    return o.AddWith<engine::Camera>([&](engine::Camera& c) {
+        c.orthographic = true;
+        c.orthographicSize = 5;
+        c.backgroundColor = background;
+    });
+}
+
 engine::SceneObject& AddInterfaceRoot(engine::Scene& scene, const std::string& name) {
     auto& o = scene.Create(name);
     o.Add<engine::UIRoot>();

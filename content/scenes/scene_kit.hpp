@@ -17,6 +17,8 @@ class UISprite;
 namespace content {
 
 engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky);
+// A main camera looking straight at the X-Y plane from z = -10 without perspective, 10 units high.
+engine::Camera& AddFlatCamera(engine::Scene& scene, const engine::Color& background);
 engine::SceneObject& AddInterfaceRoot(engine::Scene& scene, const std::string& name);
 engine::UILabel& AddLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
                           engine::Vector2 position, int fontSize);
