@@ -73,12 +73,12 @@ private:
 };
 
 std::shared_ptr<engine::Texture2D> PaperGrain() {
-    constexpr int size = 64;
+    constexpr int size = 128;  // about a pixel a texel on a 1280-wide screen, so the grain stays crisp
     auto t = std::make_shared<engine::Texture2D>(size, size);
     engine::Random random(7);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            float grain = random.Range(-0.025f, 0.025f) + (y % 16 == 0 ? -0.05f : 0.0f);
+            float grain = random.Range(-0.025f, 0.025f) + (y % 32 == 0 ? -0.05f : 0.0f);
             t->SetPixel(x, y, Color(kPaper.r + grain, kPaper.g + grain, kPaper.b + grain, 1.0f));
         }
     }
