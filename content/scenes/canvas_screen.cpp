@@ -11,6 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_center_on_child.hpp"
 #include "engine/ui/ui_hit_box.hpp"
@@ -123,7 +124,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     panel.transform().SetParent(&uiRoot.transform(), false);
     auto& title = scene.Create("Title");
     title.transform().SetParent(&panel.transform(), false);
-    title.transform().SetLocalPosition({0, 320, 0});
+    AnchorTo(title, engine::UIAnchorSide::Top, {0, -40});
     auto& headerDraw = AddLabel(title, "Header Draw", "", {-22, 0}, 36);
     auto& headerA = AddLabel(title, "Header A", "", {0, 0}, 36);
     auto& headerDrawing = AddLabel(title, "Drawing", "", {22, 0}, 36);
@@ -141,7 +142,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     auto& strip = scene.Create("ColorStrip");
     strip.tag = "ColorPicker";
     strip.transform().SetParent(&panel.transform(), false);
-    strip.transform().SetLocalPosition({0, -300, 0});
+    AnchorTo(strip, engine::UIAnchorSide::Bottom, {0, 60});
     strip.AddWith<engine::UIPanel>([](engine::UIPanel& p) {
         p.clipping = engine::UIClipping::SoftClip;
         p.baseClipRegion = engine::Vector4(0, 0, 1100, 90);
@@ -151,7 +152,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     // The middle marker stays put while the scroll view moves the strip under it.
     auto& middle = scene.Create("Center");
     middle.transform().SetParent(&panel.transform(), false);
-    middle.transform().SetLocalPosition({0, -300, 0});
+    AnchorTo(middle, engine::UIAnchorSide::Bottom, {0, 60});
     auto& swatches = scene.Create("Swatches");
     swatches.tag = "ColorPicker";
     swatches.transform().SetParent(&strip.transform(), false);
@@ -159,6 +160,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     swatches.Add<engine::UICenterOnChild>();
     auto& hint = AddLabel(panel, "HuelingHint", " ", {0, -240}, 24);
     hint.SetColor(kInk);
+    AnchorTo(hint.sceneObject(), engine::UIAnchorSide::Bottom, {0, 120});
     swatches.AddWith<game::ColorPicker>([&](game::ColorPicker& p) {
         p.colorButtonPrefab = kColorButtonPath;
         p.center = &middle.transform();
@@ -168,7 +170,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     // Thickness choices on the left.
     auto& thickness = scene.Create("Thickness");
     thickness.transform().SetParent(&panel.transform(), false);
-    thickness.transform().SetLocalPosition({-580, 0, 0});
+    AnchorTo(thickness, engine::UIAnchorSide::Left, {60, 0});
     int row = 0;
     for (float t : {0.1f, 0.2f, 0.4f}) {
         auto& button = AddPanel(thickness, "Thickness " + std::to_string(row), {0, 120.0f - 120.0f * row}, 90,
@@ -195,33 +197,37 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     });
     auto& back = Button(panel, "Back", "Back", {-520, 300}, canvasDraw, "Back");
     auto& guide = Button(panel, "Guide", "Guide", {520, 300}, canvasDraw, "ToggleGuide");
+    AnchorTo(back, engine::UIAnchorSide::TopLeft, {120, -60});
+    AnchorTo(guide, engine::UIAnchorSide::TopRight, {-120, -60});
     canvasDraw.backButton = &back;
     canvasDraw.guideButton = &guide;
-    Slide(panel, {0, -720, 0});
+    // Hidden below the screen: farther down than the tallest interface (4:3 is 960 virtual pixels).
+    Slide(panel, {0, -1400, 0});
 
     // The Done/Undo bar, on the right.
+    auto& rightSide = AddAnchoredGroup(uiRoot, "RightSide", engine::UIAnchorSide::Right, {-100, 0});
     auto& controls = scene.Create("DrawControls");
-    controls.transform().SetParent(&uiRoot.transform(), false);
-    controls.transform().SetLocalPosition({540, 0, 0});
+    controls.transform().SetParent(&rightSide.transform(), false);
     auto& drawControls = controls.Add<game::UIDrawControls>();
     Button(controls, "Done", "Done", {0, 60}, drawControls, "Complete");
     Button(controls, "Undo", "Undo", {0, -40}, drawControls, "Undo");
-    Slide(controls, {900, 0, 0});
+    Slide(controls, {400, 0, 0});
 
     // The bar shown while a world item is drawn.
+    auto& topSide = AddAnchoredGroup(uiRoot, "TopSide", engine::UIAnchorSide::Top, {0, -40});
     auto& drawBar = scene.Create("DrawBar");
-    drawBar.transform().SetParent(&uiRoot.transform(), false);
-    drawBar.transform().SetLocalPosition({0, 320, 0});
+    drawBar.transform().SetParent(&topSide.transform(), false);
     AddLabel(drawBar, "Label", "", {0, 0}, 30).SetColor(kInk);
     auto& backBox = AddPanel(drawBar, "Back", {-500, 0}, 120, 60, Color(0.3f, 0.55f, 0.85f, 1.0f), 40);
     backBox.sceneObject().Add<engine::UIHitBox>();
     backBox.sceneObject().Add<engine::UIButton>();
-    Slide(drawBar, {0, 480, 0});
+    Slide(drawBar, {0, 160, 0});
     drawBar.Add<game::UIDrawBar>();
 
     // The five world pencils, shown once collected.
+    auto& bottomSide = AddAnchoredGroup(uiRoot, "BottomSide", engine::UIAnchorSide::Bottom, {0, 40});
     auto& pencils = scene.Create("PencilBar");
-    pencils.transform().SetParent(&uiRoot.transform(), false);
+    pencils.transform().SetParent(&bottomSide.transform(), false);
     auto& pencilBar = pencils.Add<game::UIPencilBar>();
     engine::Ref<engine::SceneObject>* slots[] = {&pencilBar.leafPencil, &pencilBar.wirePencil,
                                                  &pencilBar.rainPencil, &pencilBar.eggPencil,
@@ -229,10 +235,10 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     const char* names[] = {"Leaf", "Wire", "Rain", "Egg", "Ice"};
     for (int i = 0; i < 5; ++i) {
         auto& pencil =
-            AddPanel(pencils, names[i], {-200.0f + 100.0f * i, -320}, 80, 60, Color(0.9f, 0.8f, 0.5f, 1), 20);
+            AddPanel(pencils, names[i], {-200.0f + 100.0f * i, 0}, 80, 60, Color(0.9f, 0.8f, 0.5f, 1), 20);
         pencil.sceneObject().Add<engine::UIHitBox>();
         pencil.sceneObject().Add<engine::UIButton>();
-        Slide(pencil.sceneObject(), {-200.0f + 100.0f * i, -460, 0});
+        Slide(pencil.sceneObject(), {-200.0f + 100.0f * i, -140, 0});
         pencil.sceneObject().SetActive(false);
         *slots[i] = &pencil.sceneObject();
     }
@@ -244,7 +250,7 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     AddLabel(naming, "Title", "", {0, 100}, 32).SetColor(kInk);
     Button(naming, "NameDone", "Done", {120, 0}, dropDown, "Done");
     Button(naming, "NameBack", "Back", {-120, 0}, dropDown, "Back");
-    Slide(naming, {0, 720, 0});
+    Slide(naming, {0, 1400, 0});
 }
 
 void RegisterCanvasScreen(engine::World& world) {

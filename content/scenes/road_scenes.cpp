@@ -1,5 +1,7 @@
 #include "content/scenes/road_scenes.hpp"
 
+#include <string>
+
 #include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
@@ -11,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -48,9 +51,9 @@ void AddButton(engine::SceneObject& parent, const char* name, const char* key, e
     LocalizedLabel(back.sceneObject(), "Label", key, {0.0f, 0.0f}, 28).depth = 21;
 }
 
-// A stand-in of a playable scene: its name, and the in-level screen beside it.
+// A stand-in of a playable scene: a plain sky, and the in-level screen beside it.
 void BuildPlayableStandIn(engine::Scene& scene, const engine::Color& sky) {
-    BuildNamedStandIn(scene, sky);
+    BuildPlainStandIn(scene, sky);
     scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
 }
 }  // namespace
@@ -122,10 +125,19 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
 void BuildGameScreen(engine::Scene& scene) {
     auto& ui = AddInterfaceRoot(scene, "GameScreen");
-    auto& hearts =
-        AddPanel(ui, "HeartBar", {-520.0f, 300.0f}, 200, 40, engine::Color(0.9f, 0.3f, 0.35f, 1.0f), 30);
-    auto& fill = AddPanel(hearts.sceneObject(), "RefillFill", {0.0f, -30.0f}, 200, 8,
-                          engine::Color(0.95f, 0.9f, 0.9f, 1.0f), 31);
+    // Three hearts in the top left corner, and under them the refill's thin bar on a pencil track.
+    auto& corner = AddAnchoredGroup(ui, "TopLeftSide", engine::UIAnchorSide::TopLeft, {130.0f, -45.0f});
+    auto& hearts = AddPanel(corner, "HeartBar", {0.0f, 0.0f}, 200, 40, engine::Color(1, 1, 1, 0), 30);
+    for (int i = 0; i < 3; ++i) {
+        auto& heart = AddLabel(hearts.sceneObject(), "Heart " + std::to_string(i), "\u2665",
+                               {-60.0f + 60.0f * static_cast<float>(i), 0.0f}, 44);
+        heart.width = 60;
+        heart.SetColor(engine::Color(0.85f, 0.2f, 0.25f, 1.0f));
+    }
+    AddPanel(hearts.sceneObject(), "RefillTrack", {0.0f, -34.0f}, 180, 6,
+             engine::Color(0.15f, 0.15f, 0.18f, 0.3f), 30);
+    auto& fill = AddPanel(hearts.sceneObject(), "RefillFill", {0.0f, -34.0f}, 180, 6,
+                          engine::Color(0.85f, 0.2f, 0.25f, 1.0f), 31);
     fill.type = engine::UISpriteType::Filled;
     auto& bar =
         hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
@@ -142,9 +154,9 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
         AddDrawingCanvas(s, true);  // the first figure is drawn here
     });
     scenes.Register("TitleScreen", 4,
-                    [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
+                    [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
     scenes.Register("LevelSelect", 5,
-                    [](engine::Scene& s) { BuildNamedStandIn(s, engine::Color(0.7f, 0.85f, 0.7f)); });
+                    [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.7f, 0.85f, 0.7f)); });
     scenes.Register("GameScreen", 6, BuildGameScreen);
 }
 

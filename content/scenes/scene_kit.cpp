@@ -4,6 +4,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_root.hpp"
@@ -40,8 +41,25 @@ engine::Camera& AddFlatCamera(engine::Scene& scene, const engine::Color& backgro
 
 engine::SceneObject& AddInterfaceRoot(engine::Scene& scene, const std::string& name) {
     auto& o = scene.Create(name);
-    o.Add<engine::UIRoot>();
+    o.AddWith<engine::UIRoot>([](engine::UIRoot& r) {
+        r.fitWidth = true;
+        r.fitHeight = true;
+    });
     return o;
+}
+
+engine::SceneObject& AddAnchoredGroup(engine::SceneObject& parent, const std::string& name,
+                                      engine::UIAnchorSide side, engine::Vector2 offset) {
+    auto& o = Child(parent, name, {0.0f, 0.0f});
+    AnchorTo(o, side, offset);
+    return o;
+}
+
+void AnchorTo(engine::SceneObject& object, engine::UIAnchorSide side, engine::Vector2 offset) {
+    object.AddWith<engine::UIAnchor>([&](engine::UIAnchor& a) {
+        a.side = side;
+        a.pixelOffset = offset;
+    });
 }
 
 engine::UILabel& AddLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
@@ -81,11 +99,9 @@ engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::st
         [&](engine::UIProgressBar& bar) { bar.foregroundWidget = &fill; });
 }
 
-engine::SceneObject& BuildNamedStandIn(engine::Scene& scene, const engine::Color& sky) {
+engine::SceneObject& BuildPlainStandIn(engine::Scene& scene, const engine::Color& sky) {
     AddMainCamera(scene, sky);
-    auto& ui = AddInterfaceRoot(scene, scene.name() + " UI");
-    AddLabel(ui, "Title", scene.name(), {0.0f, 0.0f}, 48);
-    return ui;
+    return AddInterfaceRoot(scene, scene.name() + " UI");
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine/math/vector.hpp"
 
 namespace engine {
+enum class UIAnchorSide;
 class Camera;
 class Scene;
 class SceneObject;
@@ -19,7 +20,14 @@ namespace content {
 engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky);
 // A main camera looking straight at the X-Y plane from z = -10 without perspective, 10 units high.
 engine::Camera& AddFlatCamera(engine::Scene& scene, const engine::Color& background);
+// An interface root that keeps the whole 1280 x 720 reference area on every screen shape (scaled
+// down on narrower screens); groups anchored to its edges follow wider screens out to the sides.
 engine::SceneObject& AddInterfaceRoot(engine::Scene& scene, const std::string& name);
+// An empty group under `parent` kept at a side or corner of the screen, `offset` virtual pixels in.
+engine::SceneObject& AddAnchoredGroup(engine::SceneObject& parent, const std::string& name,
+                                      engine::UIAnchorSide side, engine::Vector2 offset);
+// Anchors `object` itself to a side or corner of the screen.
+void AnchorTo(engine::SceneObject& object, engine::UIAnchorSide side, engine::Vector2 offset);
 engine::UILabel& AddLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
                           engine::Vector2 position, int fontSize);
 engine::UISprite& AddPanel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
@@ -27,7 +35,7 @@ engine::UISprite& AddPanel(engine::SceneObject& parent, const std::string& name,
 // A bar of `width` x `height` with a dark track and a filled foreground.
 engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,
                                       engine::Vector2 position, int width, int height);
-// A stand-in scene: a camera on a plain sky and the scene's name in the middle of the screen.
-engine::SceneObject& BuildNamedStandIn(engine::Scene& scene, const engine::Color& sky);
+// A stand-in scene: a camera on a plain sky and an empty interface root, nothing written on it.
+engine::SceneObject& BuildPlainStandIn(engine::Scene& scene, const engine::Color& sky);
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_panel.hpp"
@@ -56,6 +57,8 @@ void UISystem::SetScreenSize(Vector2 size) {
         g->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     }
     for (UIRoot* r : _roots) r->UpdateScale();
+    std::vector<UIAnchor*> anchors = _anchors;
+    for (UIAnchor* a : anchors) a->Place();
 }
 
 Vector3 UISystem::ScreenToWorld(Vector2 p) const {
@@ -102,6 +105,10 @@ void UISystem::Add(UIRoot& r) {
     if (std::find(_roots.begin(), _roots.end(), &r) == _roots.end()) _roots.push_back(&r);
 }
 void UISystem::Remove(UIRoot& r) { Erase(_roots, &r); }
+void UISystem::Add(UIAnchor& a) {
+    if (std::find(_anchors.begin(), _anchors.end(), &a) == _anchors.end()) _anchors.push_back(&a);
+}
+void UISystem::Remove(UIAnchor& a) { Erase(_anchors, &a); }
 void UISystem::Add(UIHitBox& h) {
     if (h._serial == 0) h._serial = _nextSerial++;
     if (std::find(_hitBoxes.begin(), _hitBoxes.end(), &h) == _hitBoxes.end()) _hitBoxes.push_back(&h);
@@ -122,6 +129,8 @@ void UISystem::UpdateLayout() {
         }
     }
     for (UIRoot* r : _roots) r->UpdateScale();
+    std::vector<UIAnchor*> anchors = _anchors;
+    for (UIAnchor* a : anchors) a->Place();
     // Parents register before their children in the usual build order, so anchors chain downwards.
     std::vector<UIWidget*> widgets = _widgets;
     for (UIWidget* w : widgets) {

@@ -1,11 +1,10 @@
 #pragma once
 // UISystem: the interface's engine service. In the input phase of each frame it sizes the roots,
-// places anchored widgets, and hands each touch to the topmost hit box under it (press, drag, click,
-// hover, select). In the render phase it collects what every visible widget would draw, in draw
-// order (panel depth, then widget depth, then creation), into a list that tests and the renderer read.
-// Layout (root scale, content sizes, anchors) is brought up to date before both phases.
-// Screen points are pixels with the origin at the bottom left; world space has the screen spanning
-// y from -1 to 1 around the origin.
+// places anchored groups and widgets, and hands each touch to the topmost hit box under it (press, drag,
+// click, hover, select). In the render phase it collects what every visible widget would draw, in draw order
+// (panel depth, then widget depth, then creation), into a list that tests and the renderer read. Layout (root
+// scale, content sizes, anchors) is brought up to date before both phases. Screen points are pixels with the
+// origin at the bottom left; world space has the screen spanning y from -1 to 1 around the origin.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +22,7 @@ class World;
 class SceneObject;
 class UIPanel;
 class UIRoot;
+class UIAnchor;
 class UIHitBox;
 class Input;
 class AudioClip;
@@ -94,7 +94,8 @@ public:
     // the renderer's screen-space quads and text when a renderer runs.
     std::function<void(const std::vector<UIDrawItem>&)> drawHandler;
 
-    // Sizes roots, updates widgets whose size follows their content, and places anchored widgets.
+    // Sizes roots, places anchored groups, updates widgets whose size follows their content, and
+    // places anchored widgets.
     void UpdateLayout();
 
     // --- registration (widgets, panels, roots and hit boxes do this themselves) ---------------------
@@ -106,6 +107,8 @@ public:
     void Remove(UIRoot& r);
     void Add(UIHitBox& h);
     void Remove(UIHitBox& h);
+    void Add(UIAnchor& a);
+    void Remove(UIAnchor& a);
     const std::vector<UIWidget*>& widgets() const { return _widgets; }
     // The nearest enabled panel on `object` or above it.
     UIPanel* PanelOf(const SceneObject& object) const;
@@ -125,6 +128,7 @@ private:
     std::vector<UIWidget*> _widgets;
     std::vector<UIPanel*> _panels;
     std::vector<UIRoot*> _roots;
+    std::vector<UIAnchor*> _anchors;
     std::vector<UIHitBox*> _hitBoxes;
     uint64_t _nextSerial = 1;
     std::vector<TouchState> _touches;

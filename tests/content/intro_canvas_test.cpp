@@ -11,6 +11,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -51,6 +54,14 @@ protected:
             pts.push_back(At(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
         }
         Stroke(pts);
+    }
+    // The intro with a figure drawn: the canvas, its controls, the Done/Undo bar and the hearts show.
+    void DrawAFigureInTheIntro() {
+        world.scenes().LoadScene("StartUp");  // past the storage permission, which has its own tests
+        ASSERT_TRUE(StepUntilActive("Intro", 1200)) << ActiveScene();
+        world.StepSeconds(1.5f);  // the in-level screen loads beside it and the canvas panel slides in
+        Line(0, 1.6f, 0, -0.6f);
+        world.StepSeconds(0.6f);  // the Done/Undo bar slides in after the last stroke
     }
     void Tap(const char* objectName) {
         engine::SceneObject* object = world.Find(objectName);
@@ -97,6 +108,66 @@ TEST_F(IntroCanvas, AFigureDrawnInTheIntroIsSavedInItsSlotWhenDone) {
     EXPECT_EQ(save.GetData(game::DrawingType::Stickman, 0).lines->size(), 6u);
     EXPECT_EQ(game::DrawingManager::instance->currentDrawing, nullptr);
     EXPECT_TRUE(figure->completed);
+}
+
+// Where a label's text lies inside its box on screen.
+engine::Rect TextExtent(const engine::UILabel& label, const engine::Rect& box, float textWidth) {
+    float x = box.center().x - textWidth / 2;
+    if (label.alignment == engine::UILabelAlignment::Left) x = box.xMin();
+    if (label.alignment == engine::UILabelAlignment::Right) x = box.xMax() - textWidth;
+    return {x, box.yMin(), textWidth, box.height};
+}
+
+// From a tablet's 4:3 to 21:9, in a window of any size: every control is whole on screen, and no
+// text is smaller than 18 pixels on a screen of the reference height or more.
+TEST_F(IntroCanvas, EveryControlIsWholeAndLegibleOnEveryScreenShape) {
+    DrawAFigureInTheIntro();
+    auto& ui = engine::UISystem::Of(world);
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1024, 768}, Shape{1600, 1000}, Shape{1280, 720}, Shape{2560, 1080},
+                        Shape{800, 600}, Shape{3440, 1440}}) {
+        graphics.SetScreenSize(shape.width, shape.height);
+        world.StepFrame();
+        const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        const engine::Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        int checked = 0;
+        for (engine::UIWidget* w : ui.widgets()) {
+            if (!w->isVisible() || w->finalAlpha() <= 0.001f) continue;
+            auto* label = dynamic_cast<engine::UILabel*>(w);
+            if (label && label->text.find_first_not_of(' ') == std::string::npos) continue;
+            // Inside a clipped strip only what the clip shows counts; the clip itself must be whole.
+            engine::Rect r = w->screenRect();
+            const float scale = r.height / static_cast<float>(std::max(1, w->height));
+            if (label) r = TextExtent(*label, r, ui.MeasureText(label->text, label->fontSize) * scale);
+            if (engine::UIPanel* panel = w->panel()) {
+                bool clips = false;
+                engine::Rect clip = panel->visibleScreenRect(clips);
+                if (clips) r = clip;
+            }
+            // Panels slid out of sight are not shown; what is partly on screen must be wholly on it.
+            if (r.xMax() <= 0 || r.yMax() <= 0 || r.xMin() >= screen.xMax() || r.yMin() >= screen.yMax())
+                continue;
+            const float slack = 0.5f;
+            EXPECT_TRUE(r.xMin() >= -slack && r.yMin() >= -slack && r.xMax() <= screen.xMax() + slack &&
+                        r.yMax() <= screen.yMax() + slack)
+                << name << ": " << w->sceneObject().name << " at " << r.xMin() << "," << r.yMin() << " to "
+                << r.xMax() << "," << r.yMax();
+            // Text scales with the window; from the reference height up it is never below 18 pixels.
+            if (label && shape.height >= 720) {
+                EXPECT_GE(static_cast<float>(label->fontSize) * scale, 18.0f)
+                    << name << ": " << label->sceneObject().name << " '" << label->text << "'";
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 10) << name;
+        for (const char* control : {"Done", "Undo", "Thickness 0", "Thickness 2", "Heart 0", "Heart 2"}) {
+            engine::SceneObject* object = world.Find(control);
+            ASSERT_NE(object, nullptr) << control;
+            EXPECT_TRUE(object->Get<engine::UIWidget>()->isVisible()) << name << ": " << control;
+        }
+    }
 }
 
 }  // namespace

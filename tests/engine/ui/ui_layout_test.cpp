@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_grid.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_tools.hpp"
@@ -33,6 +34,71 @@ TEST_F(Layout, AnchorsFollowTheScreenWithPixelOffsets) {
     ui.SetScreenSize({1920, 720});
     world.StepFrame();
     EXPECT_EQ(w->width, 1920 - 40);
+}
+
+// Groups kept at the screen's sides and corners under a root that keeps the whole reference area:
+// on a 4:3 screen the interface shrinks to fit the reference width, on 21:9 it keeps the reference
+// height; either way a group sits its offset in from its edge, in virtual pixels.
+TEST_F(Layout, AnchoredGroupsKeepToTheScreensEdgesOnEveryShape) {
+    auto* r = root.Get<UIRoot>();
+    r->fitWidth = true;
+    r->fitHeight = true;
+    struct Place {
+        UIAnchorSide side;
+        Vector2 offset;
+    };
+    const Place places[] = {
+        {UIAnchorSide::TopLeft, {100, -50}},  {UIAnchorSide::TopRight, {-100, -50}},
+        {UIAnchorSide::BottomLeft, {60, 40}}, {UIAnchorSide::BottomRight, {-60, 40}},
+        {UIAnchorSide::Left, {70, 0}},        {UIAnchorSide::Right, {-70, 0}},
+        {UIAnchorSide::Top, {0, -30}},        {UIAnchorSide::Bottom, {0, 30}},
+    };
+    std::vector<SceneObject*> marks;
+    for (const Place& p : places) {
+        auto& group = world.CreateObject("group");
+        group.transform().SetParent(&root.transform(), false);
+        group.AddWith<UIAnchor>([&](UIAnchor& a) {
+            a.side = p.side;
+            a.pixelOffset = p.offset;
+        });
+        marks.push_back(&Sprite("mark", {0, 0}, 10, 10, 0, &group));
+    }
+    struct Shape {
+        float w, h, pixelsPerVirtual;
+    };
+    for (Shape shape : {Shape{1024, 768, 0.8f}, Shape{1280, 720, 1.0f}, Shape{2560, 1080, 1.5f}}) {
+        ui.SetScreenSize({shape.w, shape.h});
+        world.StepFrame();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const Place& p = places[i];
+            // Where the edge is: the near side for a positive offset, the far side for a negative one;
+            // the middle where the side leaves that axis free.
+            auto edge = [&](float offset, float size, bool anchored) {
+                if (!anchored) return size / 2;
+                return offset >= 0 ? offset * shape.pixelsPerVirtual : size + offset * shape.pixelsPerVirtual;
+            };
+            const bool horizontal = p.side != UIAnchorSide::Top && p.side != UIAnchorSide::Bottom;
+            const bool vertical = p.side != UIAnchorSide::Left && p.side != UIAnchorSide::Right;
+            Vector2 at = marks[i]->Get<UISprite>()->screenRect().center();
+            EXPECT_NEAR(at.x, edge(p.offset.x, shape.w, horizontal), 0.01) << i << " at " << shape.w;
+            EXPECT_NEAR(at.y, edge(p.offset.y, shape.h, vertical), 0.01) << i << " at " << shape.w;
+        }
+    }
+    // A parent sliding in carries its anchored children with it.
+    auto& panel = world.CreateObject("panel");
+    panel.transform().SetParent(&root.transform(), false);
+    auto& inner = world.CreateObject("inner");
+    inner.transform().SetParent(&panel.transform(), false);
+    inner.AddWith<UIAnchor>([](UIAnchor& a) {
+        a.side = UIAnchorSide::Left;
+        a.pixelOffset = {50, 0};
+    });
+    auto& mark = Sprite("mark", {0, 0}, 10, 10, 0, &inner);
+    panel.transform().SetLocalPosition({0, -300, 0});
+    world.StepFrame();
+    Vector2 at = mark.Get<UISprite>()->screenRect().center();
+    EXPECT_NEAR(at.x, 50 * 1.5f, 0.01);
+    EXPECT_NEAR(at.y, 540 - 300 * 1.5f, 0.01);
 }
 
 TEST_F(Layout, AnchorToAParentWidget) {
