@@ -1,7 +1,13 @@
 // olvex: starts the game at build index 0, in a window or headless.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,31 +22,126 @@
 
 namespace {
 
+// Exit codes: 0 a run that ended as asked (also on Ctrl+C or a closed window), 1 a run that failed
+// (no such scene, a picture or demo that could not be written), 2 a command line or demo refused.
+constexpr int kBadUsage = 2;
+
+// Bounds that keep a run's frame count inside an int: over eleven days of play at 60 a second.
+constexpr long kMaxFrames = 100000000;
+constexpr double kMaxSeconds = 1000000.0;
+
 void PrintHelp() {
     std::puts(
         "usage: olvex [options]\n"
         "  --headless          run without a window on simulated time (a window opens otherwise,\n"
         "                      when there is a display)\n"
-        "  --frames N          stop after N frames (headless)\n"
-        "  --seconds S         stop after S seconds of simulated time (headless; default 10)\n"
+        "  --frames N          stop after N frames (1 to 100000000)\n"
+        "  --seconds S         stop after S seconds (more than 0, up to 1000000; simulated time\n"
+        "                      headless, where the default is 10; real time in a window)\n"
         "  --screenshot FILE   write the last frame to FILE as a PNG\n"
+        "  --record FILE       write the run's touches, keys and typed text to FILE as a demo\n"
+        "  --replay FILE       play the demo in FILE back, headless, as long as it was recorded\n"
         "  --quiet             log warnings and errors only\n"
         "  --data-dir DIR      keep preferences and saves in DIR (default: $OLVEX_DATA_DIR, else\n"
         "                      $XDG_DATA_HOME/olvex, else ~/.local/share/olvex)\n"
         "  --platform NAME     run as linux (default), windows, android, iphone, windows-store-x86,\n"
         "                      windows-store-x64, windows-store-arm or windows-phone\n"
-        "  --link URL          deliver URL at start as the link that opened the game\n"
+        "  --link URL          deliver URL (olvex2://ID) at start as the link that opened the game\n"
         "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
-        "  --help              show this text");
+        "  --help              show this text\n"
+        "exit codes: 0 done (also after Ctrl+C or closing the window), 1 the run failed,\n"
+        "            2 the command line or the demo was refused");
 }
 
-bool ParseNumber(const char* text, double& out) {
+[[noreturn]] void Refuse(const std::string& message) {
+    std::fprintf(stderr, "olvex: %s\n", message.c_str());
+    std::exit(kBadUsage);
+}
+
+int ParseFrames(const char* flag, const char* text) {
     char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+    errno = 0;
+    long n = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || errno == ERANGE || n < 1 || n > kMaxFrames) {
+        Refuse(std::string(flag) + " takes a whole number of frames from 1 to " + std::to_string(kMaxFrames) +
+               ", not '" + text + "'");
+    }
+    return static_cast<int>(n);
+}
+
+float ParseSeconds(const char* flag, const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    double s = std::strtod(text, &end);
+    if (*text == '\0' || *end != '\0' || errno == ERANGE || !std::isfinite(s) || s <= 0.0 ||
+        s > kMaxSeconds) {
+        Refuse(std::string(flag) + " takes a number of seconds more than 0 and up to 1000000, not '" + text +
+               "'");
+    }
+    return static_cast<float>(s);
+}
+
+// A file the run will write at its end: its folder must be there and writable now, not after the run.
+void CheckWritableFile(const char* flag, const std::string& file) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        Refuse(std::string(flag) + " " + file + ": no folder " + folder.string());
+    if (::access(folder.c_str(), W_OK) != 0)
+        Refuse(std::string(flag) + " " + file + ": the folder " + folder.string() + " cannot be written");
+}
+
+// Said once at start; the game still runs, only what it saves is lost.
+void CheckDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string why;
+    if (!std::filesystem::is_directory(folder)) {
+        why = ec ? ec.message() : "not a folder";
+    } else if (::access(folder.c_str(), W_OK) != 0) {
+        why = std::strerror(errno);
+    }
+    if (!why.empty()) {
+        engine::Log::Warning("Data folder " + folder.string() + " cannot be written (" + why +
+                             "); the game runs, but nothing will be saved");
+    }
+}
+
+// The links the game takes are olvex2://ID: an ID of letters, digits, '-' and '_'.
+bool IsGameLink(std::string_view link) {
+    constexpr std::string_view scheme = "olvex2://";
+    if (!link.starts_with(scheme) || link.size() == scheme.size()) return false;
+    for (char c : link.substr(scheme.size())) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Ctrl+C and SIGTERM end the run after its current frame, so the world shuts down and saves as on a
+// closed window; a second one ends the program at once.
+void OnStopSignal(int) { engine::Application::Quit(); }
+
+void InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitised test build: the system's D-Bus library, which SDL's video start uses, keeps a buffer
+// for the life of the process; that is not ours to fix.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -48,38 +149,26 @@ int main(int argc, char** argv) {
     std::optional<engine::RuntimePlatform> platform;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](double& out) {
-            if (i + 1 >= argc || !ParseNumber(argv[i + 1], out)) {
-                std::fprintf(stderr, "olvex: %s needs a number\n", argv[i]);
-                std::exit(2);
-            }
-            ++i;
-        };
+        const char* flag = argv[i];
         auto text = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "olvex: %s needs a value\n", argv[i]);
-                std::exit(2);
-            }
+            if (i + 1 >= argc) Refuse(std::string(flag) + " needs a value");
             return argv[++i];
         };
-        double n = 0;
         if (a == "--help" || a == "-h") {
             PrintHelp();
             return 0;
         } else if (a == "--headless") {
             options.headless = true;
         } else if (a == "--frames") {
-            value(n);
-            options.frames = static_cast<int>(n);
+            options.frames = ParseFrames(flag, text().c_str());
         } else if (a == "--seconds") {
-            value(n);
-            options.seconds = static_cast<float>(n);
+            options.seconds = ParseSeconds(flag, text().c_str());
         } else if (a == "--screenshot") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "olvex: --screenshot needs a file name\n");
-                return 2;
-            }
-            options.screenshot = argv[++i];
+            options.screenshot = text();
+        } else if (a == "--record") {
+            options.record = text();
+        } else if (a == "--replay") {
+            options.replay = text();
         } else if (a == "--quiet") {
             engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         } else if (a == "--data-dir") {
@@ -87,29 +176,36 @@ int main(int argc, char** argv) {
         } else if (a == "--platform") {
             std::string name = text();
             platform = engine::ParseRuntimePlatform(name);
-            if (!platform) {
-                std::fprintf(stderr, "olvex: unknown platform %s (see --help)\n", name.c_str());
-                return 2;
-            }
+            if (!platform) Refuse("unknown platform " + name + " (see --help)");
         } else if (a == "--link") {
             link = text();
         } else if (a == "--scene") {
             scene = text();
         } else {
-            std::fprintf(stderr, "olvex: unknown option %s (see --help)\n", argv[i]);
-            return 2;
+            Refuse("unknown option " + std::string(a) + " (see --help)");
         }
     }
-    if (options.headless && options.frames < 0 && options.seconds < 0) options.seconds = 10.0f;
+    if (!options.screenshot.empty()) CheckWritableFile("--screenshot", options.screenshot);
+    if (!options.record.empty()) CheckWritableFile("--record", options.record);
+    if (!options.replay.empty() && ::access(options.replay.c_str(), R_OK) != 0)
+        Refuse("--replay " + options.replay + ": " + std::strerror(errno));
+    InstallStopSignals();
 
     engine::World world(std::make_unique<engine::ManualClock>());
     auto& services = world.system<engine::Platform>();
     if (!dataDir.empty()) services.SetDataFolder(dataDir);
+    CheckDataFolder(services.files().dataFolder());
     if (platform) services.device.platform = *platform;
     if (auto* activity = dynamic_cast<engine::DesktopHostActivity*>(&services.hostActivity())) {
         activity->quitHandler = [] { engine::Application::Quit(); };
     }
-    if (!link.empty()) services.DeliverIncomingLink(link);
+    if (!link.empty()) {
+        if (IsGameLink(link)) {
+            services.DeliverIncomingLink(link);
+        } else {
+            engine::Log::Warning("Link refused: " + link + " (the game takes olvex2://ID)");
+        }
+    }
     content::RegisterAll(world);
     if (!(scene.empty() ? world.scenes().LoadScene(0) : world.scenes().LoadScene(scene))) return 1;
     int code = engine::Application::Run(world, options);

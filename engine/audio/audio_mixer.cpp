@@ -1,9 +1,12 @@
 #include "engine/audio/audio_mixer.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_listener.hpp"
@@ -265,12 +268,48 @@ void AudioMixer::Mix(int64_t n) {
     }
 }
 
+namespace {
+// The sound libraries under SDL (ALSA above all) print their own complaints on stderr while a device
+// is looked for; the one line that matters is ours, so stderr is pointed at /dev/null meanwhile.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (_saved < 0) return;
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+}  // namespace
+
 bool AudioMixer::OpenDevice() {
     if (_device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio: ") + SDL_GetError());
+    std::string failure;
+    {
+        QuietStderr quiet;
+        failure = TryOpenDevice();
+    }
+    if (!failure.empty()) {
+        Log::Warning("No audio device (" + failure + "); playing silently");
         return false;
     }
+    return true;
+}
+
+std::string AudioMixer::TryOpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -279,13 +318,13 @@ bool AudioMixer::OpenDevice() {
     SDL_AudioSpec have{};
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (id == 0) {
-        Log::Warning(std::string("No audio device: ") + SDL_GetError());
+        std::string failure = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return failure;
     }
     _device = id;
     SDL_PauseAudioDevice(_device, 0);
-    return true;
+    return {};
 }
 
 void AudioMixer::CloseDevice() {

@@ -53,7 +53,8 @@ public:
     // A one-shot placed at a world point (fully spatial, logarithmic fall-off from 1 to 500 units).
     void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume = 1);
 
-    // Feeds an audio device from now on; for a window only, never for tests or headless runs.
+    // Feeds an audio device from now on; for a window only, never for tests or headless runs. When no
+    // device opens, one line says so and the mixer plays on silently.
     bool OpenDevice();
     void CloseDevice();
     bool deviceOpen() const { return _device != 0; }
@@ -75,6 +76,8 @@ public:
     void ClearListener(AudioListener& listener);
 
 private:
+    // Opens the device; empty on success, else why not.
+    std::string TryOpenDevice();
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         double position = 0;

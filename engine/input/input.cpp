@@ -32,11 +32,12 @@ void Input::OnInput() {
     std::fill(std::begin(_keysUp), std::end(_keysUp), false);
     _text.clear();
 
-    std::vector<Event> events;
+    std::vector<InputEvent> events;
     events.swap(_queue);
     for (auto& e : events) {
+        using Kind = InputEvent::Kind;
         switch (e.kind) {
-            case Event::TouchBegan: {
+            case Kind::TouchBegan: {
                 Touch* t = FindTouch(e.fingerId);
                 if (!t) {
                     _touches.push_back({});
@@ -45,36 +46,36 @@ void Input::OnInput() {
                 *t = Touch{e.fingerId, e.position, Vector2(0.0f), TouchPhase::Began, 1};
                 break;
             }
-            case Event::TouchMoved:
+            case Kind::TouchMoved:
                 if (Touch* t = FindTouch(e.fingerId)) {
                     t->deltaPosition += e.position - t->position;
                     t->position = e.position;
                     if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
                 }
                 break;
-            case Event::TouchEnded:
+            case Kind::TouchEnded:
                 if (Touch* t = FindTouch(e.fingerId)) {
                     t->deltaPosition += e.position - t->position;
                     t->position = e.position;
                     t->phase = TouchPhase::Ended;
                 }
                 break;
-            case Event::TouchCanceled:
+            case Kind::TouchCanceled:
                 if (Touch* t = FindTouch(e.fingerId)) t->phase = TouchPhase::Canceled;
                 break;
-            case Event::KeyDown: {
+            case Kind::KeyDown: {
                 int k = static_cast<int>(e.key);
                 if (!_keys[k]) _keysDown[k] = true;
                 _keys[k] = true;
                 break;
             }
-            case Event::KeyUp: {
+            case Kind::KeyUp: {
                 int k = static_cast<int>(e.key);
                 if (_keys[k]) _keysUp[k] = true;
                 _keys[k] = false;
                 break;
             }
-            case Event::Text:
+            case Kind::Text:
                 _text += e.text;
                 break;
         }
@@ -83,22 +84,22 @@ void Input::OnInput() {
 }
 
 void Input::InjectTouchBegan(int fingerId, Vector2 position) {
-    _queue.push_back({Event::TouchBegan, fingerId, position, Key::Escape, {}});
+    _queue.push_back({InputEvent::Kind::TouchBegan, fingerId, position, Key::Escape, {}});
 }
 void Input::InjectTouchMoved(int fingerId, Vector2 position) {
-    _queue.push_back({Event::TouchMoved, fingerId, position, Key::Escape, {}});
+    _queue.push_back({InputEvent::Kind::TouchMoved, fingerId, position, Key::Escape, {}});
 }
 void Input::InjectTouchEnded(int fingerId, Vector2 position) {
-    _queue.push_back({Event::TouchEnded, fingerId, position, Key::Escape, {}});
+    _queue.push_back({InputEvent::Kind::TouchEnded, fingerId, position, Key::Escape, {}});
 }
 void Input::InjectTouchCanceled(int fingerId) {
-    _queue.push_back({Event::TouchCanceled, fingerId, Vector2(0.0f), Key::Escape, {}});
+    _queue.push_back({InputEvent::Kind::TouchCanceled, fingerId, Vector2(0.0f), Key::Escape, {}});
 }
 void Input::InjectKey(Key key, bool down) {
-    _queue.push_back({down ? Event::KeyDown : Event::KeyUp, 0, Vector2(0.0f), key, {}});
+    _queue.push_back({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, Vector2(0.0f), key, {}});
 }
 void Input::InjectText(const std::string& text) {
-    _queue.push_back({Event::Text, 0, Vector2(0.0f), Key::Escape, text});
+    _queue.push_back({InputEvent::Kind::Text, 0, Vector2(0.0f), Key::Escape, text});
 }
 void Input::ClearInjected() { _queue.clear(); }
 

@@ -24,6 +24,16 @@ struct Touch {
 
 enum class Key { Escape, Return, Backspace, Space, Tab, Left, Right, Up, Down, F11, Count };
 
+// One queued input event, as the window's event pump, a demo or a test feeds it.
+struct InputEvent {
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCanceled, KeyDown, KeyUp, Text } kind;
+    int fingerId = 0;
+    Vector2 position{0.0f};
+    Key key = Key::Escape;
+    std::string text;
+    bool operator==(const InputEvent&) const = default;
+};
+
 class Input final : public System {
 public:
     explicit Input(World& world);
@@ -52,19 +62,15 @@ public:
     void InjectTouchCanceled(int fingerId);
     void InjectKey(Key key, bool down);
     void InjectText(const std::string& text);
+    void Inject(InputEvent event) { _queue.push_back(std::move(event)); }
     void ClearInjected();
+    // What waits for the next input phase (a demo recorder reads it before each frame).
+    const std::vector<InputEvent>& queued() const { return _queue; }
 
 private:
-    struct Event {
-        enum Kind { TouchBegan, TouchMoved, TouchEnded, TouchCanceled, KeyDown, KeyUp, Text } kind;
-        int fingerId = 0;
-        Vector2 position{0.0f};
-        Key key = Key::Escape;
-        std::string text;
-    };
     Touch* FindTouch(int fingerId);
 
-    std::vector<Event> _queue;
+    std::vector<InputEvent> _queue;
     std::vector<Touch> _touches;
     bool _keys[static_cast<int>(Key::Count)] = {};
     bool _keysDown[static_cast<int>(Key::Count)] = {};

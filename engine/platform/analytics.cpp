@@ -28,7 +28,9 @@ void DesktopAnalytics::CustomEvent(const std::string& name, const AnalyticsParam
     std::ofstream out(_file, std::ios::app | std::ios::binary);
     out << ToJsonLine(name, parameters, now) << '\n';
     out.flush();
-    if (!out) Log::Warning("Analytics: could not append to " + _file.string());
+    // Said once: a data folder that cannot be written would otherwise repeat this on every event.
+    if (!out && !_appendFailed) Log::Warning("Analytics: could not append to " + _file.string());
+    _appendFailed = !out;
 }
 
 }  // namespace engine

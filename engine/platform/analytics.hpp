@@ -31,6 +31,7 @@ public:
 
 private:
     std::filesystem::path _file;
+    bool _appendFailed = false;
 };
 
 }  // namespace engine

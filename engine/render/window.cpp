@@ -16,14 +16,43 @@ Window::~Window() {
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// The video drivers worth trying for a window the player can see, from the environment.
+std::string VisibleDrivers(std::string& display) {
+    std::string drivers;
+    auto add = [&](const char* variable, const char* driver) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) return;
+        if (!drivers.empty()) {
+            drivers += ',';
+            display += ", ";
+        }
+        drivers += driver;
+        display += std::string(variable) + "=" + value;
+    };
+    add("DISPLAY", "x11");
+    add("WAYLAND_DISPLAY", "wayland");
+    return drivers;
+}
+}  // namespace
+
 bool Window::Open(const std::string& title, int width, int height) {
-    // Without a display server there is nothing to open; asking the video drivers anyway is slow.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        Log::Warning("No display for a window (DISPLAY and WAYLAND_DISPLAY are unset)");
-        return false;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    std::string display;
+    if (!chosen || !*chosen) {
+        // Without a display server there is nothing to open; asking the video drivers anyway is slow,
+        // and SDL would settle for its offscreen driver: a window no one sees, running forever.
+        std::string drivers = VisibleDrivers(display);
+        if (drivers.empty()) {
+            _failure = "DISPLAY and WAYLAND_DISPLAY are unset";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    } else {
+        display = std::string("SDL_VIDEODRIVER=") + chosen;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("No display for a window: ") + SDL_GetError());
+        _failure = "cannot open " + display + ": " + SDL_GetError();
         return false;
     }
     _videoStarted = true;
@@ -32,7 +61,7 @@ bool Window::Open(const std::string& title, int width, int height) {
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
-        Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
+        _failure = "cannot open a window on " + display + ": " + SDL_GetError();
         return false;
     }
     _window = w;

@@ -16,8 +16,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window; false (and a log line) when there is no display to open it on.
+    // Opens the window; false when there is no display to open it on, with `failure()` saying why.
+    // Without SDL_VIDEODRIVER set, only drivers that show something are tried (X11 when DISPLAY is
+    // set, Wayland when WAYLAND_DISPLAY is), never SDL's invisible offscreen one.
     bool Open(const std::string& title, int width, int height);
+    const std::string& failure() const { return _failure; }
     bool isOpen() const { return _window != nullptr; }
     void ToggleFullscreen();
     bool fullscreen() const { return _fullscreen; }
@@ -33,6 +36,7 @@ private:
     void* _window = nullptr;
     bool _fullscreen = false;
     bool _videoStarted = false;
+    std::string _failure;
 };
 
 }  // namespace engine
