@@ -178,7 +178,9 @@ TEST(WebClient, APeerWhoseCertificateDoesNotVerifyIsRefused) {
     const std::string make =
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
         (temp / "key.pem").string() + "' -out '" + (temp / "cert.pem").string() + "' > /dev/null 2>&1";
-    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl program to make a certificate";
+    // A machine without the program fails here rather than skipping, so a run never reports a check
+    // it did not make as passed (scripts/install-deps installs it).
+    ASSERT_EQ(std::system(make.c_str()), 0) << "no openssl program to make a certificate";
     httplib::SSLServer server((temp / "cert.pem").c_str(), (temp / "key.pem").c_str());
     ASSERT_TRUE(server.is_valid());
     bool served = false;
