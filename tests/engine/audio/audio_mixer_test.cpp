@@ -390,5 +390,26 @@ TEST(AudioClip, ReadsOtherSampleFormatsAndRefusesBadFiles) {
     EXPECT_TRUE(log.Contains("Cannot open WAV '/nonexistent/olvex.wav'"));
 }
 
+// A device that does not open is one line of ours; what the sound library prints about it on the
+// terminal (ALSA's own error lines) never shows.
+TEST(AudioMixer, ADeviceThatDoesNotOpenIsOneLineAndTheSoundLibrarySaysNothing) {
+    TestWorld world;
+    auto& mixer = world.system<AudioMixer>();
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "olvex_no_such_device", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = mixer.OpenDevice();
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("AUDIODEV");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(mixer.deviceOpen());
+    EXPECT_EQ(terminal, "");
+    ASSERT_EQ(world.log().lines().size(), 1u) << world.log().Dump();
+    EXPECT_EQ(world.log().lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(world.log().Count("No audio device ("), 1);
+    EXPECT_EQ(world.log().Count("); playing silently"), 1);
+}
+
 }  // namespace
 }  // namespace engine
