@@ -218,6 +218,7 @@ void Animator::ResolveBindings() {
 // ---- parameters -----------------------------------------------------------------------------------
 
 int Animator::FindParam(std::string_view name, AnimatorParameterType type, bool warn) const {
+    warn = warn && logWarnings;
     if (!EnsureCompiled()) {
         if (warn)
             Log::Warning("Animator on '" + this->name() + "' has no controller (parameter '" +

@@ -35,6 +35,8 @@ protected:
 class Animator final : public Component {
 public:
     float speed = 1;
+    // Off for animators driven by shared code that sets parameters some controllers lack.
+    bool logWarnings = true;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     // Paths below this object of the limb ends that IK goals move (left foot, right foot, left hand,
     // right hand); an empty path has no IK.
