@@ -3,9 +3,12 @@
 #include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
+#include "content/scenes/figure_walk.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
+#include "content/templates/stickman_templates.hpp"
+#include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
 #include "content/texts/english.hpp"
 #include "engine/scene/world.hpp"
@@ -17,7 +20,10 @@ void RegisterAll(engine::World& world) {
     RegisterCanvasTexts(world);
     RegisterRoadScenes(world.scenes());
     RegisterDistortionRig(world);
+    RegisterToolRig(world);
+    RegisterStickmanTemplates(world);
     RegisterDrawingDemo(world.scenes());
+    RegisterFigureWalk(world.scenes());
     RegisterCanvasScreen(world);
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());

@@ -1,75 +1,599 @@
 #include "game/actors/stickman.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/random.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
-#include "game/actors/i_tool.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/world.hpp"
 #include "game/actors/interact_target.hpp"
+#include "game/actors/liquid_queries.hpp"
+#include "game/core/layer_constants.hpp"
+#include "game/drawing/geometry/distortion.hpp"
+#include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/records/olvex_colors.hpp"
 
 namespace game {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* kShadowTemplate = "Prefabs/StickmanShadow";
+constexpr float kArrivalDistance = 0.1f;
+constexpr float kInkSpeed = 0.15f;
+constexpr float kFlashPhase = 0.18f;
+constexpr float kShadowRayLength = 40;
+constexpr float kTan35 = 0.70020753f;
+
+bool IsToolAction(StickmanAction action) {
+    return action == StickmanAction::Chopping || action == StickmanAction::Attacking ||
+           action == StickmanAction::Unlocking || action == StickmanAction::Interacting;
+}
+
+// A part of the step counts as walking outside -0.1..0.1; a walk stops only strictly inside it.
+bool OutsideDeadZone(float x) { return x < -0.1f || x > 0.1f; }
+bool OutsideOrOnDeadZone(float x) { return x <= -0.1f || x >= 0.1f; }
+
+}  // namespace
 
 Stickman::Stickman() = default;
 
 StickmanDrawing* Stickman::stickman() const { return _stickmanDrawing.get(); }
 InteractTarget* Stickman::interactTarget() const { return _interactTarget.get(); }
 
+Distortion* Stickman::rig() const { return _stickmanDrawing ? _stickmanDrawing->distortion.get() : nullptr; }
+
+// --- life cycle ------------------------------------------------------------------------------------
+
 void Stickman::OnCreate() {
     collider = GetComponent<engine::Collider>();
     rigidbody = GetComponent<engine::Rigidbody>();
     capsuleCollider = GetComponent<engine::CapsuleCollider>();
+    bounds = engine::Bounds(Vector3(0.0f), Vector3(10.0f));
+
+    engine::SceneObject& feet = world().CreateObject("FootOffset", sceneObject().scene());
+    feet.transform().SetParent(&transform(), true);
+    footOffset = &feet;
+
+    if (world().resources().FindTemplate(kShadowTemplate)) {
+        _shadowTemplate = kShadowTemplate;
+    } else {
+        engine::Log::Warning(std::string("No shadow template at ") + kShadowTemplate +
+                             "; the figure casts none");
+    }
+
     audioSource = GetComponent<engine::AudioSource>();
+    if (!audioSource) {
+        audioSource = &sceneObject().AddWith<engine::AudioSource>([](engine::AudioSource& source) {
+            source.playOnAwake = false;
+            source.maxDistance = 35;
+            source.rolloffMode = engine::AudioRolloffMode::Linear;
+            source.dopplerLevel = 0;
+            source.spatialBlend = 0;
+        });
+    }
 }
 
-void Stickman::OnStart() {}
-void Stickman::OnPhysicsStep() {}
-void Stickman::OnLateFrame() { UpdateShadow(); }
-void Stickman::UpdateAlive() {}
-void Stickman::UpdateHealthAndDamage() {}
-void Stickman::UpdateShadow() {}
-void Stickman::UpdateInput() { _walkTargetJustUpdated = false; }
-void Stickman::SetInteractTarget(InteractTarget* target) { _interactTarget = target; }
-void Stickman::SetInteractTargetAction() {}
+void Stickman::OnStart() {
+    _damageMaterial = engine::Material::Create("Shaders/BlackLine", OlvexColors::DamageRed);
+    _target = Vector2(0.0f);
+    FindCompanions();
+    SetYWalking(yWalking);
+}
 
-void Stickman::WalkToPoint(const engine::Vector2& newTarget) {
+void Stickman::FindCompanions() {}
+
+void Stickman::OnPhysicsStep() {
+    const float dt = time().deltaTime();
+    bounds.center = transform().position();
+    if (isDead) {
+        if (_deathCounter > 0) {
+            _deathCounter -= dt;
+        } else {
+            UpdateDead();
+        }
+        return;
+    }
+    UpdateAlive();
+    UpdateHealthAndDamage();
+    if (_shrinking) {
+        _shrinkingCounter += dt;
+        const float t = _shrinkTime > 0 ? _shrinkingCounter / _shrinkTime : 1;
+        transform().SetLocalScale(engine::Lerp(_preShrinkScale, Vector3(0.0f), t));
+    }
+}
+
+void Stickman::OnLateFrame() { UpdateShadow(); }
+
+// --- walking and acting ------------------------------------------------------------------------------
+
+Vector3 Stickman::TargetPoint() const {
+    const Vector3 at = transform().position();
+    if (!yWalking) return {_target.x, at.y, _target.y};
+    const float f = footOffset ? footOffset->transform().localPosition().x : 0;
+    return {_target.x + f, _target.y + f, at.z};
+}
+
+void Stickman::UpdateAlive() {
+    if (walkTrigger) {
+        WalkToPoint(walkLocation);
+        walkTrigger = false;
+    }
+    _realSpeed = speed;
+    float a = 0, b = 0;
+    Vector3 P(0.0f);
+    if (movingTowardTarget) {
+        P = TargetPoint();
+        const Vector3 at = transform().position();
+        const Vector3 d = P - at;
+        const float u = d.x;
+        const float v = yWalking ? d.y : d.z;
+        angleToTarget = std::fmod(std::atan2(v, u) * -57.29578f + 450.0f, 360.0f);
+        const Vector3 s = engine::Normalized(d) * (10 * speed);
+        a = s.x;
+        b = yWalking ? s.y : s.z;
+        _realSpeed = speed * cutsceneSpeedMod * speedMod;
+        const Vector3 step = (yWalking ? Vector3(a, b, 0) : Vector3(a, 0, b)) * _realSpeed;
+        if (engine::SqrMagnitude(d) < engine::SqrMagnitude(step)) {
+            transform().SetPosition(P);
+        } else if (yWalking || step.x != 0 || step.z != 0) {
+            transform().SetPosition(at + step);
+        }
+    }
+
+    UpdateInput();
+
+    if (LiquidQueries::instance) {
+        if (!LiquidQueries::instance->CheckCollision(*this)) {
+            lastPosition = transform().position();
+            if (inInk) SetInInk(false);
+        }
+        // A liquid may have killed the figure; a dead figure neither acts nor walks on.
+        if (isDead) return;
+    }
+
+    if (_walkTargetJustUpdated && pathWalking) {
+        StopFollowingPath();
+        _stuckUpdates = 0;
+    }
+
+    UpdateToolHit();
+
+    if ((currentAction == StickmanAction::None || currentAction == StickmanAction::Idle ||
+         currentAction == StickmanAction::Walking) &&
+        _interactTarget && _interactTarget->PlayerInReach()) {
+        SetInteractTargetAction();
+    }
+
+    if (movingTowardTarget && Arrived(P)) {
+        OnArrival();
+    } else if (!IsToolAction(currentAction)) {
+        // A tool action begun in this step stopped the walk; the step taken before must not undo it.
+        if (!moving) {
+            if (OutsideDeadZone(a) || OutsideDeadZone(b) || movingTowardTarget)
+                SetAction(StickmanAction::Walking);
+        } else if (!OutsideOrOnDeadZone(a) && !OutsideOrOnDeadZone(b) && !movingTowardTarget) {
+            SetAction(StickmanAction::Idle);
+        }
+    }
+
+    if (_anim) {
+        _anim->SetFloat("MoveDirection", angleToTarget / 360.0f);
+        _anim->SetBool("Moving", moving);
+    }
+    if (!pathWalking) _pathAroundWater = false;
+}
+
+bool Stickman::Arrived(const Vector3& P) const {
+    const Vector3 at = transform().position();
+    const float distance =
+        yWalking ? engine::Distance(at, P) : engine::Distance(Vector2(at.x, at.z), _target);
+    return distance < kArrivalDistance;
+}
+
+void Stickman::OnArrival() {
+    if (_interactTarget) {
+        if (_interactTarget->PlayerInReach()) {
+            SetInteractTargetAction();
+        } else {
+            CancelAction();
+        }
+    } else if (pathWalking) {
+        if (_walkPath.empty()) {
+            StopFollowingPath();
+            SetAction(StickmanAction::Idle);
+        } else {
+            const Vector3 next = _walkPath.front();
+            _walkPath.pop_front();
+            WalkToPoint(next);
+        }
+    } else {
+        SetAction(StickmanAction::Idle);
+    }
+}
+
+void Stickman::UpdateToolHit() {
+    Distortion* body = rig();
+    if (!body) return;
+    if (!IsToolAction(currentAction)) {
+        body->actionTrigger = false;
+        return;
+    }
+    if (body->actionTrigger) {
+        body->actionTrigger = false;
+        if (_interactTarget) {
+            if (_interactTarget->Supports(ToolType::None)) {
+                _interactTarget->Interact(ToolType::None, 0, OlvexColor::None, nullptr);
+            } else if (activeTool) {
+                _interactTarget->Interact(activeTool->toolType(), activeTool->toolPower(),
+                                          activeTool->toolColor(), this);
+            }
+        }
+        if (_anim) _anim->speed = 1;
+    }
+    if (body->actionEndTrigger) {
+        body->actionEndTrigger = false;
+        CancelAction();
+    }
+}
+
+void Stickman::UpdateInput() { _walkTargetJustUpdated = false; }
+
+void Stickman::SetInteractTarget(InteractTarget* target) { _interactTarget = target; }
+
+void Stickman::SetInteractTargetAction() {
+    StickmanAction action = StickmanAction::Idle;
+    if (_interactTarget && _interactTarget->Supports(ToolType::None)) {
+        action = StickmanAction::Interacting;
+    } else if (activeTool) {
+        action = GetAction();
+    }
+    SetAction(action);
+}
+
+void Stickman::WalkToPoint(const Vector2& newTarget) {
     _target = newTarget;
     movingTowardTarget = true;
 }
 
-void Stickman::WalkToPoint(const engine::Vector3& newTarget) {
-    WalkToPoint(engine::Vector2(newTarget.x, yWalking ? newTarget.y : newTarget.z));
+void Stickman::WalkToPoint(const Vector3& newTarget) {
+    WalkToPoint(Vector2(newTarget.x, yWalking ? newTarget.y : newTarget.z));
 }
-
-void Stickman::SetInInk(bool flag) { inInk = flag; }
-void Stickman::Hurt(float amount, DamageSource) { health -= amount; }
-void Stickman::GainHealth(float amount) { health += amount; }
-void Stickman::Die(DamageSource) { isDead = true; }
-void Stickman::SetStickmanDrawing(StickmanDrawing& body) { _stickmanDrawing = &body; }
-void Stickman::SetColliderSize(const engine::Vector3&) {}
-void Stickman::AdaptToStickman() {}
 
 void Stickman::StopMovement() {
     movingTowardTarget = false;
     moving = false;
-    _target = engine::Vector2(0.0f);
+    _target = Vector2(0.0f);
+    if (rigidbody && !rigidbody->isKinematic()) rigidbody->SetVelocity(Vector3(0.0f));
     _pathAroundWater = false;
 }
 
-void Stickman::SetAction(StickmanAction newAction) { currentAction = newAction; }
-void Stickman::CancelAction() { SetAction(StickmanAction::Idle); }
-void Stickman::CorrectAnimatorSpeed() {}
-void Stickman::Equip(ITool* tool, bool) { activeTool = tool; }
-void Stickman::Unequip(bool) { activeTool.reset(); }
+void Stickman::StopFollowingPath() {
+    pathWalking = false;
+    _walkPath.clear();
+}
+
+void Stickman::SetAction(StickmanAction newAction) {
+    currentAction = newAction;
+    switch (newAction) {
+        case StickmanAction::Idle:
+            StopMovement();
+            StopFollowingPath();
+            executingCutsceneAction = false;
+            if (_interactTarget) {
+                _interactTarget->SetTargeted(false);
+                _interactTarget.reset();
+            }
+            break;
+        case StickmanAction::Walking:
+            moving = true;
+            break;
+        case StickmanAction::Chopping:
+        case StickmanAction::Attacking:
+        case StickmanAction::Unlocking:
+        case StickmanAction::Interacting:
+            StartToolAction(newAction);
+            break;
+        default:
+            break;
+    }
+    CorrectAnimatorSpeed();
+}
+
+void Stickman::StartToolAction(StickmanAction action) {
+    StopMovement();
+    if (_interactTarget) {
+        activeHand =
+            _interactTarget->transform().position().x >= transform().position().x ? Hand::Right : Hand::Left;
+    }
+    if (activeTool) activeTool->SetHand(activeHand, HandPoint(activeHand));
+    const bool right = activeHand == Hand::Right;
+    if (_anim) {
+        _anim->SetBool("EnableActions", true);
+        _anim->SetBool("RightHandActive", right);
+        _anim->SetTrigger("Chop");
+        _anim->Play(right ? "player_chop_right" : "player_chop_left", 0, 0);
+    }
+    if (audioSource && activeTool && activeTool->toolType() == ToolType::Sword && soundSword) {
+        audioSource->PlayOneShot(soundSword);
+    }
+    if (activeTool && action != StickmanAction::Interacting) activeTool->PlayInteractAnimation();
+}
+
+engine::Transform* Stickman::HandPoint(Hand hand) const {
+    if (!_stickmanDrawing) return nullptr;
+    return hand == Hand::Right ? _stickmanDrawing->rightHandWorld.get()
+                               : _stickmanDrawing->leftHandWorld.get();
+}
+
+void Stickman::CancelAction() {
+    if (Distortion* body = rig()) body->actionTrigger = false;
+    _interactTarget.reset();
+    SetAction(StickmanAction::Idle);
+    if (_anim) _anim->SetBool("EnableActions", false);
+    executingCutsceneAction = false;
+}
+
+void Stickman::CorrectAnimatorSpeed() {
+    if (!_anim) return;
+    switch (currentAction) {
+        case StickmanAction::Chopping:
+        case StickmanAction::Attacking:
+            if (activeTool) _anim->speed = activeTool->toolSpeed();
+            break;
+        case StickmanAction::Walking:
+            _anim->speed = runSpeed * cutsceneSpeedMod * speedMod;
+            break;
+        default:
+            _anim->speed = 1;
+            break;
+    }
+}
+
+StickmanAction Stickman::GetAction() const {
+    if (!activeTool) return StickmanAction::Idle;
+    switch (activeTool->toolType()) {
+        case ToolType::None:
+            return StickmanAction::Interacting;
+        case ToolType::Pickaxe:
+            return StickmanAction::Chopping;
+        case ToolType::Sword:
+            return StickmanAction::Attacking;
+        case ToolType::Key:
+            return StickmanAction::Unlocking;
+    }
+    return StickmanAction::Idle;
+}
+
+void Stickman::Shrink(float shrinkTime, bool destroyOnShrink) {
+    _destroyOnShrink = destroyOnShrink;
+    _shrinking = true;
+    _shrinkTime = shrinkTime;
+    _shrinkingCounter = 0;
+    _preShrinkScale = transform().localScale();
+}
+
+bool Stickman::PathTo(const Vector3&) { return pathWalking; }
+
+void Stickman::WalkOnPath(const std::vector<Vector3>& points) {
+    if (points.empty()) return;
+    _walkPath.assign(points.begin() + 1, points.end());
+    WalkToPoint(points.front());
+    pathWalking = true;
+}
+
 void Stickman::HitWater() {}
-StickmanAction Stickman::GetAction() const { return StickmanAction::Idle; }
-void Stickman::PlayVoice(StickmanVoice) {}
-void Stickman::Shrink(float, bool) {}
-bool Stickman::PathTo(const engine::Vector3&) { return pathWalking; }
-void Stickman::WalkOnPath(const std::vector<engine::Vector3>&) {}
-void Stickman::SetIsKinematic(bool) {}
+
+void Stickman::SetIsKinematic(bool isKinematic) { StartRoutine(SetKinematicAtNextStep(isKinematic)); }
+
+engine::Routine Stickman::SetKinematicAtNextStep(bool isKinematic) {
+    co_await engine::NextPhysicsStep();
+    if (rigidbody) rigidbody->SetKinematic(isKinematic);
+}
+
+// --- health and damage ---------------------------------------------------------------------------------
+
+void Stickman::UpdateHealthAndDamage() {
+    const float dt = time().deltaTime();
+    if (_invincibilityTimer > 0) {
+        if (_damageFlashCounter > 0) {
+            _damageFlashCounter -= dt;
+        } else {
+            if (_stickmanDrawing) {
+                auto& over = _stickmanDrawing->materialOverride;
+                over = over ? nullptr : _damageMaterial;
+            }
+            _damageFlashCounter = kFlashPhase;
+        }
+        _invincibilityTimer -= dt;
+        if (_invincibilityTimer <= 0) {
+            _invincibilityTimer = 0;
+            _damageFlashCounter = 0;
+            if (_stickmanDrawing) _stickmanDrawing->materialOverride = nullptr;
+        }
+    }
+    if (damageTrigger) {
+        damageTrigger = false;
+        Hurt(0.5f, DamageSource::Generic);
+    }
+    if (healTrigger) {
+        healTrigger = false;
+        GainHealth(1);
+    }
+}
+
+void Stickman::SetInInk(bool flag) {
+    if (flag == inInk) return;
+    inInk = flag;
+    speedMod = flag ? kInkSpeed : 1;
+    CorrectAnimatorSpeed();
+}
+
+void Stickman::Hurt(float amount, DamageSource damageSource) {
+    if (isDead || _invincibilityTimer > 0) return;
+    health -= amount;
+    if (health <= 0) {
+        health = 0;
+        Die(damageSource);
+        return;
+    }
+    PlayVoice(StickmanVoice::Hurt);
+    _invincibilityTimer = invincibilityTime;
+}
+
+void Stickman::GainHealth(float amount) {
+    if (isDead) return;
+    health = std::min(health + amount, static_cast<float>(maxHealth));
+}
+
+void Stickman::Die(DamageSource damageSource) {
+    isDead = true;
+    speedMod = 1;
+    StopMovement();
+    _deathCounter = _stickmanDrawing ? _stickmanDrawing->Kill(damageSource) : 0;
+}
+
+const SoundList* Stickman::VoiceList(StickmanVoice clip) const {
+    switch (clip) {
+        case StickmanVoice::Alert:
+            return &soundsAlert;
+        case StickmanVoice::Celebrate:
+            return &soundsCelebrate;
+        case StickmanVoice::Greet:
+            return &soundsGreet;
+        case StickmanVoice::Interject:
+            return &soundsInterject;
+        case StickmanVoice::Monologue:
+            return &soundsMonologue;
+        case StickmanVoice::Panic:
+            return &soundsPanic;
+        case StickmanVoice::Angry:
+            return &soundsAngry;
+        case StickmanVoice::Hurt:
+            return &soundsHurt;
+        case StickmanVoice::Death:
+            return &soundsDeath;
+        default:
+            return nullptr;
+    }
+}
+
+void Stickman::PlayVoice(StickmanVoice clip) {
+    const SoundList* list = VoiceList(clip);
+    if (!list || list->clips.empty() || !audioSource) return;
+    const int count = static_cast<int>(list->clips.size());
+    audioSource->PlayOneShot(list->clips[static_cast<size_t>(world().random().Range(0, count))]);
+}
+
+// --- body, collider, shadow and tool -------------------------------------------------------------------
+
+void Stickman::SetStickmanDrawing(StickmanDrawing& body) {
+    if (_stickmanDrawing && _stickmanDrawing.get() != &body) _stickmanDrawing->Remove();
+    body.SetStickman(*this);
+    if (capsuleCollider) capsuleCollider->SetEnabled(true);
+    _stickmanDrawing = &body;
+    body.transform().SetParent(&transform(), true);
+    body.transform().SetLocalPosition(Vector3(0.0f));
+    _anim = body.distortion ? body.distortion->animator : engine::Ref<engine::Animator>();
+}
+
+void Stickman::SetColliderSize(const Vector3& scale) {
+    if (capsuleCollider) {
+        capsuleCollider->SetRadius(std::clamp(5 * scale.x, 1.25f, 2.25f));
+        capsuleCollider->SetHeight(8.5f * scale.y);
+    }
+    bounds.extents = Vector3(10 * scale.x, 6.5f * scale.y, 0.5f) * 0.5f;
+    const float h = bounds.size().y;
+    if (footOffset) footOffset->transform().SetLocalPosition({0, -h / 2, -kTan35 * h / 2});
+}
+
+void Stickman::AdaptToStickman() {
+    const float h = bounds.size().y;
+    if (!_shadow) {
+        if (_shadowTemplate.empty()) return;
+        engine::SceneObject* shadow = world().Instantiate(_shadowTemplate);
+        if (!shadow) return;
+        _shadow = shadow;
+        _shadowRenderer = shadow->Get<engine::Renderer>();
+    }
+    if (footOffset) _shadow->transform().SetParent(&footOffset->transform(), false);
+    _shadow->transform().SetLocalPosition({0, -0.75f, 0.25f});
+
+    float w = 0;
+    if (_stickmanDrawing && _stickmanDrawing->distortion) {
+        const Distortion& body = *_stickmanDrawing->distortion;
+        w = body.Distort(_stickmanDrawing->rightFoot.value_or(Vector3(0.0f))).x -
+            body.Distort(_stickmanDrawing->leftFoot.value_or(Vector3(0.0f))).x;
+    }
+    const Vector3 scale = _shadow->transform().localScale();
+    _shadow->transform().SetLocalScale({w, h * 0.5f, scale.z});
+    _shadowScaleX = w;
+    _shadowScaleY = std::max(h * 0.5f, 3.0f);
+    if (_shadowRenderer && _shadowRenderer->material()) _shadowColor = _shadowRenderer->material()->color();
+}
+
+void Stickman::UpdateShadow() {
+    if (!_stickmanDrawing || !_stickmanDrawing->distortion || !_shadow) return;
+    std::shared_ptr<engine::Material> material = _shadowRenderer ? _shadowRenderer->material() : nullptr;
+    engine::Color clear = _shadowColor;
+    clear.a = 0;
+
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(transform().position(), engine::Vec::down, hit, kShadowRayLength,
+                                  LayerMaskConstants::Terrain)) {
+        if (material) material->SetColor(clear);
+        return;
+    }
+    const float d = hit.distance;
+    const float k = std::min(1.0f / (0.1f * d + 0.75f), 1.0f);
+    const StickmanDrawing& body = *_stickmanDrawing;
+    const Distortion& bodyRig = *body.distortion;
+    const float leftFootX = body.leftFootWorld ? body.leftFootWorld->position().x : 0;
+    const float rightFootX = body.rightFootWorld ? body.rightFootWorld->position().x : 0;
+    const float heightRatio = bodyRig.oHeight != 0 ? bodyRig.leftHeight / bodyRig.oHeight : 1;
+
+    engine::Transform& shadow = _shadow->transform();
+    const Vector3 scale = shadow.localScale();
+    shadow.SetLocalScale(
+        Vector3((rightFootX - leftFootX + 2.5f) * 1.5f, heightRatio * _shadowScaleY * 1.5f, scale.z) * k);
+    const float bodyX = body.transform().position().x;
+    const float feetY = footOffset ? footOffset->transform().position().y : transform().position().y;
+    shadow.SetLocalPosition({((rightFootX - bodyX) + (leftFootX - bodyX)) * 0.5f, hit.point.y - feetY + 0.01f,
+                             shadow.localPosition().z});
+    if (material) material->SetColor(engine::Lerp(_shadowColor, clear, d * 0.1f - 0.75f));
+}
+
+void Stickman::Equip(ITool* tool, bool removeOld) {
+    if (!_stickmanDrawing) {
+        const engine::Scene* scene = world().scenes().GetActiveScene();
+        engine::Log::Error("Could not equip " + (tool ? ToString(tool->toolType()) : std::string("nothing")) +
+                           ". No stickman drawing is assigned to " + ToString(stickmanType) + " on level " +
+                           (scene ? scene->name() : std::string()));
+        return;
+    }
+    if (removeOld && activeTool && activeTool.get() != tool) activeTool->RemoveIfDrawn();
+    activeTool = tool;
+    if (tool) tool->SetHand(activeHand, HandPoint(activeHand));
+}
+
+void Stickman::Unequip(bool remove) {
+    if (remove && activeTool) activeTool->RemoveIfDrawn();
+    activeTool.reset();
+}
 
 }  // namespace game

@@ -17,7 +17,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "game/core/sound_list.hpp"
-#include "game/drawing/stickman_owner.hpp"
+#include "game/drawing/kinds/stickman_owner.hpp"
 #include "game/records/enums.hpp"
 
 namespace engine {
@@ -35,6 +35,7 @@ class Transform;
 
 namespace game {
 
+class Distortion;
 class InteractTarget;
 class ITool;
 class PathfindingComponent;
@@ -118,6 +119,7 @@ public:
     virtual void SetStickmanDrawing(StickmanDrawing& body);
     void SetColliderSize(const engine::Vector3& scale) override;
     void AdaptToStickman() override;
+    bool TiltsImageBody() const override { return rotateStickmanDrawing; }
     virtual void StopMovement();
     virtual void SetAction(StickmanAction newAction);
     virtual void CancelAction();
@@ -152,6 +154,20 @@ public:
     }
 
 protected:
+    // The walk target as a point: on the ground at the figure's height, or in its vertical plane.
+    engine::Vector3 TargetPoint() const;
+    bool Arrived(const engine::Vector3& targetPoint) const;
+    void OnArrival();
+    void UpdateToolHit();
+    void StartToolAction(StickmanAction action);
+    void StopFollowingPath();
+    engine::Transform* HandPoint(Hand hand) const;
+    Distortion* rig() const;
+    const SoundList* VoiceList(StickmanVoice clip) const;
+    // Looks up the speech bubble and the path finder on the object.
+    void FindCompanions();
+    engine::Routine SetKinematicAtNextStep(bool isKinematic);
+
     std::deque<engine::Vector3> _walkPath;  // way points still to visit
     bool _walkTargetJustUpdated = false;
     bool _pathAroundWater = false;  // the current path walks around water

@@ -70,10 +70,13 @@ void StickmanDrawing::Complete() {
     }
     FindFeatures();
     SetRunSpeed();
-    if (distortion) {
-        PlaceAttachments();
-        if (distortion->animator) distortion->animator->SetTrigger("Done");
+    if (distortion) PlaceAttachments();
+    if (_parentStickman) {
+        _parentStickman->AdaptToStickman();
+        // Leaning back lets the figure, standing on the ground, face a camera that looks down at it.
+        transform().SetLocalRotation(engine::Quat::Euler({35, 0, 0}));
     }
+    if (distortion && distortion->animator) distortion->animator->SetTrigger("Done");
 }
 
 void StickmanDrawing::MatchBounds() {
@@ -87,6 +90,7 @@ void StickmanDrawing::MatchBounds() {
     scale *= stickmanScale;
     scale.z = 1;
     transform().SetLocalScale(scale);
+    if (_parentStickman) _parentStickman->SetColliderSize(scale);
 
     ScaleAttachmentsAndTakeRigBox();
 }
@@ -173,10 +177,15 @@ void StickmanDrawing::LoadImage(const std::shared_ptr<engine::Material>& materia
     Vector3 scale = engine::Normalized(Vector3(width / restWidth, height / restHeight, 0)) * stickmanScale;
     scale.z = 1;
     transform().SetLocalScale(scale);
+    if (_parentStickman) _parentStickman->SetColliderSize(scale);
 
     SetRunSpeed();
     completed = true;
     ScaleAttachmentsAndTakeRigBox();
+    if (_parentStickman) {
+        _parentStickman->AdaptToStickman();
+        if (_parentStickman->TiltsImageBody()) transform().SetRotation(engine::Quat::Euler({30, 0, 0}));
+    }
     if (distortion && distortion->animator) distortion->animator->SetTrigger("Done");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
 #include "game/drawing/kinds/canvas_drawing.hpp"
+#include "game/drawing/kinds/stickman_owner.hpp"
 #include "game/records/enums.hpp"
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
     // picture already shown and `createNewMesh` false, only the picture changes.
     void LoadImage(const std::shared_ptr<engine::Material>& material, bool createNewMesh);
 
+    // The figure that wears this body; it is told when the body has fitted itself.
+    void SetStickman(StickmanOwner& owner) { _parentStickman = &owner; }
+    StickmanOwner* parentStickman() const { return _parentStickman.get(); }
+
     void MatchBounds();
     void FindFeatures();
     void SetRunSpeed();
@@ -63,6 +68,7 @@ private:
     void ScaleAttachmentsAndTakeRigBox();
 
     std::shared_ptr<DrawingMesh> _imageMesh;
+    engine::Ref<StickmanOwner> _parentStickman;
 };
 
 }  // namespace game

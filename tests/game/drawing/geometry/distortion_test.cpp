@@ -123,7 +123,7 @@ TEST(Distortion, TheContentRigAnimatesItsCornersAndFiresBothEvents) {
     EXPECT_GT(rig->oWidth, 0);
     EXPECT_GT(rig->oHeight, 0);
 
-    rig->animator->SetTrigger("Action");
+    rig->animator->Play(content::kChopRightState, 0, 0);
     bool moved = false;
     for (int i = 0; i < 60; ++i) {
         world.StepFrame();

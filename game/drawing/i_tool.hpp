@@ -1,7 +1,8 @@
 #pragma once
 // ITool: what a figure needs of the thing in its hand (a drawn tool, a carried object). The figure
 // reads the kind, power and colour for a hit, puts the tool into the acting hand and starts the
-// tool's own swing when it acts.
+// tool's own swing when it acts. It lies here, below the figures, because the drawn tools that
+// implement it are drawing kinds.
 #include "game/records/enums.hpp"
 #include "game/records/olvex_colors.hpp"
 
@@ -31,8 +32,9 @@ public:
     virtual void PlayInteractAnimation() = 0;
     // Attaches the tool to a hand point of the body; Hand::None keeps the hand it had.
     virtual void SetHand(Hand hand, engine::Transform* handTransform) = 0;
-    // Called when the figure lets go of the tool for good; a drawn tool removes itself, others stay.
-    virtual void RemoveWhenDropped() {}
+    // The figure is done with the tool: a drawn tool removes itself; a carried object decides for
+    // itself what becomes of it, so nothing happens here by default.
+    virtual void RemoveIfDrawn() {}
 };
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#include "game/world/interactable_bounds.hpp"
+
+#include "engine/object/scene_object.hpp"
+#include "game/world/interactable_object.hpp"
+
+namespace game {
+
+void InteractableBounds::OnCreate() {
+    if (interactableObject) return;
+    interactableObject = GetComponent<InteractableObject>();
+    if (!interactableObject) interactableObject = GetComponentInParent<InteractableObject>();
+}
+
+}  // namespace game
