@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/log.hpp"
@@ -20,6 +21,7 @@
 #include "engine/scene/world.hpp"
 #include "game/actors/interact_target.hpp"
 #include "game/actors/liquid_queries.hpp"
+#include "game/actors/pathfinding_component.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/drawing/geometry/distortion.hpp"
 #include "game/drawing/i_tool.hpp"
@@ -96,7 +98,7 @@ void Stickman::OnStart() {
     SetYWalking(yWalking);
 }
 
-void Stickman::FindCompanions() {}
+void Stickman::FindCompanions() { pathfinder = GetComponent<PathfindingComponent>(); }
 
 void Stickman::OnPhysicsStep() {
     const float dt = time().deltaTime();
@@ -388,16 +390,43 @@ void Stickman::Shrink(float shrinkTime, bool destroyOnShrink) {
     _preShrinkScale = transform().localScale();
 }
 
-bool Stickman::PathTo(const Vector3&) { return pathWalking; }
+bool Stickman::PathTo(const Vector3& newTarget) {
+    if (!pathfinder) return pathWalking;
+    WalkToPoint(newTarget);
+    if (pathWalking) {
+        StopFollowingPath();
+        return false;
+    }
+    if (auto path = pathfinder->GetPath(Vector3(_target.x, transform().position().y, _target.y))) {
+        FollowPath(std::move(*path));
+    }
+    return pathWalking;
+}
 
-void Stickman::WalkOnPath(const std::vector<Vector3>& points) {
-    if (points.empty()) return;
-    _walkPath.assign(points.begin() + 1, points.end());
-    WalkToPoint(points.front());
+void Stickman::FollowPath(std::deque<Vector3> path) {
+    if (path.empty()) return;
+    _walkPath = std::move(path);
+    const Vector3 first = _walkPath.front();
+    _walkPath.pop_front();
+    WalkToPoint(first);
     pathWalking = true;
 }
 
-void Stickman::HitWater() {}
+void Stickman::WalkOnPath(const std::vector<Vector3>& points) {
+    FollowPath(std::deque<Vector3>(points.begin(), points.end()));
+}
+
+void Stickman::HitWater() {
+    if (_pathAroundWater || _target == Vector2(0.0f)) return;
+    const Vector3 p(_target.x, 0, _target.y);
+    const bool targetIsWater = LiquidQueries::instance && LiquidQueries::instance->IsWater(p, 0.3f);
+    if (world().system<engine::Input>().pointerHeld()) return;
+    if (!targetIsWater && PathTo(p)) {
+        _pathAroundWater = true;
+    } else {
+        WalkToPoint(transform().position());
+    }
+}
 
 void Stickman::SetIsKinematic(bool isKinematic) { StartRoutine(SetKinematicAtNextStep(isKinematic)); }
 

@@ -161,6 +161,8 @@ protected:
     void UpdateToolHit();
     void StartToolAction(StickmanAction action);
     void StopFollowingPath();
+    // Follows `path` from its first way point.
+    void FollowPath(std::deque<engine::Vector3> path);
     engine::Transform* HandPoint(Hand hand) const;
     Distortion* rig() const;
     const SoundList* VoiceList(StickmanVoice clip) const;

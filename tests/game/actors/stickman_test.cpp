@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/actors/liquid_queries.hpp"
+#include "game/actors/pathfinding_component.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/drawing/geometry/distortion.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
@@ -77,6 +80,86 @@ TEST_F(Walking, APathIsWalkedPointByPointAndEndsIdle) {
     ExpectNear(figure->transform().position(), {2, 2, 1}, 0.1f);  // arrival is within 0.1
     EXPECT_FALSE(figure->pathWalking);
     EXPECT_EQ(figure->currentAction, StickmanAction::Idle);
+}
+
+TEST_F(Walking, AWalkToWhereTheFigureStandsArrivesWithoutAHeadingFromNothing) {
+    figure->WalkToPoint(Vector2(0, 0.0f));
+    figure->WalkToPoint(Vector3(0, 5, 0));  // the point under the figure itself
+    Step();
+    const Vector3 at = figure->transform().position();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+    ExpectNear(at, {0, 2, 0}, 0);
+    EXPECT_FALSE(std::isnan(figure->angleToTarget));
+    EXPECT_EQ(figure->currentAction, StickmanAction::Idle);
+}
+
+TEST(FigureWithoutShadow, AMissingShadowTemplateIsLoggedAndTheFigureGoesWithoutOne) {
+    engine::TestWorld world;
+    content::RegisterDistortionRig(world);
+    auto& figure = world.CreateObject("Figure").Add<game::Stickman>();
+    EXPECT_TRUE(world.log().Contains("No shadow template at Prefabs/StickmanShadow"));
+    auto& body = world.CreateObject("Body").Add<game::StickmanDrawing>();
+    figure.SetStickmanDrawing(body);
+    EXPECT_TRUE(body.LoadDrawing(actors_test::FigureRecord(), false));
+    world.StepFrames(3, 0.02f);
+    EXPECT_EQ(world.Find<engine::MeshRenderer>(), nullptr);
+}
+
+// Liquids that drown whoever they touch.
+class DeadlyLiquids : public game::LiquidQueries {
+public:
+    bool CheckCollision(game::Stickman& stickman) override {
+        stickman.Hurt(100, game::DamageSource::Ink);
+        return true;
+    }
+    bool IsWater(Vector3, float) override { return false; }
+    bool IsAdjacentToWater(Vector3, float) override { return false; }
+};
+
+TEST_F(Walking, AFigureKilledByALiquidInItsStepNeitherWalksNorActsOn) {
+    PutOnBody();
+    world.CreateObject("Liquids").Add<DeadlyLiquids>();
+    game::LiquidQueries::instance = world.Find<DeadlyLiquids>();
+    figure->WalkToPoint(Vector2(10, 0));
+    Step();
+    game::LiquidQueries::instance.reset();
+    EXPECT_TRUE(figure->isDead);
+    EXPECT_NE(figure->currentAction, StickmanAction::Walking);
+    EXPECT_FALSE(figure->moving);
+}
+
+TEST(WalkingOnPaths, AFigureWithAPathFinderWalksAroundAWallToItsTarget) {
+    engine::TestWorld world;
+    auto& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition({3, 1, 0});
+    wall.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({1, 4, 6}); });
+    auto& object = world.CreateObject("Figure");
+    object.transform().SetPosition({0, 1, 0});
+    object.AddWith<engine::Rigidbody>([](engine::Rigidbody& body) { body.SetKinematic(true); });
+    object.AddWith<engine::CapsuleCollider>([](engine::CapsuleCollider& c) {
+        c.SetRadius(0.5f);
+        c.SetHeight(2);
+    });
+    object.AddWith<game::PathfindingComponent>(
+        [](game::PathfindingComponent& p) { p.collisionMask = engine::LayerMask::Of(0); });
+    auto& figure = object.Add<game::Stickman>();
+    world.StepFrame(0.02f);
+    ASSERT_TRUE(figure.pathfinder);
+
+    EXPECT_TRUE(figure.PathTo({6, 1, 0}));
+    bool wentAround = false;
+    for (int i = 0; i < 200 && figure.pathWalking; ++i) {
+        world.StepFrame(0.02f);
+        wentAround = wentAround || std::abs(figure.transform().position().z) > 3;
+    }
+    EXPECT_TRUE(wentAround);
+    EXPECT_FALSE(figure.pathWalking);
+    EXPECT_NEAR(figure.transform().position().x, 6, 0.1f);
+    EXPECT_NEAR(figure.transform().position().z, 0, 0.1f);
+    // A second request while a path is followed drops it instead.
+    EXPECT_TRUE(figure.PathTo({0, 1, 0}));
+    EXPECT_FALSE(figure.PathTo({0, 1, 0}));
+    EXPECT_FALSE(figure.pathWalking);
 }
 
 // --- acting -------------------------------------------------------------------------------------------
