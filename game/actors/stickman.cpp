@@ -23,9 +23,11 @@
 #include "game/actors/liquid_queries.hpp"
 #include "game/actors/pathfinding_component.hpp"
 #include "game/core/layer_constants.hpp"
+#include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/geometry/distortion.hpp"
 #include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/fx/constraints/billboard.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {
@@ -539,6 +541,16 @@ void Stickman::SetStickmanDrawing(StickmanDrawing& body) {
     body.transform().SetParent(&transform(), true);
     body.transform().SetLocalPosition(Vector3(0.0f));
     _anim = body.distortion ? body.distortion->animator : engine::Ref<engine::Animator>();
+    // In the intro the figure is seen from the canvas camera: the body keeps facing whatever camera
+    // looks at it, and draws even when the figure's box is out of view.
+    if (DrawingManager::instance && DrawingManager::instance->intro && !body.GetComponent<Billboard>()) {
+        body.sceneObject().AddWith<Billboard>([](Billboard& billboard) {
+            billboard.x = true;
+            billboard.y = false;
+            billboard.forceUpdate = true;
+        });
+        body.forceDraw = true;
+    }
 }
 
 void Stickman::SetColliderSize(const Vector3& scale) {

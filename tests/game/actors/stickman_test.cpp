@@ -12,7 +12,9 @@
 #include "game/actors/liquid_queries.hpp"
 #include "game/actors/pathfinding_component.hpp"
 #include "game/core/layer_constants.hpp"
+#include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/geometry/distortion.hpp"
+#include "game/fx/constraints/billboard.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
 
 namespace {
@@ -356,6 +358,24 @@ TEST_F(Body, AttachingABodySwitchesTheColliderOnAndReplacesTheOldBody) {
     figure->SetStickmanDrawing(second);
     world.StepFrame();
     EXPECT_EQ(figure->stickman(), &second);
+}
+
+TEST_F(Body, InTheIntroTheBodyTurnsToTheCameraAndAlwaysDraws) {
+    game::StickmanDrawing& plain = PutOnBody();
+    EXPECT_EQ(plain.GetComponent<game::Billboard>(), nullptr);
+    EXPECT_FALSE(plain.forceDraw);
+
+    world.CreateObject("Drawing Manager").AddWith<game::DrawingManager>([](game::DrawingManager& m) {
+        m.intro = true;
+    });
+    auto& body = world.CreateObject("Intro Body").Add<game::StickmanDrawing>();
+    figure->SetStickmanDrawing(body);
+    auto* billboard = body.GetComponent<game::Billboard>();
+    ASSERT_NE(billboard, nullptr);
+    EXPECT_TRUE(billboard->x);
+    EXPECT_FALSE(billboard->y);
+    EXPECT_TRUE(billboard->forceUpdate);
+    EXPECT_TRUE(body.forceDraw);
 }
 
 TEST_F(Body, TheShadowShrinksAndFadesWithTheHeightAboveTheGround) {
