@@ -1,6 +1,7 @@
 // A 1280x720 frame of 2,000 stroke-like meshes (40 triangles each) in 50 materials: preparing it
 // (culling, transforming, projecting, sorting, batching) and rasterising it in software, beside SDL's
-// own software renderer drawing the same prepared triangles in one call.
+// own software renderer drawing the same prepared triangles in one call. The same frame of solid
+// geometry is sorted far to near triangle by triangle and drawn with depths.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,16 +45,24 @@ struct Scene {
     World world{std::make_unique<ManualClock>()};
     Camera* camera = nullptr;
 
-    Scene() {
+    // `solid`: opaque materials of the geometry queue, seen from both sides, instead of strokes.
+    explicit Scene(bool solid = false) {
         SceneObject& c = world.CreateObject("Camera");
         c.transform().SetPosition({0, 0, -30});
         camera = &c.Add<Camera>();
         world.system<Graphics>().SetScreenSize(1280, 720);
         Random random(11);
         std::vector<std::shared_ptr<Material>> materials;
+        auto twoSided = std::make_shared<Shader>(*Shader::Find("Engine/UnlitColor"));
+        twoSided->cull = CullMode::Off;
         for (int i = 0; i < 50; ++i) {
-            materials.push_back(Material::Create(
-                "Shaders/BlackLine", Color(random.value(), random.value(), random.value(), 1.0f)));
+            const Color color(random.value(), random.value(), random.value(), 1.0f);
+            if (solid) {
+                materials.push_back(std::make_shared<Material>(twoSided));
+                materials.back()->SetColor(color);
+            } else {
+                materials.push_back(Material::Create("Shaders/BlackLine", color));
+            }
         }
         Graphics& g = world.system<Graphics>();
         for (int i = 0; i < 2000; ++i) {
@@ -79,6 +88,18 @@ void BM_PrepareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
 
+// The solid frame: 80,000 triangles sorted far to near across meshes, with a depth per vertex.
+void BM_PrepareFrameDepthSorted(benchmark::State& state) {
+    Scene s(true);
+    for (auto _ : state) {
+        s.graphics().BeginFrame();
+        s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
+        benchmark::DoNotOptimize(s.graphics().preparedBatches().data());
+    }
+    state.counters["batches"] = s.graphics().preparedBatchCount();
+}
+BENCHMARK(BM_PrepareFrameDepthSorted)->Unit(benchmark::kMicrosecond);
+
 // A headless frame with no picture wanted: culling, sorting and the draw list, no triangles.
 void BM_DrawListOnly(benchmark::State& state) {
     Scene s;
@@ -90,8 +111,8 @@ void BM_DrawListOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_RasterizeOurs(benchmark::State& state) {
-    Scene s;
+void Rasterize(benchmark::State& state, bool solid) {
+    Scene s(solid);
     s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
     auto target = RasterTarget::CreateSoftware(1280, 720);
     for (auto _ : state) {
@@ -101,7 +122,12 @@ void BM_RasterizeOurs(benchmark::State& state) {
     }
     state.counters["batches"] = s.graphics().preparedBatchCount();
 }
+
+void BM_RasterizeOurs(benchmark::State& state) { Rasterize(state, false); }
 BENCHMARK(BM_RasterizeOurs)->Unit(benchmark::kMillisecond);
+
+void BM_RasterizeOursDepthTested(benchmark::State& state) { Rasterize(state, true); }
+BENCHMARK(BM_RasterizeOursDepthTested)->Unit(benchmark::kMillisecond);
 
 void BM_RasterizeSdlSoftwareOneCall(benchmark::State& state) {
     Scene s;
@@ -119,7 +145,7 @@ void BM_RasterizeSdlSoftwareOneCall(benchmark::State& state) {
     for (auto _ : state) {
         target->Clear({240, 235, 220, 255});
         target->Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()), nullptr, BlendMode::Alpha);
+                     static_cast<int>(indices.size()), nullptr, BlendMode::Alpha, nullptr);
         benchmark::DoNotOptimize(target->PixelAt(640, 360));
     }
     state.counters["triangles"] = static_cast<double>(indices.size() / 3);

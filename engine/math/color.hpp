@@ -42,5 +42,7 @@ struct Color32 {
 };
 Color32 ToColor32(const Color& c);
 Color ToColor(const Color32& c);
+// Channel by channel, rounded to the nearest byte.
+Color32 Lerp(const Color32& x, const Color32& y, float t);
 
 }  // namespace engine

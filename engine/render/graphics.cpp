@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mask_baker.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/text_rasterizer.hpp"
@@ -16,16 +19,51 @@ namespace engine {
 struct Graphics::Item {
     const Mesh* mesh;
     Matrix4x4 matrix;
+    Bounds bounds;  // in the world
     const Material* material;
     const std::shared_ptr<Material>* materialRef;
     const Texture* texture;
+    bool baked;  // `texture` is the material's masked bake, drawn with the mesh's own coordinates
     int queue;
     int sortingOrder;
     float depth;
+    float depthExtent;  // half the depth its box spans
     int layer;
     uint32_t seq;
     Renderer* renderer;  // null for direct draws
     const char* source;
+};
+
+// The solid geometry of one camera, gathered before it is sorted triangle by triangle.
+struct Graphics::Solid {
+    FrameBuffer<ScreenVertex> vertices;
+    FrameBuffer<float> depths;
+    FrameBuffer<int> indices;
+    std::vector<uint32_t> triangleItem;   // the item of each triangle
+    std::vector<uint32_t> itemRank;       // items of one render queue and sorting order share a rank
+    std::vector<uint32_t> itemTriangles;  // the first triangle of each item
+    // Items whose depths overlap, of one rank; their triangles lie together in the arrays.
+    struct Group {
+        float nearest, farthest;
+        size_t first, end;  // triangles
+        uint32_t rank;
+        int items;
+    };
+    std::vector<Group> groups;
+    std::vector<uint32_t> histogram;
+    struct Key {
+        uint32_t depth;  // far first
+        uint32_t triangle;
+    };
+    std::vector<Key> keys, scratch;
+    std::vector<int> placedBatch, placedIndex;  // where each vertex went last
+
+    void Clear() {
+        vertices.clear();
+        depths.clear();
+        indices.clear();
+        triangleItem.clear();
+    }
 };
 
 namespace {
@@ -37,6 +75,43 @@ inline Color32 ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByt
 
 // How far back a draw may join an earlier batch of its material, past batches it does not overlap.
 constexpr int kBatchSearch = 64;
+// Render queues up to this one hold solid geometry: sorted per triangle and depth-tested.
+constexpr int kLastSolidQueue = 2500;
+
+// A float's bits as an unsigned number that sorts the same way.
+inline uint32_t SortableBits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// Sorts keys by their depth field, least first and stable, in two passes of sixteen bits.
+template <class Key>
+void RadixSort(Key* keys, Key* scratch, size_t n, std::vector<uint32_t>& count) {
+    if (n < 64) {
+        std::stable_sort(keys, keys + n, [](const Key& a, const Key& b) { return a.depth < b.depth; });
+        return;
+    }
+    Key* from = keys;
+    Key* to = scratch;
+    for (int shift = 0; shift < 32; shift += 16) {
+        count.assign(65537, 0);
+        for (size_t i = 0; i < n; ++i) ++count[((from[i].depth >> shift) & 0xffffu) + 1];
+        for (size_t b = 0; b < 65536; ++b) count[b + 1] += count[b];
+        for (size_t i = 0; i < n; ++i) to[count[(from[i].depth >> shift) & 0xffffu]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys) std::copy(from, from + n, keys);
+}
+
+// True when a screen triangle (back-end coordinates, y down) is kept by `cull`; `mirrored` flips
+// which side is the front, so a mirrored object keeps the same faces.
+inline bool KeepFace(const Vector2& a, const Vector2& b, const Vector2& c, CullMode cull, bool mirrored) {
+    if (cull == CullMode::Off) return true;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    const bool front = mirrored ? area < 0 : area > 0;
+    return cull == CullMode::Back ? front : !front && area != 0;
+}
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -56,18 +131,16 @@ struct ClipVertex {
 };
 
 ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
-    auto mixByte = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {a.clip + (b.clip - a.clip) * t,
-            {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
-             mixByte(a.color.a, b.color.a)},
-            a.uv + (b.uv - a.uv) * t};
+    return {a.clip + (b.clip - a.clip) * t, Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
 }
 
 }  // namespace
 
-Graphics::Graphics(World& world) : fontPath(kDefaultFontPath), _world(world) {}
+Graphics::Graphics(World& world)
+    : fontPath(kDefaultFontPath),
+      _world(world),
+      _solid(std::make_unique<Solid>()),
+      _masks(std::make_unique<MaskBaker>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Register(Renderer* r) {
@@ -78,6 +151,10 @@ void Graphics::Register(Camera* c) {
     if (std::find(_cameras.begin(), _cameras.end(), c) == _cameras.end()) _cameras.push_back(c);
 }
 void Graphics::Unregister(Camera* c) { std::erase(_cameras, c); }
+void Graphics::Register(Light* l) {
+    if (std::find(_lights.begin(), _lights.end(), l) == _lights.end()) _lights.push_back(l);
+}
+void Graphics::Unregister(Light* l) { std::erase(_lights, l); }
 
 void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix,
                         std::shared_ptr<Material> material, int layer, Camera* camera) {
@@ -241,6 +318,7 @@ void Graphics::OnRender() {
     _direct.clear();
     _screen.clear();
     if (_text) _text->Trim();
+    _masks->Trim(_world.time().frameCount());
 }
 
 void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
@@ -248,7 +326,11 @@ void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
     int h = target ? target->height() : camera.pixelHeight();
     PrepareCamera(camera, w, h, target != nullptr);
     if (!target) return;
-    if (camera.clearFlags == CameraClearFlags::SolidColor) target->Clear(ToBytes(camera.backgroundColor));
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        target->Clear(ToBytes(camera.backgroundColor));
+    } else if (camera.clearFlags == CameraClearFlags::DepthOnly) {
+        target->ClearDepth();
+    }
     DrawPrepared(*target);
 }
 
@@ -257,7 +339,8 @@ void Graphics::DrawPrepared(RasterTarget& target) {
         const Batch& b = _batches[static_cast<size_t>(i)];
         if (b.indices.empty()) continue;
         target.Draw(b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                    static_cast<int>(b.indices.size()), b.texture, b.blend);
+                    static_cast<int>(b.indices.size()), b.texture, b.blend,
+                    b.depths.empty() ? nullptr : b.depths.data());
         ++_batchCount;
         _triangleCount += static_cast<int>(b.indices.size() / 3);
     }
@@ -279,8 +362,11 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         if (!TestPlanesAABB(planes, wb)) return false;
         proto.mesh = mesh;
         proto.matrix = m;
+        proto.bounds = wb;
         proto.layer = layer;
         proto.depth = (view * Vector4(wb.center, 1.0f)).z;
+        proto.depthExtent = std::fabs(view[0][2]) * wb.extents.x + std::fabs(view[1][2]) * wb.extents.y +
+                            std::fabs(view[2][2]) * wb.extents.z;
         proto.seq = seq++;  // ties keep the gathering order
         _items.push_back(proto);
         return true;
@@ -301,6 +387,10 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             it.materialRef = &mat;
             it.texture = r->textureOverride();
             if (!it.texture) it.texture = mat->mainTexturePtr();
+            if (const Texture* baked = _masks->Baked(mat, frame)) {
+                it.texture = baked;
+                it.baked = true;
+            }
             it.queue = mat->renderQueue();
             it.sortingOrder = r->sortingOrder;
             it.renderer = r;
@@ -315,6 +405,10 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         it.material = d.material.get();
         it.materialRef = &d.material;
         it.texture = d.material->mainTexturePtr();
+        if (const Texture* baked = _masks->Baked(d.material, frame)) {
+            it.texture = baked;
+            it.baked = true;
+        }
         it.queue = d.material->renderQueue();
         it.renderer = nullptr;
         it.source = d.source;
@@ -356,10 +450,48 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     }
     _batchUsed = 0;
     if (!makeTriangles) return;
-    for (const SortKey& k : _order) {
-        const Item& it = _items[k.index];
+    // Solid geometry comes first in the order; it is gathered whole, then sorted and batched.
+    _solid->Clear();
+    _solid->itemRank.resize(_items.size());
+    _solid->itemTriangles.resize(_items.size());
+    size_t next = 0;
+    uint32_t rank = 0;
+    for (; next < _order.size() && _order[next].queue <= kLastSolidQueue; ++next) {
+        const SortKey& k = _order[next];
+        if (next > 0 &&
+            (k.queue != _order[next - 1].queue || k.sortingOrder != _order[next - 1].sortingOrder))
+            ++rank;
+        _solid->itemRank[k.index] = rank;
+        AddSolid(k.index, vp * _items[k.index].matrix, width, height);
+    }
+    BatchSolids(next);
+    for (; next < _order.size(); ++next) {
+        const Item& it = _items[_order[next].index];
         AddToBatches(it, vp * it.matrix, width, height);
     }
+}
+
+template <class Match>
+Graphics::Batch& Graphics::BatchFor(const Item& item, const Rect& rect, bool solid, Match match) {
+    // The search reads a compact copy of each batch's key and extent, not the batches themselves.
+    int found = -1;
+    for (int j = _batchUsed - 1; j >= 0 && j >= _batchUsed - kBatchSearch; --j) {
+        const BatchKey& k = _batchKeys[static_cast<size_t>(j)];
+        if (match(k)) {
+            found = j;
+            break;
+        }
+        if (Overlaps(k.screen, rect)) break;
+    }
+    if (found < 0) {
+        NewBatch(item);
+        found = _batchUsed - 1;
+        if (solid) _batchKeys[static_cast<size_t>(found)].material = nullptr;
+    }
+    Batch& batch = _batches[static_cast<size_t>(found)];
+    batch.screen = Union(batch.screen, rect);
+    _batchKeys[static_cast<size_t>(found)].screen = batch.screen;
+    return batch;
 }
 
 Graphics::Batch& Graphics::NewBatch(const Item& item) {
@@ -373,76 +505,93 @@ Graphics::Batch& Graphics::NewBatch(const Item& item) {
     b.screen = Rect();
     if (_batchKeys.size() < static_cast<size_t>(_batchUsed))
         _batchKeys.resize(static_cast<size_t>(_batchUsed));
-    _batchKeys[static_cast<size_t>(_batchUsed - 1)] = {b.material, b.texture, b.screen};
+    b.depths.clear();
+    _batchKeys[static_cast<size_t>(_batchUsed - 1)] = {b.material, b.texture, b.blend, b.screen};
     return b;
 }
 
+namespace {
+
+// The screen rectangle of a mesh's box under `mvp`, for batching past draws it does not overlap;
+// false, with the whole screen, when the box reaches behind the near plane and must be clipped.
+bool ScreenBox(const Bounds& lb, const Matrix4x4& mvp, float W, float H, Rect& rect) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    // Clip coordinates of the centre and of each half-extent axis; the corners are sums of them.
+    auto col = [&](int c) { return Vector4(mvp[c][0], mvp[c][1], mvp[c][2], mvp[c][3]); };
+    const Vector4 centre = col(0) * lb.center.x + col(1) * lb.center.y + col(2) * lb.center.z + col(3);
+    const Vector4 ex = col(0) * lb.extents.x, ey = col(1) * lb.extents.y, ez = col(2) * lb.extents.z;
+    for (int c = 0; c < 8; ++c) {
+        const Vector4 clip = centre + ((c & 1) ? ex : -ex) + ((c & 2) ? ey : -ey) + ((c & 4) ? ez : -ez);
+        if (clip.z < -clip.w || clip.w <= 1e-6f) {
+            rect = Rect(-1e30f, -1e30f, 2e30f, 2e30f);
+            return false;
+        }
+        const float inv = 1.0f / clip.w;
+        const float sx = (clip.x * inv * 0.5f + 0.5f) * W, sy = (0.5f - clip.y * inv * 0.5f) * H;
+        x0 = std::min(x0, sx);
+        y0 = std::min(y0, sy);
+        x1 = std::max(x1, sx);
+        y1 = std::max(y1, sy);
+    }
+    rect = Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f);
+    return true;
+}
+
+Color32 Tinted(Color32 c, const Vector3& t) {
+    auto scale = [](uint8_t v, float f) {
+        const float s = static_cast<float>(v) * f;
+        return static_cast<uint8_t>(s >= 255.0f ? 255 : static_cast<int>(s + 0.5f));
+    };
+    return {scale(c.r, t.x), scale(c.g, t.y), scale(c.b, t.z), c.a};
+}
+
+}  // namespace
+
 void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height) {
+    Rect rect;
+    ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
+    const Shader& shader = *item.material->shader();
+    const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
+    Batch& batch = BatchFor(item, rect, false, [&](const BatchKey& k) {
+        return k.material == item.material && k.texture == texture;
+    });
+    Project(item, mvp, width, height, batch.vertices, batch.indices, nullptr);
+}
+
+void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height,
+                       FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
+                       FrameBuffer<float>* depths) {
     const Mesh& mesh = *item.mesh;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
-
-    // The screen rectangle of the mesh's box, to batch past draws it does not overlap. A box that
-    // reaches behind the near plane covers the whole screen as far as batching is concerned.
-    const Bounds& lb = mesh.bounds();
-    bool needsClip = false;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    {
-        // Clip coordinates of the centre and of each half-extent axis; the corners are sums of them.
-        auto col = [&](int c) { return Vector4(mvp[c][0], mvp[c][1], mvp[c][2], mvp[c][3]); };
-        const Vector4 centre = col(0) * lb.center.x + col(1) * lb.center.y + col(2) * lb.center.z + col(3);
-        const Vector4 ex = col(0) * lb.extents.x, ey = col(1) * lb.extents.y, ez = col(2) * lb.extents.z;
-        for (int c = 0; c < 8 && !needsClip; ++c) {
-            const Vector4 clip = centre + ((c & 1) ? ex : -ex) + ((c & 2) ? ey : -ey) + ((c & 4) ? ez : -ez);
-            if (clip.z < -clip.w || clip.w <= 1e-6f) {
-                needsClip = true;
-                break;
-            }
-            const float inv = 1.0f / clip.w;
-            const float sx = (clip.x * inv * 0.5f + 0.5f) * W, sy = (0.5f - clip.y * inv * 0.5f) * H;
-            x0 = std::min(x0, sx);
-            y0 = std::min(y0, sy);
-            x1 = std::max(x1, sx);
-            y1 = std::max(y1, sy);
-        }
-    }
-    Rect rect = needsClip ? Rect(-1e30f, -1e30f, 2e30f, 2e30f) : Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f);
+    Rect rect;
+    const bool needsClip = !ScreenBox(mesh.bounds(), mvp, W, H, rect);
 
     const Shader& shader = *item.material->shader();
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    // The search reads a compact copy of each batch's key and extent, not the batches themselves.
-    int found = -1;
-    for (int j = _batchUsed - 1; j >= 0 && j >= _batchUsed - kBatchSearch; --j) {
-        const BatchKey& k = _batchKeys[static_cast<size_t>(j)];
-        if (k.material == item.material && k.texture == texture) {
-            found = j;
-            break;
-        }
-        if (Overlaps(k.screen, rect)) break;
-    }
-    if (found < 0) {
-        NewBatch(item);
-        found = _batchUsed - 1;
-    }
-    Batch* batch = &_batches[static_cast<size_t>(found)];
-    batch->screen = Union(batch->screen, rect);
-    _batchKeys[static_cast<size_t>(found)].screen = batch->screen;
-
+    const Vector3 tint = shader.lit ? LightTint(item) : Vector3(1.0f);
+    const bool lit = tint != Vector3(1.0f);
     const Color base = item.material->color();
     const bool vertexColors =
         shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
-    const Color32 flat = ToBytes(base);
+    const Color32 flat = lit ? Tinted(ToBytes(base), tint) : ToBytes(base);
     const bool uvs = texture && mesh.uv().size() == mesh.vertices().size();
-    const Vector2 uvScale = item.material->mainTextureScale(), uvOffset = item.material->mainTextureOffset();
+    const Vector2 uvScale = item.baked ? Vector2(1.0f) : item.material->mainTextureScale();
+    const Vector2 uvOffset = item.baked ? Vector2(0.0f) : item.material->mainTextureOffset();
+    const CullMode cull = shader.cull;
+    // A mirrored object winds its triangles the other way round.
+    const bool mirrored = cull != CullMode::Off && glm::determinant(glm::mat3(item.matrix)) < 0;
     const auto& verts = mesh.vertices();
     const auto& tris = mesh.triangles();
     const auto& cols = mesh.colors();
     const auto& uv = mesh.uv();
+    const size_t n = verts.size();
 
     auto colorOf = [&](size_t i) {
         if (!vertexColors) return flat;
-        const Color& c = cols[i];
-        return Color32{ToByte(c.r * base.r), ToByte(c.g * base.g), ToByte(c.b * base.b),
-                       ToByte(c.a * base.a)};
+        const Color& vc = cols[i];
+        const Color32 c{ToByte(vc.r * base.r), ToByte(vc.g * base.g), ToByte(vc.b * base.b),
+                        ToByte(vc.a * base.a)};
+        return lit ? Tinted(c, tint) : c;
     };
     auto uvOf = [&](size_t i) {
         if (!uvs) return Vector2(0.0f);
@@ -451,8 +600,8 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
     };
 
     if (!needsClip) {
-        const int base0 = static_cast<int>(batch->vertices.size());
-        ScreenVertex* out = batch->vertices.Grow(verts.size());
+        const int base0 = static_cast<int>(vertices.size());
+        ScreenVertex* out = vertices.Grow(n);
         // Only x, y and w of clip space are needed here, with the viewport folded into the rows.
         const float hw = 0.5f * W, hh = 0.5f * H;
         const float ax = mvp[0][0] * hw + mvp[0][3] * hw, bx = mvp[1][0] * hw + mvp[1][3] * hw,
@@ -461,7 +610,6 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
                     cy = -mvp[2][1] * hh + mvp[2][3] * hh, dy = -mvp[3][1] * hh + mvp[3][3] * hh;
         const float aw = mvp[0][3], bw = mvp[1][3], cw = mvp[2][3], dw = mvp[3][3];
         const Vector3* in = verts.data();
-        const size_t n = verts.size();
         // One pass per vertex; the colour and uv choices are made once per mesh, outside the loop.
         auto project = [&]<bool kColors, bool kUV>() {
             for (size_t i = 0; i < n; ++i) {
@@ -486,40 +634,219 @@ void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, i
         } else {
             uvs ? project.template operator()<false, true>() : project.template operator()<false, false>();
         }
-        int* idx = batch->indices.Grow(tris.size());
-        for (size_t i = 0; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
+        if (depths) {
+            // Depth as clip z over w, which runs straight across the screen for either projection.
+            const float az = mvp[0][2], bz = mvp[1][2], cz = mvp[2][2], dz = mvp[3][2];
+            float* d = depths->Grow(n);
+            for (size_t i = 0; i < n; ++i) {
+                const float x = in[i].x, y = in[i].y, z = in[i].z;
+                d[i] = (az * x + bz * y + cz * z + dz) / (aw * x + bw * y + cw * z + dw);
+            }
+        }
+        if (cull == CullMode::Off) {
+            int* idx = indices.Grow(tris.size());
+            for (size_t i = 0; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
+            return;
+        }
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
+            if (!KeepFace(out[a].position, out[b].position, out[c].position, cull, mirrored)) continue;
+            int* idx = indices.Grow(3);
+            idx[0] = base0 + static_cast<int>(a);
+            idx[1] = base0 + static_cast<int>(b);
+            idx[2] = base0 + static_cast<int>(c);
+        }
         return;
     }
 
     // Triangles that cross the near plane are cut there; the parts behind the camera are dropped.
-    std::vector<ClipVertex> cv(verts.size());
-    for (size_t i = 0; i < verts.size(); ++i) cv[i] = {mvp * Vector4(verts[i], 1.0f), colorOf(i), uvOf(i)};
+    std::vector<ClipVertex> cv(n);
+    for (size_t i = 0; i < n; ++i) cv[i] = {mvp * Vector4(verts[i], 1.0f), colorOf(i), uvOf(i)};
     auto inside = [](const ClipVertex& v) { return v.clip.z + v.clip.w; };
-    auto emit = [&](const ClipVertex& v) {
-        float inv = 1.0f / v.clip.w;
-        batch->vertices.push_back(
-            {{(v.clip.x * inv * 0.5f + 0.5f) * W, (0.5f - v.clip.y * inv * 0.5f) * H}, v.color, v.uv});
+    auto toScreen = [&](const ClipVertex& v) {
+        const float inv = 1.0f / v.clip.w;
+        return Vector2((v.clip.x * inv * 0.5f + 0.5f) * W, (0.5f - v.clip.y * inv * 0.5f) * H);
     };
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         const ClipVertex* in[3] = {&cv[tris[t]], &cv[tris[t + 1]], &cv[tris[t + 2]]};
         ClipVertex poly[4];
-        int n = 0;
+        int count = 0;
         for (int e = 0; e < 3; ++e) {
             const ClipVertex& a = *in[e];
             const ClipVertex& b = *in[(e + 1) % 3];
             float da = inside(a), db = inside(b);
-            if (da >= 0) poly[n++] = a;
-            if ((da >= 0) != (db >= 0)) poly[n++] = Mix(a, b, da / (da - db));
+            if (da >= 0) poly[count++] = a;
+            if ((da >= 0) != (db >= 0)) poly[count++] = Mix(a, b, da / (da - db));
         }
-        if (n < 3) continue;
-        int first = static_cast<int>(batch->vertices.size());
-        for (int k = 0; k < n; ++k) emit(poly[k]);
-        for (int k = 1; k + 1 < n; ++k) {
-            batch->indices.push_back(first);
-            batch->indices.push_back(first + k);
-            batch->indices.push_back(first + k + 1);
+        if (count < 3) continue;
+        Vector2 screen[4];
+        for (int k = 0; k < count; ++k) screen[k] = toScreen(poly[k]);
+        if (!KeepFace(screen[0], screen[1], screen[2], cull, mirrored)) continue;
+        const int first = static_cast<int>(vertices.size());
+        for (int k = 0; k < count; ++k) {
+            vertices.push_back({screen[k], poly[k].color, poly[k].uv});
+            if (depths) depths->push_back(poly[k].clip.z / poly[k].clip.w);
+        }
+        for (int k = 1; k + 1 < count; ++k) {
+            int* idx = indices.Grow(3);
+            idx[0] = first;
+            idx[1] = first + k;
+            idx[2] = first + k + 1;
         }
     }
+}
+
+Vector3 Graphics::LightTint(const Item& item) const {
+    // One tint per draw, from the point of its box nearest each light, so a light anywhere over a
+    // large block is seen on it.
+    Vector3 tint(1.0f);
+    for (const Light* l : _lights) {
+        if (l->type != LightType::Point) continue;
+        const Vector3 gap = glm::max(
+            glm::abs(l->transform().position() - item.bounds.center) - item.bounds.extents, Vector3(0.0f));
+        tint += engine::LightTint(*l, glm::length(gap)) - 1.0f;
+    }
+    return glm::max(tint, Vector3(0.0f));
+}
+
+void Graphics::AddSolid(uint32_t itemIndex, const Matrix4x4& mvp, int width, int height) {
+    Solid& s = *_solid;
+    s.itemTriangles[itemIndex] = static_cast<uint32_t>(s.indices.size() / 3);
+    Project(_items[itemIndex], mvp, width, height, s.vertices, s.indices, &s.depths);
+    s.triangleItem.resize(s.indices.size() / 3, itemIndex);
+}
+
+void Graphics::BatchSolids(size_t solidItems) {
+    Solid& s = *_solid;
+    const size_t count = s.indices.size() / 3;
+    if (count == 0) return;
+    const int* idx = s.indices.data();
+    const float* z = s.depths.data();
+    const ScreenVertex* v = s.vertices.data();
+    s.keys.resize(count);
+    s.scratch.resize(count);
+    // Items come far to near by their centres. Those whose depths overlap (a ground and what stands
+    // on it) form a group whose triangles are sorted far to near; an item alone keeps its order.
+    s.groups.clear();
+    bool sorted = false;
+    for (size_t i = 0; i < solidItems; ++i) {
+        const uint32_t index = _order[i].index;
+        const Item& it = _items[index];
+        const size_t first = s.itemTriangles[index];
+        const size_t end = i + 1 < solidItems ? s.itemTriangles[_order[i + 1].index] : count;
+        if (first == end) continue;
+        Solid::Group g{
+            it.depth - it.depthExtent, it.depth + it.depthExtent, first, end, s.itemRank[index], 1};
+        while (!s.groups.empty() && s.groups.back().rank == g.rank && s.groups.back().nearest <= g.farthest &&
+               g.nearest <= s.groups.back().farthest) {
+            const Solid::Group& back = s.groups.back();
+            g = {std::min(g.nearest, back.nearest),
+                 std::max(g.farthest, back.farthest),
+                 back.first,
+                 g.end,
+                 g.rank,
+                 g.items + back.items};
+            s.groups.pop_back();
+        }
+        s.groups.push_back(g);
+    }
+    for (const Solid::Group& g : s.groups) {
+        if (g.items < 2) continue;
+        for (size_t t = g.first; t < g.end; ++t) {
+            const float centre = (z[idx[3 * t]] + z[idx[3 * t + 1]] + z[idx[3 * t + 2]]) * (1.0f / 3.0f);
+            s.keys[t] = {~SortableBits(centre), static_cast<uint32_t>(t)};
+        }
+        sorted = true;
+        RadixSort(s.keys.data() + g.first, s.scratch.data() + g.first, g.end - g.first, s.histogram);
+    }
+
+    // Solid triangles batch by texture and blend alone (their colour is in the vertices), joining an
+    // earlier batch only past batches they do not overlap, so the far-to-near order holds on screen.
+    if (sorted) {
+        s.placedBatch.assign(s.vertices.size(), -1);
+        s.placedIndex.resize(s.vertices.size());
+    }
+    // Runs of triangles for the newest batch skip the search; their extent is added when the run ends.
+    int current = -1;
+    const Texture* currentTexture = nullptr;
+    BlendMode currentBlend = BlendMode::Opaque;
+    float rx0 = 1e30f, ry0 = 1e30f, rx1 = -1e30f, ry1 = -1e30f;
+    auto endRun = [&] {
+        if (current < 0 || rx0 > rx1) return;
+        Batch& b = _batches[static_cast<size_t>(current)];
+        b.screen = Union(b.screen, Rect(rx0, ry0, rx1 - rx0 + 1.0f, ry1 - ry0 + 1.0f));
+        _batchKeys[static_cast<size_t>(current)].screen = b.screen;
+        rx0 = ry0 = 1e30f;
+        rx1 = ry1 = -1e30f;
+    };
+    // The batch for triangles of `it` covering the given extent.
+    auto batchFor = [&](const Item& it, float x0, float y0, float x1, float y1) -> Batch& {
+        const Shader& shader = *it.material->shader();
+        const Texture* texture = shader.shading == ShadingMode::Textured ? it.texture : nullptr;
+        if (current != _batchUsed - 1 || current < 0 || texture != currentTexture ||
+            shader.blend != currentBlend) {
+            endRun();
+            Batch& found =
+                BatchFor(it, Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f), true, [&](const BatchKey& k) {
+                    return !k.material && k.texture == texture && k.blend == shader.blend;
+                });
+            current = static_cast<int>(&found - _batches.data());
+            currentTexture = texture;
+            currentBlend = shader.blend;
+        } else {
+            rx0 = std::min(rx0, x0);
+            ry0 = std::min(ry0, y0);
+            rx1 = std::max(rx1, x1);
+            ry1 = std::max(ry1, y1);
+        }
+        return _batches[static_cast<size_t>(current)];
+    };
+    for (const Solid::Group& g : s.groups) {
+        if (g.items == 1) {
+            // An item alone: its vertices and triangles go over as they are.
+            const Item& it = _items[s.triangleItem[g.first]];
+            const int v0 = idx[3 * g.first];
+            int v1 = v0;
+            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) v1 = std::max(v1, idx[i]);
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            int lo = v0;
+            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) lo = std::min(lo, idx[i]);
+            for (int i = lo; i <= v1; ++i) {
+                x0 = std::min(x0, v[i].position.x);
+                y0 = std::min(y0, v[i].position.y);
+                x1 = std::max(x1, v[i].position.x);
+                y1 = std::max(y1, v[i].position.y);
+            }
+            Batch& batch = batchFor(it, x0, y0, x1, y1);
+            const int offset = static_cast<int>(batch.vertices.size()) - lo;
+            const auto n = static_cast<size_t>(v1 - lo + 1);
+            std::copy(v + lo, v + v1 + 1, batch.vertices.Grow(n));
+            std::copy(z + lo, z + v1 + 1, batch.depths.Grow(n));
+            int* out = batch.indices.Grow(3 * (g.end - g.first));
+            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) *out++ = idx[i] + offset;
+            continue;
+        }
+        for (size_t k = g.first; k < g.end; ++k) {
+            const uint32_t t = s.keys[k].triangle;
+            const Item& it = _items[s.triangleItem[t]];
+            const int* tri = idx + 3 * static_cast<size_t>(t);
+            const Vector2 &p0 = v[tri[0]].position, &p1 = v[tri[1]].position, &p2 = v[tri[2]].position;
+            Batch& batch = batchFor(it, std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}),
+                                    std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}));
+            int* out = batch.indices.Grow(3);
+            for (int c = 0; c < 3; ++c) {
+                const auto vi = static_cast<size_t>(tri[c]);
+                if (s.placedBatch[vi] != current) {
+                    s.placedBatch[vi] = current;
+                    s.placedIndex[vi] = static_cast<int>(batch.vertices.size());
+                    batch.vertices.push_back(v[vi]);
+                    batch.depths.push_back(z[vi]);
+                }
+                out[c] = s.placedIndex[vi];
+            }
+        }
+    }
+    endRun();
 }
 
 void Graphics::RenderScreenOverlay(RasterTarget* target) {

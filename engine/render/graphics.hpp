@@ -2,6 +2,9 @@
 // Graphics: the drawing system. After the late-frame hooks it turns, for each camera in depth order,
 // the visible renderers and this frame's direct draws into screen triangles, sorted by render queue,
 // sorting order and then depth (far first), batched by material, and drawn through the back end.
+// Solid geometry (render queues up to 2500) is sorted far to near triangle by triangle, across
+// renderers, and carries depths, so the software back end also tests a depth buffer; back faces are
+// dropped where the shader asks. Point lights tint what lit shaders draw in their range.
 // Screen-space quads and text (the UI) follow, in depth order. Each frame leaves a draw list.
 //
 // Headless, pictures are made only where something needs them: cameras with a render texture always
@@ -22,6 +25,8 @@
 namespace engine {
 
 class Camera;
+class Light;
+class MaskBaker;
 class Renderer;
 
 // A growable array that keeps its storage between frames and does not fill what it hands out, so a
@@ -113,7 +118,8 @@ public:
 
     // --- what was drawn ---------------------------------------------------------------------------
     const std::vector<DrawRecord>& drawList() const { return _drawList; }
-    // Back-end draw calls in the last frame: one per batch of consecutive triangles sharing a material.
+    // Back-end draw calls in the last frame: one per batch of consecutive triangles sharing a material
+    // (solid geometry: sharing a texture and a blend mode).
     int batchCount() const { return _batchCount; }
     int triangleCount() const { return _triangleCount; }
 
@@ -122,6 +128,8 @@ public:
     void Unregister(Renderer* r);
     void Register(Camera* c);
     void Unregister(Camera* c);
+    void Register(Light* l);
+    void Unregister(Light* l);
     const std::vector<Camera*>& cameras() const { return _cameras; }
 
     std::shared_ptr<RenderTexture> activeRenderTexture;
@@ -137,7 +145,8 @@ public:
         BlendMode blend = BlendMode::Opaque;
         FrameBuffer<ScreenVertex> vertices;
         FrameBuffer<int> indices;
-        Rect screen;  // pixels covered (back-end orientation)
+        FrameBuffer<float> depths;  // one per vertex for solid geometry, else empty
+        Rect screen;                // pixels covered (back-end orientation)
     };
     const std::vector<Batch>& preparedBatches() const { return _batches; }
     int preparedBatchCount() const { return _batchUsed; }
@@ -155,15 +164,31 @@ private:
         const char* source;
     };
     struct Item;
+    struct Solid;
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
     void AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height);
+    // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped;
+    // depths too when asked for.
+    void Project(const Item& item, const Matrix4x4& mvp, int width, int height,
+                 FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices, FrameBuffer<float>* depths);
+    // How the point lights in range scale the colours of `item`.
+    Vector3 LightTint(const Item& item) const;
+    void AddSolid(uint32_t itemIndex, const Matrix4x4& mvp, int width, int height);
+    void BatchSolids(size_t solidItems);
     Batch& NewBatch(const Item& item);
+    // The batch `item` joins over `rect`: the latest one `match` accepts, unless a batch after it
+    // overlaps the rectangle; else a new one (keyed by texture and blend alone when `solid`).
+    template <class Match>
+    Batch& BatchFor(const Item& item, const Rect& rect, bool solid, Match match);
     RasterTarget* ScreenTarget();
 
     World& _world;
     std::vector<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
+    std::vector<Light*> _lights;
+    std::unique_ptr<Solid> _solid;
+    std::unique_ptr<MaskBaker> _masks;
     std::vector<Direct> _direct;
     std::vector<Direct> _screen;
     std::vector<DrawRecord> _drawList;
@@ -176,8 +201,9 @@ private:
     };
     std::vector<SortKey> _order;
     struct BatchKey {
-        const Material* material;
+        const Material* material;  // null for solid geometry, batched by texture and blend alone
         const Texture* texture;
+        BlendMode blend;
         Rect screen;
     };
     std::vector<BatchKey> _batchKeys;

@@ -37,9 +37,15 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool software() const = 0;
+    // Clears the colours and the depths.
     virtual void Clear(const Color32& c) = 0;
+    // Forgets the depths only, so the next camera's solid geometry is not hidden by the last one's.
+    virtual void ClearDepth() = 0;
+    // `depth`, when given, holds a depth per vertex (smaller is nearer): a pixel is drawn only where it
+    // is no farther than what was drawn there with depth, and then keeps its depth. Targets without a
+    // depth buffer (SDL's renderers) draw in the order given.
     virtual void Draw(const ScreenVertex* vertices, int vertexCount, const int* indices, int indexCount,
-                      const Texture* texture, BlendMode blend) = 0;
+                      const Texture* texture, BlendMode blend, const float* depth) = 0;
     // The pixels with the bottom row first (software targets; a window reads its back buffer).
     virtual void ReadPixels(std::vector<Color32>& out) = 0;
     virtual Color32 PixelAt(int x, int yFromBottom) const = 0;

@@ -9,6 +9,7 @@
 #include "engine/object/log.hpp"
 #include "engine/render/raster_target.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/render/uv_tiler.hpp"
 
 namespace engine {
 
@@ -62,8 +63,10 @@ public:
         ++_version;
     }
 
+    void ClearDepth() override {}
+
     void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount,
-              const Texture* texture, BlendMode blend) override {
+              const Texture* texture, BlendMode blend, const float*) override {
         if (vertexCount <= 0 || indexCount <= 0) return;
         SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
         if (tex) {
@@ -71,17 +74,12 @@ public:
         } else {
             SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
         }
-        if (tex) {
-            // SDL refuses texture coordinates outside 0..1, so repeated textures show clamped here.
-            bool outside = false;
-            for (int i = 0; i < vertexCount && !outside; ++i) {
-                outside = v[i].uv.x < 0 || v[i].uv.x > 1 || v[i].uv.y < 0 || v[i].uv.y > 1;
-            }
-            if (outside) {
-                _scratch.assign(v, v + vertexCount);
-                for (auto& s : _scratch) s.uv = glm::clamp(s.uv, Vector2(0.0f), Vector2(1.0f));
-                v = _scratch.data();
-            }
+        if (tex && _tiler.Split(v, vertexCount, indices, indexCount, texture->wrapMode, texture->width(),
+                                texture->height())) {
+            v = _tiler.vertices.data();
+            vertexCount = static_cast<int>(_tiler.vertices.size());
+            indices = _tiler.indices.data();
+            indexCount = static_cast<int>(_tiler.indices.size());
         }
         if (SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, indices,
                                indexCount) != 0) {
@@ -194,7 +192,7 @@ private:
     SDL_Window* _window;
     std::unordered_map<uint64_t, Entry> _textures;
     std::vector<Color32> _flip;
-    std::vector<ScreenVertex> _scratch;
+    UvTiler _tiler;
     uint64_t _version = 0;
     uint64_t _frame = 0;
 };

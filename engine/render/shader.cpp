@@ -35,27 +35,47 @@ const Table& BuiltIns() {
         const std::vector<std::string> colorOnly{"_Color"};
         const std::vector<std::string> textured{"_Color", "_MainTex"};
         const std::vector<std::string> liquid{"_Color", "_MainTex", "_Mask"};
+        // Textured solid geometry (blocks, walls) drops its back faces; a plain colour, strokes,
+        // sprites, particles and liquids are seen from either side. The unlit, text and glow modes
+        // ignore lights.
+        auto solid = [](std::shared_ptr<Shader> s) {
+            s->cull = CullMode::Back;
+            s->lit = true;
+            return s;
+        };
+        auto lit = [](std::shared_ptr<Shader> s) {
+            s->lit = true;
+            return s;
+        };
         add(Make("Engine/UnlitColor", ShadingMode::UnlitColor, BlendMode::Opaque, 2000, colorOnly));
-        add(Make("Engine/VertexColor", ShadingMode::VertexColor, BlendMode::Alpha, 3000, colorOnly));
-        add(Make("Engine/Textured", ShadingMode::Textured, BlendMode::Opaque, 2000, textured));
-        add(Make("Engine/Transparent", ShadingMode::Textured, BlendMode::Alpha, 3000, textured));
+        add(lit(Make("Engine/VertexColor", ShadingMode::VertexColor, BlendMode::Alpha, 3000, colorOnly)));
+        add(solid(Make("Engine/Textured", ShadingMode::Textured, BlendMode::Opaque, 2000, textured)));
+        add(lit(Make("Engine/Transparent", ShadingMode::Textured, BlendMode::Alpha, 3000, textured)));
         add(Make("Engine/Additive", ShadingMode::Textured, BlendMode::Additive, 3000, textured));
         add(Make("Engine/Multiply", ShadingMode::Textured, BlendMode::Multiply, 3000, textured));
-        add(Make("Engine/Sprite", ShadingMode::Textured, BlendMode::Alpha, 3000, textured));
-        add(Make("Engine/Particle", ShadingMode::Textured, BlendMode::Alpha, 3000, textured));
+        add(lit(Make("Engine/Sprite", ShadingMode::Textured, BlendMode::Alpha, 3000, textured)));
+        add(lit(Make("Engine/Particle", ShadingMode::Textured, BlendMode::Alpha, 3000, textured)));
         add(Make("Engine/Text", ShadingMode::Textured, BlendMode::Alpha, 4000, textured));
         // Strokes: flat colour, blended so faded and dying strokes show through.
-        add(Make("Shaders/BlackLine", ShadingMode::VertexColor, BlendMode::Alpha, 3000, colorOnly));
-        // Liquids read their extent from a mask texture; fog and scenery fade with alpha.
-        for (const char* base : {"Water", "Ink", "Lava", "Canyon", "Combined"}) {
+        add(lit(Make("Shaders/BlackLine", ShadingMode::VertexColor, BlendMode::Alpha, 3000, colorOnly)));
+        // Liquids show where their mask's channel is bright: water is blue, ink green, lava red; the
+        // combined pool shows all three. Fog and scenery fade with alpha.
+        const std::pair<const char*, MaskChannel> liquids[] = {{"Water", MaskChannel::Blue},
+                                                               {"Ink", MaskChannel::Green},
+                                                               {"Lava", MaskChannel::Red},
+                                                               {"Canyon", MaskChannel::Brightest},
+                                                               {"Combined", MaskChannel::Brightest}};
+        for (const auto& [base, channel] : liquids) {
             for (const char* q : {"", "Simple", "Beautiful"}) {
-                add(Make(std::string("Shaders/") + base + "Shader" + q, ShadingMode::Textured,
-                         BlendMode::Alpha, 3000, liquid));
+                auto s = lit(Make(std::string("Shaders/") + base + "Shader" + q, ShadingMode::Textured,
+                                  BlendMode::Alpha, 3000, liquid));
+                s->mask = channel;
+                add(std::move(s));
             }
         }
         for (const char* q : {"", "Simple"}) {
-            add(Make(std::string("Shaders/FogShader") + q, ShadingMode::Textured, BlendMode::Alpha, 3000,
-                     textured));
+            add(lit(Make(std::string("Shaders/FogShader") + q, ShadingMode::Textured, BlendMode::Alpha, 3000,
+                         textured)));
         }
         return t;
     }();

@@ -16,12 +16,22 @@ enum class ShadingMode {
 
 enum class BlendMode { Opaque, Alpha, Additive, Multiply };
 
+// Which side of a triangle is dropped. The front is the side where the triangle runs clockwise on
+// screen, as the standard meshes are wound.
+enum class CullMode { Off, Back, Front };
+
+// The channel of a "_Mask" texture that says how much of a surface shows; None ignores the mask.
+enum class MaskChannel { None, Red, Green, Blue, Brightest };
+
 class Shader {
 public:
     std::string name;
     ShadingMode shading = ShadingMode::UnlitColor;
     BlendMode blend = BlendMode::Opaque;
     int renderQueue = 2000;  // geometry 2000, transparent 3000, overlay 4000
+    CullMode cull = CullMode::Off;
+    MaskChannel mask = MaskChannel::None;
+    bool lit = false;  // tinted by the point lights in range
     // Property names a material of this shader has from the start ("_Color", "_MainTex", "_Mask").
     std::vector<std::string> properties;
 

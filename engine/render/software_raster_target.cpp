@@ -1,12 +1,15 @@
 // The software back end: triangles filled span by span into RGBA pixels. Shared edges follow one
 // fill rule, so neighbouring triangles neither leave gaps nor blend a seam twice; a flat colour drawn
-// without blending lands unchanged; textures wrap or clamp as they ask.
+// without blending lands unchanged; textures wrap, mirror or clamp as they ask. Triangles given with
+// depths are tested against a depth buffer, made on first use.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/object/log.hpp"
 #include "engine/render/raster_target.hpp"
+#include "engine/render/texel_sampler.hpp"
 #include "engine/render/texture.hpp"
 
 namespace engine {
@@ -77,8 +80,10 @@ public:
     bool software() const override { return true; }
     void Clear(const Color32& c) override {
         std::fill(_px.begin(), _px.end(), c);
+        _depthStale = true;
         ++_version;
     }
+    void ClearDepth() override { _depthStale = true; }
     void ReadPixels(std::vector<Color32>& out) override {
         out.resize(_px.size());
         for (int y = 0; y < _h; ++y) {
@@ -96,62 +101,45 @@ public:
         _w = w;
         _h = h;
         _px.assign(static_cast<size_t>(w) * h, Color32{});
+        _depth.clear();
+        _depthStale = true;
     }
 
     void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount,
-              const Texture* texture, BlendMode blend) override {
+              const Texture* texture, BlendMode blend, const float* depth) override {
         if (texture && (texture->width() <= 0 || texture->height() <= 0)) texture = nullptr;
         const Color32* texels = texture ? texture->pixelData() : nullptr;
+        if (depth && _depthStale) {
+            // Cleared only when depths are drawn, so frames without solid geometry pay nothing.
+            _depth.assign(_px.size(), std::numeric_limits<float>::infinity());
+            _depthStale = false;
+        }
         for (int i = 0; i + 2 < indexCount; i += 3) {
             int a = indices[i], b = indices[i + 1], c = indices[i + 2];
             if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-            Triangle(v[a], v[b], v[c], texture, texels, blend);
+            const float z[3] = {depth ? depth[a] : 0.0f, depth ? depth[b] : 0.0f, depth ? depth[c] : 0.0f};
+            Triangle(v[a], v[b], v[c], depth ? z : nullptr, texture, texels, blend);
         }
         ++_version;
     }
 
 private:
-    Color32 Sample(const Texture& t, const Color32* texels, float u, float vDown) const {
+    static Color32 Sample(const Texture& t, const Color32* texels, float u, float vDown) {
         // Back-end v runs downward; our texel rows run upward.
-        float fx = u * t.width(), fy = (1.0f - vDown) * t.height();
-        auto wrap = [&](int i, int n) {
-            if (t.wrapMode == TextureWrapMode::Repeat) {
-                i %= n;
-                return i < 0 ? i + n : i;
-            }
-            return i < 0 ? 0 : (i >= n ? n - 1 : i);
-        };
-        int W = t.width(), H = t.height();
-        if (t.filterMode == FilterMode::Point) {
-            return texels[static_cast<size_t>(wrap(static_cast<int>(std::floor(fy)), H)) * W +
-                          wrap(static_cast<int>(std::floor(fx)), W)];
-        }
-        fx -= 0.5f;
-        fy -= 0.5f;
-        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        float tx = fx - x0, ty = fy - y0;
-        int xa = wrap(x0, W), xb = wrap(x0 + 1, W), ya = wrap(y0, H), yb = wrap(y0 + 1, H);
-        const Color32 &p00 = texels[static_cast<size_t>(ya) * W + xa],
-                      &p10 = texels[static_cast<size_t>(ya) * W + xb];
-        const Color32 &p01 = texels[static_cast<size_t>(yb) * W + xa],
-                      &p11 = texels[static_cast<size_t>(yb) * W + xb];
-        auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
-            float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
-            return static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
-        };
-        return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
-                mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
+        return SampleTexels(t, texels, u, 1.0f - vDown);
     }
 
-    void Triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Texture* tex,
-                  const Color32* texels, BlendMode blend) {
+    void Triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const float* z,
+                  const Texture* tex, const Color32* texels, BlendMode blend) {
         const Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
         float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
         if (!(std::fabs(area) > 0.0f) || !std::isfinite(area)) return;
         // Inside is where all three edge functions are positive, whichever way the triangle winds.
         const ScreenVertex* V[3] = {&v0, &v1, &v2};
+        float Z[3] = {z ? z[0] : 0.0f, z ? z[1] : 0.0f, z ? z[2] : 0.0f};
         if (area < 0) {
             std::swap(V[1], V[2]);
+            std::swap(Z[1], Z[2]);
             area = -area;
         }
         const Edge e0(V[1]->position, V[2]->position), e1(V[2]->position, V[0]->position),
@@ -178,7 +166,7 @@ private:
         };
         const Color32 c0 = V[0]->color, c1 = V[1]->color, c2 = V[2]->color;
         const bool flat = c0 == c1 && c1 == c2;
-        float attr[6][3] = {};  // r g b a u v: dx, dy, base
+        float attr[7][3] = {};  // r g b a u v z: dx, dy, base
         if (!flat) {
             plane(c0.r, c1.r, c2.r, attr[0][0], attr[0][1], attr[0][2]);
             plane(c0.g, c1.g, c2.g, attr[1][0], attr[1][1], attr[1][2]);
@@ -189,6 +177,7 @@ private:
             plane(V[0]->uv.x, V[1]->uv.x, V[2]->uv.x, attr[4][0], attr[4][1], attr[4][2]);
             plane(V[0]->uv.y, V[1]->uv.y, V[2]->uv.y, attr[5][0], attr[5][1], attr[5][2]);
         }
+        if (z) plane(Z[0], Z[1], Z[2], attr[6][0], attr[6][1], attr[6][2]);
 
         for (int y = y0; y <= y1; ++y) {
             const float yc = static_cast<float>(y) + 0.5f;
@@ -217,7 +206,8 @@ private:
             while (xe >= xs && !inside(xe)) --xe;
             if (xs > xe) continue;
             Color32* row = &_px[static_cast<size_t>(y) * _w];
-            if (flat && !tex) {
+            float* depthRow = z ? &_depth[static_cast<size_t>(y) * _w] : nullptr;
+            if (flat && !tex && !z) {
                 if (blend == BlendMode::Opaque) {
                     std::fill(row + xs, row + xe + 1, c0);
                 } else if (blend == BlendMode::Alpha) {
@@ -238,6 +228,12 @@ private:
             }
             for (int x = xs; x <= xe; ++x) {
                 const float xc = static_cast<float>(x) + 0.5f;
+                if (depthRow) {
+                    // Ties go to the later triangle, as they would without depths.
+                    const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
+                    if (d > depthRow[x]) continue;
+                    depthRow[x] = d;
+                }
                 Color32 c = c0;
                 if (!flat) {
                     auto at = [&](int k) {
@@ -259,7 +255,9 @@ private:
     }
 
     int _w, _h;
-    std::vector<Color32> _px;  // top row first, as the back end's coordinates run
+    std::vector<Color32> _px;   // top row first, as the back end's coordinates run
+    std::vector<float> _depth;  // the same layout; empty until depths are first drawn
+    bool _depthStale = true;
     uint64_t _version = 0;
 };
 

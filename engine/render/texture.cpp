@@ -33,13 +33,7 @@ void Texture2D::Resize(int width, int height) {
     ++_version;
 }
 
-int Texture2D::Wrap(int v, int size) const {
-    if (wrapMode == TextureWrapMode::Repeat) {
-        v %= size;
-        return v < 0 ? v + size : v;
-    }
-    return v < 0 ? 0 : (v >= size ? size - 1 : v);
-}
+int Texture2D::Wrap(int v, int size) const { return WrapTexel(wrapMode, v, size); }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (_width == 0 || _height == 0) return {0, 0, 0, 0};

@@ -11,8 +11,25 @@
 
 namespace engine {
 
-enum class TextureWrapMode { Repeat, Clamp };
+// Mirror repeats the image flipped every other time, so neighbouring copies meet at the same texels.
+enum class TextureWrapMode { Repeat, Clamp, Mirror };
 enum class FilterMode { Point, Bilinear };
+
+// The texel index `i` lands on in an image `n` texels across.
+inline int WrapTexel(TextureWrapMode mode, int i, int n) {
+    switch (mode) {
+        case TextureWrapMode::Repeat:
+            i %= n;
+            return i < 0 ? i + n : i;
+        case TextureWrapMode::Mirror:
+            i %= 2 * n;
+            if (i < 0) i += 2 * n;
+            return i < n ? i : 2 * n - 1 - i;
+        case TextureWrapMode::Clamp:
+            break;
+    }
+    return i < 0 ? 0 : (i >= n ? n - 1 : i);
+}
 
 class Texture {
 public:

@@ -128,8 +128,10 @@ TEST(Drawing, FarDrawsFirstAndBatchesJoinOnlyPastDrawsTheyDoNotOverlap) {
     TestWorld world;
     Camera& cam = testing::PixelCamera(world, 16, 16, Color::black());
     Graphics& g = world.system<Graphics>();
-    auto red = Material::Create("Engine/UnlitColor", Color::red());
-    auto blue = Material::Create("Engine/UnlitColor", Color::blue());
+    // Blended materials, which batch by material and sort whole meshes; solid geometry batches by
+    // texture (see the depth tests).
+    auto red = Material::Create("Engine/VertexColor", Color::red());
+    auto blue = Material::Create("Engine/VertexColor", Color::blue());
     auto square = [](float x, float y, float z, float half) {
         auto m = std::make_shared<Mesh>();
         m->SetVertices({{x - half, y - half, z},
