@@ -13,7 +13,9 @@ Window::Window() = default;
 
 Window::~Window() {
     if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up for the rest of the process: stopping it unloads the display server's
+    // libraries, and the leak checker then takes what they still hold for memory lost by the program,
+    // failing a sanitised run that ended cleanly. A later window starts on the same video system.
 }
 
 namespace {
@@ -55,7 +57,6 @@ bool Window::Open(const std::string& title, int width, int height) {
         _failure = "cannot open " + display + ": " + SDL_GetError();
         return false;
     }
-    _videoStarted = true;
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -35,7 +35,6 @@ public:
 private:
     void* _window = nullptr;
     bool _fullscreen = false;
-    bool _videoStarted = false;
     std::string _failure;
 };
 
