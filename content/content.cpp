@@ -4,6 +4,7 @@
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
+#include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
@@ -23,6 +24,7 @@ void RegisterAll(engine::World& world) {
     RegisterToolRig(world);
     RegisterStickmanTemplates(world);
     RegisterDrawingDemo(world.scenes());
+    RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());
     RegisterCanvasScreen(world);
     RegisterFXTemplates(world);
