@@ -164,6 +164,22 @@ TEST(WalkingOnPaths, AFigureWithAPathFinderWalksAroundAWallToItsTarget) {
     EXPECT_FALSE(figure.pathWalking);
 }
 
+TEST_F(Walking, AShrinkScalesTheFigureDownToNothingAndItStaysThere) {
+    figure->transform().SetLocalScale({2, 2, 2});
+    figure->Shrink(1, false);
+    Step(25);
+    ExpectNear(figure->transform().localScale(), {1, 1, 1}, 1e-3f);
+    Step(40);
+    ExpectNear(figure->transform().localScale(), {0, 0, 0}, 0);
+}
+
+TEST_F(Walking, TheKinematicFlagChangesAtTheNextPhysicsStep) {
+    figure->SetIsKinematic(true);
+    EXPECT_FALSE(figure->rigidbody->isKinematic());
+    Step();
+    EXPECT_TRUE(figure->rigidbody->isKinematic());
+}
+
 // --- acting -------------------------------------------------------------------------------------------
 
 using Acting = FigureScene;

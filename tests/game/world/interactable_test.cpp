@@ -197,6 +197,25 @@ TEST_F(Interaction, TwoHitsBeforeTheFrameRunOnceWithTheSecondHitsDamage) {
     EXPECT_FLOAT_EQ(rock.hp(), 3.5f);
 }
 
+TEST_F(Interaction, AnAcceptedHitRunsTheContentsCallsAndTriggersAndASingleInteractionEndsInteraction) {
+    auto& lever = Make({ToolType::None});
+    lever.singleInteraction = true;
+    int calls = 0;
+    struct Counter {
+        int* n;
+        void Count() { ++*n; }
+    } counter{&calls};
+    lever.callMethods.AddListener(engine::Delegate<>(&counter, &Counter::Count));
+    world.StepFrame();
+    lever.Interact(ToolType::None, 0, C::None, nullptr);
+    world.StepFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(lever.enableInteraction);
+    lever.Interact(ToolType::None, 0, C::None, nullptr);
+    world.StepFrames(2);
+    EXPECT_EQ(calls, 1);  // waits while interaction is off
+}
+
 TEST_F(Interaction, AKeyCostsNothingAndWorksOnceAndIgnoreDamageCostsOnePoint) {
     auto& box = Make({ToolType::Key});
     world.StepFrame();

@@ -81,6 +81,19 @@ TEST_F(Tools, ASwordCountsItsLengthFullyAndItsWidthByHalf) {
     EXPECT_NEAR(sword.distortion->animator->speed, sword.toolSpeed(), 1e-5f);
 }
 
+TEST_F(Tools, ThePickaxeChopsAndTheSwordAttacksOnTheirRigAtTheirSwingSpeed) {
+    auto& pickaxe = Make<game::PickaxeDrawing>({Box(8, 8)});
+    pickaxe.PlayInteractAnimation();
+    EXPECT_EQ(pickaxe.distortion->animator->currentStateName(), "chopright");
+    EXPECT_NEAR(pickaxe.distortion->animator->speed, 0.5625f, 1e-4f);
+    auto& sword = Make<game::SwordDrawing>({Box(2, 4)});
+    sword.PlayInteractAnimation();
+    EXPECT_EQ(sword.distortion->animator->currentStateName(), "attackright");
+    auto& key = Make<game::KeyDrawing>({Box(2, 4)});
+    key.PlayInteractAnimation();
+    EXPECT_EQ(key.distortion->animator->currentStateName(), "Idle");
+}
+
 TEST_F(Tools, TheGripIsTheStrokeVertexNearestTheKindsHandlePoint) {
     // A pickaxe grips at half its width and a fifth of its height: (2, 0.4) of a 4 by 2 box, whose
     // nearest vertex in both x and y lies on the left side at that height... or the bottom edge's middle.
