@@ -183,7 +183,30 @@ public:
         if (figure->currentAction == game::StickmanAction::Idle && !figure->interactTarget()) Aim();
     }
 
+    // Bound to the rock's accepted hits: each one draws the next crack into it.
+    void Crack() {
+        static const std::vector<std::vector<Vector3>> cracks = {
+            {{0.2f, 3.1f, 0}, {0, 2.4f, 0}, {0.4f, 1.8f, 0}},
+            {{0.4f, 1.8f, 0}, {-0.3f, 1.1f, 0}, {0, 0.3f, 0}},
+            {{0, 2.4f, 0}, {-0.9f, 2.0f, 0}, {-1.6f, 2.3f, 0}},
+            {{0.4f, 1.8f, 0}, {1.2f, 1.5f, 0}, {1.9f, 1.9f, 0}},
+            {{-0.3f, 1.1f, 0}, {-1.2f, 0.8f, 0}},
+        };
+        if (!rock || _cracks >= cracks.size()) return;
+        engine::SceneObject* ink = rock->sceneObject().FindChild("Rock Look/Rock Ink");
+        if (!ink) return;
+        std::vector<Vector3> points = cracks[_cracks++];
+        for (Vector3& p : points) p.z = -0.02f;
+        AddInkStroke(*ink, points, kInk, 0.1f);
+    }
+
+    static void RegisterEntryPoints(engine::EntryPoints<FigureWalkScript> e) {
+        e.add("Crack", &FigureWalkScript::Crack);
+    }
+
 private:
+    size_t _cracks = 0;
+
     void Aim() {
         if (!figure || !rock) return;
         figure->SetInteractTarget(rock.get());
@@ -212,10 +235,11 @@ void BuildFigureWalk(engine::Scene& scene) {
     figureObject->tag = game::TagConstants::Player;
     auto* figure = figureObject->Get<game::Stickman>();
 
-    scene.Create("Figure Walk Script").AddWith<FigureWalkScript>([&](FigureWalkScript& s) {
+    auto& script = scene.Create("Figure Walk Script").AddWith<FigureWalkScript>([&](FigureWalkScript& s) {
         s.figure = figure;
         s.rock = &rock;
     });
+    rock.callMethods.calls.push_back({engine::Ref<engine::Object>(&script), "Crack", {}});
 }
 
 }  // namespace
