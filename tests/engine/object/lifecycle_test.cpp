@@ -156,9 +156,9 @@ TEST(Lifecycle, SceneBuildCreatesEverythingBeforeAnyStart) {
     });
     ASSERT_TRUE(w.scenes().LoadScene("Level"));
     w.StepFrame(0.0f);
-    std::vector<std::string> expected{"a:create", "a:enable", "b:create", "b:enable", "c:create",
-                                      "c:enable", "a:start",  "b:start",  "c:start"};
-    j.resize(expected.size());
+    const std::vector<std::string> expected{"a:create", "a:enable", "b:create", "b:enable", "c:create",
+                                            "c:enable", "a:start",  "b:start",  "c:start",  "a:frame",
+                                            "b:frame",  "c:frame",  "a:late",   "b:late",   "c:late"};
     EXPECT_EQ(j, expected);
 }
 
@@ -233,17 +233,29 @@ TEST(Lifecycle, HooksThatDestroyOrCreateWhileTheWorldWalksItsComponents) {
         void OnApplicationPause(bool) override { ++pauses; }
     };
     struct Spawner : Component {
-        void OnDestroy() override { world().CreateObject("spawned-at-teardown"); }
+        std::vector<std::string>* journal = nullptr;
+        void OnDestroy() override {
+            world().CreateObject("spawned-at-teardown").AddWith<Recorder>([&](Recorder& r) {
+                r.journal = journal;
+                r.label = "spawned";
+            });
+        }
     };
-    TestWorld w;
-    auto& killer = w.CreateObject("killer").Add<Killer>();
-    auto& victim = w.CreateObject("victim");
-    victim.Add<Pauser>();
-    killer.victim = &victim;
-    w.SetApplicationPaused(true);
-    EXPECT_EQ(killer.pauses, 1);
-    EXPECT_EQ(w.Find("victim"), nullptr);
-    w.CreateObject("spawner").Add<Spawner>();
+    std::vector<std::string> j;  // outlives the world
+    {
+        TestWorld w;
+        auto& killer = w.CreateObject("killer").Add<Killer>();
+        auto& victim = w.CreateObject("victim");
+        victim.Add<Pauser>();
+        killer.victim = &victim;
+        w.SetApplicationPaused(true);
+        EXPECT_EQ(killer.pauses, 1);
+        EXPECT_EQ(w.Find("victim"), nullptr);
+        w.CreateObject("spawner").AddWith<Spawner>([&](Spawner& s) { s.journal = &j; });
+    }
+    // What the destroy hook spawned lived its whole life within the world's teardown.
+    EXPECT_EQ(j, (std::vector<std::string>{"spawned:create", "spawned:enable", "spawned:disable",
+                                           "spawned:destroy"}));
 }
 
 }  // namespace

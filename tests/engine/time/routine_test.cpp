@@ -131,18 +131,30 @@ TEST(Routines, RefusedOnAnInactiveObject) {
 }
 
 TEST(Routines, RunsOnTheComponentItWasStartedOn) {
-    Fixture f;
-    auto& other = f.w.CreateObject("other").Add<Host>();
-    bool done = false;
-    auto sequence = [&]() -> Routine {
-        co_await Seconds(0.5f);
-        done = true;
+    // The asker starts a routine on another component from its own start hook.
+    struct Asker : Component {
+        Ref<Host> runner;
+        bool* done = nullptr;
+        static Routine Sequence(bool& done) {
+            co_await Seconds(0.5f);
+            done = true;
+        }
+        void OnStart() override { runner->StartRoutine(Sequence(*done)); }
     };
-    // `host` asks, `other` runs it: destroying `host` does not stop it, destroying `other` would.
-    other.StartRoutine(sequence());
-    f.w.Destroy(f.host->sceneObject());
-    f.w.StepSeconds(1.0f);
-    EXPECT_TRUE(done);
+    for (bool destroyRunner : {false, true}) {
+        SCOPED_TRACE(destroyRunner ? "the runner destroyed" : "the asker destroyed");
+        Fixture f;
+        bool done = false;
+        auto& asker = f.w.CreateObject("asker").AddWith<Asker>([&](Asker& a) {
+            a.runner = f.host;
+            a.done = &done;
+        });
+        f.w.StepFrame();
+        ASSERT_EQ(f.w.routines().count(), 1u);
+        f.w.Destroy(destroyRunner ? f.host->sceneObject() : asker.sceneObject());
+        f.w.StepSeconds(1.0f);
+        EXPECT_EQ(done, !destroyRunner) << "the routine belongs to the runner, not to the asker";
+    }
 }
 
 TEST(Routines, NestedRoutinesAndWaits) {
