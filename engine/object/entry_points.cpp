@@ -1,5 +1,8 @@
 #include "engine/object/entry_points.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 const EntryTable::Invoker* EntryTable::Find(std::string_view name) const {
@@ -25,7 +28,18 @@ bool ArgTo(const EntryArg& arg, int& out) {
         return true;
     }
     if (auto* f = std::get_if<float>(&arg)) {
-        out = static_cast<int>(*f);
+        // Content may hold any float: NaN reads as 0 and the rest is clamped to the int range,
+        // where a plain cast would be undefined.
+        constexpr float kBeyond = 2147483648.0f;  // 2^31, the first float past the largest int
+        if (std::isnan(*f)) {
+            out = 0;
+        } else if (*f >= kBeyond) {
+            out = std::numeric_limits<int>::max();
+        } else if (*f < -kBeyond) {
+            out = std::numeric_limits<int>::min();
+        } else {
+            out = static_cast<int>(*f);
+        }
         return true;
     }
     return false;

@@ -13,7 +13,10 @@ void EventList::RemoveListener(const Delegate<>& listener) {
 }
 
 void EventList::Invoke() const {
-    for (const Call& call : calls) {
+    // Copies: a call or a listener may edit the lists, or destroy the owner of this one.
+    const std::vector<Call> bound = calls;
+    std::vector<Delegate<>> listeners = _listeners;
+    for (const Call& call : bound) {
         Object* target = call.target.get();
         if (auto* c = dynamic_cast<Component*>(target)) {
             c->Call(call.method, call.arg);
@@ -21,8 +24,6 @@ void EventList::Invoke() const {
             o->SendMessage(call.method, call.arg);
         }
     }
-    // A listener may change the list while it runs.
-    std::vector<Delegate<>> listeners = _listeners;
     for (const auto& l : listeners) l();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+
 #include "engine/object/delegate.hpp"
 #include "engine/object/event_list.hpp"
 #include "tests/support/test_world.hpp"
@@ -134,6 +137,55 @@ TEST(Clone, InnerReferencesPointIntoTheCopy) {
     EXPECT_EQ(ckt->buddy.get(), ct);
     EXPECT_EQ(rt.buddy.get(), &kt) << "the original is untouched";
     EXPECT_FLOAT_EQ(copy.transform().position().x, 5.0f);
+}
+
+TEST(EntryPoints, FloatArgumentsBeyondTheIntRangeConvertSafely) {
+    struct Counter : Component {
+        int count = -1;
+        void SetCount(int n) { count = n; }
+        static void RegisterEntryPoints(EntryPoints<Counter> e) { e.add("SetCount", &Counter::SetCount); }
+    };
+    const std::pair<float, int> cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
+        {3e9f, std::numeric_limits<int>::max()},
+        {-3e9f, std::numeric_limits<int>::min()},
+        {-2147483648.0f, std::numeric_limits<int>::min()},
+        {-7.9f, -7},
+    };
+    TestWorld w;
+    auto& c = w.CreateObject("c").Add<Counter>();
+    for (const auto& [in, out] : cases) {
+        EXPECT_TRUE(c.Call("SetCount", in));
+        EXPECT_EQ(c.count, out) << in;
+    }
+}
+
+TEST(EventList, ACallMayEditTheListItRunsFrom) {
+    struct Editor : Component {
+        EventList* list = nullptr;
+        int hits = 0;
+        void Grow() {
+            ++hits;
+            // Enough new calls to move the list's storage, and one removed.
+            for (int i = 0; i < 64; ++i) list->calls.push_back({this, "Count", {}});
+            list->calls.erase(list->calls.begin());
+        }
+        void Count() { ++hits; }
+        static void RegisterEntryPoints(EntryPoints<Editor> e) {
+            e.add("Grow", &Editor::Grow);
+            e.add("Count", &Editor::Count);
+        }
+    };
+    TestWorld w;
+    auto list = std::make_unique<EventList>();
+    auto& editor = w.CreateObject("editor").AddWith<Editor>([&](Editor& e) { e.list = list.get(); });
+    list->calls.push_back({&editor, "Grow", {}});
+    list->calls.push_back({&editor, "Count", {}});
+    list->Invoke();
+    EXPECT_EQ(editor.hits, 2);  // the calls bound when it began
+    EXPECT_EQ(list->calls.size(), 65u);
 }
 
 TEST(Templates, InstantiateBuildsAFreshTreeAndCreatesAfterTheRecipe) {
