@@ -37,7 +37,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     p.waitPass = p.runner->pass();
     p.waitFrame = t.frameCount();
     if (kind == WaitKind::Seconds) p.until = t.timeAsDouble() + amount;
-    if (kind == WaitKind::RealSeconds) p.until = t.realtimeSinceStartup() + amount;
+    if (kind == WaitKind::RealSeconds) p.until = t.realtimeAsDouble() + amount;
 }
 
 }  // namespace detail

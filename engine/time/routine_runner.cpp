@@ -141,8 +141,7 @@ bool RoutineRunner::Due(const Entry& e, RoutinePhase phase) const {
         case WaitKind::Seconds:
             return phase == RoutinePhase::Frame && laterFrame && _time.timeAsDouble() >= p.until;
         case WaitKind::RealSeconds:
-            return phase == RoutinePhase::Frame && laterFrame &&
-                   _time.realtimeSinceStartup() >= p.until - 1e-9;
+            return phase == RoutinePhase::Frame && laterFrame && _time.realtimeAsDouble() >= p.until - 1e-9;
         case WaitKind::Condition:
             return phase == RoutinePhase::Frame && laterFrame && (!p.condition || p.condition());
         case WaitKind::PhysicsStep:

@@ -51,6 +51,7 @@ public:
     float unscaledTime() const { return static_cast<float>(_unscaledTime); }
     double unscaledTimeAsDouble() const { return _unscaledTime; }
     float realtimeSinceStartup() const { return static_cast<float>(_realtime); }
+    double realtimeAsDouble() const { return _realtime; }
     int frameCount() const { return _frameCount; }
     bool inPhysicsStep() const { return _inPhysicsStep; }
     uint64_t physicsStepCount() const { return _physicsSteps; }

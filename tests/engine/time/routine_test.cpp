@@ -88,6 +88,19 @@ TEST(Routines, ScaledAndRealWaitsUnderTimeScales) {
     }
 }
 
+// After days of running, a float clock moves in steps of 1/16 s: a short real-time wait must still
+// end on the first frame past its deadline, neither before nor after.
+TEST(Routines, RealTimeWaitsKeepTheirDeadlineLongAfterStartUp) {
+    Fixture f;
+    f.w.manualClock().Advance(1e6);
+    f.w.StepFrame();
+    f.host->StartRoutine(f.host->WaitReal(0.1f));
+    f.w.StepFrames(5);  // 0.083 s
+    EXPECT_TRUE(f.host->log.empty());
+    f.w.StepFrame();  // 0.1 s
+    EXPECT_EQ(f.host->log, (std::vector<std::string>{"real"}));
+}
+
 TEST(Routines, RunToFirstWaitAtOnceThenOncePerFrame) {
     Fixture f;
     f.host->StartRoutine(f.host->Ticker());
