@@ -38,16 +38,21 @@ std::string Component::typeName() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_object || _dead) return;
+    // Nothing comes back to life on an object being torn down: its disable hooks have run.
+    if (!_object || goingOrGone() || _object->_destroying) return;
     if (enabled) {
-        if (_created && _object->activeInHierarchy()) world().Enable(*this);
-    } else if (_live) {
+        if (_stage == Stage::Created && _object->activeInHierarchy()) world().Enable(*this);
+    } else if (_stage == Stage::Live) {
         world().Disable(*this);
     }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!_object->activeInHierarchy() || _dead) {
+    if (goingOrGone() || _object->_destroying) {
+        Log::Warning("Routine not started: '" + _object->name + "' is being destroyed");
+        return {};
+    }
+    if (!_object->activeInHierarchy()) {
         Log::Warning("Routine not started: object '" + _object->name + "' is inactive");
         return {};
     }

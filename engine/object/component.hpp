@@ -78,7 +78,7 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return _live; }
+    bool isActiveAndEnabled() const { return _stage == Stage::Live; }
     // Whether the class overrides any collision (or trigger) hook, so physics can skip the others.
     bool receivesCollisions() const { return _type && (_type->hooks & detail::kCollisionHook); }
     bool receivesTriggers() const { return _type && (_type->hooks & detail::kTriggerHook); }
@@ -97,7 +97,8 @@ public:
 
     // --- routines ----------------------------------------------------------------------------------
     // Runs `routine` on this component (up to its first wait at once). Refused, with a warning,
-    // while the object is inactive.
+    // while the object is inactive and once the component or its object is being destroyed (a
+    // routine started then would outlive its owner).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -112,15 +113,18 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    // One stage of life at a time: not yet created; created but not live (disabled, or its object
+    // inactive); live (OnEnable has run and OnDisable has not); being torn down; dead.
+    enum class Stage : uint8_t { Pending, Created, Live, Destroying, Dead };
+    bool dead() const { return _stage == Stage::Dead; }
+    bool goingOrGone() const { return _stage == Stage::Destroying || _stage == Stage::Dead; }
+
     SceneObject* _object = nullptr;
     const detail::ComponentType* _type = nullptr;
+    Stage _stage = Stage::Pending;
     bool _enabled = true;
-    bool _created = false;
-    bool _live = false;  // OnEnable has run and OnDisable has not
-    bool _started = false;
-    bool _startQueued = false;
-    bool _destroying = false;
-    bool _dead = false;
+    bool _started = false;      // OnStart has run
+    bool _startQueued = false;  // waits in the start queue
 };
 
 namespace detail {

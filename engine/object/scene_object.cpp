@@ -55,7 +55,7 @@ bool SceneObject::SendMessage(std::string_view method, const EntryArg& arg) {
     // Copy: an entry point may add components.
     std::vector<Ref<Component>> targets;
     for (auto& c : _components) {
-        if (!c->_dead && c->HasEntryPoint(method)) targets.emplace_back(c.get());
+        if (!c->dead() && c->HasEntryPoint(method)) targets.emplace_back(c.get());
     }
     for (auto& r : targets) {
         if (Component* c = r.get()) any = c->Call(method, arg) || any;

@@ -65,6 +65,8 @@ public:
 
 private:
     friend class World;
+    friend class Component;
+    friend class SceneManager;
     SceneObject(World& world, std::string name);
     Component& Attach(std::unique_ptr<Component> c, const detail::ComponentType& type);
     // Runs the hooks a newly added component is owed (none while its object is inactive or being built).
@@ -105,7 +107,7 @@ T& SceneObject::AddWith(Init&& init) {
 template <class T>
 T* SceneObject::Get() const {
     for (auto& c : _components) {
-        if (c->_dead) continue;
+        if (c->dead()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
@@ -115,7 +117,7 @@ template <class T>
 std::vector<T*> SceneObject::GetAll() const {
     std::vector<T*> out;
     for (auto& c : _components) {
-        if (c->_dead) continue;
+        if (c->dead()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
@@ -131,7 +133,7 @@ template <class T, class Fn>
 void SceneObject::Walk(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (auto& c : _components) {
-        if (c->_dead) continue;
+        if (c->dead()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
             if (fn(t)) return;
         }

@@ -34,6 +34,7 @@ private:
     int _buildIndex;
     uint64_t _handle;
     bool _loaded = false;
+    bool _unloading = false;  // its roots are being torn down; new objects go elsewhere
     std::vector<SceneObject*> _roots;
 };
 

@@ -65,8 +65,9 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         NotFound(name);
         return false;
     }
-    if (_world.inFrame() || _loadDepth > 0) {
-        _queued.emplace_back(e, mode);
+    // From inside a frame, a load or a hook, no scene may go while its objects' code still runs.
+    if (_world.inFrame() || _loadDepth > 0 || _world._holdDepth > 0) {
+        _queued.emplace_back(e->name, mode);
     } else {
         LoadNow(*e, mode);
     }
@@ -74,7 +75,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 bool SceneManager::IsLoadQueued(std::string_view name) const {
-    return std::any_of(_queued.begin(), _queued.end(), [&](auto& q) { return q.first->name == name; });
+    return std::any_of(_queued.begin(), _queued.end(), [&](auto& q) { return q.first == name; });
 }
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -194,29 +195,65 @@ Scene& SceneManager::EnsureActiveScene() {
 }
 
 void SceneManager::Unload(Scene& scene) {
-    auto roots = scene._roots;
-    for (SceneObject* o : roots) _world.TearDown(*o);
+    if (scene._unloading) return;
+    TearDownRoots(scene);
+    _world.CompactWhenIdle();
+}
+
+void SceneManager::TearDownRoots(Scene& scene) {
+    // Nothing is freed until every root is down, so the roots and teardown lists stay valid while
+    // destroy hooks destroy other roots or spawn objects.
+    World::HoldCompaction hold(_world);
+    scene._unloading = true;
+    if (_active == &scene) {
+        _active = nullptr;
+        for (auto& s : _scenes) {
+            if (!s->_unloading) {
+                _active = s.get();
+                break;
+            }
+        }
+    }
+    // Hooks may add roots (a child let go) and move others away, so each pass takes what is left;
+    // torn-down roots stay in the list until the end, which keeps the whole unload linear.
+    for (;;) {
+        std::vector<SceneObject*> roots;
+        for (SceneObject* o : scene._roots) {
+            if (o->alive() && !o->_destroying && o->scene() == &scene && !o->transform().parent())
+                roots.push_back(o);
+        }
+        if (roots.empty()) break;
+        for (SceneObject* o : roots) {
+            if (o->alive()) _world.TearDown(*o);
+        }
+    }
     scene._loaded = false;
     scene._roots.clear();
-    bool wasActive = _active == &scene;
     for (auto& op : _async) {
         if (op->_unloadTarget == &scene && !op->_done) op->_unloadTarget = nullptr;
     }
     std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
-    if (wasActive) _active = _scenes.empty() ? nullptr : _scenes.front().get();
 }
 
-void SceneManager::LoadNow(const Entry& entry, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) {
-        while (!_scenes.empty()) Unload(*_scenes.back());
+void SceneManager::UnloadAllBut(const Scene& kept) {
+    for (;;) {
+        auto it = std::find_if(_scenes.rbegin(), _scenes.rend(), [&](auto& s) { return s.get() != &kept; });
+        if (it == _scenes.rend()) return;
+        Unload(**it);
     }
-    Scene& scene = NewScene(entry.name, entry.buildIndex);
-    if (mode == LoadSceneMode::Single || !_active) _active = &scene;
+}
+
+void SceneManager::LoadNow(Entry entry, LoadSceneMode mode) {
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     } depth(_loadDepth);
+    // The new scene exists and is active before the old ones go, so whatever their destroy hooks
+    // create lands in it rather than in a scene being freed.
+    Scene& scene = NewScene(entry.name, entry.buildIndex);
+    if (mode == LoadSceneMode::Single || !_active) _active = &scene;
+    if (mode == LoadSceneMode::Single) UnloadAllBut(scene);
     _world.BeginBuild();
     try {
         entry.builder(scene);
@@ -235,7 +272,13 @@ void SceneManager::LoadNow(const Entry& entry, LoadSceneMode mode) {
 void SceneManager::ProcessLoads() {
     auto queued = std::move(_queued);
     _queued.clear();
-    for (auto& [entry, mode] : queued) LoadNow(*entry, mode);
+    for (auto& [name, mode] : queued) {
+        if (const Entry* e = FindEntry(name)) {
+            LoadNow(*e, mode);
+        } else {
+            NotFound(name);
+        }
+    }
 
     bool blocked = false;  // a load held at 0.9 keeps later ones from activating before it
     auto ops = _async;

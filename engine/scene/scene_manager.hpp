@@ -1,9 +1,9 @@
 #pragma once
 // Scene registry and loading: single and additive, immediate or asynchronous with progress.
 // A single load requested during a frame replaces the loaded scenes at the end of that frame;
-// requested between frames, at once. A load requested while another scene is being loaded (from a
-// creation hook of its objects) waits for the end of the next frame, so no scene is torn down while
-// its own hooks run. Objects kept across loads survive single loads.
+// requested between frames, at once. A load requested while another scene is being loaded, or from
+// a hook running outside a frame, waits for the end of the next frame, so no scene is torn down
+// while its own hooks run. Objects kept across loads survive single loads.
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,8 +99,11 @@ private:
     };
     const Entry* FindEntry(std::string_view name) const;
     const Entry* FindEntry(int buildIndex) const;
-    void LoadNow(const Entry& entry, LoadSceneMode mode);
+    // Takes a copy: a builder may register scenes, which moves the registry.
+    void LoadNow(Entry entry, LoadSceneMode mode);
     void Unload(Scene& scene);
+    void TearDownRoots(Scene& scene);
+    void UnloadAllBut(const Scene& kept);
     Scene& NewScene(std::string name, int buildIndex);
 
     World& _world;
@@ -109,8 +112,8 @@ private:
     std::unique_ptr<Scene> _kept;
     Scene* _active = nullptr;
     uint64_t _nextHandle = 1;
-    int _loadDepth = 0;  // scenes being built and created right now
-    std::vector<std::pair<const Entry*, LoadSceneMode>> _queued;
+    int _loadDepth = 0;                                          // scenes being built and created right now
+    std::vector<std::pair<std::string, LoadSceneMode>> _queued;  // by name: Register may move entries
     std::vector<std::shared_ptr<SceneLoadOperation>> _async;
 };
 

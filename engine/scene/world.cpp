@@ -56,12 +56,16 @@ World::World(std::unique_ptr<Clock> clock)
 
 World::~World() {
     // Objects go first, with their disable and destroy hooks, while every system still exists.
-    // Index loop: a destroy hook may create objects, which go the same way.
-    for (size_t i = 0; i < _objects.size(); ++i) {
-        SceneObject* o = _objects[i].get();
-        if (o && o->alive() && !o->transform().parent()) TearDown(*o);
-    }
+    // Index loop: a destroy hook may create objects, which go the same way; nothing is freed
+    // before the last of them is done, so no teardown list points at freed memory.
     _inFrame = false;
+    {
+        HoldCompaction hold(*this);
+        for (size_t i = 0; i < _objects.size(); ++i) {
+            SceneObject* o = _objects[i].get();
+            if (o && o->alive() && !o->_destroying && !o->transform().parent()) TearDown(*o);
+        }
+    }
     Compact();
     _systemOrder.clear();
     _systems.clear();
@@ -131,7 +135,7 @@ void World::RunHooks(uint32_t hook) {
     size_t n = list.size();  // components added meanwhile wait for their start
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->_live || !c->_started || c->_dead) continue;
+        if (c->_stage != Component::Stage::Live || !c->_started) continue;
         if (hook == detail::kFrameHook) {
             c->OnFrame();
         } else if (hook == detail::kLateFrameHook) {
@@ -150,7 +154,7 @@ void World::RunStarts() {
                   [](Component* a, Component* b) { return a->instanceId() < b->instanceId(); });
         for (Component* c : batch) {
             c->_startQueued = false;
-            if (c->_dead || c->_started || !c->_live)
+            if (c->_started || c->_stage != Component::Stage::Live)
                 continue;  // a disabled one is queued again when enabled
             c->_started = true;
             c->OnStart();
@@ -169,26 +173,32 @@ void World::Register(Component& c) {
 
 void World::Awaken(Component& c) {
     SceneObject& o = c.sceneObject();
+    // A component added to an object being torn down gets no hooks: it goes with the object.
+    if (o._destroying || c.goingOrGone()) return;
     if (building()) {
         _pendingActivation.push_back(&o);
         return;
     }
-    if (!o.activeInHierarchy() || c._dead) return;
-    if (!c._created) {
-        c._created = true;
+    if (!o.activeInHierarchy()) return;
+    HoldCompaction hold(*this);
+    if (c._stage == Component::Stage::Pending) {
+        c._stage = Component::Stage::Created;
         c.OnCreate();
     }
-    if (c._enabled && !c._live && !c._dead && o.activeInHierarchy()) Enable(c);
+    if (c._enabled && c._stage == Component::Stage::Created && !o._destroying && o.activeInHierarchy())
+        Enable(c);
 }
 
 void World::Enable(Component& c) {
-    c._live = true;
+    HoldCompaction hold(*this);
+    c._stage = Component::Stage::Live;
     c.OnEnable();
-    if (!c._started) QueueStart(c);
+    if (!c._started && c._stage == Component::Stage::Live) QueueStart(c);
 }
 
 void World::Disable(Component& c) {
-    c._live = false;
+    HoldCompaction hold(*this);
+    c._stage = Component::Stage::Created;
     c.OnDisable();
 }
 
@@ -199,18 +209,20 @@ void World::QueueStart(Component& c) {
 }
 
 void World::Activate(SceneObject& o) {
+    HoldCompaction hold(*this);
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < o._components.size(); ++i) {
         Component& c = *o._components[i];
-        if (!o.activeInHierarchy()) return;
+        if (!o.activeInHierarchy() || o._destroying) return;
         Awaken(c);
     }
 }
 
 void World::Deactivate(SceneObject& o) {
+    HoldCompaction hold(*this);
     for (size_t i = 0; i < o._components.size(); ++i) {
         Component& c = *o._components[i];
-        if (c._live) Disable(c);
+        if (c._stage == Component::Stage::Live) Disable(c);
         _routines.StopAll(&c);
     }
 }
@@ -218,6 +230,7 @@ void World::Deactivate(SceneObject& o) {
 void World::UpdateHierarchyActive(SceneObject& o, bool parentActive) {
     bool now = parentActive && o._activeSelf;
     if (now == o._activeInHierarchy || o._destroying) return;
+    HoldCompaction hold(*this);
     o._activeInHierarchy = now;
     if (now) {
         if (building()) {
@@ -236,6 +249,7 @@ void World::BeginBuild() { ++_buildDepth; }
 
 void World::EndBuild() {
     if (--_buildDepth > 0) return;
+    HoldCompaction hold(*this);
     // Every creation hook of the build runs now, in creation order, before any start hook.
     while (!_pendingActivation.empty()) {
         std::vector<SceneObject*> pending;
@@ -250,11 +264,14 @@ void World::EndBuild() {
 }
 
 SceneObject& World::CreateObject(std::string name, Scene* scene) {
+    // A scene being unloaded takes no new objects (a destroy hook spawning something): they land in
+    // the scene that stays active, which for a single load is the one replacing it.
+    if (scene && scene->_unloading) scene = nullptr;
     Scene& s = scene ? *scene : _scenes.EnsureActiveScene();
     std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
     SceneObject& o = *owned;
     _objects.push_back(std::move(owned));
-    o.transform()._created = true;
+    o.transform()._stage = Component::Stage::Created;
     o._scene = &s;
     s._roots.push_back(&o);
     o._activeInHierarchy = true;
@@ -289,7 +306,11 @@ void World::DestroyImmediate(Object* target) {
         }
         TearDown(*c);
     }
-    if (!_inFrame && !building()) Compact();
+    CompactWhenIdle();
+}
+
+void World::CompactWhenIdle() {
+    if (_holdDepth == 0 && !_inFrame && !building()) Compact();
 }
 
 void World::ProcessDestroys() {
@@ -319,24 +340,29 @@ void World::ProcessDestroys() {
 }
 
 void World::TearDown(Component& c) {
-    if (c._dead || c._destroying) return;
-    c._destroying = true;
-    if (c._live) Disable(c);
+    if (c.goingOrGone() || c.sceneObject()._destroying) return;  // already on its way
+    HoldCompaction hold(*this);
+    const Component::Stage was = c._stage;
+    // Marked first, so its own disable hook cannot enable it again or start a routine on it.
+    c._stage = Component::Stage::Destroying;
+    if (was == Component::Stage::Live) c.OnDisable();
     _routines.StopAll(&c);
-    if (c._created) c.OnDestroy();
-    c._dead = true;
-    c._live = false;
+    if (was != Component::Stage::Pending) c.OnDestroy();
+    _routines.StopAll(&c);
+    c._stage = Component::Stage::Dead;
     c.MarkDead();
     _needsCompact = true;
 }
 
 void World::TearDown(SceneObject& root) {
     if (!root.alive() || root._destroying) return;
+    HoldCompaction hold(*this);
     std::vector<SceneObject*> order;
     std::vector<SceneObject*> stack{&root};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
+        if (o->_destroying) continue;
         order.push_back(o);
         auto& kids = o->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->sceneObject());
@@ -345,32 +371,36 @@ void World::TearDown(SceneObject& root) {
     for (SceneObject* o : order) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (c._live && !c._dead) Disable(c);
+            if (c._stage == Component::Stage::Live) Disable(c);
         }
     }
     for (SceneObject* o : order) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (c._dead) continue;
+            if (c._stage != Component::Stage::Created && c._stage != Component::Stage::Pending) continue;
+            const bool created = c._stage == Component::Stage::Created;
+            c._stage = Component::Stage::Destroying;
             _routines.StopAll(&c);
-            if (c._created && !c._destroying) {
-                c._destroying = true;
-                c.OnDestroy();
-            }
+            if (created) c.OnDestroy();
         }
     }
-    // Detach the root from its parent or scene.
-    Transform& t = root.transform();
-    if (t._parent) {
-        std::erase(t._parent->_children, &t);
-        t._parent = nullptr;
-    } else if (Scene* s = root._scene) {
-        std::erase(s->_roots, &root);
+    TearDownNewChildren(order);
+    // Detach the root, and anything a hook moved out of the tree, from its parent or scene; a scene
+    // being unloaded drops all its roots at once.
+    for (SceneObject* o : order) {
+        Transform& t = o->transform();
+        if (t._parent) {
+            if (o != &root && t._parent->sceneObject()._destroying) continue;  // goes with its parent
+            std::erase(t._parent->_children, &t);
+            t._parent = nullptr;
+        } else if (Scene* s = o->_scene; s && !s->_unloading) {
+            std::erase(s->_roots, o);
+        }
     }
     for (SceneObject* o : order) {
         for (auto& c : o->_components) {
-            c->_dead = true;
-            c->_live = false;
+            _routines.StopAll(c.get());  // anything a destroy hook started on it
+            c->_stage = Component::Stage::Dead;
             c->MarkDead();
         }
         o->_activeInHierarchy = false;
@@ -379,10 +409,26 @@ void World::TearDown(SceneObject& root) {
     _needsCompact = true;
 }
 
+// Children that destroy hooks gave to objects being torn down go with them, hooks and all.
+void World::TearDownNewChildren(const std::vector<SceneObject*>& order) {
+    for (bool found = true; found;) {
+        found = false;
+        for (SceneObject* o : order) {
+            std::vector<Transform*> kids = o->transform().children();
+            for (Transform* k : kids) {
+                SceneObject& child = k->sceneObject();
+                if (child._destroying || !child.alive()) continue;
+                TearDown(child);
+                found = true;
+            }
+        }
+    }
+}
+
 void World::Compact() {
-    if (!_needsCompact) return;
+    if (!_needsCompact || _holdDepth > 0) return;
     _needsCompact = false;
-    auto dead = [](Component* c) { return c->_dead; };
+    auto dead = [](Component* c) { return c->dead(); };
     std::erase_if(_components, dead);
     std::erase_if(_frameHooks, dead);
     std::erase_if(_lateHooks, dead);
@@ -397,7 +443,7 @@ void World::Compact() {
         }
         auto& comps = o->_components;
         for (auto& c : comps) {
-            if (c->_dead) _graveyard.push_back(std::move(c));
+            if (c->dead()) _graveyard.push_back(std::move(c));
         }
         std::erase(comps, nullptr);
     }
@@ -410,12 +456,15 @@ void World::Compact() {
 
 SceneObject* World::Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {
-    SceneObject* o = Instantiate(path, parent);
-    if (o) o->transform().SetPositionAndRotation(position, rotation);
-    return o;
+    const Placement placement{position, rotation};
+    return BuildTemplate(path, parent, &placement);
 }
 
 SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
+    return BuildTemplate(path, parent, nullptr);
+}
+
+SceneObject* World::BuildTemplate(std::string_view path, Transform* parent, const Placement* placement) {
     const TemplateRecipe* recipe = _resources.FindTemplate(path);
     if (!recipe) {
         Log::Error("No template at '" + std::string(path) + "'");
@@ -428,17 +477,22 @@ SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
     SceneObject& root = CreateObject(std::string(name), scene);
     if (parent) root.transform().SetParent(parent, false);
     (*recipe)(root);
+    // Placed inside the build, so creation hooks see where it was asked to be.
+    if (placement) root.transform().SetPositionAndRotation(placement->position, placement->rotation);
     return &root;
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, const Vector3& position,
                                 const Quaternion& rotation, Transform* parent) {
-    SceneObject& o = Instantiate(original, parent);
-    o.transform().SetPositionAndRotation(position, rotation);
-    return o;
+    const Placement placement{position, rotation};
+    return CloneObject(original, parent, &placement);
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) {
+    return CloneObject(original, parent, nullptr);
+}
+
+SceneObject& World::CloneObject(const SceneObject& original, Transform* parent, const Placement* placement) {
     BuildScope scope(*this);
     std::vector<std::pair<Object*, Object*>> pairs;
     std::vector<RefBase*> refs;
@@ -455,6 +509,7 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) 
         if (it != map.end()) r->Retarget(it->second);
     }
     copy->name = original.name + "(Clone)";
+    if (placement) copy->transform().SetPositionAndRotation(placement->position, placement->rotation);
     return *copy;
 }
 
@@ -472,7 +527,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent,
     o.transform().CopyPlacement(original.transform());
     if (parent) o.transform().SetParent(parent, false);
     for (auto& c : original._components) {
-        if (c->_dead || c.get() == &original.transform()) continue;
+        if (c->goingOrGone() || c.get() == &original.transform()) continue;
         if (!c->_type || !c->_type->clone) {
             Log::Warning("Component " + c->typeName() + " cannot be copied; the clone of '" + original.name +
                          "' goes without it");
@@ -527,20 +582,22 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> s) {
 }
 
 void World::SetApplicationPaused(bool paused) {
+    HoldCompaction hold(*this);
     // References, not pointers: a hook may destroy other components at once.
     std::vector<Ref<Component>> comps(_components.begin(), _components.end());
     for (auto& r : comps) {
         Component* c = r.get();
-        if (c && !c->_dead && c->_live) c->OnApplicationPause(paused);
+        if (c && c->_stage == Component::Stage::Live) c->OnApplicationPause(paused);
     }
 }
 
 void World::SetApplicationFocused(bool focused) {
+    HoldCompaction hold(*this);
     // References, not pointers: a hook may destroy other components at once.
     std::vector<Ref<Component>> comps(_components.begin(), _components.end());
     for (auto& r : comps) {
         Component* c = r.get();
-        if (c && !c->_dead && c->_live) c->OnApplicationFocus(focused);
+        if (c && c->_stage == Component::Stage::Live) c->OnApplicationFocus(focused);
     }
 }
 

@@ -58,10 +58,13 @@ public:
     // `delay` seconds of scaled time. Destroying something already gone does nothing.
     void Destroy(Object* target, float delay = 0.0f);
     void Destroy(Object& target, float delay = 0.0f) { Destroy(&target, delay); }
-    // Tears down at once; for scene unloads and tests. Not to be used on an object whose hook is running.
+    // Tears down at once, with the disable and destroy hooks. Memory is freed only once no hook
+    // or teardown is running any more (outside a frame) or at the end of the frame, so a hook may
+    // destroy anything, itself included.
     void DestroyImmediate(Object* target);
 
     // Builds the template registered under `path`; null (and an error line) when there is none.
+    // Position and rotation, when given, are set before the creation hooks run.
     SceneObject* Instantiate(std::string_view path, const Vector3& position = Vector3(0.0f),
                              const Quaternion& rotation = Quat::Identity(), Transform* parent = nullptr);
     SceneObject* Instantiate(std::string_view path, Transform* parent);
@@ -103,6 +106,26 @@ private:
     friend class SceneManager;
     friend class Transform;
 
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    // Holds back freeing dead objects while hooks or teardowns run: they may hold pointers into the
+    // lists, and code that added a component may still hold it after a hook destroyed it.
+    struct HoldCompaction {
+        World& w;
+        explicit HoldCompaction(World& world) : w(world) { ++w._holdDepth; }
+        ~HoldCompaction() { --w._holdDepth; }
+        HoldCompaction(const HoldCompaction&) = delete;
+        HoldCompaction& operator=(const HoldCompaction&) = delete;
+    };
+    // Frees what teardowns left, unless a hook, a teardown, a build or a frame is under way (the
+    // frame frees at its end). Called where a teardown asked for from outside all of them ends.
+    void CompactWhenIdle();
+
+    SceneObject* BuildTemplate(std::string_view path, Transform* parent, const Placement* placement);
+    SceneObject& CloneObject(const SceneObject& original, Transform* parent, const Placement* placement);
+    void TearDownNewChildren(const std::vector<SceneObject*>& order);
     void Register(Component& c);
     void Activate(SceneObject& o);  // o became active in the hierarchy
     void Deactivate(SceneObject& o);
@@ -116,7 +139,6 @@ private:
     void ProcessDestroys();
     void TearDown(SceneObject& o);
     void TearDown(Component& c);
-    void Release(SceneObject& o);
     void Compact();
     void UpdateHierarchyActive(SceneObject& o, bool parentActive);
     void SetScene(SceneObject& o, Scene* scene);
@@ -147,6 +169,7 @@ private:
     World* _previous = nullptr;
     double _lastClock = 0;
     int _buildDepth = 0;
+    int _holdDepth = 0;
     uint64_t _transformVersion = 0;
     bool _inFrame = false;
     bool _needsCompact = false;
@@ -160,7 +183,7 @@ World& world();
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components) {
-        if (!c || c->_dead) continue;
+        if (!c || c->dead()) continue;
         if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }
@@ -171,7 +194,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : _components) {
-        if (!c || c->_dead) continue;
+        if (!c || c->dead()) continue;
         if (!includeInactive && !c->sceneObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }

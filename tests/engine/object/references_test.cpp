@@ -188,6 +188,34 @@ TEST(EventList, ACallMayEditTheListItRunsFrom) {
     EXPECT_EQ(list->calls.size(), 65u);
 }
 
+TEST(Templates, InstantiatePlacesTheObjectBeforeItsCreationHooks) {
+    struct Where : Component {
+        Vector3 seen{-1.0f};
+        Quaternion turned = Quat::Identity();
+        void OnCreate() override {
+            seen = transform().position();
+            turned = transform().rotation();
+        }
+    };
+    TestWorld w;
+    w.resources().RegisterTemplate("Prefabs/Where", [](SceneObject& root) {
+        root.transform().SetPosition({9, 9, 9});  // the asked-for placement wins over the recipe's
+        root.Add<Where>();
+    });
+    const Vector3 at(1, 2, 3);
+    const Quaternion turn = Quat::Euler(0, 90, 0);
+    SceneObject* built = w.Instantiate("Prefabs/Where", at, turn);
+    ASSERT_NE(built, nullptr);
+    SceneObject& clone = w.Instantiate(*built, Vector3(4, 5, 6), Quat::Identity());
+    for (auto [o, expected] : {std::pair{built, at}, std::pair{&clone, Vector3(4, 5, 6)}}) {
+        const Where* where = o->Get<Where>();
+        ASSERT_NE(where, nullptr);
+        EXPECT_TRUE(Approximately(where->seen, expected)) << o->name;
+        EXPECT_TRUE(Approximately(o->transform().position(), expected)) << o->name;
+    }
+    EXPECT_NEAR(Quat::Angle(built->Get<Where>()->turned, turn), 0.0f, 1e-3f);
+}
+
 TEST(Templates, InstantiateBuildsAFreshTreeAndCreatesAfterTheRecipe) {
     TestWorld w;
     int createdWithValue = -1;

@@ -44,6 +44,27 @@ TEST(Scenes, SingleLoadReplacesAtTheEndOfTheFrameAndKeepsKeptObjects) {
     EXPECT_TRUE(w.log().Contains("Scene 'Nowhere' couldn't be loaded"));
 }
 
+// A load asked for in a frame waits by name: scenes registered meanwhile move the registry.
+TEST(Scenes, AQueuedLoadSurvivesRegistrationsThatMoveTheRegistry) {
+    TestWorld w;
+    RegisterScenes(w.scenes());
+    w.scenes().LoadScene("First");
+    struct Loader : Component {
+        void OnFrame() override {
+            if (!world().scenes().LoadScene("Second")) return;
+            for (int i = 0; i < 100; ++i) world().scenes().Register("Filler" + std::to_string(i), -1, {});
+            // Registered again: its entry moves to the end of the list.
+            world().scenes().Register("Second", 1, [](Scene& scene) { scene.Create("second-again"); });
+            SetEnabled(false);
+        }
+    };
+    w.Find("first-root")->Add<Loader>();
+    EXPECT_TRUE(w.scenes().IsLoadQueued("Second") == false);
+    w.StepFrame();
+    EXPECT_NE(w.Find("second-again"), nullptr);
+    EXPECT_EQ(w.scenes().GetActiveScene()->name(), "Second");
+}
+
 TEST(Scenes, AdditiveLoadSitsBesideTheActiveScene) {
     TestWorld w;
     RegisterScenes(w.scenes());
