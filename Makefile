@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE  = cmake -G Ninja -Wno-dev
 
-.PHONY: deps play test bench fuzz format lint
+.PHONY: deps play test soak bench fuzz format lint
 
 deps:
 	@scripts/install-deps
@@ -17,6 +17,16 @@ test: deps
 	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The kernel's churn test at length, under the sanitizers: SOAK_SEEDS seeds of SOAK_OPS operations,
+# starting at SOAK_SEED_BASE (by default the current time, so each run tries new seeds; each is printed).
+SOAK_OPS  ?= 100000
+SOAK_SEEDS ?= 40
+soak: deps
+	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
+	@cmake --build build/test --target test_engine_scene -j $(JOBS)
+	OLVEX_CHURN_OPS=$(SOAK_OPS) OLVEX_CHURN_SEEDS=$(SOAK_SEEDS) OLVEX_CHURN_SEED_BASE=$${SOAK_SEED_BASE:-$$(date +%s)} \
+		build/test/tests/test_engine_scene --gtest_filter='KernelChurn.*'
 
 bench: deps
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
