@@ -1,4 +1,5 @@
-// The kernel's per-frame cost: hooks of many components, and many routines started and resumed.
+// The kernel's per-frame cost: hooks of many components, and many routines started and resumed; and
+// the cost of unloading a scene of many roots, which should grow linearly with them.
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/world.hpp"
@@ -51,5 +52,34 @@ void BM_StartAndResumeRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_StartAndResumeRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+struct Leaf : engine::Component {
+    int destroyed = 0;
+    void OnDestroy() override { ++destroyed; }
+};
+
+// A scene of N roots, each with one component, replaced by an empty scene: only the unload is timed.
+void BM_UnloadSceneOfRoots(benchmark::State& state) {
+    engine::World world(std::make_unique<engine::ManualClock>());
+    const int count = static_cast<int>(state.range(0));
+    world.scenes().Register("Roots", -1, [count](engine::Scene& scene) {
+        for (int i = 0; i < count; ++i) scene.Create("root").Add<Leaf>();
+    });
+    world.scenes().Register("Empty", -1, [](engine::Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Step();  // frees what the previous unload left
+        world.scenes().LoadScene("Roots");
+        state.ResumeTiming();
+        world.scenes().LoadScene("Empty");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_UnloadSceneOfRoots)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
