@@ -39,15 +39,12 @@ struct Graphics::Solid {
     FrameBuffer<ScreenVertex> vertices;
     FrameBuffer<float> depths;
     FrameBuffer<int> indices;
-    std::vector<uint32_t> triangleItem;   // the item of each triangle
-    std::vector<uint32_t> itemRank;       // items of one render queue and sorting order share a rank
-    std::vector<uint32_t> itemTriangles;  // the first triangle of each item
-    // Items whose depths overlap, of one rank; their triangles lie together in the arrays.
+    std::vector<uint32_t> triangleItem;  // the item of each triangle
+    // Items of one render queue and sorting order whose depths overlap: a run of the camera's order.
     struct Group {
         float nearest, farthest;
-        size_t first, end;  // triangles
-        uint32_t rank;
-        int items;
+        size_t first, end;
+        int queue, sortingOrder;
     };
     std::vector<Group> groups;
     std::vector<uint32_t> histogram;
@@ -450,22 +447,19 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     }
     _batchUsed = 0;
     if (!makeTriangles) return;
-    // Solid geometry comes first in the order; it is gathered whole, then sorted and batched.
-    _solid->Clear();
-    _solid->itemRank.resize(_items.size());
-    _solid->itemTriangles.resize(_items.size());
-    size_t next = 0;
-    uint32_t rank = 0;
-    for (; next < _order.size() && _order[next].queue <= kLastSolidQueue; ++next) {
-        const SortKey& k = _order[next];
-        if (next > 0 &&
-            (k.queue != _order[next - 1].queue || k.sortingOrder != _order[next - 1].sortingOrder))
-            ++rank;
-        _solid->itemRank[k.index] = rank;
-        AddSolid(k.index, vp * _items[k.index].matrix, width, height);
+    // Solid geometry comes first in the order. Items whose depths overlap (a ground and what stands
+    // on it) are drawn together, triangle by triangle far to near; an item alone goes over whole.
+    size_t solidEnd = 0;
+    while (solidEnd < _order.size() && _order[solidEnd].queue <= kLastSolidQueue) ++solidEnd;
+    GroupSolids(solidEnd);
+    for (const Solid::Group& g : _solid->groups) {
+        if (g.end - g.first == 1) {
+            AddSolid(_items[_order[g.first].index], vp, width, height);
+        } else {
+            AddSolidGroup(g.first, g.end, vp, width, height);
+        }
     }
-    BatchSolids(next);
-    for (; next < _order.size(); ++next) {
+    for (size_t next = solidEnd; next < _order.size(); ++next) {
         const Item& it = _items[_order[next].index];
         AddToBatches(it, vp * it.matrix, width, height);
     }
@@ -549,22 +543,21 @@ Color32 Tinted(Color32 c, const Vector3& t) {
 
 void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height) {
     Rect rect;
-    ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
+    const bool onScreen =
+        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
     const Shader& shader = *item.material->shader();
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
     Batch& batch = BatchFor(item, rect, false, [&](const BatchKey& k) {
         return k.material == item.material && k.texture == texture;
     });
-    Project(item, mvp, width, height, batch.vertices, batch.indices, nullptr);
+    Project(item, mvp, width, height, !onScreen, batch.vertices, batch.indices, nullptr);
 }
 
-void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height,
+void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height, bool needsClip,
                        FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
                        FrameBuffer<float>* depths) {
     const Mesh& mesh = *item.mesh;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
-    Rect rect;
-    const bool needsClip = !ScreenBox(mesh.bounds(), mvp, W, H, rect);
 
     const Shader& shader = *item.material->shader();
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
@@ -709,15 +702,54 @@ Vector3 Graphics::LightTint(const Item& item) const {
     return glm::max(tint, Vector3(0.0f));
 }
 
-void Graphics::AddSolid(uint32_t itemIndex, const Matrix4x4& mvp, int width, int height) {
-    Solid& s = *_solid;
-    s.itemTriangles[itemIndex] = static_cast<uint32_t>(s.indices.size() / 3);
-    Project(_items[itemIndex], mvp, width, height, s.vertices, s.indices, &s.depths);
-    s.triangleItem.resize(s.indices.size() / 3, itemIndex);
+void Graphics::GroupSolids(size_t count) {
+    // Items come far to near by their centres; one whose depths overlap the group before it joins it,
+    // and groups it then reaches merge too.
+    auto& groups = _solid->groups;
+    groups.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const Item& it = _items[_order[i].index];
+        Solid::Group g{
+            it.depth - it.depthExtent, it.depth + it.depthExtent, i, i + 1, it.queue, it.sortingOrder};
+        while (!groups.empty() && groups.back().queue == g.queue &&
+               groups.back().sortingOrder == g.sortingOrder && groups.back().nearest <= g.farthest &&
+               g.nearest <= groups.back().farthest) {
+            const Solid::Group& back = groups.back();
+            g.nearest = std::min(g.nearest, back.nearest);
+            g.farthest = std::max(g.farthest, back.farthest);
+            g.first = back.first;
+            groups.pop_back();
+        }
+        groups.push_back(g);
+    }
 }
 
-void Graphics::BatchSolids(size_t solidItems) {
+void Graphics::AddSolid(const Item& item, const Matrix4x4& vp, int width, int height) {
+    const Matrix4x4 mvp = vp * item.matrix;
+    Rect rect;
+    const bool onScreen =
+        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
+    const Shader& shader = *item.material->shader();
+    const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
+    Batch& batch = BatchFor(item, rect, true, [&](const BatchKey& k) {
+        return !k.material && k.texture == texture && k.blend == shader.blend;
+    });
+    Project(item, mvp, width, height, !onScreen, batch.vertices, batch.indices, &batch.depths);
+}
+
+void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int width, int height) {
     Solid& s = *_solid;
+    s.Clear();
+    for (size_t i = first; i < end; ++i) {
+        const uint32_t index = _order[i].index;
+        const Item& item = _items[index];
+        const Matrix4x4 mvp = vp * item.matrix;
+        Rect rect;
+        const bool onScreen =
+            ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
+        Project(item, mvp, width, height, !onScreen, s.vertices, s.indices, &s.depths);
+        s.triangleItem.resize(s.indices.size() / 3, index);
+    }
     const size_t count = s.indices.size() / 3;
     if (count == 0) return;
     const int* idx = s.indices.data();
@@ -725,47 +757,16 @@ void Graphics::BatchSolids(size_t solidItems) {
     const ScreenVertex* v = s.vertices.data();
     s.keys.resize(count);
     s.scratch.resize(count);
-    // Items come far to near by their centres. Those whose depths overlap (a ground and what stands
-    // on it) form a group whose triangles are sorted far to near; an item alone keeps its order.
-    s.groups.clear();
-    bool sorted = false;
-    for (size_t i = 0; i < solidItems; ++i) {
-        const uint32_t index = _order[i].index;
-        const Item& it = _items[index];
-        const size_t first = s.itemTriangles[index];
-        const size_t end = i + 1 < solidItems ? s.itemTriangles[_order[i + 1].index] : count;
-        if (first == end) continue;
-        Solid::Group g{
-            it.depth - it.depthExtent, it.depth + it.depthExtent, first, end, s.itemRank[index], 1};
-        while (!s.groups.empty() && s.groups.back().rank == g.rank && s.groups.back().nearest <= g.farthest &&
-               g.nearest <= s.groups.back().farthest) {
-            const Solid::Group& back = s.groups.back();
-            g = {std::min(g.nearest, back.nearest),
-                 std::max(g.farthest, back.farthest),
-                 back.first,
-                 g.end,
-                 g.rank,
-                 g.items + back.items};
-            s.groups.pop_back();
-        }
-        s.groups.push_back(g);
+    for (size_t t = 0; t < count; ++t) {
+        const float centre = (z[idx[3 * t]] + z[idx[3 * t + 1]] + z[idx[3 * t + 2]]) * (1.0f / 3.0f);
+        s.keys[t] = {~SortableBits(centre), static_cast<uint32_t>(t)};
     }
-    for (const Solid::Group& g : s.groups) {
-        if (g.items < 2) continue;
-        for (size_t t = g.first; t < g.end; ++t) {
-            const float centre = (z[idx[3 * t]] + z[idx[3 * t + 1]] + z[idx[3 * t + 2]]) * (1.0f / 3.0f);
-            s.keys[t] = {~SortableBits(centre), static_cast<uint32_t>(t)};
-        }
-        sorted = true;
-        RadixSort(s.keys.data() + g.first, s.scratch.data() + g.first, g.end - g.first, s.histogram);
-    }
+    RadixSort(s.keys.data(), s.scratch.data(), count, s.histogram);
 
     // Solid triangles batch by texture and blend alone (their colour is in the vertices), joining an
     // earlier batch only past batches they do not overlap, so the far-to-near order holds on screen.
-    if (sorted) {
-        s.placedBatch.assign(s.vertices.size(), -1);
-        s.placedIndex.resize(s.vertices.size());
-    }
+    s.placedBatch.assign(s.vertices.size(), -1);
+    s.placedIndex.resize(s.vertices.size());
     // Runs of triangles for the newest batch skip the search; their extent is added when the run ends.
     int current = -1;
     const Texture* currentTexture = nullptr;
@@ -779,8 +780,12 @@ void Graphics::BatchSolids(size_t solidItems) {
         rx0 = ry0 = 1e30f;
         rx1 = ry1 = -1e30f;
     };
-    // The batch for triangles of `it` covering the given extent.
-    auto batchFor = [&](const Item& it, float x0, float y0, float x1, float y1) -> Batch& {
+    for (const Solid::Key& key : s.keys) {
+        const Item& it = _items[s.triangleItem[key.triangle]];
+        const int* tri = idx + 3 * static_cast<size_t>(key.triangle);
+        const Vector2 &p0 = v[tri[0]].position, &p1 = v[tri[1]].position, &p2 = v[tri[2]].position;
+        const float x0 = std::min({p0.x, p1.x, p2.x}), y0 = std::min({p0.y, p1.y, p2.y});
+        const float x1 = std::max({p0.x, p1.x, p2.x}), y1 = std::max({p0.y, p1.y, p2.y});
         const Shader& shader = *it.material->shader();
         const Texture* texture = shader.shading == ShadingMode::Textured ? it.texture : nullptr;
         if (current != _batchUsed - 1 || current < 0 || texture != currentTexture ||
@@ -799,51 +804,17 @@ void Graphics::BatchSolids(size_t solidItems) {
             rx1 = std::max(rx1, x1);
             ry1 = std::max(ry1, y1);
         }
-        return _batches[static_cast<size_t>(current)];
-    };
-    for (const Solid::Group& g : s.groups) {
-        if (g.items == 1) {
-            // An item alone: its vertices and triangles go over as they are.
-            const Item& it = _items[s.triangleItem[g.first]];
-            const int v0 = idx[3 * g.first];
-            int v1 = v0;
-            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) v1 = std::max(v1, idx[i]);
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-            int lo = v0;
-            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) lo = std::min(lo, idx[i]);
-            for (int i = lo; i <= v1; ++i) {
-                x0 = std::min(x0, v[i].position.x);
-                y0 = std::min(y0, v[i].position.y);
-                x1 = std::max(x1, v[i].position.x);
-                y1 = std::max(y1, v[i].position.y);
+        Batch& batch = _batches[static_cast<size_t>(current)];
+        int* out = batch.indices.Grow(3);
+        for (int c = 0; c < 3; ++c) {
+            const auto vi = static_cast<size_t>(tri[c]);
+            if (s.placedBatch[vi] != current) {
+                s.placedBatch[vi] = current;
+                s.placedIndex[vi] = static_cast<int>(batch.vertices.size());
+                batch.vertices.push_back(v[vi]);
+                batch.depths.push_back(z[vi]);
             }
-            Batch& batch = batchFor(it, x0, y0, x1, y1);
-            const int offset = static_cast<int>(batch.vertices.size()) - lo;
-            const auto n = static_cast<size_t>(v1 - lo + 1);
-            std::copy(v + lo, v + v1 + 1, batch.vertices.Grow(n));
-            std::copy(z + lo, z + v1 + 1, batch.depths.Grow(n));
-            int* out = batch.indices.Grow(3 * (g.end - g.first));
-            for (size_t i = 3 * g.first; i < 3 * g.end; ++i) *out++ = idx[i] + offset;
-            continue;
-        }
-        for (size_t k = g.first; k < g.end; ++k) {
-            const uint32_t t = s.keys[k].triangle;
-            const Item& it = _items[s.triangleItem[t]];
-            const int* tri = idx + 3 * static_cast<size_t>(t);
-            const Vector2 &p0 = v[tri[0]].position, &p1 = v[tri[1]].position, &p2 = v[tri[2]].position;
-            Batch& batch = batchFor(it, std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}),
-                                    std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}));
-            int* out = batch.indices.Grow(3);
-            for (int c = 0; c < 3; ++c) {
-                const auto vi = static_cast<size_t>(tri[c]);
-                if (s.placedBatch[vi] != current) {
-                    s.placedBatch[vi] = current;
-                    s.placedIndex[vi] = static_cast<int>(batch.vertices.size());
-                    batch.vertices.push_back(v[vi]);
-                    batch.depths.push_back(z[vi]);
-                }
-                out[c] = s.placedIndex[vi];
-            }
+            out[c] = s.placedIndex[vi];
         }
     }
     endRun();

@@ -168,14 +168,20 @@ private:
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
     void AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height);
-    // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped;
-    // depths too when asked for.
-    void Project(const Item& item, const Matrix4x4& mvp, int width, int height,
+    // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped and,
+    // when `needsClip` (its box reaches behind the near plane), cut at the near plane; depths too
+    // when asked for.
+    void Project(const Item& item, const Matrix4x4& mvp, int width, int height, bool needsClip,
                  FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices, FrameBuffer<float>* depths);
     // How the point lights in range scale the colours of `item`.
     Vector3 LightTint(const Item& item) const;
-    void AddSolid(uint32_t itemIndex, const Matrix4x4& mvp, int width, int height);
-    void BatchSolids(size_t solidItems);
+    // Splits the first `count` items of the order (solid geometry) into groups of overlapping depth.
+    void GroupSolids(size_t count);
+    // An item alone in its depths, drawn whole.
+    void AddSolid(const Item& item, const Matrix4x4& viewProjection, int width, int height);
+    // Items `first` to `end` of the order, of overlapping depths: their triangles sorted far to near
+    // together.
+    void AddSolidGroup(size_t first, size_t end, const Matrix4x4& viewProjection, int width, int height);
     Batch& NewBatch(const Item& item);
     // The batch `item` joins over `rect`: the latest one `match` accepts, unless a batch after it
     // overlaps the rectangle; else a new one (keyed by texture and blend alone when `solid`).
