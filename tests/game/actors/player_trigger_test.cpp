@@ -183,7 +183,9 @@ TEST(PlayerMessengerTrigger, PublishesOnEntryAndSwitchesItselfOffWhenSingleFire)
             s.MoveTo(kOutside);
         }
         EXPECT_EQ(static_cast<int>(heard.size()), c.published) << c.name;
-        if (!heard.empty()) EXPECT_EQ(heard.front(), "Open from the trigger") << c.name;
+        if (!heard.empty()) {
+            EXPECT_EQ(heard.front(), "Open from the trigger") << c.name;
+        }
         EXPECT_EQ(s.zoneObject.activeSelf(), c.stillSwitched) << c.name;
     }
 }

@@ -88,8 +88,12 @@ TEST_F(BillboardTest, AxisFlagsTurnOnlyTheChosenAnglesTowardTheCamera) {
         world.StepFrame();
         if (c.backFacesCamera) ExpectSameDirection(-b.transform().forward(), ToCamera(b));
         Vector3 e = b.transform().eulerAngles();
-        if (!std::isnan(c.pitch)) EXPECT_LT(AngleDiff(e.x, c.pitch), 0.01f) << e.x;
-        if (!std::isnan(c.yaw)) EXPECT_LT(AngleDiff(e.y, c.yaw), 0.01f) << e.y;
+        if (!std::isnan(c.pitch)) {
+            EXPECT_LT(AngleDiff(e.x, c.pitch), 0.01f) << e.x;
+        }
+        if (!std::isnan(c.yaw)) {
+            EXPECT_LT(AngleDiff(e.y, c.yaw), 0.01f) << e.y;
+        }
         EXPECT_LT(AngleDiff(e.z, 0), 0.01f);
         world.Destroy(b.sceneObject());
     }
