@@ -1,12 +1,12 @@
 #include "engine/platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/object/log.hpp"
 
@@ -26,10 +26,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-void LogFailure(const std::filesystem::path& path, const char* what) {
-    Log::Error("Could not write " + path.string() + " (" + what + "): " + std::strerror(errno));
-}
-
 // Makes the rename itself durable; without it a power cut can bring the old name back.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -38,27 +34,40 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
-
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+// A name no other write of this process or of another one uses at the same time.
+std::filesystem::path NextTemporaryPath(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> counter{0};
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
     return temp;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, WriteStep stopBefore) {
-    const std::filesystem::path temp = TemporaryPathFor(path);
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, WriteStep stopBefore,
+                         std::string* error) {
+    const std::filesystem::path temp = NextTemporaryPath(path);
+    auto fail = [&](const char* what, int code) {
+        std::string line = "Could not write " + path.string() + " (" + what + "): " + std::strerror(code);
+        if (error)
+            *error = std::move(line);
+        else
+            Log::Error(line);
+        return false;
+    };
     if (stopBefore == WriteStep::OpenTemporary) return false;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogFailure(path, "open");
-        return false;
-    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("open", errno);
     auto abandon = [&](const char* what) {
-        if (what) LogFailure(path, what);
+        int code = errno;
         ::close(fd);
-        if (what) ::unlink(temp.c_str());
-        return false;
+        if (!what) return false;  // a crash leaves the temporary file behind
+        ::unlink(temp.c_str());
+        return fail(what, code);
     };
     size_t half = content.size() / 2;
     if (stopBefore == WriteStep::WriteFirstHalf) return abandon(nullptr);
@@ -69,36 +78,97 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     if (::fsync(fd) != 0) return abandon("flush");
     if (stopBefore == WriteStep::Close) return abandon(nullptr);
     if (::close(fd) != 0) {
-        LogFailure(path, "close");
+        int code = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("close", code);
     }
     if (stopBefore == WriteStep::Rename) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        LogFailure(path, "rename");
+        int code = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("rename", code);
     }
     if (stopBefore == WriteStep::SyncFolder) return true;
     SyncFolder(path.parent_path());
     return true;
 }
 
+FileRead ReadFile(const std::filesystem::path& path) {
+    FileRead result;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        // Nothing there, or a plain file where a folder on the way should be: no file either way.
+        if (errno == ENOENT || errno == ENOTDIR) return result;
+        result.state = FileRead::State::Unreadable;
+        result.error = std::strerror(errno);
+        return result;
+    }
+    result.state = FileRead::State::Unreadable;
+    // Opened without following a link that leads nowhere, and never blocking on a pipe.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.error = S_ISDIR(st.st_mode) ? "a folder is in its place" : "not a plain file";
+        ::close(fd);
+        return result;
+    }
+    std::string text;
+    if (st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = std::strerror(errno);
+            ::close(fd);
+            return result;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    result.state = FileRead::State::Read;
+    result.text = std::move(text);
+    return result;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    FileRead read = ReadFile(path);
+    if (read.unreadable()) Log::Error("Could not read " + path.string() + ": " + read.error);
+    if (read.state != FileRead::State::Read) return std::nullopt;
+    return std::move(read.text);
+}
+
+bool IsTemporaryName(const std::filesystem::path& candidate) {
+    // "<target>.tmp.<pid>.<n>": two numbers after ".tmp", and a target name before it.
+    std::string name = candidate.filename().string();
+    std::string_view rest = name;
+    auto lastPart = [&rest]() -> std::string_view {
+        size_t dot = rest.rfind('.');
+        if (dot == std::string_view::npos) return {};
+        std::string_view part = rest.substr(dot + 1);
+        rest = rest.substr(0, dot);
+        return part;
+    };
+    if (!AllDigits(lastPart()) || !AllDigits(lastPart())) return false;
+    return rest.size() > 4 && rest.ends_with(".tmp");
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not read " + path.string() + ": " + std::strerror(errno));
-        return std::nullopt;
+    int removed = 0;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsTemporaryName(it->path())) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("Could not read " + path.string());
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    return removed;
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // Whole-file reads and crash-safe whole-file writes. A write goes to a temporary file beside the
 // target, is flushed to the device, and is renamed over the target, so a crash or a kill at any
 // moment leaves either the old or the new content under the target's name, never a mix.
+//
+// Temporary files are named "<target>.tmp.<pid>.<n>", so two writers never share one, and a
+// program that holds its data folder alone can remove those a killed run left behind.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,15 +25,33 @@ enum class WriteStep {
     SyncFolder
 };
 
-// Writes `content` to `path` atomically; false (with an error line) on failure. `stopBefore`
+// Writes `content` to `path` atomically; false on failure. The failure is logged, or, when `error`
+// is given, described there instead (for callers that log a repeated failure once). `stopBefore`
 // abandons the write just before that step, as a crash would (the temporary file stays behind).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         WriteStep stopBefore = WriteStep::None);
+                         WriteStep stopBefore = WriteStep::None, std::string* error = nullptr);
+
+// What a read found. A file that is there but cannot be read (no permission, a folder or a device
+// in its place, a link that leads nowhere, an I/O error) is not a missing file: callers that would
+// replace a missing file must leave such a one alone.
+struct FileRead {
+    enum class State { Missing, Read, Unreadable };
+    State state = State::Missing;
+    std::string text;   // the whole file when Read
+    std::string error;  // why it could not be read when Unreadable
+
+    bool unreadable() const { return state == State::Unreadable; }
+};
+FileRead ReadFile(const std::filesystem::path& path);
 
 // The whole file, or nothing when it does not exist or cannot be read (the latter is logged).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// The name of the temporary file a write to `path` uses.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+// Whether `candidate` is a temporary file of a write to some file in its folder.
+bool IsTemporaryName(const std::filesystem::path& candidate);
+// Removes the temporary files under `folder` (its subfolders included, links not followed) and
+// returns how many went. Only for a program that holds the folder alone: another writer's file in
+// flight would go too.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace engine

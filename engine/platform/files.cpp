@@ -3,11 +3,21 @@
 #include <cstdlib>
 
 #include "engine/object/log.hpp"
-#include "engine/platform/atomic_file.hpp"
 
 namespace engine {
 
-Files::Files(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+namespace {
+// A relative folder would be taken again against itself wherever a path under it is resolved.
+std::filesystem::path Absolute(const std::filesystem::path& folder) {
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(folder, ec);
+    return ec ? folder : absolute.lexically_normal();
+}
+}  // namespace
+
+Files::Files(std::filesystem::path dataFolder) : _dataFolder(Absolute(dataFolder)) {}
+
+void Files::SetDataFolder(std::filesystem::path folder) { _dataFolder = Absolute(folder); }
 
 std::filesystem::path Files::DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -45,10 +55,22 @@ std::optional<std::string> Files::ReadText(const std::filesystem::path& file) co
     return ReadWholeFile(Resolve(file));
 }
 
-bool Files::WriteText(const std::filesystem::path& file, std::string_view text) const {
+FileRead Files::Read(const std::filesystem::path& file) const { return ReadFile(Resolve(file)); }
+
+bool Files::WriteText(const std::filesystem::path& file, std::string_view text, std::string* error) const {
     auto full = Resolve(file);
-    if (!CreateFolder(full.parent_path())) return false;
-    return WriteFileAtomically(full, text);
+    std::error_code ec;
+    std::filesystem::create_directories(full.parent_path(), ec);
+    if (!std::filesystem::is_directory(full.parent_path())) {
+        std::string line = "Could not create folder " + full.parent_path().string() + ": " +
+                           (ec ? ec.message() : std::string("not a folder"));
+        if (error)
+            *error = std::move(line);
+        else
+            Log::Error(line);
+        return false;
+    }
+    return WriteFileAtomically(full, text, WriteStep::None, error);
 }
 
 bool Files::Delete(const std::filesystem::path& file) const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/atomic_file.hpp"
+
 namespace engine {
 
 class Files {
@@ -16,7 +18,8 @@ public:
     static std::filesystem::path DefaultDataFolder();
 
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
-    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
+    // A relative folder is made absolute against the working folder, once, here.
+    void SetDataFolder(std::filesystem::path folder);
     // `path` made absolute against the data folder.
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
 
@@ -26,8 +29,12 @@ public:
     bool FileExists(const std::filesystem::path& file) const;
     // The whole text, or nothing when the file is missing or unreadable (the latter is logged).
     std::optional<std::string> ReadText(const std::filesystem::path& file) const;
-    // Replaces the file whole, atomically, creating its folder when missing.
-    bool WriteText(const std::filesystem::path& file, std::string_view text) const;
+    // The whole text, or why there is none: missing, or there but unreadable (nothing logged).
+    FileRead Read(const std::filesystem::path& file) const;
+    // Replaces the file whole, atomically, creating its folder when missing. A failure is logged,
+    // or described in `error` when given.
+    bool WriteText(const std::filesystem::path& file, std::string_view text,
+                   std::string* error = nullptr) const;
     // True when the file is gone afterwards (also when it never existed).
     bool Delete(const std::filesystem::path& file) const;
 

@@ -47,7 +47,8 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     for (int i = 1;; ++i) {
         std::filesystem::path p = file;
         p += i == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(i);
-        if (!std::filesystem::exists(p, ec)) return p;
+        // A link that leads nowhere is something there too: a rename would replace it.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
     }
 }
 
@@ -58,15 +59,22 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Load() {
-    auto text = ReadWholeFile(_file);
-    if (!text || FromText(*text)) return;
+    FileRead read = ReadFile(_file);
+    if (read.unreadable()) {
+        _handsOff = "it could not be read at start (" + read.error + ")";
+        Log::Error("Player preferences in " + _file.string() + " cannot be read (" + read.error +
+                   "); starting empty, and the file is left as it is: nothing is saved over it this run");
+        return;
+    }
+    if (read.state == FileRead::State::Missing || FromText(read.text)) return;
     _values.clear();
     std::error_code ec;
     auto aside = AsideName(_file);
     std::filesystem::rename(_file, aside, ec);
     if (ec) {
+        _handsOff = "it is damaged and could not be kept aside (" + ec.message() + ")";
         Log::Error("Player preferences in " + _file.string() + " are damaged and could not be kept aside (" +
-                   ec.message() + "); starting empty");
+                   ec.message() + "); starting empty, and nothing is saved over the file this run");
     } else {
         Log::Error("Player preferences in " + _file.string() + " are damaged; kept as " + aside.string() +
                    "; starting empty");
@@ -124,10 +132,18 @@ void PreferenceStore::DeleteAll() {
     _dirty = true;
 }
 
-bool PreferenceStore::Save() {
+bool PreferenceStore::Save(std::string* error) {
+    if (!_handsOff.empty()) {
+        std::string line = "Player preferences not saved to " + _file.string() + ": " + _handsOff;
+        if (error)
+            *error = std::move(line);
+        else
+            Log::Error(line);
+        return false;
+    }
     std::error_code ec;
     if (!_file.parent_path().empty()) std::filesystem::create_directories(_file.parent_path(), ec);
-    if (!WriteFileAtomically(_file, ToText())) return false;
+    if (!WriteFileAtomically(_file, ToText(), WriteStep::None, error)) return false;
     _dirty = false;
     return true;
 }

@@ -2,7 +2,9 @@
 // The player-preference store: integers, floats and strings by key, kept in one file of the data
 // folder. Changes live in memory until Save(), which replaces the file atomically, so a crash
 // during a save leaves the old or the new preferences. A damaged file is logged, kept aside under
-// another name for inspection, and read as an empty store.
+// another name for inspection, and read as an empty store. A file that is there but cannot be read
+// (or a damaged one that cannot be moved aside) is logged and left alone: the store starts empty and
+// refuses to save over it for the rest of the run.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,8 +32,11 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes the store to its file; false (and an error line) when it could not.
-    bool Save();
+    // Writes the store to its file; false when it could not, with an error line, or with the reason
+    // in `error` when given.
+    bool Save(std::string* error = nullptr);
+    // Why the file is left alone this run; empty when saves may replace it.
+    const std::string& handsOff() const { return _handsOff; }
     // Changes not yet saved.
     bool dirty() const { return _dirty; }
     const std::filesystem::path& file() const { return _file; }
@@ -47,6 +52,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
+    std::string _handsOff;
 };
 
 }  // namespace engine

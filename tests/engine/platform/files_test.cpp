@@ -26,7 +26,8 @@ TEST(Files, RelativePathsLiveInTheDataFolderAndWholeFilesRoundTrip) {
     ASSERT_TRUE(files.WriteText("deep/x.txt", "first"));  // creates the missing folder
     ASSERT_TRUE(files.WriteText("deep/x.txt", std::string("second\0bytes", 12)));
     EXPECT_EQ(files.ReadText("deep/x.txt"), std::string("second\0bytes", 12));
-    EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(temp / "data/deep/x.txt")));
+    for (const auto& entry : std::filesystem::directory_iterator(temp / "data/deep"))
+        EXPECT_FALSE(IsTemporaryName(entry.path())) << entry.path();
 
     EXPECT_TRUE(files.Delete("deep/x.txt"));
     EXPECT_FALSE(files.FileExists("deep/x.txt"));

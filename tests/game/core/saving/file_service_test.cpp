@@ -140,9 +140,17 @@ TEST_F(FileServiceTest, AndroidSaveKilledBetweenWriteAndRenameKeepsTheOldText) {
     // The process dies after writing the new text to its temporary file, before the rename.
     ASSERT_FALSE(
         engine::WriteFileAtomically(folder() / "saveData", "{\"new\":tr", engine::WriteStep::Rename));
-    ASSERT_TRUE(fs::exists(engine::TemporaryPathFor(folder() / "saveData")));
+    auto temporaries = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(folder())) n += engine::IsTemporaryName(entry.path());
+        return n;
+    };
+    ASSERT_EQ(temporaries(), 1);
 
-    // The next start reads the old text whole, and its first save replaces it whole.
+    // The next start removes what the killed run left, reads the old text whole, and its first save
+    // replaces it whole.
+    EXPECT_EQ(engine::RemoveStaleTemporaries(platform.files().dataFolder()), 1);
+    EXPECT_EQ(temporaries(), 0);
     FileService::ResetForTests();
     FileService& restarted = FileService::instance();
     EXPECT_EQ(ReadKey(restarted, "saveData"), "{\"old\":true}");
