@@ -1,6 +1,7 @@
 #include "engine/platform/platform.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,8 +105,22 @@ ThreadPool& Platform::threadPool() {
 }
 
 WebClient& Platform::web() {
-    if (!_web) _web = std::make_unique<WebClient>(_mainThread);
+    if (!_web) _web = std::make_unique<WebClient>(_mainThread, MaxResponseBytes());
     return *_web;
+}
+
+size_t Platform::MaxResponseBytes() const {
+    std::string text = Setting(kMaxResponseBytesSetting, std::to_string(WebClient::kDefaultMaxBodyBytes));
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || n == 0 || text[0] == '-') {
+        Log::Warning(std::string("Setting ") + kMaxResponseBytesSetting +
+                     " takes a whole number of bytes, not '" + text + "'; using " +
+                     std::to_string(WebClient::kDefaultMaxBodyBytes));
+        return WebClient::kDefaultMaxBodyBytes;
+    }
+    return static_cast<size_t>(n);
 }
 
 PermissionService& Platform::permissions() {

@@ -60,6 +60,9 @@ public:
     MainThreadQueue& mainThread() { return _mainThread; }
     ThreadPool& threadPool();
     WebClient& web();
+    // The largest HTTP response body taken, from the setting (default 64 MiB).
+    static constexpr const char* kMaxResponseBytesSetting = "httpMaxBodyBytes";
+    size_t MaxResponseBytes() const;
 
     // --- the phone's services --------------------------------------------------------------------
     PermissionService& permissions();

@@ -28,8 +28,19 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// A header from outside input must not be able to end its line and start another.
-bool IsCleanHeaderText(std::string_view s) { return s.find_first_of("\r\n") == std::string_view::npos; }
+// A header value from outside input must not be able to end its line and start another, nor cut
+// the line short.
+bool IsCleanHeaderText(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// A header name is a token: letters, digits and a few marks, nothing that separates or ends it.
+bool IsToken(std::string_view s) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || marks.find(c) != std::string_view::npos;
+    });
+}
 
 HttpError ErrorFor(CURLcode code) {
     switch (code) {
@@ -52,6 +63,8 @@ HttpError ErrorFor(CURLcode code) {
         case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT:
             return HttpError::BadRequest;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpError::TooLarge;
         default:
             return HttpError::Other;
     }
@@ -80,6 +93,8 @@ std::string_view HttpErrorName(HttpError error) {
             return "BadRequest";
         case HttpError::Cancelled:
             return "Cancelled";
+        case HttpError::TooLarge:
+            return "TooLarge";
         case HttpError::Other:
             return "Other";
     }
@@ -137,6 +152,8 @@ struct WebClient::Impl {
         HttpResponse response;
         CURL* easy = nullptr;
         curl_slist* headerList = nullptr;
+        size_t maxBodyBytes = 0;
+        bool overLimit = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
         ~Transfer() {
             if (easy) curl_easy_cleanup(easy);
@@ -144,9 +161,10 @@ struct WebClient::Impl {
         }
     };
 
-    explicit Impl(MainThreadQueue& queue) : mainThread(queue) {}
+    Impl(MainThreadQueue& queue, size_t maxBody) : mainThread(queue), maxBodyBytes(maxBody) {}
 
     MainThreadQueue& mainThread;
+    const size_t maxBodyBytes;
     mutable std::mutex mutex;
     std::vector<std::unique_ptr<Transfer>> incoming;  // guarded by mutex
     std::vector<std::unique_ptr<Transfer>> active;    // the thread's own
@@ -170,8 +188,16 @@ struct WebClient::Impl {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-        static_cast<Transfer*>(user)->response.body.append(data, size * count);
-        return size * count;
+        auto& t = *static_cast<Transfer*>(user);
+        size_t n = size * count;
+        if (n > t.maxBodyBytes - std::min(t.maxBodyBytes, t.response.body.size())) {
+            // Freed now, not when the caller lets go of the response.
+            t.overLimit = true;
+            std::string().swap(t.response.body);
+            return 0;  // any other count than n ends the transfer
+        }
+        t.response.body.append(data, n);
+        return n;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -199,14 +225,19 @@ struct WebClient::Impl {
 
     // Builds the easy handle; false with the reason in the response when the request is unusable.
     bool Prepare(Transfer& t) {
+        if (!IsAllowedMethod(t.request.method)) {
+            t.response.error = HttpError::BadRequest;
+            t.response.errorText = "method \"" + t.request.method + "\" is not one the client sends";
+            return false;
+        }
         for (auto& [name, value] : t.request.headers) {
-            if (name.empty() || !IsCleanHeaderText(name) || !IsCleanHeaderText(value) ||
-                name.find(':') != std::string::npos) {
+            if (!IsToken(name) || !IsCleanHeaderText(value)) {
                 t.response.error = HttpError::BadRequest;
                 t.response.errorText = "header \"" + name + "\" is not a single header line";
                 return false;
             }
         }
+        t.maxBodyBytes = maxBodyBytes;
         t.easy = curl_easy_init();
         if (!t.easy) {
             t.response.error = HttpError::Other;
@@ -218,6 +249,14 @@ struct WebClient::Impl {
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, t.request.timeoutMs)));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(std::max(1, t.request.connectTimeoutMs)));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT,
+                         static_cast<long>(std::max(1, t.request.lowSpeedBytesPerSecond)));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(std::max(1, t.request.lowSpeedSeconds)));
+        // A declared length past the limit fails before any of the body arrives.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
@@ -340,7 +379,14 @@ struct WebClient::Impl {
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
                 t->response.status = static_cast<int>(status);
                 std::string text = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);
-                Finish(*t, ErrorFor(result), result == CURLE_OK ? std::string() : text);
+                HttpError error = ErrorFor(result);
+                if (t->overLimit || error == HttpError::TooLarge) {
+                    error = HttpError::TooLarge;
+                    text =
+                        "the response body is over the limit of " + std::to_string(maxBodyBytes) + " bytes";
+                    std::string().swap(t->response.body);
+                }
+                Finish(*t, error, result == CURLE_OK ? std::string() : text);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
@@ -352,7 +398,10 @@ struct WebClient::Impl {
     }
 };
 
-WebClient::WebClient(MainThreadQueue& mainThread) : _impl(std::make_unique<Impl>(mainThread)) {}
+WebClient::WebClient(MainThreadQueue& mainThread, size_t maxBodyBytes)
+    : _impl(std::make_unique<Impl>(mainThread, maxBodyBytes)) {}
+
+bool WebClient::IsAllowedMethod(std::string_view method) { return method == "GET" || method == "POST"; }
 
 WebClient::~WebClient() = default;
 

@@ -4,6 +4,12 @@
 // whose response can also be delivered to the main thread through the main-thread queue. TLS
 // peers are verified, redirects are not followed, and bodies are never decompressed here (callers
 // that ask for gzip decompress it themselves).
+//
+// A peer cannot make the client hold more than its body limit, nor keep a connection open without
+// sending: a body past the limit fails the request (its memory freed at once), and a connect that
+// takes too long or a transfer that stalls fails it too, besides the total time-out. Only the
+// methods the game uses are sent, and header names must be tokens, so outside text cannot change
+// the request line or add headers.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -28,7 +34,11 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     std::string body;
-    int timeoutMs = 30000;
+    int timeoutMs = 30000;         // the whole exchange
+    int connectTimeoutMs = 10000;  // reaching the peer
+    // Slower than this many bytes a second for that many seconds, and the exchange fails.
+    int lowSpeedBytesPerSecond = 64;
+    int lowSpeedSeconds = 20;
 
     static HttpRequest Get(std::string url, HttpHeaders headers = {});
     static HttpRequest Post(std::string url, std::string body, HttpHeaders headers = {});
@@ -36,7 +46,17 @@ struct HttpRequest {
 
 // How an exchange failed. An answer with an error status is not a failure of the exchange: it
 // arrives as `None` with that status.
-enum class HttpError { None, Timeout, ConnectionFailed, HostNotFound, Tls, BadRequest, Cancelled, Other };
+enum class HttpError {
+    None,
+    Timeout,
+    ConnectionFailed,
+    HostNotFound,
+    Tls,
+    BadRequest,
+    Cancelled,
+    TooLarge,
+    Other
+};
 std::string_view HttpErrorName(HttpError error);
 
 struct HttpResponse {
@@ -77,7 +97,12 @@ public:
     using MainThreadCallback = std::function<void(const HttpResponse&)>;
     using ThreadCallback = std::function<void(const HttpResponse&)>;
 
-    explicit WebClient(MainThreadQueue& mainThread);
+    static constexpr size_t kDefaultMaxBodyBytes = 64u * 1024u * 1024u;
+    // The methods a request may have.
+    static bool IsAllowedMethod(std::string_view method);
+
+    // `maxBodyBytes`: the largest response body taken (the platform's setting "httpMaxBodyBytes").
+    explicit WebClient(MainThreadQueue& mainThread, size_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Cancels what is still in flight (each such operation completes as Cancelled).
     ~WebClient();
     WebClient(const WebClient&) = delete;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -171,6 +172,103 @@ TEST(WebClient, TimeoutsRefusalsAndBadRequestsAreReportedAsSuch) {
     EXPECT_EQ(Await(client.Send(HttpRequest::Get("file:///etc/passwd"))).error, HttpError::BadRequest);
     EXPECT_FALSE(injected);
     EXPECT_EQ(client.inFlight(), 0u);
+}
+
+// A hostile or broken peer cannot make the client hold more than its limit or wait without end, and
+// outside text cannot change the request line or add headers: each such request fails as such.
+TEST(WebClient, HostilePeersAndInjectedRequestsFailWithinTheirBounds) {
+    LocalServer local;
+    std::atomic<int> seen{0};
+    local.server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        ++seen;
+        res.set_content(std::string(2 * 1024 * 1024, 'b'), "text/plain");
+    });
+    local.server.Get("/endless", [&](const httplib::Request&, httplib::Response& res) {
+        ++seen;
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, 'e');
+            return sink.write(chunk.data(), chunk.size());  // until the client hangs up
+        });
+    });
+    local.server.Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+        ++seen;
+        auto started = std::chrono::steady_clock::now();
+        res.set_chunked_content_provider("text/plain", [started](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (std::chrono::steady_clock::now() - started > std::chrono::seconds(5)) return false;
+            return sink.write("s", 1);
+        });
+    });
+    local.server.Get("/plain", [&](const httplib::Request&, httplib::Response& res) {
+        ++seen;
+        res.set_content("ok", "text/plain");
+    });
+    MainThreadQueue queue;
+    WebClient client(queue, 1024 * 1024);
+
+    struct Row {
+        const char* name;
+        HttpRequest request;
+        HttpError error;
+        const char* text;
+    };
+    auto get = [&](const char* path) { return HttpRequest::Get(local.url(path)); };
+    auto stalled = get("/stall");
+    stalled.lowSpeedBytesPerSecond = 1000;
+    stalled.lowSpeedSeconds = 1;
+    auto method = [&](std::string verb) {
+        auto r = get("/plain");
+        r.method = std::move(verb);
+        return r;
+    };
+    auto header = [&](std::string name, std::string value) {
+        return HttpRequest::Get(local.url("/plain"), {{std::move(name), std::move(value)}});
+    };
+    const Row rows[] = {
+        {"oversized body", get("/big"), HttpError::TooLarge, "over the limit of 1048576 bytes"},
+        {"endless body", get("/endless"), HttpError::TooLarge, "over the limit of 1048576 bytes"},
+        {"stalled body", stalled, HttpError::Timeout, ""},
+        {"injected method", method("GET /admin HTTP/1.1\r\nX-Injected: 1\r\n"), HttpError::BadRequest,
+         "method"},
+        {"method the game does not use", method("DELETE"), HttpError::BadRequest,
+         "is not one the client sends"},
+        {"header name with a space", header("X Bad", "1"), HttpError::BadRequest, "header"},
+        {"header name with a colon", header("X:Bad", "1"), HttpError::BadRequest, "header"},
+        {"NUL in a header name", header(std::string("X-\0Id", 5), "1"), HttpError::BadRequest, "header"},
+        {"NUL in a header value", header("X-Id", std::string("1\0X", 3)), HttpError::BadRequest, "header"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int before = seen;
+        auto started = std::chrono::steady_clock::now();
+        HttpResponse r = Await(client.Send(row.request));
+        EXPECT_EQ(r.error, row.error) << HttpErrorName(r.error) << ": " << r.errorText;
+        EXPECT_NE(r.errorText.find(row.text), std::string::npos) << r.errorText;
+        if (row.error != HttpError::Timeout) {
+            EXPECT_TRUE(r.body.empty());  // nothing kept of a body past the limit
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        if (row.error == HttpError::BadRequest) {
+            EXPECT_EQ(seen, before) << "the request was sent";
+        }
+    }
+    // Within the limit, and by the methods the game uses, requests go through.
+    EXPECT_EQ(Await(client.Send(get("/plain"))).body, "ok");
+    EXPECT_EQ(Await(client.Send(method("POST"))).error, HttpError::None);
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST(WebClient, TheBodyLimitIsASetting) {
+    TestWorld world;
+    Platform& platform = Platform::current();
+    EXPECT_EQ(platform.MaxResponseBytes(), 64u * 1024u * 1024u);
+    platform.SetSetting(Platform::kMaxResponseBytesSetting, "4096");
+    EXPECT_EQ(platform.MaxResponseBytes(), 4096u);
+    for (const char* bad : {"-1", "0", "lots", "99999999999999999999999"}) {
+        platform.SetSetting(Platform::kMaxResponseBytesSetting, bad);
+        EXPECT_EQ(platform.MaxResponseBytes(), WebClient::kDefaultMaxBodyBytes) << bad;
+        EXPECT_TRUE(world.log().Contains(std::string("takes a whole number of bytes, not '") + bad + "'"));
+    }
 }
 
 TEST(WebClient, APeerWhoseCertificateDoesNotVerifyIsRefused) {
