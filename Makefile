@@ -18,15 +18,18 @@ test: deps
 	@cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The kernel's churn test at length, under the sanitizers: SOAK_SEEDS seeds of SOAK_OPS operations,
-# starting at SOAK_SEED_BASE (by default the current time, so each run tries new seeds; each is printed).
+# The stress tests that `make test` keeps short, at length and under the sanitizers: the kernel's churn
+# test, SOAK_SEEDS seeds of SOAK_OPS operations starting at SOAK_SEED_BASE (by default the current time,
+# so each run tries new seeds; each is printed), then a saver killed SOAK_KILLS times.
 SOAK_OPS  ?= 100000
 SOAK_SEEDS ?= 40
+SOAK_KILLS ?= 5000
 soak: deps
 	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
-	@cmake --build build/test --target test_engine_scene -j $(JOBS)
+	@cmake --build build/test --target test_engine_scene test_game_core -j $(JOBS)
 	OLVEX_CHURN_OPS=$(SOAK_OPS) OLVEX_CHURN_SEEDS=$(SOAK_SEEDS) OLVEX_CHURN_SEED_BASE=$${SOAK_SEED_BASE:-$$(date +%s)} \
 		build/test/tests/test_engine_scene --gtest_filter='KernelChurn.*'
+	OLVEX_SAVE_KILLS=$(SOAK_KILLS) build/test/tests/test_game_core --gtest_filter='SaveKillTest.*'
 
 bench: deps
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
@@ -34,7 +37,8 @@ bench: deps
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
 
 # Each target runs FUZZ_RUNS inputs (or FUZZ_SECONDS); new inputs go to build/fuzz/corpus, the seeds
-# under fuzz/corpus stay as committed.
+# under fuzz/corpus stay as committed. Inputs reach 256 KiB, as the largest seeds do, so that long
+# texts and deep nesting are fuzzed too.
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz: deps
 	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -42,7 +46,7 @@ fuzz: deps
 		-DOLVEX_TESTS=OFF -DOLVEX_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz --target olvex_fuzz -j $(JOBS)
 	@for f in build/fuzz/fuzz/*_fuzz; do n=$$(basename $$f); echo "== $$n"; mkdir -p build/fuzz/corpus/$$n; \
-		$$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-1800} -timeout=10 \
+		$$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-1800} -timeout=10 -max_len=262144 \
 		build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 format:

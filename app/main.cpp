@@ -15,7 +15,10 @@
 #include "content/content.hpp"
 #include "engine/app/application.hpp"
 #include "engine/object/log.hpp"
+#include "engine/platform/atomic_file.hpp"
 #include "engine/platform/device_info.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/folder_lock.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
@@ -23,8 +26,10 @@
 namespace {
 
 // Exit codes: 0 a run that ended as asked (also on Ctrl+C or a closed window), 1 a run that failed
-// (no such scene, a picture or demo that could not be written), 2 a command line or demo refused.
+// (no such scene, a picture or demo that could not be written), 2 a command line or demo refused,
+// 3 the data folder is in use by another program.
 constexpr int kBadUsage = 2;
+constexpr int kFolderInUse = 3;
 
 // Bounds that keep a run's frame count inside an int: over eleven days of play at 60 a second.
 constexpr long kMaxFrames = 100000000;
@@ -50,7 +55,7 @@ void PrintHelp() {
         "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
         "  --help              show this text\n"
         "exit codes: 0 done (also after Ctrl+C or closing the window), 1 the run failed,\n"
-        "            2 the command line or the demo was refused");
+        "            2 the command line or the demo was refused, 3 another olvex uses the data folder");
 }
 
 [[noreturn]] void Refuse(const std::string& message) {
@@ -107,6 +112,23 @@ void CheckDataFolder(const std::filesystem::path& folder) {
         engine::Log::Warning("Data folder " + folder.string() + " cannot be written (" + why +
                              "); the game runs, but nothing will be saved");
     }
+}
+
+// One program per data folder: a second one would save over the first one's progress. Holding the
+// folder alone, the program may also clear the temporary files a killed run left in it.
+bool TakeDataFolder(engine::FolderLock& lock, const std::filesystem::path& folder) {
+    std::string why;
+    if (!lock.Take(folder, &why)) {
+        if (lock.heldElsewhere()) {
+            std::fprintf(stderr, "olvex: %s; only one olvex can use it at a time\n", why.c_str());
+            return false;
+        }
+        return true;  // a folder that cannot be opened was reported above; the run goes on unsaved
+    }
+    if (int stale = engine::RemoveStaleTemporaries(folder); stale > 0)
+        engine::Log::Info("Removed " + std::to_string(stale) + " temporary files a stopped run left in " +
+                          folder.string());
+    return true;
 }
 
 // The links the game takes are olvex2://ID: an ID of letters, digits, '-' and '_'.
@@ -191,10 +213,13 @@ int main(int argc, char** argv) {
         Refuse("--replay " + options.replay + ": " + std::strerror(errno));
     InstallStopSignals();
 
+    engine::FolderLock dataFolderLock;  // outlives the world, whose end writes the last preferences
     engine::World world(std::make_unique<engine::ManualClock>());
     auto& services = world.system<engine::Platform>();
+    // A relative folder is made absolute here, once, against the folder the program started in.
     if (!dataDir.empty()) services.SetDataFolder(dataDir);
     CheckDataFolder(services.files().dataFolder());
+    if (!TakeDataFolder(dataFolderLock, services.files().dataFolder())) return kFolderInUse;
     if (platform) services.device.platform = *platform;
     if (auto* activity = dynamic_cast<engine::DesktopHostActivity*>(&services.hostActivity())) {
         activity->quitHandler = [] { engine::Application::Quit(); };

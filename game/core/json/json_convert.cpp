@@ -33,6 +33,10 @@ namespace game {
 
 namespace {
 
+// The innermost notes of this thread; reads of stored texts run on the main thread, gallery texts
+// on others, so each thread keeps its own.
+thread_local JsonReadNotes* tCurrentNotes = nullptr;
+
 [[noreturn]] void Fail(std::string_view key, const char* expected, const JsonValue& found) {
     throw JsonReadError("\"" + std::string(key) + "\" should be " + expected + " but is " +
                         ToString(found.kind()));
@@ -257,6 +261,39 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// ---- notes of members read as their default
+
+JsonReadNotes::JsonReadNotes() : _outer(tCurrentNotes) { tCurrentNotes = this; }
+
+JsonReadNotes::~JsonReadNotes() { tCurrentNotes = _outer; }
+
+void JsonReadNotes::Note(std::string_view key, const char* expected, const JsonValue& found) {
+    std::string line =
+        "\"" + std::string(key) + "\" should be " + expected + " but is " + ToString(found.kind());
+    if (tCurrentNotes) {
+        tCurrentNotes->_members.push_back(std::move(line));
+    } else {
+        engine::Log::Warning("JSON member read as its default: " + line);
+    }
+}
+
+namespace {
+// The value of a member whose reader wants `expected`: null (the written form of an absent value)
+// and the right kind pass; anything else is noted.
+template <class Accessor>
+auto Expect(const JsonValue* v, std::string_view key, const char* expected, Accessor as) {
+    auto* got = v ? as(*v) : nullptr;
+    if (v && !got && !v->IsNull()) JsonReadNotes::Note(key, expected, *v);
+    return got;
+}
+const JsonObject* ExpectObject(const JsonValue* v, std::string_view key) {
+    return Expect(v, key, "an object", [](const JsonValue& x) { return x.AsObject(); });
+}
+const JsonList* ExpectList(const JsonValue* v, std::string_view key) {
+    return Expect(v, key, "a list", [](const JsonValue& x) { return x.AsList(); });
+}
+}  // namespace
+
 // ---- single-value readers
 
 bool JsonConvert::SafeGetBool(const JsonObject* map, std::string_view key) {
@@ -268,8 +305,8 @@ bool JsonConvert::SafeGetBool(const JsonObject* map, std::string_view key) {
 
 std::optional<std::string> JsonConvert::SafeGetString(const JsonObject* map, std::string_view key) {
     const JsonValue* v = Entry(map, key);
-    if (v)
-        if (const std::string* s = v->AsString()) return *s;
+    if (const std::string* s = Expect(v, key, "a string", [](const JsonValue& x) { return x.AsString(); }))
+        return *s;
     return std::nullopt;
 }
 
@@ -297,28 +334,25 @@ float JsonConvert::SafeGetFloat(const JsonObject* map, std::string_view key) {
 
 DateTime JsonConvert::SafeGetDate(const JsonObject* map, std::string_view key) {
     const JsonValue* v = Entry(map, key);
-    const std::string* s = v ? v->AsString() : nullptr;
+    const std::string* s = Expect(v, key, "a date", [](const JsonValue& x) { return x.AsString(); });
     if (!s || s->empty()) return RandomDate();
     return ReadDate(*s);
 }
 
 Vector3Data JsonConvert::SafeGetVector3(const JsonObject* map, std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonObject* o = v ? v->AsObject() : nullptr;
+    const JsonObject* o = ExpectObject(Entry(map, key), key);
     if (!o) return {};
     return {SafeGetFloat(o, "x"), SafeGetFloat(o, "y"), SafeGetFloat(o, "z")};
 }
 
 Vector4Data JsonConvert::SafeGetVector4(const JsonObject* map, std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonObject* o = v ? v->AsObject() : nullptr;
+    const JsonObject* o = ExpectObject(Entry(map, key), key);
     if (!o) return {};
     return {SafeGetFloat(o, "w"), SafeGetFloat(o, "x"), SafeGetFloat(o, "y"), SafeGetFloat(o, "z")};
 }
 
 StringList JsonConvert::SafeGetListOfString(const JsonObject* map, std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonList* list = v ? v->AsList() : nullptr;
+    const JsonList* list = ExpectList(Entry(map, key), key);
     StringList out;
     if (!list) return out;
     out.reserve(list->size());
@@ -326,6 +360,7 @@ StringList JsonConvert::SafeGetListOfString(const JsonObject* map, std::string_v
         if (const std::string* s = item.AsString()) {
             out.emplace_back(*s);
         } else {
+            if (!item.IsNull()) JsonReadNotes::Note(key, "a list of strings", item);
             out.emplace_back(std::nullopt);
         }
     }
@@ -333,8 +368,7 @@ StringList JsonConvert::SafeGetListOfString(const JsonObject* map, std::string_v
 }
 
 std::vector<int32_t> JsonConvert::EnumNumbers(const JsonObject* map, std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonList* list = v ? v->AsList() : nullptr;
+    const JsonList* list = ExpectList(Entry(map, key), key);
     std::vector<int32_t> out;
     if (!list) return out;
     out.reserve(list->size());
@@ -346,50 +380,63 @@ std::vector<int32_t> JsonConvert::EnumNumbers(const JsonObject* map, std::string
 std::optional<std::vector<int32_t>> JsonConvert::SafeGetListOfInt(const JsonObject* map,
                                                                   std::string_view key) {
     const JsonValue* v = Entry(map, key);
-    if (!v || !v->AsList()) return std::nullopt;
+    if (!v || !v->AsList()) {
+        ExpectList(v, key);
+        return std::nullopt;
+    }
     return EnumNumbers(map, key);
 }
 
 std::optional<std::vector<Vector3Data>> JsonConvert::SafeGetListOfVector3(const JsonObject* map,
                                                                           std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonList* list = v ? v->AsList() : nullptr;
+    const JsonList* list = ExpectList(Entry(map, key), key);
     if (!list) return std::nullopt;
     std::vector<Vector3Data> out;
     out.reserve(list->size());
-    for (const JsonValue& item : *list)
-        if (const JsonObject* o = item.AsObject())
+    for (const JsonValue& item : *list) {
+        if (const JsonObject* o = item.AsObject()) {
             out.emplace_back(SafeGetFloat(o, "x"), SafeGetFloat(o, "y"), SafeGetFloat(o, "z"));
+        } else {
+            JsonReadNotes::Note(key, "a list of objects", item);
+        }
+    }
     return out;
 }
 
 std::optional<std::vector<DrawingData>> JsonConvert::SafeGetListOfDrawingData(const JsonObject* map,
                                                                               std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonList* list = v ? v->AsList() : nullptr;
+    const JsonList* list = ExpectList(Entry(map, key), key);
     if (!list) return std::nullopt;
     std::vector<DrawingData> out;
     out.reserve(list->size());
-    for (const JsonValue& item : *list)
-        if (const JsonObject* o = item.AsObject()) out.push_back(ReadDrawing(o));
+    for (const JsonValue& item : *list) {
+        if (const JsonObject* o = item.AsObject()) {
+            out.push_back(ReadDrawing(o));
+        } else {
+            JsonReadNotes::Note(key, "a list of objects", item);
+        }
+    }
     return out;
 }
 
 std::optional<DrawingSet> JsonConvert::SafeGetDictionaryOfDrawingData(const JsonObject* map,
                                                                       std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonObject* o = v ? v->AsObject() : nullptr;
+    const JsonObject* o = ExpectObject(Entry(map, key), key);
     if (!o) return std::nullopt;
     DrawingSet set;
     // Two members naming the same number keep the later drawing, in the first one's place.
-    for (const JsonMember& m : o->members)
-        if (const JsonObject* item = m.value.AsObject()) set.Set(SlotNumber(m.key), ReadDrawing(item));
+    for (const JsonMember& m : o->members) {
+        if (const JsonObject* item = m.value.AsObject()) {
+            set.Set(SlotNumber(m.key), ReadDrawing(item));
+        } else {
+            JsonReadNotes::Note(std::string(key) + "." + m.key, "an object", m.value);
+        }
+    }
     return set;
 }
 
 std::optional<std::vector<LineData>> JsonConvert::SafeGetLines(const JsonObject* map, std::string_view key) {
-    const JsonValue* v = Entry(map, key);
-    const JsonList* list = v ? v->AsList() : nullptr;
+    const JsonList* list = ExpectList(Entry(map, key), key);
     if (!list) return std::nullopt;
     std::vector<LineData> out;
     out.reserve(list->size());

@@ -31,6 +31,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Members that are there but of a kind the tolerant readers turn into their default (a drawing set
+// stored as a list, strokes as an object, a list of the wrong items, a date or a vector of the wrong
+// shape). The read goes on as before; while one of these is alive on the thread, each such member is
+// noted here for the caller, who knows which entry the text came from and keeps that text aside.
+// Without one the reader logs the member itself.
+class JsonReadNotes {
+public:
+    JsonReadNotes();
+    ~JsonReadNotes();
+    JsonReadNotes(const JsonReadNotes&) = delete;
+    JsonReadNotes& operator=(const JsonReadNotes&) = delete;
+
+    // One line per member: "\"key\" should be ... but is ...".
+    const std::vector<std::string>& members() const { return _members; }
+
+    static void Note(std::string_view key, const char* expected, const JsonValue& found);
+
+private:
+    std::vector<std::string> _members;
+    JsonReadNotes* _outer;
+};
+
 template <class T>
 inline constexpr bool kIsJsonRecord =
     std::is_same_v<T, SaveData> || std::is_same_v<T, SkarrowData> || std::is_same_v<T, DrawingSaveData> ||

@@ -27,26 +27,62 @@ AndroidFileService::AndroidFileService(const std::filesystem::path& sharedFolder
 
 void AndroidFileService::Read(const std::string& key, const ReadCallback& callback) {
     std::string text;
-    if (auto file = DeviceFiles().FileForKey(_directory, key); file && DeviceFiles().FileExists(*file)) {
-        text = DeviceFiles().ReadText(*file).value_or(std::string());
+    if (auto file = DeviceFiles().FileForKey(_directory, key)) {
+        engine::FileRead read = DeviceFiles().Read(*file);
+        if (read.unreadable()) {
+            _handsOff.insert(key);
+            engine::Log::Error("AndroidFileService: could not read " + Describe(key) + " (" + read.error +
+                               "); it is left as it is, and nothing is saved over it this run");
+        }
+        text = std::move(read.text);
     }
     callback(text);
 }
 
-void AndroidFileService::Write(const std::string& key, const std::string& value) {
+bool AndroidFileService::Write(const std::string& key, const std::string& value, std::string* error) {
+    auto report = [&](std::string line) {
+        if (error)
+            *error = std::move(line);
+        else
+            engine::Log::Error("AndroidFileService: " + line);
+        return false;
+    };
+    if (_handsOff.contains(key))
+        return report(Describe(key) + " could not be read at start and is left as it is");
     auto file = DeviceFiles().FileForKey(_directory, key);
-    if (!file) return;  // an unsafe key is refused (and logged) by the file check
-    // The folder may have been removed since start-up.
-    if (!DeviceFiles().FolderExists(_directory)) CreateDirectory(_directory);
-    if (!DeviceFiles().WriteText(*file, value)) {
-        engine::Log::Error("AndroidFileService: could not write " + key);
-    }
+    if (!file) return report("refused the unsafe key \"" + key + "\"");
+    // The folder may have been removed since start-up: the write creates it again, and a failure
+    // to do so is the write's failure, reported once by the caller.
+    std::string why;
+    if (!DeviceFiles().WriteText(*file, value, &why)) return report(why);
+    return true;
 }
 
 void AndroidFileService::Delete(const std::string& key) {
     auto file = DeviceFiles().FileForKey(_directory, key);
     if (!file || !DeviceFiles().FileExists(*file)) return;
+    if (_handsOff.contains(key)) {
+        engine::Log::Error("AndroidFileService: did not delete " + Describe(key) + ": it could not be read");
+        return;
+    }
     if (!DeviceFiles().Delete(*file)) engine::Log::Error("AndroidFileService: could not delete " + key);
+}
+
+bool AndroidFileService::Exists(const std::string& key) {
+    auto file = DeviceFiles().FileForKey(_directory, key);
+    std::error_code ec;
+    return file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
+}
+
+std::string AndroidFileService::Describe(const std::string& key) const {
+    return (std::filesystem::path(_directory) / key).string();
+}
+
+std::optional<std::string> AndroidFileService::KeepAside(const std::string& key, const std::string& text,
+                                                         std::string* error) {
+    std::string name = FreeAsideName(key, [this](const std::string& n) { return Exists(n); });
+    if (!Write(name, text, error)) return std::nullopt;
+    return Describe(name);
 }
 
 void AndroidFileService::CreateDirectory(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 // the device's shared folder of per-application external data, beside the application's own folder.
 // Files are replaced atomically, so a kill during a save leaves the old or the new text.
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "game/core/saving/file_service.hpp"
@@ -16,8 +17,12 @@ public:
     explicit AndroidFileService(const std::filesystem::path& sharedFolder = {});
 
     void Read(const std::string& key, const ReadCallback& callback) override;
-    void Write(const std::string& key, const std::string& value) override;
+    bool Write(const std::string& key, const std::string& value, std::string* error = nullptr) override;
     void Delete(const std::string& key) override;
+    bool Exists(const std::string& key) override;
+    std::string Describe(const std::string& key) const override;
+    std::optional<std::string> KeepAside(const std::string& key, const std::string& text,
+                                         std::string* error = nullptr) override;
 
     // Creates `path` and any missing parents; a failure is logged and ignored.
     void CreateDirectory(const std::filesystem::path& path);
@@ -29,6 +34,8 @@ public:
 private:
     std::string _directory;         // the folder holding the stored files; empty until found
     std::string _bundleIdentifier;  // the fixed name of that folder
+    // Keys whose file was there but could not be read: left alone for the rest of the run.
+    std::set<std::string, std::less<>> _handsOff;
 };
 
 }  // namespace game

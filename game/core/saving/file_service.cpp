@@ -1,9 +1,12 @@
 #include "game/core/saving/file_service.hpp"
 
 #include "engine/platform/device_info.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/player_prefs.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "game/core/json/json_value.hpp"
 #include "game/core/saving/android_file_service.hpp"
 
 namespace game {
@@ -46,9 +49,9 @@ void FileService::Read(const std::string& key, const ReadCallback& callback) {
     callback(engine::PlayerPrefs::GetString(key));
 }
 
-void FileService::Write(const std::string& key, const std::string& value) {
+bool FileService::Write(const std::string& key, const std::string& value, std::string* error) {
     engine::PlayerPrefs::SetString(key, value);
-    engine::PlayerPrefs::Save();
+    return engine::Platform::current().preferences().Save(error);
 }
 
 void FileService::Delete(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
@@ -57,6 +60,44 @@ bool FileService::OpenUrl(const std::string& url) {
     // The opener refuses schemes it does not allow; the game goes on either way.
     engine::Platform::current().urls().OpenUrl(url);
     return true;
+}
+
+bool FileService::Exists(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+
+std::string FileService::Describe(const std::string& key) const {
+    return key + " in " + engine::Platform::current().preferences().file().string();
+}
+
+std::string FileService::FreeAsideName(const std::string& key,
+                                       const std::function<bool(const std::string&)>& taken) {
+    for (int n = 1;; ++n) {
+        std::string name = key + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!taken(name)) return name;
+    }
+}
+
+std::optional<std::string> FileService::KeepAside(const std::string& key, const std::string& text,
+                                                  std::string* error) {
+    engine::Files& files = engine::Platform::current().files();
+    std::filesystem::path folder = engine::Platform::current().preferences().file().parent_path();
+    auto taken = [&](const std::string& name) {
+        std::error_code ec;
+        return Exists(name) || std::filesystem::exists(std::filesystem::symlink_status(folder / name, ec));
+    };
+    std::string name = FreeAsideName(key, taken);
+    // A text past what the reader takes would otherwise ride along in the preference file on every
+    // later save; it goes to a file of its own beside it, once.
+    if (text.size() > JsonText::kMaxTextBytes) {
+        auto file = files.FileForKey(folder, name);
+        if (!file || !files.WriteText(*file, text, error)) return std::nullopt;
+        return file->string();
+    }
+    if (!Write(name, text, error)) {
+        // Still in the store's memory, it would reach the file with the next save of anything else.
+        engine::PlayerPrefs::DeleteKey(name);
+        return std::nullopt;
+    }
+    return Describe(name);
 }
 
 }  // namespace game

@@ -3,8 +3,13 @@
 // the build runs as, serves the whole run: Android keeps each key as a file in a shared folder of the
 // device's external storage (so saves survive a reinstall); every other platform keeps each key as a
 // string in the player-preference store. Every variant calls a read's callback before it returns.
+//
+// A stored text that is there but cannot be read is not an empty one: it is logged, read as "",
+// and left alone for the rest of the run (writes and deletes of it fail), so the fresh record the
+// game goes on with never replaces it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,12 +33,28 @@ public:
 
     // Calls `callback` with the text stored under `key`, or with "" when there is none.
     virtual void Read(const std::string& key, const ReadCallback& callback);
-    // Stores `value` under `key`, replacing any earlier value, and writes it to the device.
-    virtual void Write(const std::string& key, const std::string& value);
+    // Stores `value` under `key`, replacing any earlier value, and writes it to the device. False
+    // when it did not reach the device; the reason is logged, or put in `error` when given.
+    virtual bool Write(const std::string& key, const std::string& value, std::string* error = nullptr);
     // Removes `key`; a key never written is no error.
     virtual void Delete(const std::string& key);
     // Hands the link to the platform; true whatever the platform makes of it.
     virtual bool OpenUrl(const std::string& url);
+
+    // Whether anything is stored under `key`, readable or not.
+    virtual bool Exists(const std::string& key);
+    // Where `key` is kept, for log lines: the entry and the file it lives in.
+    virtual std::string Describe(const std::string& key) const;
+    // Keeps a copy of a damaged text of `key` under the first free name of "<key>.damaged",
+    // "<key>.damaged-2", ..., never over an earlier copy, and answers where it went; nothing (and
+    // the reason in `error`) when it could not be kept.
+    virtual std::optional<std::string> KeepAside(const std::string& key, const std::string& text,
+                                                 std::string* error = nullptr);
+
+protected:
+    // The first name of the aside series for `key` that `taken` says is free.
+    static std::string FreeAsideName(const std::string& key,
+                                     const std::function<bool(const std::string&)>& taken);
 };
 
 // The other platforms store through the preference store exactly as the base does; they exist so that

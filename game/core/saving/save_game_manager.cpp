@@ -127,30 +127,34 @@ void SaveGameManager::SetSkarrowReminderShown(bool value) {
 // ---- loading and saving ---------------------------------------------------------------------------
 
 template <class T>
-T SaveGameManager::Parse(std::string_view text, bool* damaged) {
+T SaveGameManager::Parse(std::string_view text, bool* damaged, std::string_view entry) {
     if (damaged) *damaged = false;
     if (text.empty()) return T{};
+    std::string from = entry.empty() ? std::string() : " (" + std::string(entry) + ")";
     try {
+        JsonReadNotes notes;
         T record = JsonConvert::DeserializeObject<T>(text);
+        for (const std::string& member : notes.members())
+            engine::Log::Error("Save member read as its default" + from + ": " + member);
         // Text that is no JSON object reads as a fresh record without an error, yet it is not the
         // player's record either: count it as damaged so that it is kept aside.
         if (damaged) {
             auto value = JsonText::Read(text);
-            *damaged = !value || value->AsObject() == nullptr;
+            *damaged = !value || value->AsObject() == nullptr || !notes.members().empty();
         }
         return record;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Error parsing json: ") + e.what());
+        engine::Log::Error(std::string("Error parsing json: ") + e.what() + from);
         if (damaged) *damaged = true;
         return T{};
     }
 }
 
-template SaveData SaveGameManager::Parse<SaveData>(std::string_view, bool*);
-template SkarrowData SaveGameManager::Parse<SkarrowData>(std::string_view, bool*);
-template DrawingSaveData SaveGameManager::Parse<DrawingSaveData>(std::string_view, bool*);
-template DrawingData SaveGameManager::Parse<DrawingData>(std::string_view, bool*);
-template AssetBundleInfo SaveGameManager::Parse<AssetBundleInfo>(std::string_view, bool*);
+template SaveData SaveGameManager::Parse<SaveData>(std::string_view, bool*, std::string_view);
+template SkarrowData SaveGameManager::Parse<SkarrowData>(std::string_view, bool*, std::string_view);
+template DrawingSaveData SaveGameManager::Parse<DrawingSaveData>(std::string_view, bool*, std::string_view);
+template DrawingData SaveGameManager::Parse<DrawingData>(std::string_view, bool*, std::string_view);
+template AssetBundleInfo SaveGameManager::Parse<AssetBundleInfo>(std::string_view, bool*, std::string_view);
 
 void SaveGameManager::LoadFromPlayerPrefs() {
     FileService& files = FileService::instance();
@@ -161,7 +165,7 @@ void SaveGameManager::LoadFromPlayerPrefs() {
 
 void SaveGameManager::SetSaveDataFromJson(const std::string& text) {
     bool damaged = false;
-    saveData = Parse<SaveData>(text, &damaged);
+    saveData = Parse<SaveData>(text, &damaged, FileService::instance().Describe(saveDataKey));
     NoteDamaged(saveDataKey, text, damaged);
     saveData.timesOpened += 1;  // reaches the store with the next save
     if (engine::World::current()) engine::AudioListener::SetVolume(saveData.soundVolume);
@@ -171,7 +175,8 @@ void SaveGameManager::SetSaveDataFromJson(const std::string& text) {
 void SaveGameManager::SetDrawingDataFromJson(const std::string& text) {
     _lastJson = text;
     bool damaged = false;
-    drawingSaveData = Parse<DrawingSaveData>(text, &damaged);
+    drawingSaveData =
+        Parse<DrawingSaveData>(text, &damaged, FileService::instance().Describe(drawingSaveDataKey));
     NoteDamaged(drawingSaveDataKey, text, damaged);
     SetFriendName("");
     triedToLoadDrawingData = true;
@@ -179,48 +184,70 @@ void SaveGameManager::SetDrawingDataFromJson(const std::string& text) {
 
 void SaveGameManager::SetDLC001DataFromJson(const std::string& text) {
     bool damaged = false;
-    skarrowData = Parse<SkarrowData>(text, &damaged);
+    skarrowData = Parse<SkarrowData>(text, &damaged, FileService::instance().Describe(skarrowDataKey));
     NoteDamaged(skarrowDataKey, text, damaged);
 }
 
 void SaveGameManager::NoteDamaged(const char* key, std::string_view text, bool damaged) {
     if (!damaged) return;
-    for (auto& [k, t] : _damagedTexts) {
-        if (k == key) {
-            t = std::string(text);
-            return;
-        }
-    }
+    // Each damaged text read waits for its own copy: a later one does not stand for an earlier one.
+    for (const auto& [k, t] : _damagedTexts)
+        if (k == key && t == text) return;
     _damagedTexts.emplace_back(key, std::string(text));
 }
 
-void SaveGameManager::Write(const char* key, const std::string& text) {
+bool SaveGameManager::Write(const char* key, const std::string& text) {
     FileService& files = FileService::instance();
-    for (auto it = _damagedTexts.begin(); it != _damagedTexts.end(); ++it) {
-        if (it->first != key) continue;
-        std::string sideKey = it->first + kDamagedSuffix;
-        files.Write(sideKey, it->second);
-        engine::Log::Warning("The stored " + it->first + " could not be read; its text is kept as " +
-                             sideKey);
-        _damagedTexts.erase(it);
-        break;
+    for (auto it = _damagedTexts.begin(); it != _damagedTexts.end();) {
+        if (it->first != key) {
+            ++it;
+            continue;
+        }
+        std::string error;
+        auto aside = files.KeepAside(it->first, it->second, &error);
+        if (!aside) {
+            ReportSaveFailure(
+                key, "its damaged text could not be kept aside, so it is not replaced (" + error + ")");
+            return false;
+        }
+        engine::Log::Warning("The stored " + files.Describe(it->first) +
+                             " could not be read; its text is kept as " + *aside);
+        it = _damagedTexts.erase(it);
     }
-    files.Write(key, text);
+    std::string error;
+    if (!files.Write(key, text, &error)) {
+        ReportSaveFailure(key, error);
+        return false;
+    }
+    _saveFailures.erase(std::string(key));
+    return true;
 }
 
-void SaveGameManager::SaveGameData() {
-    Write(saveDataKey, JsonConvert::SerializeObject(saveData));
+void SaveGameManager::ReportSaveFailure(const std::string& key, const std::string& cause) {
+    auto [it, fresh] = _saveFailures.try_emplace(key, cause);
+    if (!fresh && it->second == cause) return;  // said already; every save still tries again
+    it->second = cause;
+    engine::Log::Error("Could not save " + key + ": " + cause + "; the next save tries again");
+}
+
+bool SaveGameManager::SaveGameData() {
+    bool progress = Write(saveDataKey, JsonConvert::SerializeObject(saveData));
     if (isDLC()) {
         skarrowData.CalculateGameTimeSeconds();
         engine::Log::Info("DLC Game Time: " +
                           FormatTimeSpan(static_cast<int64_t>(skarrowData.gameTimeSeconds)));
     }
-    Write(skarrowDataKey, JsonConvert::SerializeObject(skarrowData));
+    bool expansion = Write(skarrowDataKey, JsonConvert::SerializeObject(skarrowData));
+    return progress && expansion;
 }
 
-void SaveGameManager::SaveDrawingData() {
-    _lastJson = JsonConvert::SerializeObject(drawingSaveData);
-    Write(drawingSaveDataKey, _lastJson);
+bool SaveGameManager::SaveDrawingData() {
+    std::string text = JsonConvert::SerializeObject(drawingSaveData);
+    // Only a text that is stored counts as the last one: a refresh must not take the older stored
+    // text for news and replace the unsaved drawings with it.
+    if (!Write(drawingSaveDataKey, text)) return false;
+    _lastJson = std::move(text);
+    return true;
 }
 
 void SaveGameManager::RefreshDrawingData(const std::string& text) {
@@ -232,7 +259,8 @@ void SaveGameManager::RefreshDrawingData(const std::string& text) {
         }
         engine::Log::Info("Refreshing Drawing Data");
         bool damaged = false;
-        DrawingSaveData record = Parse<DrawingSaveData>(text, &damaged);
+        DrawingSaveData record =
+            Parse<DrawingSaveData>(text, &damaged, FileService::instance().Describe(drawingSaveDataKey));
         if (damaged) {
             // Replacing the drawings in memory with empty sets would lose them with the next save.
             engine::Log::Error(

@@ -9,10 +9,14 @@
 // keep a record across such a replacement; they always go through instance().
 //
 // A stored text that exists but cannot be read gives a fresh record, as every load must go on; the
-// damaged text is copied under "<key>.damaged" before the first save replaces it, so nothing the
-// player made is lost to a read error.
+// damaged text is copied under the first free one of "<key>.damaged", "<key>.damaged-2", ... before
+// the first save replaces it, so nothing the player made is lost to a read error. A text that reads,
+// but with members of the wrong kind read as their defaults, is kept aside the same way. When the
+// copy cannot be written, the damaged text is not replaced either. A save that does not reach the
+// device says so to its caller and is logged once per cause; the next save tries again.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,13 +89,15 @@ public:
     void SetDrawingDataFromJson(const std::string& text);
     void SetDLC001DataFromJson(const std::string& text);
     // The tolerant read: a fresh record for empty or damaged text ("Error parsing json: " logged when a
-    // read fails). `damaged` is set when the text was there but gave no record of its own. Made for the
-    // five saved record types.
+    // read fails, followed by `entry`, where the text came from). `damaged` is set when the text was
+    // there but gave no record of its own, or had members read as their defaults (each logged). Made
+    // for the five saved record types.
     template <class T>
-    static T Parse(std::string_view text, bool* damaged = nullptr);
-    // Writes the progress and the expansion records.
-    void SaveGameData();
-    void SaveDrawingData();
+    static T Parse(std::string_view text, bool* damaged = nullptr, std::string_view entry = {});
+    // Writes the progress and the expansion records; true when both reached the device.
+    bool SaveGameData();
+    // Writes the drawing record; true when it reached the device.
+    bool SaveDrawingData();
     // Re-reads the drawing record on return from the background. Damaged text keeps the record in memory.
     void RefreshDrawingData(const std::string& text);
 
@@ -144,7 +150,8 @@ public:
 
 private:
     bool isDLC() const { return hooks.isDLC && hooks.isDLC(); }
-    void Write(const char* key, const std::string& text);
+    bool Write(const char* key, const std::string& text);
+    void ReportSaveFailure(const std::string& key, const std::string& cause);
     void NoteDamaged(const char* key, std::string_view text, bool damaged);
     // The set of a slot kind; null for a kind without one. The mutable form creates an absent set.
     const DrawingSet* SetOf(DrawingType type) const;
@@ -156,6 +163,8 @@ private:
     std::string _lastJson;
     // Stored texts that could not be read, by key, waiting to be copied aside before their first save.
     std::vector<std::pair<std::string, std::string>> _damagedTexts;
+    // The cause last logged for a key whose saves fail; cleared by its next good save.
+    std::map<std::string, std::string, std::less<>> _saveFailures;
 };
 
 }  // namespace game

@@ -246,7 +246,8 @@ TEST_F(JsonConvertTest, AValueOfTheWrongKindStartsTheRecordAfresh) {
         EXPECT_EQ(JsonConvert::Parse<DrawingData>(drawing), DrawingData{}) << drawing;
         EXPECT_EQ(log.Count("Error parsing json: "), 1) << drawing;
     }
-    // Wrong kinds that are tolerated: strings, vectors and lists of another kind read as defaults.
+    // Wrong kinds that are tolerated: strings, vectors and lists of another kind read as defaults, and
+    // each such member is logged by its key.
     log.Clear();
     SkarrowData k = JsonConvert::Parse<SkarrowData>(
         R"({"lastRoom":5,"lastSpawn":[1],"roomsVisited":"Room0","completedPuzzles":[1,"a"],"lastHealth":1.5})");
@@ -262,7 +263,12 @@ TEST_F(JsonConvertTest, AValueOfTheWrongKindStartsTheRecordAfresh) {
     EXPECT_EQ(d.lines->at(0).points, (std::vector<Vector3Data>{{1, 0, 0}}));  // non-objects skipped
     EXPECT_EQ(d.lines->at(0).color, Vector4Data{});
     EXPECT_EQ(d.lastModified, Random());
-    EXPECT_TRUE(log.lines().empty()) << log.Dump();
+    for (const char* key : {"lastRoom", "lastSpawn", "roomsVisited", "completedPuzzles", "name", "points",
+                            "color", "lastModified"})
+        EXPECT_TRUE(log.Contains("JSON member read as its default: \"" + std::string(key) + "\" should be"))
+            << key << log.Dump();
+    EXPECT_EQ(log.Count("JSON member read as its default: "), 9) << log.Dump();  // "points" twice
+    EXPECT_EQ(log.Count("Error parsing json"), 0) << log.Dump();
 }
 
 TEST_F(JsonConvertTest, IntegersKeepTheirLowBits) {

@@ -53,8 +53,11 @@ TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
                                           "{}",  "[]",   "\xff", "\\ud83d", "/Date(", "0001"};
     auto files = Corpus();
     std::mt19937 rng(20151208);
-    int runs = 0;
+    int runs = 0, mutated = 0;
     for (const auto& [name, seed] : files) {
+        // The largest seeds are for the fuzzer's long runs; here each pass whole (above).
+        if (seed.size() > 64 * 1024) continue;
+        ++mutated;
         for (int i = 0; i < 300; ++i) {
             std::string text = seed;
             int edits = 1 + static_cast<int>(rng() % 4);
@@ -85,7 +88,8 @@ TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
             ++runs;
         }
     }
-    EXPECT_EQ(runs, static_cast<int>(files.size()) * 300);
+    EXPECT_EQ(runs, mutated * 300);
+    EXPECT_GE(mutated, 20);
 }
 
 }  // namespace

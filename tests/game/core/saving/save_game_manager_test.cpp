@@ -331,7 +331,10 @@ TEST_F(SaveGameManagerTest, RefreshingTheDrawingRecordOnReturnFromTheBackground)
         EXPECT_TRUE(world.log().Contains("kept the drawings in memory"));
     }
     m.SaveDrawingData();
-    EXPECT_EQ(Stored("drawingSaveData.damaged"), "{\"stickmen\":");
+    // Each damaged text read has a copy of its own.
+    EXPECT_EQ(Stored("drawingSaveData.damaged"), "[]");
+    EXPECT_EQ(Stored("drawingSaveData.damaged-2"), "{\"stickmen\":{\"x\":{}}}");
+    EXPECT_EQ(Stored("drawingSaveData.damaged-3"), "{\"stickmen\":");
     EXPECT_EQ(JsonConvert::DeserializeDrawingSaveData(Stored("drawingSaveData")).stickmen->size(), 2u);
 }
 
