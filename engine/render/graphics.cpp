@@ -287,6 +287,10 @@ void Graphics::OnRender() {
     std::vector<Camera*> cams = _cameras;
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
+    // Depths hold for one frame: a camera that clears nothing still sees this frame's depths only.
+    for (Camera* c : cams) {
+        if (c->targetTexture) c->targetTexture->target().ClearDepth();
+    }
     RasterTarget* screen = ScreenTarget();
     bool screenCleared = false;
     for (Camera* c : cams) {

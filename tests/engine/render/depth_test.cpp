@@ -153,7 +153,7 @@ TEST(Depth, CubeDrawsOnlyTheFacesItsShaderKeeps) {
     }
 }
 
-TEST(Depth, TheBuiltInTexturedShaderCullsAndDepthOnlyCamerasKeepColours) {
+TEST(Depth, TexturedShaderCullsAndDepthsHoldForOneCameraFrame) {
     // Textured solid geometry drops back faces by default; a second camera that clears depth only
     // draws over the first camera's picture, unhidden by its depths.
     TestWorld world;
@@ -184,8 +184,16 @@ TEST(Depth, TheBuiltInTexturedShaderCullsAndDepthOnlyCamerasKeepColours) {
     overlay.targetTexture = cam.targetTexture;
     world.StepFrame();
     EXPECT_EQ(cam.targetTexture->GetPixel32(12, 8), (Color32{0, 0, 255, 255}));  // not the culled white quad
-    EXPECT_EQ(cam.targetTexture->GetPixel32(2, 8),
-              (Color32{0, 0, 255, 255}));  // far, yet over the first camera
+    // Far, yet over the first camera's near quad.
+    EXPECT_EQ(cam.targetTexture->GetPixel32(2, 8), (Color32{0, 0, 255, 255}));
+
+    // A camera that clears nothing keeps last frame's colours, not its depths: what moved back shows.
+    cam.clearFlags = CameraClearFlags::Nothing;
+    overlay.SetEnabled(false);
+    near.transform().SetPosition({-4, 0, 8});
+    near.Get<MeshRenderer>()->material()->SetColor(Color::green());
+    world.StepFrame();
+    EXPECT_EQ(cam.targetTexture->GetPixel32(2, 8), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
