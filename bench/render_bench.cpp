@@ -45,8 +45,9 @@ struct Scene {
     World world{std::make_unique<ManualClock>()};
     Camera* camera = nullptr;
 
-    // `solid`: opaque materials of the geometry queue, seen from both sides, instead of strokes.
-    explicit Scene(bool solid = false) {
+    // `solid`: opaque materials of the geometry queue, seen from both sides, instead of strokes;
+    // `tilted`: the meshes lean out of the screen's plane, so their depths overlap.
+    explicit Scene(bool solid = false, bool tilted = false) {
         SceneObject& c = world.CreateObject("Camera");
         c.transform().SetPosition({0, 0, -30});
         camera = &c.Add<Camera>();
@@ -69,15 +70,15 @@ struct Scene {
             Matrix4x4 m = glm::translate(
                 Matrix4x4(1.0f),
                 Vector3(random.Range(-30.0f, 30.0f), random.Range(-17.0f, 17.0f), random.Range(0.0f, 20.0f)));
-            m = m * glm::mat4_cast(Quat::Euler(0, 0, random.Range(0.0f, 360.0f)));
+            const float lean = tilted ? random.Range(-60.0f, 60.0f) : 0.0f;
+            m = m * glm::mat4_cast(Quat::Euler(lean, lean, random.Range(0.0f, 360.0f)));
             g.DrawMesh(StrokeMesh(random), m, materials[static_cast<size_t>(i) % materials.size()]);
         }
     }
     Graphics& graphics() { return world.system<Graphics>(); }
 };
 
-void BM_PrepareFrame(benchmark::State& state) {
-    Scene s;
+void Prepare(benchmark::State& state, Scene& s) {
     for (auto _ : state) {
         s.graphics().BeginFrame();
         s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
@@ -86,19 +87,27 @@ void BM_PrepareFrame(benchmark::State& state) {
     state.counters["batches"] = s.graphics().preparedBatchCount();
     state.counters["drawn"] = static_cast<double>(s.graphics().drawList().size());
 }
+
+void BM_PrepareFrame(benchmark::State& state) {
+    Scene s;
+    Prepare(state, s);
+}
 BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
 
-// The solid frame: 80,000 triangles sorted far to near across meshes, with a depth per vertex.
+// The solid frame, depth sorting on: flat meshes each alone in their depths go over whole, with a
+// depth per vertex.
 void BM_PrepareFrameDepthSorted(benchmark::State& state) {
     Scene s(true);
-    for (auto _ : state) {
-        s.graphics().BeginFrame();
-        s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
-        benchmark::DoNotOptimize(s.graphics().preparedBatches().data());
-    }
-    state.counters["batches"] = s.graphics().preparedBatchCount();
+    Prepare(state, s);
 }
 BENCHMARK(BM_PrepareFrameDepthSorted)->Unit(benchmark::kMicrosecond);
+
+// The worst case: leaning meshes whose depths overlap, so all 80,000 triangles are sorted together.
+void BM_PrepareFrameDepthSortedOverlapping(benchmark::State& state) {
+    Scene s(true, true);
+    Prepare(state, s);
+}
+BENCHMARK(BM_PrepareFrameDepthSortedOverlapping)->Unit(benchmark::kMicrosecond);
 
 // A headless frame with no picture wanted: culling, sorting and the draw list, no triangles.
 void BM_DrawListOnly(benchmark::State& state) {

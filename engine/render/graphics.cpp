@@ -708,7 +708,7 @@ Vector3 Graphics::LightTint(const Item& item) const {
 
 void Graphics::GroupSolids(size_t count) {
     // Items come far to near by their centres; one whose depths overlap the group before it joins it,
-    // and groups it then reaches merge too.
+    // and groups it then reaches merge too. Flat items at one depth only touch, and keep their order.
     auto& groups = _solid->groups;
     groups.clear();
     for (size_t i = 0; i < count; ++i) {
@@ -716,8 +716,8 @@ void Graphics::GroupSolids(size_t count) {
         Solid::Group g{
             it.depth - it.depthExtent, it.depth + it.depthExtent, i, i + 1, it.queue, it.sortingOrder};
         while (!groups.empty() && groups.back().queue == g.queue &&
-               groups.back().sortingOrder == g.sortingOrder && groups.back().nearest <= g.farthest &&
-               g.nearest <= groups.back().farthest) {
+               groups.back().sortingOrder == g.sortingOrder && groups.back().nearest < g.farthest &&
+               g.nearest < groups.back().farthest) {
             const Solid::Group& back = groups.back();
             g.nearest = std::min(g.nearest, back.nearest);
             g.farthest = std::max(g.farthest, back.farthest);
