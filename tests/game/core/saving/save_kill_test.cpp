@@ -85,6 +85,7 @@ TEST_F(SaveKillTest, ASaverKilledAtRandomMomentsLosesAndTearsNothing) {
     // Per body (preference store, Android files): the last progress a save reported as stored.
     int32_t lastOf[2] = {1, 1};
     int refusals = 0;
+    int cutMidWrite = 0;  // kills that left a temporary file behind: the kill landed inside a write
     for (int i = 0; i < kills; ++i) {
         auto runsAs = i % 2 ? engine::RuntimePlatform::Android : engine::RuntimePlatform::LinuxDesktop;
         int pipeEnds[2];
@@ -112,6 +113,12 @@ TEST_F(SaveKillTest, ASaverKilledAtRandomMomentsLosesAndTearsNothing) {
         int status = 0;
         ::waitpid(saver, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << i;
+        for (const auto& entry : fs::recursive_directory_iterator(platform.files().dataFolder())) {
+            if (engine::IsTemporaryName(entry.path())) {
+                ++cutMidWrite;
+                break;
+            }
+        }
 
         // The loaded progress is the body's last reported save or one newer (a save that reached
         // the device just before the kill, its report not yet sent).
@@ -126,6 +133,7 @@ TEST_F(SaveKillTest, ASaverKilledAtRandomMomentsLosesAndTearsNothing) {
         ::close(pipeEnds[0]);
     }
     EXPECT_EQ(refusals, kills);
+    EXPECT_GT(cutMidWrite, 0) << "no kill landed inside a write";
     // Nothing was ever kept aside as damaged.
     for (const auto& entry : fs::recursive_directory_iterator(platform.files().dataFolder()))
         EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
