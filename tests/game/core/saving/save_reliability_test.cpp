@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,27 @@ bool Survives(const fs::path& folder, const std::string& text) {
     return false;
 }
 
+// While alive, the process may write no file past `bytes`: a full disk for the writes it covers.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : _signal(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &_before);
+        rlimit small = _before;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &_before);
+        ::signal(SIGXFSZ, _signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _before{};
+    sighandler_t _signal;
+};
+
 class SaveReliabilityTest : public SaveGameFixture {
 protected:
     fs::path data() const { return platform.files().dataFolder(); }
@@ -91,6 +113,7 @@ struct Row {
     bool savesSucceed;
     const char* logged;  // a line the first run must log, or null
     std::function<void()> check = {};
+    bool fullDiskInFirstRun = false;  // the first run's saves fail on a full disk; the second's have room
 };
 
 TEST_F(SaveReliabilityTest, NoEarlierTextIsLostWhateverTheFolderHolds) {
@@ -166,6 +189,14 @@ TEST_F(SaveReliabilityTest, NoEarlierTextIsLostWhateverTheFolderHolds) {
              return std::vector<std::string>{first, damagedProgress};
          },
          true, "its text is kept as saveData.damaged-2 in "},
+        {"full disk during the copy", RuntimePlatform::Android,
+         [&] {
+             std::string text = "{\"lastLevel\":4,\"pad\":\"" + std::string(200000, 'p');
+             WriteRaw(androidFile("saveData"), text);
+             return std::vector<std::string>{text};
+         },
+         true, "Could not save saveData: its damaged text could not be kept aside, so it is not replaced",
+         [&] { EXPECT_EQ(ReadRaw(androidFile("saveData.damaged")).size(), 200000u + 22u); }, true},
         {"relative data folder on Android", RuntimePlatform::Android,
          [&] {
              std::string text = DrawingRecordText();
@@ -238,7 +269,12 @@ TEST_F(SaveReliabilityTest, NoEarlierTextIsLostWhateverTheFolderHolds) {
         for (int run = 1; run <= 2; ++run) {
             SCOPED_TRACE(run);
             world.log().Clear();
-            EXPECT_EQ(Run(), row.savesSucceed) << world.log().Dump();
+            bool fullDisk = row.fullDiskInFirstRun && run == 1;
+            std::optional<FullDisk> limit;
+            if (fullDisk) limit.emplace(64 * 1024);
+            bool saved = Run();
+            limit.reset();
+            EXPECT_EQ(saved, row.savesSucceed && !fullDisk) << world.log().Dump();
             if (row.logged && run == 1) {
                 EXPECT_TRUE(world.log().Contains(row.logged)) << world.log().Dump();
             }
@@ -262,18 +298,13 @@ TEST_F(SaveReliabilityTest, AFullDiskDuringTheCopyLeavesTheDamagedTextInPlace) {
         Store("saveData", damaged);
         Restart();
 
-        // The process may write no file larger than the copy needs: as a full disk, for this save.
-        rlimit before{};
-        ::getrlimit(RLIMIT_FSIZE, &before);
-        auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 64 * 1024;
-        ::setrlimit(RLIMIT_FSIZE, &small);
         world.log().Clear();
-        bool first = manager().SaveGameData();
-        bool second = manager().SaveGameData();
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        ::signal(SIGXFSZ, oldSignal);
+        bool first, second;
+        {
+            FullDisk full(64 * 1024);  // room for the new save, not for the copy of the damaged text
+            first = manager().SaveGameData();
+            second = manager().SaveGameData();
+        }
 
         EXPECT_FALSE(first);
         EXPECT_FALSE(second);
