@@ -25,6 +25,8 @@ public:
         return std::find(supportedToolTypes.begin(), supportedToolTypes.end(), tool) !=
                supportedToolTypes.end();
     }
+    // Whether a tool may target the object now; the world's kinds switch interaction off and on.
+    virtual bool interactionEnabled() const { return true; }
     // Whether the player stands inside the reach; false without one.
     bool PlayerInReach() const;
 

@@ -162,14 +162,8 @@ void Stickman::UpdateAlive() {
 
     UpdateInput();
 
-    if (LiquidQueries::instance) {
-        if (!LiquidQueries::instance->CheckCollision(*this)) {
-            lastPosition = transform().position();
-            if (inInk) SetInInk(false);
-        }
-        // A liquid may have killed the figure; a dead figure neither acts nor walks on.
-        if (isDead) return;
-    }
+    // A liquid may have killed the figure; a dead figure neither acts nor walks on.
+    if (!CheckLiquids()) return;
 
     if (_walkTargetJustUpdated && pathWalking) {
         StopFollowingPath();
@@ -201,6 +195,15 @@ void Stickman::UpdateAlive() {
         _anim->SetBool("Moving", moving);
     }
     if (!pathWalking) _pathAroundWater = false;
+}
+
+bool Stickman::CheckLiquids() {
+    if (!LiquidQueries::instance) return true;
+    if (!LiquidQueries::instance->CheckCollision(*this)) {
+        lastPosition = transform().position();
+        if (inInk) SetInInk(false);
+    }
+    return !isDead;
 }
 
 bool Stickman::Arrived(const Vector3& P) const {

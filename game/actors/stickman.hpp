@@ -157,6 +157,8 @@ protected:
     // The walk target as a point: on the ground at the figure's height, or in its vertical plane.
     engine::Vector3 TargetPoint() const;
     bool Arrived(const engine::Vector3& targetPoint) const;
+    // The liquids' check: remembers the last dry position and leaves ink; false once a liquid killed it.
+    bool CheckLiquids();
     void OnArrival();
     void UpdateToolHit();
     void StartToolAction(StickmanAction action);

@@ -15,6 +15,7 @@
 #include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_screen.hpp"
+#include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/key_drawing.hpp"
 #include "game/drawing/kinds/pickaxe_drawing.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
@@ -79,6 +80,18 @@ ToolType ToolOf(DrawingType type) {
     }
 }
 
+// The drawn tool of `kind` (a pickaxe for any kind that is no tool) on `object`.
+Drawing* AddToolDrawing(engine::SceneObject& object, DrawingType kind) {
+    switch (kind) {
+        case DrawingType::Sword:
+            return &object.Add<SwordDrawing>();
+        case DrawingType::Key:
+            return &object.Add<KeyDrawing>();
+        default:
+            return &object.Add<PickaxeDrawing>();
+    }
+}
+
 }  // namespace
 
 DrawingManager::DrawingManager() : selectedColor(OlvexColors::Orange) {}
@@ -129,7 +142,7 @@ void DrawingManager::OnStart() {
                 !PencilCollected(toolKind)) {
                 save.saveData.selectedTool = ToolType::None;
             }
-            if (player.equipSelections) player.equipSelections();
+            EquipSelections();
             if (auto* music = world().FindObjectOfType<engine::AudioSource>()) music->Play();
             if (player.moveTo) player.moveTo(_playerStart);
         }
@@ -139,6 +152,116 @@ void DrawingManager::OnStart() {
     }
     LoadTemplates();
     StartRoutine(StartNoise());
+}
+
+// --- the saved drawings put onto the figures ------------------------------------------------------
+
+void DrawingManager::EquipSelections() {
+    if (!PlayerExists()) return;
+    const bool force = LoadStickman();
+    LoadEvilFriend();
+    switch (SaveGameManager::instance().saveData.selectedTool) {
+        case ToolType::Pickaxe:
+            EquipPickaxe(force);
+            break;
+        case ToolType::Sword:
+            EquipSword(force);
+            break;
+        case ToolType::Key:
+            EquipKey(force);
+            break;
+        default:
+            break;
+    }
+}
+
+StickmanDrawing& DrawingManager::NewStickmanFrom(const DrawingData& data) {
+    engine::SceneObject& object = world().CreateObject(engine::Localization::Of(world()).Get("Stickman"));
+    auto& drawing = object.Add<StickmanDrawing>();
+    drawing.LoadDrawing(data, true);
+    return drawing;
+}
+
+bool DrawingManager::LoadStickman() {
+    if (!PlayerExists()) return false;
+    DrawingData data;
+    if (!SaveGameManager::instance().GetSelectedData(data, DrawingType::Stickman)) return false;
+    if (data.lastModified == _lastStickman) return false;
+    _lastStickman = data.lastModified;
+    StickmanDrawing& drawing = NewStickmanFrom(data);
+    if (player.setStickmanDrawing) player.setStickmanDrawing(drawing);
+    drawing.Complete();
+    if (!intro && player.enableGravity) player.enableGravity();
+    return true;
+}
+
+bool DrawingManager::LoadEvilFriend() {
+    const DrawingFriendHooks& f = evilFriend;
+    if (!(f.exists && f.exists()) || (f.stickmanDropped && f.stickmanDropped())) return false;
+    DrawingData data;
+    if (!SaveGameManager::instance().GetSelectedData(data, DrawingType::Friend)) return false;
+    const bool hasBody = f.hasStickmanDrawing && f.hasStickmanDrawing();
+    if (data.lastModified == _lastFriend && hasBody) return false;
+    _lastFriend = data.lastModified;
+    StickmanDrawing& drawing = NewStickmanFrom(data);
+    if (f.setStickmanDrawing) f.setStickmanDrawing(drawing);
+    if (f.makeEvil) f.makeEvil();
+    drawing.Complete();
+    return true;
+}
+
+void DrawingManager::TrySetEvilFriend(const DrawingFriendHooks& figure) {
+    if (evilFriend.exists && evilFriend.exists()) return;
+    evilFriend = figure;
+    const bool hasBody = figure.hasStickmanDrawing && figure.hasStickmanDrawing();
+    if (!hasBody && AnySaved(DrawingType::Friend)) LoadEvilFriend();
+}
+
+bool DrawingManager::EquipPickaxe(bool force) { return EquipTool(DrawingType::Pickaxe, _lastPickaxe, force); }
+bool DrawingManager::EquipSword(bool force) { return EquipTool(DrawingType::Sword, _lastSword, force); }
+bool DrawingManager::EquipKey(bool force) { return EquipTool(DrawingType::Key, _lastKey, force); }
+
+bool DrawingManager::EquipTool(DrawingType kind, DateTime& last, bool force) {
+    if (!PlayerHasStickman()) {
+        engine::Log::Warning("Equip called before stickman assigned");
+        return false;
+    }
+    SaveGameManager& save = SaveGameManager::instance();
+    DrawingData data;
+    if (!save.GetSelectedData(data, kind)) return false;
+    const ToolType tool = ToolOf(kind);
+    if (!force && save.saveData.selectedTool == tool && data.lastModified == last) {
+        ITool* held = player.activeTool ? player.activeTool() : nullptr;
+        const auto* drawn = dynamic_cast<const CanvasDrawing*>(held);
+        const size_t savedLines = data.lines ? data.lines->size() : 0;
+        if (drawn && drawn->lines.size() == savedLines) return true;
+    }
+    last = data.lastModified;
+    engine::SceneObject& object = world().CreateObject(engine::Localization::Of(world()).Get(ToString(kind)));
+    Drawing* drawing = AddToolDrawing(object, kind);
+    drawing->LoadDrawing(data, false);
+    if (player.equip) player.equip(dynamic_cast<ITool*>(drawing), true);
+    return true;
+}
+
+void DrawingManager::TogglePickaxe(engine::SceneObject*) { ToggleTool(DrawingType::Pickaxe); }
+void DrawingManager::ToggleSword(engine::SceneObject*) { ToggleTool(DrawingType::Sword); }
+void DrawingManager::ToggleKey(engine::SceneObject*) { ToggleTool(DrawingType::Key); }
+
+void DrawingManager::ToggleTool(DrawingType kind) {
+    SaveGameManager& save = SaveGameManager::instance();
+    const ToolType was = save.saveData.selectedTool;
+    if (player.unequip) player.unequip(true);
+    if (was == ToolOf(kind)) {
+        save.SaveGameData();
+        return;
+    }
+    const bool equipped = kind == DrawingType::Pickaxe ? EquipPickaxe(false)
+                          : kind == DrawingType::Sword ? EquipSword(false)
+                                                       : EquipKey(false);
+    if (equipped) return;
+    if (Screen()) Screen()->ChooseSketchbookTab(kind);
+    NewSketchbookDrawing(kind, 0, false);
 }
 
 void DrawingManager::LoadTemplates() {
@@ -221,13 +344,9 @@ Drawing& DrawingManager::CreateCanvasDrawing(DrawingType type) {
     Drawing* drawing = nullptr;
     switch (type) {
         case DrawingType::Pickaxe:
-            drawing = &object.Add<PickaxeDrawing>();
-            break;
         case DrawingType::Sword:
-            drawing = &object.Add<SwordDrawing>();
-            break;
         case DrawingType::Key:
-            drawing = &object.Add<KeyDrawing>();
+            drawing = AddToolDrawing(object, type);
             break;
         case DrawingType::Friend:
             drawing = &object.AddWith<StickmanDrawing>(

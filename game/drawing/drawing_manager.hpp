@@ -26,6 +26,7 @@ class SceneObject;
 namespace game {
 
 class DrawCanvas;
+class ITool;
 class Drawing;
 class StickmanDrawing;
 class LeafDrawing;
@@ -42,7 +43,19 @@ struct DrawingPlayerHooks {
     std::function<bool()> isDead;
     std::function<void(const engine::Vector3&)> moveTo;
     std::function<void()> enableGravity;
-    std::function<void()> equipSelections;  // puts the saved figure, friend and tool on
+    std::function<void(ITool*, bool)> equip;  // the tool and whether the drawn tool in hand goes
+    std::function<void(bool)> unequip;
+    std::function<ITool*()> activeTool;
+};
+
+// What the manager asks of the friend figure; the figure registers them when it starts
+// (TrySetEvilFriend).
+struct DrawingFriendHooks {
+    std::function<bool()> exists;
+    std::function<bool()> stickmanDropped;  // its body was left behind as a loose object
+    std::function<bool()> hasStickmanDrawing;
+    std::function<void(StickmanDrawing&)> setStickmanDrawing;
+    std::function<void()> makeEvil;  // the figure turns its new body evil
 };
 
 class DrawingManager : public engine::Component {
@@ -70,6 +83,7 @@ public:
     std::shared_ptr<const engine::AudioClip> lineEndSound;
 
     DrawingPlayerHooks player;
+    DrawingFriendHooks evilFriend;
     // Installed by the game camera: true while it forbids drawing in the world (cinematics).
     std::function<bool()> preventDrawing;
 
@@ -86,6 +100,22 @@ public:
     void NewEvilFriend();
     bool DrawingForNewPencil(DrawingType type);
     void DisableCanvas();
+
+    // --- the saved drawings put onto the figures ---------------------------------------------------
+    // The selected stickman onto the player, the friend onto its figure, and the selected tool into
+    // the player's hand; each is rebuilt only when its saved drawing changed.
+    void EquipSelections();
+    bool LoadStickman();
+    bool LoadEvilFriend();
+    void TrySetEvilFriend(const DrawingFriendHooks& figure);
+    bool EquipPickaxe(bool force);
+    bool EquipSword(bool force);
+    bool EquipKey(bool force);
+    // The inventory bar's tool buttons: the tool in hand is put away, another one is equipped, and
+    // a kind with nothing saved opens the canvas to draw one.
+    void TogglePickaxe(engine::SceneObject* sender);
+    void ToggleSword(engine::SceneObject* sender);
+    void ToggleKey(engine::SceneObject* sender);
 
     // --- world pencils --------------------------------------------------------------------------------
     void StartLeaf(engine::SceneObject* sender);
@@ -118,6 +148,9 @@ public:
         e.add("UndoCurrentDrawing", &DrawingManager::UndoCurrentDrawing);
         e.add("ShowDrawControls", &DrawingManager::ShowDrawControls);
         e.add("HideDrawControls", &DrawingManager::HideDrawControls);
+        e.add("TogglePickaxe", &DrawingManager::TogglePickaxe);
+        e.add("ToggleSword", &DrawingManager::ToggleSword);
+        e.add("ToggleKey", &DrawingManager::ToggleKey);
     }
 
 private:
@@ -143,6 +176,12 @@ private:
     void ShowCanvasUI(DrawingType type, bool backAvailable);
     engine::Routine ShowCanvasWhenScreenReady(DrawingType type, bool backAvailable);
 
+    bool EquipTool(DrawingType kind, DateTime& last, bool force);
+    void ToggleTool(DrawingType kind);
+    // A new stickman drawing loaded from `data` without completing it.
+    StickmanDrawing& NewStickmanFrom(const DrawingData& data);
+
+    DateTime _lastStickman, _lastFriend, _lastPickaxe, _lastSword, _lastKey;
     engine::Ref<DrawCanvas> _canvas;
     engine::Ref<engine::Camera> _canvasCamera;
     engine::Ref<engine::Camera> _mainCamera;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/canvas/ui_draw_bar.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
@@ -51,7 +52,25 @@ void GameScreen::SetTimeScale(float scale) {
 }
 
 void GameScreen::HideSketchbook() {
-    if (UISketchbook::instance) UISketchbook::instance->visible = false;
+    if (!UISketchbook::instance || !UISketchbook::instance->visible) return;
+    UISketchbook::instance->visible = false;
+    // The player may have drawn or picked other drawings in the book.
+    if (DrawingManager::instance) DrawingManager::instance->EquipSelections();
+}
+
+void GameScreen::ShowDeathMenu(DamageSource /*fatalSource*/) {
+    HideGameUI();
+    StartRoutine(DeathMenuRoutine());
+}
+
+engine::Routine GameScreen::DeathMenuRoutine() {
+    co_await engine::RealSeconds(kDeathMenuSeconds);
+    ContinueAfterDeath();
+}
+
+void GameScreen::ContinueAfterDeath() {
+    ShowGameUI();
+    SceneLoader::Reload();
 }
 
 void GameScreen::ShowCanvasDrawUI(DrawingType type, bool backAvailable) {

@@ -10,8 +10,10 @@
 #include "engine/platform/rewarded_videos.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
+#include "game/actors/player.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawn_items/liquids/liquids.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
@@ -50,6 +52,23 @@ void Startup::OnCreate() {
 
 void Startup::WireHooks() {
     SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
+    PlayerHooks& player = Player::hooks;
+    player.hideGameUI = [] {
+        if (GameScreen::instance) GameScreen::instance->HideGameUI();
+    };
+    player.refreshGameUI = [] {
+        if (GameScreen::instance) GameScreen::instance->RefreshGameUI();
+    };
+    player.showDeathMenu = [](DamageSource source) {
+        if (GameScreen::instance) GameScreen::instance->ShowDeathMenu(source);
+    };
+    player.hardcoreRun = [] {
+        return DLCManager::isDLC && SaveGameManager::instance().skarrowData.isHardCore;
+    };
+    player.eraseHardcoreRun = [] { SaveGameManager::instance().BackupAndClearSkarrowData(); };
+    player.firstTouch = [] {
+        if (Liquids::instance) Liquids::instance->RequestBoundsUpdate(0, true);
+    };
 }
 
 void Startup::OnFrame() {

@@ -11,4 +11,6 @@ void InteractableBounds::OnCreate() {
     if (!interactableObject) interactableObject = GetComponentInParent<InteractableObject>();
 }
 
+InteractTarget* InteractableBounds::target() const { return interactableObject.get(); }
+
 }  // namespace game

@@ -1,17 +1,18 @@
 #pragma once
 // InteractableBounds: the collider a tap hits, and the interactable object the tap addresses.
-#include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "game/actors/interact_target_bounds.hpp"
 
 namespace game {
 
 class InteractableObject;
 
-class InteractableBounds : public engine::Component {
+class InteractableBounds : public InteractTargetBounds {
 public:
     engine::Ref<InteractableObject> interactableObject;  // its own object's, else the nearest parent's
 
     void OnCreate() override;
+    InteractTarget* target() const override;
 };
 
 }  // namespace game

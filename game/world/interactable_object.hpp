@@ -45,6 +45,7 @@ public:
     virtual void OnInteraction();
     virtual void PlayInteractionSound();
     void SetTargeted(bool selected) override;
+    bool interactionEnabled() const override { return enableInteraction; }
     // Gives every tinted renderer its own material in this colour.
     virtual void SetColor(const engine::Color& color);
     // A refused hit; nothing here.

@@ -10,6 +10,7 @@
 #include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/screens/ui_sketchbook.hpp"
@@ -38,7 +39,6 @@ struct FakePlayer {
     bool dead = false;
     bool canMove = true;
     bool gravity = false;
-    bool equipped = false;
     std::optional<Vector3> movedTo;
     StickmanDrawing* body = nullptr;
 
@@ -53,7 +53,6 @@ struct FakePlayer {
         m.player.isDead = [this] { return dead; };
         m.player.moveTo = [this](const Vector3& p) { movedTo = p; };
         m.player.enableGravity = [this] { gravity = true; };
-        m.player.equipSelections = [this] { equipped = true; };
     }
 };
 
@@ -148,7 +147,7 @@ TEST_F(Manager, ASavedFigureIsPutOnAndAToolWhosePencilIsMissingIsDropped) {
     Load();
     EXPECT_EQ(current(), nullptr);
     EXPECT_FALSE(CanvasActive());
-    EXPECT_TRUE(player.equipped);
+    EXPECT_NE(player.body, nullptr);  // the saved figure is put on
     EXPECT_EQ(save.saveData.selectedTool, game::ToolType::None);
     ASSERT_TRUE(player.movedTo);
     EXPECT_EQ(*player.movedTo, Vector3(0, 7, 0));
@@ -312,6 +311,99 @@ TEST(ShownName, NamesFromDrawingsShowAsTypedAndStayShort) {
     std::string accents;
     for (int i = 0; i < 30; ++i) accents += "\xc3\xa9";
     EXPECT_EQ(game::UINameDropDown::ShownName(accents), accents.substr(0, 48));  // 24 whole characters
+}
+
+}  // namespace
+
+namespace {
+
+// The saved selections are put onto the figures only when their saved drawing changed.
+class Selections : public Manager {
+protected:
+    int bodies = 0;
+    int equips = 0;
+    game::ITool* held = nullptr;
+
+    void Load() {
+        WithPlayer();
+        extra = [this](engine::Scene&, game::DrawingManager& m) {
+            player.Install(m);
+            m.player.setStickmanDrawing = [this](StickmanDrawing& d) {
+                player.body = &d;
+                player.hasStickman = true;
+                ++bodies;
+            };
+            // As the player does, the hand's drawn tool is the saved selection.
+            m.player.equip = [this](game::ITool* tool, bool) {
+                held = tool;
+                save.saveData.selectedTool = tool->toolType();
+                ++equips;
+            };
+            m.player.unequip = [this](bool) {
+                held = nullptr;
+                save.saveData.selectedTool = game::ToolType::None;
+            };
+            m.player.activeTool = [this] { return held; };
+        };
+        Manager::Load();
+    }
+    static DrawingData At(DrawingType type, int64_t ticks) {
+        DrawingData d = Record(type, {{{0, 0, 0}, {1, 1, 0}}, {{0, 1, 0}, {1, 0, 0}}});
+        d.lastModified = *game::DateTime::FromTicks(ticks);
+        return d;
+    }
+};
+
+TEST_F(Selections, AnUnchangedSelectionIsNotRebuiltAndAChangedFigureGetsItsToolAgain) {
+    save.SaveDrawing(At(DrawingType::Stickman, 1000), 0);
+    save.SaveDrawing(At(DrawingType::Pickaxe, 1000), 0);
+    save.saveData.collectedPencils = {DrawingType::Pickaxe};
+    save.saveData.selectedTool = game::ToolType::Pickaxe;
+    Load();  // the scene start puts both on
+    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(equips, 1);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->toolType(), game::ToolType::Pickaxe);
+
+    manager().EquipSelections();  // the sketchbook closed with nothing changed
+    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(equips, 1);
+
+    save.SaveDrawing(At(DrawingType::Stickman, 2000), 0);  // the figure was edited
+    manager().EquipSelections();
+    EXPECT_EQ(bodies, 2);
+    EXPECT_EQ(equips, 2);  // a new body always gets its tool rebuilt
+
+    save.SaveDrawing(At(DrawingType::Pickaxe, 3000), 0);  // only the pickaxe was edited
+    manager().EquipSelections();
+    EXPECT_EQ(bodies, 2);
+    EXPECT_EQ(equips, 3);
+}
+
+TEST_F(Selections, TheToolButtonPutsTheToolInHandAwayAndOpensTheCanvasForAKindWithNothingSaved) {
+    save.SaveDrawing(At(DrawingType::Stickman, 1000), 0);
+    save.SaveDrawing(At(DrawingType::Pickaxe, 1000), 0);
+    save.saveData.collectedPencils = {DrawingType::Pickaxe, DrawingType::Sword};
+    save.saveData.selectedTool = game::ToolType::Pickaxe;
+    Load();
+    ASSERT_NE(held, nullptr);
+    manager().TogglePickaxe(nullptr);  // the tool in hand is put away
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(current(), nullptr);
+    manager().TogglePickaxe(nullptr);  // and taken out again
+    ASSERT_NE(held, nullptr);
+
+    manager().ToggleSword(nullptr);  // no sword drawn yet: the canvas opens for one
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Sword);
+}
+
+TEST_F(Selections, AToolWithoutABodyIsRefusedWithAWarning) {
+    save.SaveDrawing(At(DrawingType::Pickaxe, 1000), 0);
+    intro = false;
+    Manager::Load();  // no player figure at all
+    EXPECT_FALSE(manager().EquipPickaxe(true));
+    EXPECT_TRUE(world.log().Contains("Equip called before stickman assigned"));
 }
 
 }  // namespace
