@@ -42,6 +42,24 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
     ++_version;
 }
 
+void Mesh::AppendTriangles(const uint32_t* t, size_t count) {
+    if (count == 0) return;
+    if (count % 3 != 0) {
+        Log::Error("Mesh '" + name + "': " + std::to_string(count) +
+                   " appended indices are not a multiple of 3; kept the old triangles");
+        return;
+    }
+    uint32_t maxIndex = *std::max_element(t, t + count);
+    if (maxIndex >= _vertices.size()) {
+        Log::Error("Mesh '" + name + "': an appended triangle index is out of range (" +
+                   std::to_string(_vertices.size()) + " vertices); kept the old triangles");
+        return;
+    }
+    _triangles.insert(_triangles.end(), t, t + count);
+    _maxIndex = std::max(_maxIndex, maxIndex);
+    ++_version;
+}
+
 void Mesh::SetColors(std::vector<Color> c) {
     _colors = std::move(c);
     ++_version;

@@ -36,6 +36,9 @@ public:
     void SetVertices(const Vector3* v, size_t count);
     // Indices that point past the vertices are refused with an error and the old triangles kept.
     void SetTriangles(std::vector<uint32_t> t);
+    // Adds triangles after the present ones, checking only the new indices, so a mesh that grows a
+    // little each frame costs what it grows by. Refused like SetTriangles when they do not fit.
+    void AppendTriangles(const uint32_t* t, size_t count);
     void SetColors(std::vector<Color> c);
     void SetUV(std::vector<Vector2> uv);
     void SetNormals(std::vector<Vector3> n);

@@ -121,7 +121,6 @@ void Line::AppendSegment(std::vector<Vector3>& vertices, std::vector<uint32_t>& 
 }
 
 void Line::AssignMesh(std::vector<Vector3> vertices, std::vector<uint32_t> triangles) {
-    _triangles = triangles;
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateBounds();
@@ -129,13 +128,14 @@ void Line::AssignMesh(std::vector<Vector3> vertices, std::vector<uint32_t> trian
 
 template <class Build>
 void Line::Grow(Build&& build) {
-    // Every sample of a live stroke comes through here, so nothing is copied but the index list the
-    // mesh takes, and the bounds only widen by the new vertices.
+    // Every sample of a live stroke comes through here, so nothing is copied: the new indices go into
+    // a small scratch list the mesh appends, and the bounds only widen by the new vertices.
     const bool hadVertices = mesh->vertexCount() > 0;
     engine::Bounds bounds = mesh->bounds();
     std::vector<Vector3>& vertices = mesh->editVertices();
     const size_t from = vertices.size();
-    build(vertices, _triangles);
+    _newTriangles.clear();
+    build(vertices, _newTriangles);
     if (vertices.size() > from) {
         Vector3 lo = hadVertices ? bounds.min() : vertices[from];
         Vector3 hi = hadVertices ? bounds.max() : vertices[from];
@@ -145,7 +145,7 @@ void Line::Grow(Build&& build) {
         }
         bounds.SetMinMax(lo, hi);
     }
-    mesh->SetTriangles(_triangles);
+    mesh->AppendTriangles(_newTriangles.data(), _newTriangles.size());
     mesh->SetBounds(bounds);
 }
 

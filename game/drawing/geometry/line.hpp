@@ -83,7 +83,7 @@ private:
     template <class Build>
     void Grow(Build&& build);
 
-    std::vector<uint32_t> _triangles;  // the mesh's indices, kept here so a new sample only appends
+    std::vector<uint32_t> _newTriangles;  // the indices one sample adds, reused from sample to sample
 };
 
 }  // namespace game

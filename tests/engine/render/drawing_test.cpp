@@ -380,5 +380,27 @@ TEST(Drawing, MeshWhoseTrianglesOutrunItsVerticesIsSkippedUntilMended) {
     EXPECT_EQ(g.drawList().size(), 1u);
 }
 
+TEST(Drawing, AppendedTrianglesAreCheckedAloneAndKeepTheOldOnes) {
+    TestWorld world;
+    Mesh mesh("Growing");
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    mesh.SetTriangles({0, 1, 2});
+    const uint32_t good[] = {2, 1, 3};
+    const uint32_t outside[] = {2, 3, 4};
+    const uint32_t partial[] = {0, 1};
+    mesh.AppendTriangles(outside, 3);
+    EXPECT_TRUE(world.log().Contains("an appended triangle index is out of range"));
+    mesh.AppendTriangles(partial, 2);
+    EXPECT_TRUE(world.log().Contains("appended indices are not a multiple of 3"));
+    EXPECT_EQ(mesh.triangles(), (std::vector<uint32_t>{0, 1, 2}));
+    const uint64_t before = mesh.version();
+    mesh.AppendTriangles(good, 3);
+    EXPECT_EQ(mesh.triangles(), (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_GT(mesh.version(), before);
+    // The highest index now used is 3: dropping a vertex makes the mesh undrawable.
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_FALSE(mesh.drawable());
+}
+
 }  // namespace
 }  // namespace engine
