@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE  = cmake -G Ninja -Wno-dev
 
-.PHONY: deps play test soak bench fuzz format lint
+.PHONY: deps play test soak bench bench-check fuzz format lint
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,12 @@ bench: deps
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The benchmarks that state a ratio goal, briefly; fails when one is missed by more than 20%.
+bench-check: deps
+	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@scripts/bench-check build/bench/bench
 
 # Each target runs FUZZ_RUNS inputs (or FUZZ_SECONDS); new inputs go to build/fuzz/corpus, the seeds
 # under fuzz/corpus stay as committed. Inputs reach 256 KiB, as the largest seeds do, so that long

@@ -2,6 +2,7 @@
 // 2-degree thinning, and a frame of warping many strokes through a moving rig.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,23 +33,49 @@ struct Scene {
     engine::SceneObject& owner = world.CreateObject("drawing");
 };
 
-// One sample added to an open stroke, as the drawing does every frame the finger moves.
+// A stroke of the samples, drawn one at a time as the finger moves.
+void DrawStroke(Scene& scene, const std::vector<Vector3>& points) {
+    game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY, scene.owner.transform());
+    line.AddSinglePoint(points[0]);
+    for (size_t i = 1; i < points.size(); ++i) line.AddSegment(points[i - 1], points[i]);
+    benchmark::DoNotOptimize(line.mesh.get());
+}
+
+// One sample added to an open stroke, as the drawing does every frame the finger moves. Goal: under
+// 0.5 us a point whatever the stroke's length, so the per-point figure at 10,000 is that at 100.
 void BM_StrokePointByPoint(benchmark::State& state) {
     Scene scene;
     const auto points = Samples(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        game::Line line(nullptr, engine::Color::black(), 0.2f, game::LineMeshType::XY,
-                        scene.owner.transform());
-        line.AddSinglePoint(points[0]);
-        for (size_t i = 1; i < points.size(); ++i) line.AddSegment(points[i - 1], points[i]);
-        benchmark::DoNotOptimize(line.mesh.get());
-    }
+    for (auto _ : state) DrawStroke(scene, points);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["per_point"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel("goal: per_point < 0.5us at every length");
 }
-BENCHMARK(BM_StrokePointByPoint)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokePointByPoint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Linearity: the cost of a point in a 10,000-point stroke over that in a 100-point one, the two drawn
+// in turn (a hundred short strokes for each long one, so both sides draw as many points).
+void BM_StrokeLengthRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Scene scene;
+    const auto shortStroke = Samples(100), longStroke = Samples(10000);
+    double shortSeconds = 0, longSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < 100; ++i) DrawStroke(scene, shortStroke);
+        auto t1 = Clock::now();
+        DrawStroke(scene, longStroke);
+        auto t2 = Clock::now();
+        shortSeconds += std::chrono::duration<double>(t1 - t0).count();
+        longSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = longSeconds / shortSeconds;
+    state.counters["ratio_goal"] = 2.0;
+    state.SetLabel("goal: ratio (per point at 10,000 / at 100) < 2");
+}
+BENCHMARK(BM_StrokeLengthRatio)->Unit(benchmark::kMillisecond);
 
 // The finger lifts: end cap, rest vertices, bounds and thinning of the samples.
 void BM_CompleteAndThin(benchmark::State& state) {

@@ -64,10 +64,34 @@ void BM_WriteDrawingRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDrawingRecord)->Unit(benchmark::kMillisecond);
 
+// Drawings and points in a record read back, so a reader that stops early or drops entries fails.
+std::pair<size_t, size_t> Counted(const DrawingSaveData& r) {
+    size_t drawings = 0, points = 0;
+    for (const auto* set : {&r.stickmen, &r.friends, &r.pickaxes, &r.swords, &r.keys}) {
+        if (!*set) continue;
+        for (const auto& entry : **set) {
+            ++drawings;
+            if (!entry.second.lines) continue;
+            for (const LineData& line : *entry.second.lines) points += line.points ? line.points->size() : 0;
+        }
+    }
+    return {drawings, points};
+}
+
 void BM_ReadDrawingRecord(benchmark::State& state) {
     const std::string& text = Text();
-    for (auto _ : state) benchmark::DoNotOptimize(JsonConvert::Parse<DrawingSaveData>(text));
+    const auto expected = Counted(Record());
+    for (auto _ : state) {
+        DrawingSaveData read = JsonConvert::Parse<DrawingSaveData>(text);
+        if (Counted(read) != expected) {
+            state.SkipWithError("the record read back lacks drawings or points");
+            break;
+        }
+        benchmark::DoNotOptimize(read);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["drawings"] = static_cast<double>(expected.first);
+    state.SetLabel("goal: >= 300 MB/s");
 }
 BENCHMARK(BM_ReadDrawingRecord)->Unit(benchmark::kMillisecond);
 

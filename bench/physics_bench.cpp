@@ -1,13 +1,16 @@
-// Cost of a physics step: 500 boxes falling onto static ground through 200 trigger volumes, once
+// Cost of a physics step: 2,000 boxes falling onto static ground through 200 trigger volumes, once
 // through the engine's components (with their transforms, trigger callbacks and contact bookkeeping)
-// and once as the same scene driven by Bullet directly. Both run the same 300 steps (6 s: the fall,
-// the landing and the settling), so their per-step times compare. Goal: the engine under 1.2 times
-// Bullet alone. A third benchmark times 100 each of rays, sphere sweeps and overlaps. On a busy machine
-// compare with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true, so that load
-// changes do not fall on one side only.
+// and once as the same scene driven by Bullet directly, with the settings the engine gives its bodies
+// (the angular drag as damping, the same sleeping thresholds and margins). Both run the same 300 steps
+// (6 s: the fall, the landing and the settling). Goal: the engine under 1.2 times Bullet alone;
+// BM_EngineOverBullet steps the two in turn, so load on the machine falls on both sides alike, and
+// prints the ratio. A last benchmark times 100 each of rays, sphere sweeps and overlaps.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,15 +23,15 @@ namespace {
 
 using namespace engine;
 
-constexpr int kBodies = 500;
+constexpr int kBodies = 2000;
 constexpr int kTriggers = 200;
 constexpr int kSteps = 300;
 constexpr float kStep = 0.02f;
 
 // Where the scene's pieces go; shared by both versions so they simulate the same thing.
 Vector3 BodyPosition(int i) {
-    int x = i % 10, z = (i / 10) % 10, y = i / 100;
-    return {x * 3.0f - 13.5f + 0.1f * y, 3.0f + y * 2.5f, z * 3.0f - 13.5f};
+    int x = i % 20, z = (i / 20) % 20, y = i / 400;
+    return {x * 3.0f - 28.5f + 0.1f * y, 3.0f + y * 2.5f, z * 3.0f - 28.5f};
 }
 Vector3 TriggerPosition(int i) {
     int x = i % 20, z = i / 20;
@@ -42,81 +45,100 @@ public:
     void OnTriggerEnter(Collider&) override { ++count; }
 };
 
-void BM_EngineStep(benchmark::State& state) {
-    auto clock = std::make_unique<ManualClock>();
-    ManualClock& manual = *clock;
-    World world(std::move(clock));
-    world.time().fixedDeltaTime = kStep;
-    SceneObject& ground = world.CreateObject("ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddWith<BoxCollider>([](BoxCollider& b) { b.SetSize({100, 1, 100}); });
-    for (int i = 0; i < kTriggers; ++i) {
-        SceneObject& t = world.CreateObject("trigger");
-        t.transform().SetPosition(TriggerPosition(i));
-        t.AddWith<BoxCollider>([](BoxCollider& b) {
-            b.SetSize({1, 1, 1});
-            b.SetTrigger(true);
-        });
-    }
+struct EngineScene {
+    ManualClock* clock;
+    World world;
     std::vector<Visits*> visits;
-    for (int i = 0; i < kBodies; ++i) {
-        SceneObject& o = world.CreateObject("crate");
-        o.transform().SetPosition(BodyPosition(i));
-        o.Add<BoxCollider>();
-        o.Add<Rigidbody>();
-        visits.push_back(&o.Add<Visits>());
+
+    EngineScene() : EngineScene(std::make_unique<ManualClock>()) {}
+    explicit EngineScene(std::unique_ptr<ManualClock> c) : clock(c.get()), world(std::move(c)) {
+        world.time().fixedDeltaTime = kStep;
+        SceneObject& ground = world.CreateObject("ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddWith<BoxCollider>([](BoxCollider& b) { b.SetSize({100, 1, 100}); });
+        for (int i = 0; i < kTriggers; ++i) {
+            SceneObject& t = world.CreateObject("trigger");
+            t.transform().SetPosition(TriggerPosition(i));
+            t.AddWith<BoxCollider>([](BoxCollider& b) {
+                b.SetSize({1, 1, 1});
+                b.SetTrigger(true);
+            });
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            SceneObject& o = world.CreateObject("crate");
+            o.transform().SetPosition(BodyPosition(i));
+            o.Add<BoxCollider>();
+            o.Add<Rigidbody>();
+            visits.push_back(&o.Add<Visits>());
+        }
     }
-    for (auto _ : state) {
-        manual.Advance(kStep);
+    void Step() {
+        clock->Advance(kStep);
         world.Step();
     }
-    int total = 0;
-    for (Visits* v : visits) total += v->count;
-    state.counters["trigger_enters"] = total;
-}
-BENCHMARK(BM_EngineStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+    int enters() const {
+        int total = 0;
+        for (Visits* v : visits) total += v->count;
+        return total;
+    }
+};
 
-void BM_BulletStep(benchmark::State& state) {
+struct BulletScene {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
+    btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics(&dispatcher, &broadphase, &solver, &config);
-    dynamics.setGravity(btVector3(0, -9.81f, 0));
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(50, 0.5f, 50)));
-    auto ground = std::make_unique<btRigidBody>(0.0f, nullptr, shapes.back().get());
-    ground->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    dynamics.addRigidBody(ground.get());
-    objects.push_back(std::move(ground));
-    for (int i = 0; i < kTriggers; ++i) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
-        auto t = std::make_unique<btCollisionObject>();
-        t->setCollisionShape(shapes.back().get());
-        Vector3 p = TriggerPosition(i);
-        t->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-        t->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        dynamics.addCollisionObject(t.get(), btBroadphaseProxy::StaticFilter,
-                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        objects.push_back(std::move(t));
-    }
     std::vector<btRigidBody*> bodies;
-    std::vector<btTransform> poses(kBodies);
-    for (int i = 0; i < kBodies; ++i) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
-        btVector3 inertia;
-        shapes.back()->calculateLocalInertia(1.0f, inertia);
-        auto b = std::make_unique<btRigidBody>(1.0f, nullptr, shapes.back().get(), inertia);
-        Vector3 p = BodyPosition(i);
-        b->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-        dynamics.addRigidBody(b.get());
-        bodies.push_back(b.get());
-        objects.push_back(std::move(b));
-    }
+    std::vector<btTransform> poses;
     int touching = 0;
-    for (auto _ : state) {
+
+    BulletScene() : poses(kBodies) {
+        dynamics.setGravity(btVector3(0, -9.81f, 0));
+        shapes.push_back(Box({50, 0.5f, 50}));
+        auto ground = std::make_unique<btRigidBody>(0.0f, nullptr, shapes.back().get());
+        ground->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        dynamics.addRigidBody(ground.get());
+        objects.push_back(std::move(ground));
+        for (int i = 0; i < kTriggers; ++i) {
+            shapes.push_back(Box({0.5f, 0.5f, 0.5f}));
+            auto t = std::make_unique<btCollisionObject>();
+            t->setCollisionShape(shapes.back().get());
+            Vector3 p = TriggerPosition(i);
+            t->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            t->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            dynamics.addCollisionObject(t.get(), btBroadphaseProxy::StaticFilter,
+                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            objects.push_back(std::move(t));
+        }
+        // The engine divides angular velocity by (1 + drag * dt) each step with its default angular
+        // drag of 0.05; Bullet's damping multiplies by (1 - d)^dt, so this d slows the bodies alike.
+        const float angularDamping = 1.0f - std::pow(1.0f / (1.0f + 0.05f * kStep), 1.0f / kStep);
+        for (int i = 0; i < kBodies; ++i) {
+            shapes.push_back(Box({0.5f, 0.5f, 0.5f}));
+            btVector3 inertia;
+            shapes.back()->calculateLocalInertia(1.0f, inertia);
+            auto b = std::make_unique<btRigidBody>(1.0f, nullptr, shapes.back().get(), inertia);
+            Vector3 p = BodyPosition(i);
+            b->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            b->setDamping(0, angularDamping);
+            dynamics.addRigidBody(b.get());
+            bodies.push_back(b.get());
+            objects.push_back(std::move(b));
+        }
+    }
+    ~BulletScene() {
+        for (auto& o : objects) dynamics.removeCollisionObject(o.get());
+    }
+    // The engine's boxes: the same margin rule for small boxes.
+    static std::unique_ptr<btCollisionShape> Box(btVector3 half) {
+        auto box = std::make_unique<btBoxShape>(half);
+        box->setMargin(std::min(0.04f, 0.2f * std::min({half.x(), half.y(), half.z()})));
+        return box;
+    }
+    void Step() {
         dynamics.stepSimulation(kStep, 0, kStep);
         // The least a game needs back: where the moving bodies are, and which pairs touch.
         for (int i = 0; i < kBodies; ++i) {
@@ -127,10 +149,60 @@ void BM_BulletStep(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(poses.data());
     }
-    state.counters["touching_pairs"] = touching;
-    for (auto& o : objects) dynamics.removeCollisionObject(o.get());
+    int sleeping() const {
+        int n = 0;
+        for (const btRigidBody* b : bodies) n += b->getActivationState() == ISLAND_SLEEPING ? 1 : 0;
+        return n;
+    }
+};
+
+void BM_EngineStep(benchmark::State& state) {
+    EngineScene scene;
+    for (auto _ : state) scene.Step();
+    state.counters["trigger_enters"] = scene.enters();
+}
+BENCHMARK(BM_EngineStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletStep(benchmark::State& state) {
+    BulletScene scene;
+    for (auto _ : state) scene.Step();
+    state.counters["touching_pairs"] = scene.touching;
+    state.counters["sleeping"] = scene.sleeping();
 }
 BENCHMARK(BM_BulletStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// The two scenes stepped in turn, each step timed on its own; the figure is the engine's time over
+// Bullet's over the whole 6 s.
+void BM_EngineOverBullet(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, bulletSeconds = 0;
+    int sleeping = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<EngineScene>();
+        auto bullet = std::make_unique<BulletScene>();
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i) {
+            auto t0 = Clock::now();
+            engine->Step();
+            auto t1 = Clock::now();
+            bullet->Step();
+            auto t2 = Clock::now();
+            engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+            bulletSeconds += std::chrono::duration<double>(t2 - t1).count();
+        }
+        state.PauseTiming();
+        sleeping = bullet->sleeping();
+        engine.reset();
+        bullet.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = engineSeconds / bulletSeconds;
+    state.counters["ratio_goal"] = 1.2;
+    state.counters["bullet_sleeping"] = sleeping;
+    state.SetLabel("goal: ratio (engine / Bullet) < 1.2");
+}
+BENCHMARK(BM_EngineOverBullet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What pathfinding and taps cost: rays, sphere sweeps and overlaps against the settled scene.
 void BM_EngineQueries(benchmark::State& state) {

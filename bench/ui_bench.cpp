@@ -1,7 +1,7 @@
 // Frame cost of the interface: 500 widgets (sprites and labels in ten panels, fifty of them buttons)
 // that slide and fade with tweens, while a finger drags across them so hit testing, hover and drag
-// run every frame, and the draw list is collected. Goal, with the animators' half: well under
-// 0.2 ms a frame together.
+// run every frame, and the draw list is collected. The frame a player runs adds 200 rigged figures
+// whose animators run 4 layers with events, in the same world. Goal: under 0.2 ms that frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "figures.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Screen {
     Input* input;
     UISystem* ui;
 
-    Screen() {
+    explicit Screen(int figures = 0) {
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         world = std::make_unique<World>(std::move(c));
@@ -85,6 +86,8 @@ struct Screen {
                 }
             }
         }
+        auto controller = bench::FigureController();
+        for (int i = 0; i < figures; ++i) bench::BuildFigure(*world, i, controller);
         Frame();
         input->InjectTouchBegan(0, {100, 100});
         Frame();
@@ -95,8 +98,7 @@ struct Screen {
     }
 };
 
-void BM_InterfaceFrame500Widgets(benchmark::State& state) {
-    Screen s;
+void DragFrames(benchmark::State& state, Screen& s) {
     float x = 100;
     for (auto _ : state) {
         x = x > 1200 ? 100 : x + 7;
@@ -107,7 +109,19 @@ void BM_InterfaceFrame500Widgets(benchmark::State& state) {
     state.counters["widgets"] = static_cast<double>(s.ui->widgets().size());
     state.counters["drawn"] = static_cast<double>(s.ui->drawList().size());
 }
+
+void BM_InterfaceFrame500Widgets(benchmark::State& state) {
+    Screen s;
+    DragFrames(state, s);
+}
 BENCHMARK(BM_InterfaceFrame500Widgets)->Unit(benchmark::kMicrosecond);
+
+void BM_InterfaceAndAnimationFrame(benchmark::State& state) {
+    Screen s(200);
+    DragFrames(state, s);
+    state.SetLabel("goal: < 200 us a frame");
+}
+BENCHMARK(BM_InterfaceAndAnimationFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_InterfaceHitTest(benchmark::State& state) {
     Screen s;
