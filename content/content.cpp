@@ -8,6 +8,7 @@
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
+#include "content/templates/line_templates.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
@@ -23,6 +24,7 @@ void RegisterAll(engine::World& world) {
     RegisterDistortionRig(world);
     RegisterToolRig(world);
     RegisterStickmanTemplates(world);
+    RegisterLineTemplates(world);
     RegisterDrawingDemo(world.scenes());
     RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/props/ink_prop.hpp"
+#include "content/scenes/figure_walk_blocks.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
@@ -226,6 +227,7 @@ void BuildFigureWalk(engine::Scene& scene) {
     });
 
     BuildGround(scene);
+    BuildFigureWalkBlocks(scene);
     game::InteractableDestructable& rock = BuildRock(scene);
 
     engine::World& world = scene.world();

@@ -1,0 +1,59 @@
+#include "content/scenes/figure_walk_blocks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/content.hpp"
+#include "content/scenes/figure_walk.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/fx/lines/local_line_renderer.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using engine::Color32;
+using engine::Vector3;
+
+TEST(FigureWalkBlocks, TiledGroundAndStonesAndARopeDrawnThroughItsMarkers) {
+    engine::TestWorld world;
+    content::RegisterAll(world);
+    engine::Graphics& graphics = world.system<engine::Graphics>();
+    graphics.SetCaptureScreen(true);
+    ASSERT_TRUE(world.scenes().LoadScene(content::kFigureWalkScene));
+    world.StepFrames(2);
+
+    engine::SceneObject* ground = world.Find("Ground Tiles");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->Get<engine::MeshFilter>()->sharedMesh->name, "Quad Instance");
+    engine::SceneObject* wall = world.Find("Wall Stones");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Get<engine::MeshFilter>()->sharedMesh->name, "Cube Instance");
+
+    engine::SceneObject* rope = world.Find("Rope");
+    ASSERT_NE(rope, nullptr);
+    auto& line = *rope->Get<engine::LineRenderer>();
+    ASSERT_EQ(line.positionCount(), 5);
+    const auto& markers = rope->Get<game::LocalLineRenderer>()->landmarkObjects;
+    ASSERT_EQ(markers.size(), 5u);
+    EXPECT_EQ(line.GetPosition(2), markers[2]->transform().position());
+
+    std::vector<Color32> pixels;
+    ASSERT_TRUE(graphics.ReadScreenPixels(pixels));
+    // Hemp is far warmer than the ground, the stones or the ink: look for it where the rope sags lowest.
+    const Vector3 s = engine::Camera::main()->WorldToScreenPoint(line.GetPosition(2));
+    int hemp = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const Color32 c = pixels[static_cast<size_t>(
+                (static_cast<int>(s.y) + dy) * graphics.screenWidth() + static_cast<int>(s.x) + dx)];
+            if (c.r > c.b + 60) ++hemp;
+        }
+    EXPECT_GT(hemp, 0) << "no rope drawn at " << s.x << ", " << s.y;
+}
+
+}  // namespace
