@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/object/log.hpp"
+#include "engine/object/text.hpp"
 #include "engine/platform/main_thread_queue.hpp"
 
 namespace engine {
@@ -19,13 +20,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
 }
 
 // A header value from outside input must not be able to end its line and start another, nor cut

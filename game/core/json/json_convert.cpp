@@ -1,12 +1,12 @@
 #include "game/core/json/json_convert.hpp"
 
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
 
+#include "engine/object/text.hpp"
 #include "game/core/json/json_writer.hpp"
 
 namespace game {
@@ -83,12 +83,10 @@ DateTime ReadLegacyDate(std::string text) {
     size_t sign = text.find_first_of("+-");
     if (sign != std::string::npos) text.resize(sign);
     // Surrounding white space is allowed around the count.
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    std::string_view count = engine::Trim(text);
     int64_t ms = 0;
-    auto r = std::from_chars(text.data() + b, text.data() + e, ms);
-    if (b == e || r.ec != std::errc() || r.ptr != text.data() + e || ms == 0)
+    auto r = std::from_chars(count.data(), count.data() + count.size(), ms);
+    if (count.empty() || r.ec != std::errc() || r.ptr != count.data() + count.size() || ms == 0)
         return JsonConvert::RandomDate();
     auto date = DateTime::UnixEpoch().AddMilliseconds(ms);
     if (!date) throw JsonReadError("date \"" + text + "\" is out of range");

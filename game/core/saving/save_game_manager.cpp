@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_listener.hpp"
 #include "engine/object/log.hpp"
+#include "engine/object/text.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/player_prefs.hpp"
@@ -42,16 +43,7 @@ bool Holds(const List& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string Trim(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && IsSpace(text[begin])) ++begin;
-    while (end > begin && IsSpace(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool IsBlank(std::string_view text) { return engine::Trim(text).empty(); }
 
 // Upper case by the device's rules where the system has them (accented letters included), else ASCII.
 std::string ToUpper(std::string_view text) {
@@ -465,12 +457,12 @@ void SaveGameManager::SetFriendName(const std::string& name) { SetDisplayName(Dr
 void SaveGameManager::SetDisplayName(DrawingType type, const std::string& name) {
     std::string& target = type == DrawingType::Stickman ? playerName : friendName;
     if (!IsBlank(name)) {
-        target = Trim(name);
+        target = engine::Trim(name);
         return;
     }
     DrawingData selected;
     if (GetSelectedData(selected, type) && selected.name && !IsBlank(*selected.name)) {
-        target = Trim(ToUpper(*selected.name));
+        target = engine::Trim(ToUpper(*selected.name));
     } else {
         target = type == DrawingType::Stickman ? "STICKMAN" : "BOB";
     }
