@@ -48,10 +48,6 @@ Drawing::Drawing() : _lineColor(OlvexColors::DarkGray) {}
 
 Drawing::~Drawing() = default;
 
-bool Drawing::SameColor(const engine::Color& a, const engine::Color& b) {
-    return engine::Approximately(a, b);
-}
-
 // --- life cycle -------------------------------------------------------------------------------------
 
 void Drawing::OnCreate() {
@@ -155,12 +151,12 @@ void Drawing::CompleteCurrentLine() {
 }
 
 void Drawing::SetColor(const engine::Color& color) {
-    if (SameColor(color, _lineColor)) return;
+    if (engine::Approximately(color, _lineColor)) return;
     if (!lines.empty()) {
         engine::Color last = lines.back()->material->color();
-        if (SameColor(_lineColor, last)) {
+        if (engine::Approximately(_lineColor, last)) {
             _zIndex += 1;
-        } else if (SameColor(last, color)) {
+        } else if (engine::Approximately(last, color)) {
             _zIndex -= 1;
         }
     }
@@ -177,7 +173,7 @@ UndoResult Drawing::Undo() {
         TooManyVerts();
         return UndoResult::FinalLineRemoved;
     }
-    if (!SameColor(removed, lines.back()->material->color())) _zIndex = lines.back()->zIndex + 1;
+    if (!engine::Approximately(removed, lines.back()->material->color())) _zIndex = lines.back()->zIndex + 1;
     TooManyVerts();
     return UndoResult::LineRemoved;
 }

@@ -120,7 +120,6 @@ protected:
     void DrawMesh(const DrawingMesh& drawingMesh, const std::shared_ptr<engine::Material>& material);
     // Moves `moved` out of this drawing's list into `piece`, pointing each stroke at the piece.
     void MoveLinesInto(Drawing& piece, const std::vector<std::shared_ptr<Line>>& moved, bool takeOut);
-    static bool SameColor(const engine::Color& a, const engine::Color& b);
 
 private:
     bool _maxVertsReached = false;

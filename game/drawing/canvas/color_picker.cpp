@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/color.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -22,13 +23,6 @@
 namespace game {
 
 engine::Ref<ColorPicker> ColorPicker::instance;
-
-namespace {
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-}  // namespace
 
 void ColorPicker::OnCreate() {
     instance = this;
@@ -132,7 +126,7 @@ void ColorPicker::SelectColor(const engine::Color& requested) {
     _centerOnChild->SetEnabled(false);
     _centerOnChild->SetEnabled(true);
     for (const auto& button : _colorButtons) {
-        if (button && SameColor(button->color, color)) {
+        if (button && engine::Approximately(button->color, color)) {
             _centerOnChild->CenterOn(&button->transform());
             return;
         }
@@ -142,7 +136,7 @@ void ColorPicker::SelectColor(const engine::Color& requested) {
 void ColorPicker::CheckColor() {
     if (!DrawingManager::instance) return;
     const engine::Color selected = DrawingManager::instance->selectedColor;
-    if (!SameColor(selected, _highlightedColor)) SelectColor(selected);
+    if (!engine::Approximately(selected, _highlightedColor)) SelectColor(selected);
 }
 
 }  // namespace game
