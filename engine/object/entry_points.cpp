@@ -6,7 +6,7 @@
 namespace engine {
 
 const EntryTable::Invoker* EntryTable::Find(std::string_view name) const {
-    auto it = _entries.find(std::string(name));
+    auto it = _entries.find(name);
     return it == _entries.end() ? nullptr : &it->second;
 }
 

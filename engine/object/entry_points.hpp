@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/object/ref.hpp"
+#include "engine/object/text.hpp"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ public:
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
 private:
-    std::unordered_map<std::string, Invoker> _entries;
+    // Found by name straight from the caller's view of it: calls by name are frequent.
+    std::unordered_map<std::string, Invoker, TextHash, std::equal_to<>> _entries;
 };
 
 namespace detail {
@@ -53,8 +55,8 @@ public:
     // Adds `method` (of T or one of its bases) under `name`; the argument is converted to its type.
     template <class U>
     requires std::is_base_of_v<U, T>
-    void add(std::string name, void (U::*method)()) {
-        _table->Set(std::move(name), [method](Component& c, const EntryArg&) {
+    void add(const std::string& name, void (U::*method)()) {
+        _table->Set(name, [method](Component& c, const EntryArg&) {
             (static_cast<T&>(c).*method)();
             return true;
         });
@@ -62,9 +64,9 @@ public:
 
     template <class U, class A>
     requires std::is_base_of_v<U, T>
-    void add(std::string name, void (U::*method)(A)) {
+    void add(const std::string& name, void (U::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        _table->Set(std::move(name), [method](Component& c, const EntryArg& arg) {
+        _table->Set(name, [method](Component& c, const EntryArg& arg) {
             Arg value{};
             if (!detail::ArgTo(arg, value)) return false;
             (static_cast<T&>(c).*method)(value);

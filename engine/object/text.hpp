@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers for text read from files, the network and the player.
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -10,5 +12,12 @@ bool IsAsciiSpace(char c);
 
 // `text` without the ASCII white space at its start and end.
 std::string_view Trim(std::string_view text);
+
+// A hash for maps keyed by std::string that can be searched with a std::string_view (or a literal)
+// without building a string for each look-up; use it with std::equal_to<>.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 }  // namespace engine

@@ -63,6 +63,12 @@ TEST(EntryPoints, CallByNameWithArguments) {
 
     EXPECT_TRUE(s.sceneObject().SendMessage("SetCount", 7));
     EXPECT_EQ(s.hits, 7);
+
+    // A name is found from a view into a longer text, and only the whole name matches.
+    std::string_view line = "HitAgain";
+    EXPECT_TRUE(s.Call(line.substr(0, 3)));
+    EXPECT_EQ(s.hits, 8);
+    EXPECT_FALSE(s.Call(line.substr(0, 2)));
 }
 
 TEST(EventList, BoundCallsThenListenersSkippingGoneTargets) {
