@@ -55,9 +55,14 @@ fuzz: deps
 		$$f -runs=$${FUZZ_RUNS:-1000000} -max_total_time=$${FUZZ_SECONDS:-1800} -timeout=10 -max_len=262144 \
 		build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
-format:
+format: deps
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
-lint:
-	@$(CMAKE) -S . -B build/lint -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@git ls-files '*.cpp' | xargs clang-tidy -p build/lint --quiet
+# clang-tidy over every .cpp (tests, benchmarks and fuzz targets too), JOBS files at a time, with the
+# checks and header filter of .clang-tidy; any finding fails. The lint build is only configured:
+# clang-tidy needs its compile commands, not its objects. Only the findings are shown.
+lint: deps
+	@$(CMAKE) -S . -B build/lint -DCMAKE_BUILD_TYPE=Debug -DOLVEX_BENCH=ON -DOLVEX_FUZZ=ON >/dev/null
+	@echo "clang-tidy on $$(git ls-files '*.cpp' | wc -l) files, $(JOBS) at a time"
+	@run-clang-tidy -p build/lint -j $(JOBS) -quiet >build/lint/report.txt 2>&1; status=$$?; \
+		grep -v -e '^clang-tidy' -e 'warnings\? generated\.$$' build/lint/report.txt; exit $$status

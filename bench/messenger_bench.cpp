@@ -21,6 +21,7 @@ void BM_PublishBusyFrame(benchmark::State& state) {
     auto& bus = world.CreateObject("Messenger").Add<game::Messenger>();
     auto& sender = world.CreateObject("Sender");
     std::vector<std::string> channels;
+    channels.reserve(40);
     for (int c = 0; c < 40; ++c) channels.push_back("channel" + std::to_string(c));
     for (int l = 0; l < 400; ++l) {
         auto& listener = world.CreateObject("Listener").Add<Listener>();

@@ -54,6 +54,7 @@ struct Scene {
         world.system<Graphics>().SetScreenSize(1280, 720);
         Random random(11);
         std::vector<std::shared_ptr<Material>> materials;
+        materials.reserve(50);
         auto twoSided = std::make_shared<Shader>(*Shader::Find("Engine/UnlitColor"));
         twoSided->cull = CullMode::Off;
         for (int i = 0; i < 50; ++i) {
@@ -157,7 +158,8 @@ void BM_RasterizeSdlSoftwareOneCall(benchmark::State& state) {
                      static_cast<int>(indices.size()), nullptr, BlendMode::Alpha, nullptr);
         benchmark::DoNotOptimize(target->PixelAt(640, 360));
     }
-    state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+    size_t triangles = indices.size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_RasterizeSdlSoftwareOneCall)->Unit(benchmark::kMillisecond);
 

@@ -48,8 +48,8 @@ struct Screen {
             for (int i = 0; i < 50; ++i, ++made) {
                 auto& o = world->CreateObject("Widget " + std::to_string(made));
                 o.transform().SetParent(&panel.transform(), false);
-                Vector3 at(static_cast<float>((i % 10) * 120 - 540), static_cast<float>((i / 10) * 120 - 240),
-                           0);
+                int column = i % 10, row = i / 10;
+                Vector3 at(static_cast<float>(column * 120 - 540), static_cast<float>(row * 120 - 240), 0);
                 o.transform().SetLocalPosition(at);
                 if (i % 5 == 4) {
                     o.AddWith<UILabel>([](UILabel& l) {

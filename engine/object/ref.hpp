@@ -37,7 +37,8 @@ protected:
     RefBase(std::shared_ptr<detail::Liveness> h, void* p) : _h(std::move(h)), _p(p) { Track(); }
     RefBase(const RefBase& o) : _h(o._h), _p(o._p) { Track(); }
     RefBase(RefBase&& o) noexcept : _h(std::move(o._h)), _p(o._p) { Track(); }
-    RefBase& operator=(const RefBase& o) {
+    // Copying a shared pointer and a pointer onto themselves is harmless, so no self-check.
+    RefBase& operator=(const RefBase& o) {  // NOLINT(bugprone-unhandled-self-assignment)
         _h = o._h;
         _p = o._p;
         return *this;

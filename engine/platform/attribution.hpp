@@ -34,7 +34,10 @@ public:
     // Hands `link` to every listener now.
     void DeliverDeepLink(const std::string& link);
     // A direct deep link arrives from outside; by default it is handed to the listeners at once.
-    virtual void ReceiveLink(std::string link) { DeliverDeepLink(link); }
+    // It comes by value because overrides keep it.
+    virtual void ReceiveLink(std::string link) {  // NOLINT(performance-unnecessary-value-param)
+        DeliverDeepLink(link);
+    }
     size_t listenerCount() const { return _listeners.size(); }
 
 protected:

@@ -66,7 +66,10 @@ struct Graphics::Solid {
 namespace {
 
 inline uint8_t ToByte(float v) {
-    return v <= 0.0f ? 0 : (v >= 1.0f ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f));
+    if (v <= 0.0f) return 0;
+    if (v >= 1.0f) return 255;
+    // v is positive here, so adding a half and cutting rounds it to nearest.
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 inline Color32 ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 

@@ -167,10 +167,11 @@ void ParticleSystem::SpawnOne() {
                 break;
             }
             // A random point on a random triangle, moving along the triangle's normal.
-            int tri = _random.Range(0, static_cast<int>(m->triangles().size() / 3));
+            auto first =
+                static_cast<size_t>(_random.Range(0, static_cast<int>(m->triangles().size() / 3))) * 3;
             const auto& v = m->vertices();
             const auto& t = m->triangles();
-            Vector3 a = v[t[tri * 3]], b = v[t[tri * 3 + 1]], c = v[t[tri * 3 + 2]];
+            Vector3 a = v[t[first]], b = v[t[first + 1]], c = v[t[first + 2]];
             float r1 = _random.value(), r2 = _random.value();
             if (r1 + r2 > 1.0f) {
                 r1 = 1.0f - r1;

@@ -116,10 +116,10 @@ public:
         SDL_RenderFlush(_renderer);
         int y = _surface->h - 1 - yFromBottom;
         Color32 c;
-        std::memcpy(
-            &c,
-            static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch + x * 4,
-            4);
+        std::memcpy(&c,
+                    static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch +
+                        static_cast<size_t>(x) * 4,
+                    4);
         return c;
     }
 

@@ -238,8 +238,10 @@ private:
                 if (!flat) {
                     auto at = [&](int k) {
                         float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
-                        return static_cast<uint8_t>(f <= 0 ? 0
-                                                           : (f >= 255 ? 255 : static_cast<int>(f + 0.5f)));
+                        if (f <= 0) return uint8_t{0};
+                        if (f >= 255) return uint8_t{255};
+                        // f is positive here, so adding a half and cutting rounds it to nearest.
+                        return static_cast<uint8_t>(f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
                     };
                     c = {at(0), at(1), at(2), at(3)};
                 }

@@ -49,6 +49,7 @@ public:
     // Full resolution, "yyyy-MM-dd HH:mm:ss.fffffff": stable within a run, for in-memory keys.
     std::string ToString() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted operator's compare with 0
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -38,6 +38,7 @@ public:
     template <class Drawings>
     void SaveRoomDrawings(const std::string& room, const Drawings& drawings) {
         std::vector<DrawingData> records;
+        records.reserve(drawings.size());
         for (const auto& d : drawings) records.push_back(d->GetDrawingData());
         SaveRoomDrawings(room, std::move(records));
     }

@@ -32,7 +32,7 @@ protected:
         std::vector<engine::Color32> pixels;
         EXPECT_TRUE(graphics.ReadScreenPixels(pixels));
         const int px = static_cast<int>(640 + 72 * x), py = static_cast<int>(360 + 72 * y);
-        return pixels[static_cast<size_t>(py * graphics.screenWidth() + px)];
+        return pixels[static_cast<size_t>(py) * graphics.screenWidth() + px];
     }
 
     static bool Near(engine::Color32 a, const engine::Color& expected) {

@@ -75,7 +75,7 @@ const char* ToString(JsonValue::Kind kind);
 namespace JsonText {
 // Texts from the gallery reach the reader too, so size and nesting are bounded: anything larger or
 // deeper counts as malformed.
-inline constexpr size_t kMaxTextBytes = 16u * 1024u * 1024u;
+inline constexpr size_t kMaxTextBytes = size_t{16} * 1024 * 1024;
 inline constexpr int kMaxDepth = 64;
 
 // The first value of the text, or nullopt when the text is malformed (the reason goes to `error`).

@@ -26,6 +26,7 @@ public:
     struct DrawingKey {
         DrawingType drawingType = DrawingType::Stickman;
         DateTime lastModified;
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted operator's compare with 0
         auto operator<=>(const DrawingKey&) const = default;
     };
 

@@ -22,7 +22,8 @@ public:
     std::vector<Hit> hits;
 
     void Strike(int power) { Note("Strike " + std::to_string(power)); }
-    void Say(std::string text) { Note("Say " + text); }
+    // An entry point may take its text by value.
+    void Say(std::string text) { Note("Say " + text); }  // NOLINT(performance-unnecessary-value-param)
     void Step() { Note("Step"); }
 
     static void RegisterEntryPoints(EntryPoints<EventProbe> e) {

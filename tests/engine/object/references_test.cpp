@@ -100,7 +100,8 @@ TEST(Delegates, EqualWhenReceiverAndMethodMatch) {
     auto other = Delegate<>(&a, &Component::OnFrame);
     EXPECT_NE(Bind(&a, &Target::Hit), other);
     auto lambda = Delegate<>::FromCallable([] {});
-    auto copy = lambda;
+    // A copy is what is compared.
+    auto copy = lambda;  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(lambda, copy);
     EXPECT_NE(lambda, Delegate<>::FromCallable([] {}));
 

@@ -17,7 +17,10 @@ TEST(Text, TrimDropsAsciiWhiteSpaceAtBothEndsOnly) {
         {"name", "name"},
         {"  two words \r\n", "two words"},
         {"\tinner\tspace\t", "inner\tspace"},
-        {"\xC2\xA0" "caf\xC3\xA9 ", "\xC2\xA0" "caf\xC3\xA9"},  // UTF-8 bytes are not white space
+        {"\xC2\xA0"
+         "caf\xC3\xA9 ",
+         "\xC2\xA0"
+         "caf\xC3\xA9"},  // UTF-8 bytes are not white space
     };
     for (const Case& c : cases) EXPECT_EQ(Trim(c.text), c.trimmed) << "'" << c.text << "'";
 }

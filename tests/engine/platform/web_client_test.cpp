@@ -50,7 +50,7 @@ int ClosedPort() {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     socklen_t len = sizeof addr;
     getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     close(fd);
@@ -311,6 +311,7 @@ TEST(WebClient, ConcurrentRequestsCompleteIndependently) {
     MainThreadQueue queue;
     WebClient client(queue);
     std::vector<std::shared_ptr<HttpOperation>> ops;
+    ops.reserve(8);
     for (int i = 0; i < 8; ++i)
         ops.push_back(client.Send(HttpRequest::Get(local.url("/echo/" + std::to_string(i)))));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Await(ops[i]).body, std::to_string(i));

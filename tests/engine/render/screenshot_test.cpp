@@ -64,6 +64,7 @@ TEST(Screenshot, AFrameOfAFewHundredColouredMeshesIsWrittenAsPng) {
 
     Random random(7);
     std::vector<std::shared_ptr<Material>> palette;
+    palette.reserve(12);
     for (int i = 0; i < 12; ++i) {
         palette.push_back(Material::Create(
             "Shaders/BlackLine",

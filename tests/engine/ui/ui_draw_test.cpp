@@ -116,7 +116,7 @@ TEST_F(Drawing, WidgetsReachTheRenderersScreenOverlay) {
     EXPECT_GE(texts, 1);
     std::vector<Color32> pixels;
     ASSERT_TRUE(g.ReadScreenPixels(pixels));
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * g.screenWidth() + x)]; };
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * g.screenWidth() + x]; };
     EXPECT_EQ(at(640, 360), (Color32{255, 0, 0, 255}));
     EXPECT_NE(at(640 + 60, 360), (Color32{255, 0, 0, 255}));
     // The label's width comes from the real font now, not the stand-in measure.

@@ -26,7 +26,7 @@ using game::DrawingType;
 using game::SaveGameManager;
 using game::StickmanDrawing;
 
-DrawingData Record(DrawingType type, std::vector<std::vector<Vector3>> strokes) {
+DrawingData Record(DrawingType type, const std::vector<std::vector<Vector3>>& strokes) {
     DrawingData d = drawing_test::RecordOf(type, strokes, 0.2f);
     d.name = "saved";
     d.lastModified = game::DateTime::UtcNow();

@@ -46,7 +46,7 @@ protected:
         game::FileService::ResetForTests();
     }
 
-    UIDrawing& Preview(std::function<void(UIDrawing&)> init = [](UIDrawing&) {}) {
+    UIDrawing& Preview(const std::function<void(UIDrawing&)>& init = [](UIDrawing&) {}) {
         return world.CreateObject("preview").AddWith<UIDrawing>(init);
     }
 

@@ -101,8 +101,9 @@ TEST(JsonStringText, EscapesEverythingOutsidePrintableAscii) {
 }
 
 TEST(JsonStringText, ReadsBackWhatWasWritten) {
-    for (std::string in : {std::string("Caf\xc3\xa9\n\"x\"\\"), std::string("\xf0\x9f\x98\x80 \xe2\x82\xac"),
-                           std::string("\x01\x7f", 2), std::string()}) {
+    for (const std::string& in :
+         {std::string("Caf\xc3\xa9\n\"x\"\\"), std::string("\xf0\x9f\x98\x80 \xe2\x82\xac"),
+          std::string("\x01\x7f", 2), std::string()}) {
         std::string text;
         JsonWriter::AppendString(text, in);
         auto read = JsonText::Read(text);

@@ -189,6 +189,7 @@ protected:
     MeshWarp() {
         auto m = std::make_shared<engine::Mesh>();
         std::vector<Vector3> v;
+        v.reserve(10);
         for (int i = 0; i < 10; ++i) v.push_back({0.2f * i, 0.4f * i, 0});
         m->SetVertices(v);
         mesh.SetMesh(m, owner.transform());

@@ -25,7 +25,7 @@ using game::StickmanDrawing;
 
 constexpr float kPi = 3.14159265f;
 
-DrawingData Figure(std::vector<std::vector<Vector3>> strokes) {
+DrawingData Figure(const std::vector<std::vector<Vector3>>& strokes) {
     return drawing_test::RecordOf(DrawingType::Stickman, strokes, 0.1f);
 }
 
