@@ -355,7 +355,9 @@ void Player::Die(DamageSource damageSource) {
     if (_inkHurtParticles && _inkHurtParticles->isPlaying()) _inkHurtParticles->Stop();
     StopMovement();
     Stickman::Die(damageSource);
-    if (OnDeath) OnDeath();
+    // A copy, so a handler may remove itself (or others) while the list runs.
+    const std::vector<engine::Delegate<>> handlers = OnDeath;
+    for (const auto& handler : handlers) handler();
 }
 
 void Player::UpdateDead() {

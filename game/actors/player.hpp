@@ -6,8 +6,10 @@
 // and comes back to life at a respawn point in a fresh body of the selected stickman drawing.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math/vector.hpp"
+#include "engine/object/delegate.hpp"
 #include "engine/object/ref.hpp"
 #include "game/actors/stickman.hpp"
 
@@ -42,7 +44,8 @@ public:
     int interactable = 0;  // layer mask of the tap ray for interactable objects
     bool evil = false;
     std::shared_ptr<const engine::AudioClip> monologue;
-    std::function<void()> OnDeath;
+    // Called when the player dies; handlers add and remove themselves.
+    std::vector<engine::Delegate<>> OnDeath;
 
     bool allowMovement() const { return _allowMovement; }
     bool finishedDeath() const { return _finishedDeath; }

@@ -2,13 +2,19 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/actors/player.hpp"
+#include "game/world/visibility/alpha_clipsafe.hpp"
 #include "game/world/visibility/cloth_fade.hpp"
 #include "game/world/visibility/fade_by_player_pos.hpp"
 #include "game/world/visibility/flash_color.hpp"
+#include "game/world/visibility/fog_level1.hpp"
 #include "game/world/visibility/strobe_light.hpp"
+#include "game/world/visibility/toggled_nest.hpp"
+#include "game/world/visibility/trigger_toggle_renderer.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {
@@ -119,6 +125,93 @@ TEST(FadeByPlayerPos, NothingToFadeIsNoFault) {
     auto& empty = world.CreateObject("Empty").Add<FadeByPlayerPos>();
     world.StepFrames(3);
     EXPECT_TRUE(empty.enabled());
+}
+
+// A nest with a creature sitting in it.
+class TestNest : public ToggledNest {
+public:
+    engine::Ref<engine::SceneObject> hatched;
+    engine::SceneObject* hatchedObject() const override { return hatched.get(); }
+};
+
+TEST(TriggerToggleRenderer, EntryAndExitOrDeathSetTheStateInsteadOfFlippingIt) {
+    for (bool visibleOnEnter : {true, false}) {
+        SCOPED_TRACE(visibleOnEnter ? "visible on enter" : "hidden on enter");
+        engine::TestWorld world;
+        auto& playerObject = world.CreateObject("Player");
+        playerObject.tag = "Player";
+        auto& player = playerObject.Add<Player>();
+        auto& body = playerObject.Add<engine::BoxCollider>();
+        auto& bird = world.CreateObject("Bird");
+        auto& nestObject = world.CreateObject("Nest");
+        auto& nest = nestObject.Add<TestNest>();
+        nest.hatched = &bird;
+        auto& statue = engine::CreatePrimitive(world, engine::PrimitiveType::Cube, "Statue");
+        auto& volume =
+            world.CreateObject("Volume").AddWith<TriggerToggleRenderer>([&](TriggerToggleRenderer& t) {
+                t.visibleOnEnter = visibleOnEnter;
+                t.toggleRenderers = {statue.Get<engine::MeshRenderer>()};
+                t.toggleNests = {&nest};
+            });
+        world.StepFrame();
+        auto shown = [&] {
+            EXPECT_EQ(statue.Get<engine::MeshRenderer>()->enabled(), nestObject.activeSelf());
+            EXPECT_EQ(bird.activeSelf(), nestObject.activeSelf());
+            return nestObject.activeSelf();
+        };
+        EXPECT_EQ(shown(), !visibleOnEnter);
+        volume.OnTriggerEnter(body);
+        EXPECT_EQ(shown(), visibleOnEnter) << "walked in";
+        volume.OnTriggerEnter(body);  // a second collider of the player entering
+        EXPECT_EQ(shown(), visibleOnEnter);
+        for (const auto& handler : player.OnDeath) handler();
+        EXPECT_EQ(shown(), !visibleOnEnter) << "died inside";
+        volume.OnTriggerExit(body);  // the body leaves the volume after death
+        EXPECT_EQ(shown(), !visibleOnEnter);
+        world.Destroy(volume.sceneObject());
+        world.StepFrame();
+        EXPECT_TRUE(player.OnDeath.empty());
+    }
+}
+
+TEST(AlphaClipsafe, FadesByDepthFromTheNearPlaneOrThePlayer) {
+    engine::TestWorld world;
+    auto& cam = world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    auto& camera = cam.Add<engine::Camera>();
+    cam.transform().SetPosition({0, 0, -camera.nearClipPlane});  // the near plane at depth 0
+    auto& pillar = engine::CreatePrimitive(world, engine::PrimitiveType::Cube, "Pillar");
+    auto& ignored = engine::CreatePrimitive(world, engine::PrimitiveType::Cube, "Ivy");
+    ignored.transform().SetParent(&pillar.transform(), false);
+    pillar.transform().SetPosition({0, 0, 72.5f});
+    auto& fade = pillar.AddWith<AlphaClipsafe>(
+        [&](AlphaClipsafe& a) { a.ignoreRenderers = {ignored.Get<engine::MeshRenderer>()}; });
+    world.StepFrame();
+    EXPECT_EQ(fade.rendererCount(), 1);
+    EXPECT_TRUE(world.log().Contains("AlphaClipsafe: 1 renderers"));
+    EXPECT_NEAR(ColorOf(pillar).a, (64 / 255.0f + 1) / 2, 1e-4f);
+    EXPECT_FLOAT_EQ(ColorOf(ignored).a, 1.0f);
+
+    auto& playerObject = world.CreateObject("Player");
+    playerObject.Add<Player>();
+    playerObject.transform().SetPosition({0, 0, -10});
+    fade.basedOnPlayer = true;
+    world.StepFrame();
+    EXPECT_FLOAT_EQ(ColorOf(pillar).a, 1.0f) << "82.5 behind the player";
+    playerObject.transform().SetPosition({0, 0, 5});
+    world.StepFrame();
+    EXPECT_NEAR(ColorOf(pillar).a, 64 / 255.0f, 1e-4f);
+}
+
+TEST(FogLevel1, AlphaFollowsAFractionOfTheStartingAlpha) {
+    engine::TestWorld world;
+    auto& fog = engine::CreatePrimitive(world, engine::PrimitiveType::Quad, "Fog");
+    fog.Get<engine::MeshRenderer>()->sharedMaterial()->SetColor(Color(0.9f, 0.9f, 1, 0.8f));
+    auto& level = fog.Add<FogLevel1>();
+    EXPECT_TRUE(level.Call("ChangeAlpha", 0.5f));
+    EXPECT_EQ(ColorOf(fog), Color(0.9f, 0.9f, 1, 0.4f));
+    level.ChangeAlpha(1);
+    EXPECT_FLOAT_EQ(ColorOf(fog).a, 0.8f);
 }
 
 }  // namespace
