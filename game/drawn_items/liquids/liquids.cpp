@@ -8,6 +8,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/shader.hpp"
 #include "game/actors/stickman.hpp"
+#include "game/drawn_items/liquids/liquid_creature.hpp"
 
 namespace game {
 
@@ -74,10 +75,43 @@ bool Liquids::CheckCollision(Stickman& stickums) {
     return touched;
 }
 
-bool Liquids::IsWater(engine::Vector3 point, float tolerance) {
+void Liquids::CheckCollision(LiquidCreature& creature) {
+    if (!ready) return;
+    for (const auto& patch : _liquidPatches) {
+        if (patch && patch->enabledOnScreen()) patch->CheckCollision(creature);
+    }
+}
+
+template <class Ask>
+bool Liquids::AnyOnScreen(Ask ask) const {
     if (!ready) return false;
     for (const auto& patch : _liquidPatches) {
-        if (patch && patch->enabledOnScreen() && patch->IsWater(point, tolerance)) return true;
+        if (patch && patch->enabledOnScreen() && ask(*patch)) return true;
+    }
+    return false;
+}
+
+bool Liquids::IsWater(engine::Vector3 point, float tolerance) {
+    return AnyOnScreen([&](LiquidPatch& p) { return p.IsWater(point, tolerance); });
+}
+
+bool Liquids::IsIce(engine::Vector3 point, float /*tolerance*/) {
+    return AnyOnScreen([&](LiquidPatch& p) { return p.IsIce(point); });
+}
+
+bool Liquids::IsInk(engine::Vector3 point, float tolerance) {
+    return AnyOnScreen([&](LiquidPatch& p) { return p.IsInk(point, tolerance); });
+}
+
+bool Liquids::IsLava(engine::Vector3 point) {
+    return AnyOnScreen([&](LiquidPatch& p) { return p.IsLava(point); });
+}
+
+bool Liquids::IsInkRadius(engine::Vector3 point, float radius, float tolerance, bool ignoreEnabled) {
+    if (!ready) return false;
+    for (const auto& patch : _liquidPatches) {
+        if (!patch || (ignoreEnabled && !patch->enabledOnScreen())) continue;
+        if (patch->IsInkRadius(point, radius, tolerance)) return true;
     }
     return false;
 }

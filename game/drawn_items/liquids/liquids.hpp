@@ -28,10 +28,19 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    // When ready, every patch on screen acts on the creature; none stops the others.
+    void CheckCollision(LiquidCreature& creature);
     // False before ready and while the figure's body is kinematic; otherwise every patch on screen
     // acts on the figure, and the answer is whether any of them touched it.
     bool CheckCollision(Stickman& stickums) override;
     bool IsWater(engine::Vector3 point, float tolerance) override;
+    // The tolerance is not passed on: ice is ice.
+    bool IsIce(engine::Vector3 point, float tolerance);
+    bool IsInk(engine::Vector3 point, float tolerance);
+    bool IsLava(engine::Vector3 point);
+    // Ink within `radius` of the point. With `ignoreEnabled` patches off screen are skipped; without
+    // it every patch is asked, on screen or not.
+    bool IsInkRadius(engine::Vector3 point, float radius, float tolerance, bool ignoreEnabled);
     // Water at the point, or at one of the eight points `distance` away along x, z or both.
     bool IsAdjacentToWater(engine::Vector3 point, float distance) override;
     // Something changed what the mask shows: patches on screen (all of them when forced) read
@@ -46,6 +55,9 @@ private:
     using ShaderTable = std::map<LiquidType, std::shared_ptr<engine::Shader>>;
     void CacheShaders();
     engine::Routine BecomeReady();
+    // True at the first patch on screen that answers true.
+    template <class Ask>
+    bool AnyOnScreen(Ask ask) const;
 
     std::vector<engine::Ref<LiquidPatch>> _liquidPatches;
     ShaderTable _beautifulShaders, _normalShaders, _simpleShaders;

@@ -1,0 +1,29 @@
+#pragma once
+// What the liquids need of a creature. The creatures live above the liquids, so this side declares
+// the little it reads and calls, and the creature base derives from it: the collider whose width
+// sizes the push out of water, and the hooks a patch calls while the creature stands in its liquid.
+#include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class LiquidCreature : public engine::Component {
+public:
+    engine::Ref<engine::Collider> collider;  // the x half-extent of its bounds sizes the push out of water
+    bool checkLiquids = false;               // the creature asks the liquids on its living step
+
+    // Called while the creature stands in ink; nothing here.
+    virtual void OnInk() {}
+    // Called while the creature stands in lava; nothing here.
+    virtual void OnLava() {}
+    // Called after a patch pushed the creature back out of water; nothing here.
+    virtual void OnWater() {}
+    // The x half-extent of the collider's bounds; 0 without a collider.
+    float HalfWidth() const;
+};
+
+}  // namespace game
