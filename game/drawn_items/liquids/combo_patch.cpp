@@ -31,7 +31,7 @@ bool ComboPatch::CollidePosition(engine::Vector3 position, float colliderRadius,
 
 bool ComboPatch::CheckCollision(LiquidCreature& creature) {
     const engine::Vector3 at = creature.transform().position();
-    engine::Color c;
+    engine::Color32 c;
     if (!ColorAt(at, c)) return false;
     if (IsLavaColor(c)) {
         creature.OnLava();
@@ -49,7 +49,7 @@ bool ComboPatch::CheckCollision(LiquidCreature& creature) {
 }
 
 bool ComboPatch::CheckCollision(Stickman& stickums) {
-    engine::Color c;
+    engine::Color32 c;
     if (!ColorAt(FootPoint(stickums), c)) return false;
     if (IsLavaColor(c)) {
         stickums.Hurt(1, DamageSource::Generic);
@@ -66,17 +66,17 @@ bool ComboPatch::CheckCollision(Stickman& stickums) {
 }
 
 bool ComboPatch::IsIce(engine::Vector3 point) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsIceColor(c);
 }
 
 bool ComboPatch::IsWater(engine::Vector3 point, float tolerance) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsWaterColor(c, tolerance);
 }
 
 bool ComboPatch::IsInk(engine::Vector3 point, float tolerance) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsInkColor(c, tolerance);
 }
 
@@ -85,7 +85,7 @@ bool ComboPatch::IsInkRadius(engine::Vector3 point, float radius, float toleranc
 }
 
 bool ComboPatch::IsLava(engine::Vector3 point) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsLavaColor(c);
 }
 

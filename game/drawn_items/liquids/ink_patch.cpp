@@ -18,7 +18,7 @@ void InkPatch::OnCreate() {
 }
 
 bool InkPatch::CheckCollision(LiquidCreature& creature) {
-    engine::Color c;
+    engine::Color32 c;
     if (!ColorAt(creature.transform().position(), c) || !IsInkColor(c, kCreatureInkGreen)) return false;
     creature.OnInk();
     return true;
@@ -27,13 +27,13 @@ bool InkPatch::CheckCollision(LiquidCreature& creature) {
 bool InkPatch::CheckCollision(Stickman& stickums) {
     if (stickums.isDead) return false;
     if (stickums.transform().position().y > transform().position().y + kMaxHeightAbove) return false;
-    engine::Color c;
+    engine::Color32 c;
     if (!ColorAt(FootPoint(stickums), c)) return false;
     return InkOnStickman(stickums, c, inkHurtSound);
 }
 
 bool InkPatch::IsInk(engine::Vector3 point, float tolerance) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsInkColor(c, tolerance);
 }
 

@@ -25,7 +25,7 @@ bool LavaPatch::CheckCollision(Stickman& stickums) {
 }
 
 bool LavaPatch::IsLava(engine::Vector3 point) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsLavaColor(c);
 }
 

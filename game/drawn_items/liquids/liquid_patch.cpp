@@ -79,6 +79,8 @@ void LiquidPatch::OnStart() {
     const engine::Vector2 o = material->GetTextureOffset("_Mask"), sc = material->GetTextureScale("_Mask");
     const float y = _invertedY.value_or(false) ? o.y * h : (1 - (o.y + sc.y)) * h;
     _maskBounds = engine::Rect(o.x * w, y, sc.x * w, sc.y * h);
+    // Kept as a factor, as look-ups run by the thousand in a step.
+    _pixelsPerUnit = {_maskBounds.width / _size.x, _maskBounds.height / _size.y};
     // A window larger than the mask itself would only hold pixels that are never painted.
     const int copyW = static_cast<int>(std::clamp(_maskBounds.width, 0.0f, w));
     const int copyH = static_cast<int>(std::clamp(_maskBounds.height, 0.0f, h));
@@ -148,11 +150,20 @@ void LiquidPatch::RequestCacheUpdate(float delay, bool forced) {
 
 bool LiquidPatch::enabledOnScreen() const { return renderer && renderer->enabled(); }
 
+namespace {
+// The nearest whole number, halves to the even neighbour. Adding and taking away 1.5 x 2^23 does
+// that in the default rounding mode without a library call (the compiler may not fold it without
+// fast-math); larger values are whole already, and anything not finite stays as it is.
+inline float RoundHalfEven(float v) {
+    constexpr float kMagic = 12582912.0f;
+    if (!(std::fabs(v) < 4194304.0f)) return v;
+    return (v + kMagic) - kMagic;
+}
+}  // namespace
+
 engine::Vector2 LiquidPatch::WorldPointToPixelPoint(engine::Vector3 world) const {
-    // nearbyint rounds halves to the even neighbour.
-    return {
-        std::nearbyint((world.x - _offset.x) / _size.x * _maskBounds.width + shamefulCorrect.x),
-        std::nearbyint((world.z + _size.y - _offset.y) / _size.y * _maskBounds.height + shamefulCorrect.y)};
+    return {RoundHalfEven((world.x - _offset.x) * _pixelsPerUnit.x + shamefulCorrect.x),
+            RoundHalfEven((world.z + _size.y - _offset.y) * _pixelsPerUnit.y + shamefulCorrect.y)};
 }
 
 engine::Vector3 LiquidPatch::PixelPointToWorldPoint(engine::Vector2 pixel) const {
@@ -175,14 +186,15 @@ bool LiquidPatch::PixelOf(engine::Vector3 world, int& px, int& py) const {
     return InCopy(px, py);
 }
 
-engine::Color LiquidPatch::PixelColor(int px, int py) const {
-    if (!InCopy(px, py)) return engine::Color::black();
-    return engine::ToColor(_cachedTexture->GetPixel32(px, py));
+engine::Color32 LiquidPatch::PixelColor(int px, int py) const {
+    if (!InCopy(px, py)) return {0, 0, 0, 255};
+    // Read straight from the copy's pixels: look-ups run by the thousand in a step.
+    return _cachedTexture->GetPixels32()[static_cast<size_t>(py) * _cachedTexture->width() + px];
 }
 
-bool LiquidPatch::ColorAt(engine::Vector3 world, engine::Color& out) const {
+bool LiquidPatch::ColorAt(engine::Vector3 world, engine::Color32& out) const {
     int px = 0, py = 0;
-    out = engine::Color::black();
+    out = {0, 0, 0, 255};
     if (!PixelOf(world, px, py)) return false;
     out = PixelColor(px, py);
     return true;
@@ -251,7 +263,7 @@ bool LiquidPatch::InkWithinRadius(engine::Vector3 point, float radius, float tol
     return false;
 }
 
-bool LiquidPatch::InkOnStickman(Stickman& stickums, const engine::Color& c,
+bool LiquidPatch::InkOnStickman(Stickman& stickums, const engine::Color32& c,
                                 const engine::Ref<engine::AudioSource>& hurtSound) {
     if (IsInkColor(c, kStickmanInkGreen)) {
         if (!stickums.inInk) stickums.SetInInk(true);

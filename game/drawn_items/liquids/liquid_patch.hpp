@@ -6,6 +6,7 @@
 // figure or a creature standing in it. The base answers "no" to every question and touches nobody.
 // Its renderer's enabled state doubles as its on-screen flag: the liquids skip patches whose
 // renderer is off.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -88,9 +89,9 @@ protected:
     // Whether the pixel exists in the copy.
     bool InCopy(int px, int py) const;
     // The copy's colour at a pixel that exists (see InCopy); black for any other.
-    engine::Color PixelColor(int px, int py) const;
+    engine::Color32 PixelColor(int px, int py) const;
     // The copy's colour at a world point; false (and black) outside the copy.
-    bool ColorAt(engine::Vector3 world, engine::Color& out) const;
+    bool ColorAt(engine::Vector3 world, engine::Color32& out) const;
 
     // Deep-water pixels within reach push the position away, each from the place the last one left
     // it; `step` is the world size of a pixel the kind assumes. True when any pixel pushed.
@@ -100,7 +101,7 @@ protected:
     bool InkWithinRadius(engine::Vector3 point, float radius, float tolerance) const;
     // The figure stands in ink of colour `c`: it is slowed and hurt, and the hurt sound plays.
     // Answers whether it was ink; out of it, the figure leaves ink.
-    bool InkOnStickman(Stickman& stickums, const engine::Color& c,
+    bool InkOnStickman(Stickman& stickums, const engine::Color32& c,
                        const engine::Ref<engine::AudioSource>& hurtSound);
 
     // Where the figure's feet are: its foot marker, else its own position.
@@ -108,13 +109,17 @@ protected:
     // Half the figure's capsule radius or the whole of it; 0 without a capsule.
     static float CapsuleRadius(const Stickman& stickums);
 
-    static bool IsDeepWater(const engine::Color& c) { return c.b > 0.3f && c.r < 0.15f; }
-    static bool IsLavaColor(const engine::Color& c) { return c.r > 0.5f; }
-    static bool IsWaterColor(const engine::Color& c, float tolerance) {
-        return c.b > tolerance && c.r < 0.2f;
+    // A channel of the copy as 0..1, as the colour rules are written.
+    static float Channel(uint8_t v) { return v / 255.0f; }
+    static bool IsDeepWater(const engine::Color32& c) { return Channel(c.b) > 0.3f && Channel(c.r) < 0.15f; }
+    static bool IsLavaColor(const engine::Color32& c) { return Channel(c.r) > 0.5f; }
+    static bool IsWaterColor(const engine::Color32& c, float tolerance) {
+        return Channel(c.b) > tolerance && Channel(c.r) < 0.2f;
     }
-    static bool IsIceColor(const engine::Color& c) { return c.b > 0.3f && c.r >= 0.2f; }
-    static bool IsInkColor(const engine::Color& c, float tolerance) { return c.g > tolerance && c.b == 0.0f; }
+    static bool IsIceColor(const engine::Color32& c) { return Channel(c.b) > 0.3f && Channel(c.r) >= 0.2f; }
+    static bool IsInkColor(const engine::Color32& c, float tolerance) {
+        return c.b == 0 && Channel(c.g) > tolerance;
+    }
 
     bool _needCacheUpdate = false;
     bool _forcedCacheUpdate = false;
@@ -128,10 +133,11 @@ private:
     static std::optional<bool> _invertedY;
     std::shared_ptr<engine::Texture2D> _cachedTexture;
     std::shared_ptr<engine::RenderTexture> _mask;
-    engine::Vector2 _offset{0.0f};  // world x of the left edge, world z of the far edge
-    engine::Vector2 _size{0.0f};    // world extent along x and z
-    engine::Rect _maskBounds;       // the patch's window in the mask, in its pixels
-    engine::Rect _cachedBounds;     // the pixels that exist in the copy
+    engine::Vector2 _offset{0.0f};         // world x of the left edge, world z of the far edge
+    engine::Vector2 _size{0.0f};           // world extent along x and z
+    engine::Rect _maskBounds;              // the patch's window in the mask, in its pixels
+    engine::Vector2 _pixelsPerUnit{0.0f};  // mask pixels per world unit along x and z
+    engine::Rect _cachedBounds;            // the pixels that exist in the copy
 };
 
 }  // namespace game

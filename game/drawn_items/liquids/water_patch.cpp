@@ -39,12 +39,12 @@ bool WaterPatch::CheckCollision(Stickman& stickums) {
 }
 
 bool WaterPatch::IsIce(engine::Vector3 point) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsIceColor(c);
 }
 
 bool WaterPatch::IsWater(engine::Vector3 point, float tolerance) {
-    engine::Color c;
+    engine::Color32 c;
     return ColorAt(point, c) && IsWaterColor(c, tolerance);
 }
 
