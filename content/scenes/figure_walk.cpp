@@ -5,6 +5,7 @@
 
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/figure_walk_blocks.hpp"
+#include "content/scenes/figure_walk_liquids.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
@@ -242,6 +243,7 @@ void BuildFigureWalk(engine::Scene& scene) {
         s.rock = &rock;
     });
     rock.callMethods.calls.push_back({engine::Ref<engine::Object>(&script), "Crack", {}});
+    BuildFigureWalkLiquids(scene, figure, &rock);
 }
 
 }  // namespace
