@@ -5,6 +5,7 @@
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
 #include "content/scenes/level_look_demo.hpp"
+#include "content/scenes/level_one.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
@@ -21,6 +22,7 @@ void RegisterAll(engine::World& world) {
     RegisterEnglish(world);
     RegisterCanvasTexts(world);
     RegisterRoadScenes(world.scenes());
+    RegisterLevelOne(world.scenes());
     RegisterDistortionRig(world);
     RegisterToolRig(world);
     RegisterStickmanTemplates(world);

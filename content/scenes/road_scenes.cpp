@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/level_one.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -25,6 +26,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
+#include "game/screens/ui_sketchbook.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -51,11 +53,16 @@ void AddButton(engine::SceneObject& parent, const char* name, const char* key, e
     LocalizedLabel(back.sceneObject(), "Label", key, {0.0f, 0.0f}, 28).depth = 21;
 }
 
-// A stand-in of a playable scene: a plain sky, and the in-level screen beside it.
-void BuildPlayableStandIn(engine::Scene& scene, const engine::Color& sky) {
-    BuildPlainStandIn(scene, sky);
-    scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
-}
+// The sketchbook is not built yet: a finished drawing goes straight back to play, which puts the
+// selected drawings on as closing the book does.
+class SketchbookStandIn : public engine::Component {
+public:
+    void OnFrame() override {
+        if (game::UISketchbook::instance && game::UISketchbook::instance->visible &&
+            game::GameScreen::instance)
+            game::GameScreen::instance->ShowGameUI();
+    }
+};
 }  // namespace
 
 void BuildPreStart(engine::Scene& scene) {
@@ -143,16 +150,15 @@ void BuildGameScreen(engine::Scene& scene) {
         hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
     AddCanvasScreen(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) { s.heartBar = &bar; });
+    ui.Add<game::UISketchbook>();
+    ui.Add<SketchbookStandIn>();
 }
 
 void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register(kPreStartScene, 0, BuildPreStart);
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
-    scenes.Register("Intro", 3, [](engine::Scene& s) {
-        BuildPlayableStandIn(s, engine::Color(0.9f, 0.92f, 0.95f));
-        AddDrawingCanvas(s, true);  // the first figure is drawn here
-    });
+    scenes.Register("Intro", 3, BuildIntro);
     scenes.Register("TitleScreen", 4,
                     [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
     scenes.Register("LevelSelect", 5,

@@ -1,0 +1,278 @@
+#include "content/scenes/level_kit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/props/ink_prop.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/sphere_collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/time/time.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/player_trigger.hpp"
+#include "game/actors/walk_target.hpp"
+#include "game/core/layer_constants.hpp"
+#include "game/core/tag_constants.hpp"
+#include "game/records/olvex_colors.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/rocks/choppable_rock.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr engine::Color kGroundWash{0.90f, 0.86f, 0.76f, 1};
+constexpr engine::Color kRockWash{0.72f, 0.70f, 0.68f, 1};
+constexpr float kDegrees = 0.017453292f;
+
+// The look of a rock: cracks are drawn in as its hit points fall, and at its death the outline
+// falls apart into a few pieces that slide out and settle on the ground.
+class RockLook : public engine::Component {
+public:
+    engine::Ref<game::ChoppableRock> rock;
+    engine::Ref<engine::SceneObject> whole, crackA, crackB, pieces;
+
+    void OnFrame() override {
+        if (!rock) return;
+        const float left = rock->hp() / static_cast<float>(std::max(1, rock->maxHealth));
+        if (crackA) crackA->SetActive(left < 0.7f);
+        if (crackB) crackB->SetActive(left < 0.4f);
+        if (!rock->dead || !pieces) return;
+        if (whole && whole->activeSelf()) {
+            whole->SetActive(false);
+            pieces->SetActive(true);
+        }
+        _t = std::min(1.0f, _t + time().deltaTime() / kCrumbleSeconds);
+        const float ease = 1 - (1 - _t) * (1 - _t);
+        int i = 0;
+        for (engine::Transform* piece : pieces->transform().children()) {
+            const float dir = static_cast<float>(i % 3) - 1;
+            piece->SetLocalPosition({dir * 1.2f * ease, -0.2f * ease, 0});
+            piece->SetLocalRotation(engine::Quat::Euler({0, 0, -dir * 25 * ease}));
+            ++i;
+        }
+    }
+
+private:
+    static constexpr float kCrumbleSeconds = 0.45f;
+    float _t = 0;
+};
+
+class PlayerFollower : public engine::Component {
+public:
+    float offsetX = 0;  // where the camera stays beside the player
+    void OnLateFrame() override {
+        game::Player* player = game::Player::instance.get();
+        if (!player) return;
+        Vector3 at = transform().position();
+        const float goal = player->transform().position().x + offsetX;
+        at.x += (goal - at.x) * std::min(1.0f, time().deltaTime() * 4);
+        transform().SetPosition(at);
+    }
+};
+
+}  // namespace
+
+std::vector<Vector3> Arc(Vector3 c, float r, float from, float to, int n) {
+    std::vector<Vector3> pts;
+    for (int i = 0; i <= n; ++i) {
+        const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(n)) * kDegrees;
+        pts.push_back(c + Vector3(r * std::cos(a), r * std::sin(a), 0));
+    }
+    return pts;
+}
+
+game::DrawingData StrokeRecord(game::DrawingType type, const engine::Color& color,
+                               const std::vector<std::vector<Vector3>>& strokes, float thickness) {
+    game::DrawingData d;
+    d.type = type;
+    d.lines.emplace();
+    for (const auto& points : strokes) {
+        game::LineData line;
+        line.color = game::Vector4Data(color.r, color.g, color.b, color.a);
+        line.thickness = thickness;
+        line.points.emplace();
+        for (const Vector3& p : points) line.points->push_back(game::Vector3Data(p.x, p.y, p.z));
+        line.zIndex = 1;
+        d.lines->push_back(line);
+    }
+    return d;
+}
+
+game::DrawingData FigureRecord() {
+    return StrokeRecord(game::DrawingType::Stickman, kLevelInk,
+                        {Arc({0, 6.8f, 0}, 1.0f, 0, 360, 24),
+                         {{-0.4f, 7.0f, 0}, {-0.3f, 7.1f, 0}},
+                         {{0.3f, 7.0f, 0}, {0.4f, 7.1f, 0}},
+                         {{0, 5.8f, 0}, {0.05f, 4.2f, 0}, {0, 2.5f, 0}},
+                         {{0, 5.0f, 0}, {-1, 4.7f, 0}, {-2, 4.2f, 0}},
+                         {{0, 5.0f, 0}, {1, 4.7f, 0}, {2, 4.2f, 0}},
+                         {{0, 2.5f, 0}, {-0.7f, 1.2f, 0}, {-1.4f, 0, 0}},
+                         {{0, 2.5f, 0}, {0.7f, 1.2f, 0}, {1.4f, 0, 0}}},
+                        0.22f);
+}
+
+game::DrawingData PickaxeRecord() {
+    return StrokeRecord(game::DrawingType::Pickaxe, game::OlvexColors::Brown,
+                        {{{0, 0, 0}, {0.05f, 1.5f, 0}, {0, 3, 0}}, Arc({0, 1.6f, 0}, 1.9f, 140, 40, 12)},
+                        0.2f);
+}
+
+engine::Camera& AddLevelCamera(engine::Scene& scene, Vector3 at) {
+    engine::SceneObject& cam = scene.Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition(at);
+    cam.transform().SetRotation(engine::Quat::Euler({32, 0, 0}));
+    return cam.AddWith<engine::Camera>([](engine::Camera& c) {
+        c.fieldOfView = 45;
+        c.backgroundColor = kLevelPaper;
+    });
+}
+
+engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1) {
+    const float mid = (x0 + x1) / 2, width = x1 - x0;
+    engine::SceneObject& ground = scene.Create(name);
+    ground.tag = "Terrain";
+    ground.layer = game::LayerConstants::Terrain;
+    ground.transform().SetPosition({mid, -0.5f, 10});
+    ground.AddWith<engine::BoxCollider>([&](engine::BoxCollider& box) { box.SetSize({width, 1, 60}); });
+
+    // The ground's look lies flat on it: a wash and a few ink marks, drawn in a plane turned down.
+    engine::SceneObject& look = scene.Create(std::string(name) + " Look");
+    look.transform().SetParent(&ground.transform(), false);
+    look.transform().SetLocalPosition({0, 0.51f, -10});
+    look.transform().SetLocalRotation(engine::Quat::Euler({90, 0, 0}));
+    const float h = width / 2;
+    // The wash lies under everything standing on the ground.
+    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 12, 0}, {-h, 12, 0}}, kGroundWash)
+        .Get<engine::MeshRenderer>()
+        ->sharedMaterial()
+        ->SetRenderQueue(1000);
+    AddInkStroke(look, {{-h, -40, 0}, {0, -40.3f, 0}, {h, -40.1f, 0}}, kLevelInk, 0.2f);
+    const int marks = static_cast<int>(width / 5);
+    for (int i = 0; i < marks; ++i) {
+        const float x = -h + 2.5f + 5 * static_cast<float>(i), z = -12 - 3.5f * static_cast<float>(i % 3);
+        AddInkStroke(look, {{x - 0.5f, z, 0}, {x, z - 0.6f, 0}, {x + 0.5f, z, 0}}, kLevelInk, 0.1f);
+    }
+    return ground;
+}
+
+game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, Vector3 at) {
+    engine::SceneObject& object = scene.Create(name);
+    object.transform().SetPosition(at);
+    auto& rock = object.AddWith<game::ChoppableRock>(
+        [](game::ChoppableRock& r) { r.supportedToolTypes = {game::ToolType::Pickaxe}; });
+
+    engine::SceneObject& look = scene.Create("Rock Look");
+    look.transform().SetParent(&object.transform(), false);
+    look.transform().SetLocalRotation(engine::Quat::Euler({35, 0, 0}));
+    engine::SceneObject& whole = scene.Create("Whole");
+    whole.transform().SetParent(&look.transform(), false);
+    const std::vector<Vector3> outline = WobblyLoop({0, 1.6f, 0}, 2.6f, 1.7f, 28, 3);
+    AddInkFill(whole, outline, kRockWash);
+    // The ink keeps its colour while the rock is targeted; only the wash takes the tint.
+    engine::SceneObject& ink = scene.Create("Rock Ink");
+    ink.transform().SetParent(&whole.transform(), false);
+    std::vector<Vector3> closed = outline;
+    closed.push_back(outline.front());
+    AddInkStroke(ink, closed, kLevelInk, 0.18f);
+    AddInkStroke(ink, {{-1.2f, 2.2f, -0.01f}, {-0.4f, 2.6f, -0.01f}}, kLevelInk, 0.1f);
+    engine::SceneObject& crackA = AddInkStroke(
+        ink, {{0.2f, 3.2f, -0.02f}, {0.5f, 2.4f, -0.02f}, {0.1f, 1.7f, -0.02f}, {0.6f, 0.9f, -0.02f}},
+        kLevelInk, 0.12f);
+    engine::SceneObject& crackB = AddInkStroke(
+        ink, {{-2.2f, 1.2f, -0.02f}, {-1.2f, 1.4f, -0.02f}, {-0.6f, 0.8f, -0.02f}}, kLevelInk, 0.12f);
+    crackA.SetActive(false);
+    crackB.SetActive(false);
+
+    // What is left: three pieces of the outline, hidden until the rock breaks.
+    engine::SceneObject& pieces = scene.Create("Pieces");
+    pieces.transform().SetParent(&look.transform(), false);
+    const Vector3 centres[] = {{-1.5f, 1.3f, 0}, {1.5f, 1.2f, 0}, {0, 1.6f, 0}};
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& piece = scene.Create("Piece " + std::to_string(i));
+        piece.transform().SetParent(&pieces.transform(), false);
+        const std::vector<Vector3> shard =
+            WobblyLoop(centres[i], 1.3f - 0.2f * static_cast<float>(i), 0.9f, 12, 7 + i);
+        AddInkFill(piece, shard, kRockWash);
+        std::vector<Vector3> edge = shard;
+        edge.push_back(shard.front());
+        AddInkStroke(piece, edge, kLevelInk, 0.14f);
+    }
+    pieces.SetActive(false);
+    rock.ignoreRenderers = {&ink, &pieces};
+    object.AddWith<RockLook>([&](RockLook& l) {
+        l.rock = &rock;
+        l.whole = &whole;
+        l.crackA = &crackA;
+        l.crackB = &crackB;
+        l.pieces = &pieces;
+    });
+
+    engine::SceneObject& reach = scene.Create("Reach");
+    reach.transform().SetParent(&object.transform(), false);
+    reach.AddWith<engine::SphereCollider>([](engine::SphereCollider& s) {
+        s.SetRadius(4.5f);
+        s.SetTrigger(true);
+    });
+    reach.Add<game::PlayerTrigger>();
+
+    engine::SceneObject& tapBox = scene.Create("Tap Box");
+    tapBox.layer = game::LayerConstants::Choppable;
+    tapBox.transform().SetParent(&object.transform(), false);
+    tapBox.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetCenter({0, 1.6f, 0});
+        b.SetSize({5, 3.4f, 2});
+        b.SetTrigger(true);
+    });
+    tapBox.Add<game::InteractableBounds>();
+    return rock;
+}
+
+game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
+    engine::SceneObject& marker = scene.Create("Walk Target");
+    marker.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
+    engine::SceneObject& ring = scene.Create("Ring");
+    ring.transform().SetParent(&marker.transform(), false);
+    ring.transform().SetLocalPosition({0, 0, -0.02f});
+    std::vector<Vector3> loop = WobblyLoop({0, 0, 0}, 0.9f, 0.5f, 18, 5);
+    loop.push_back(loop.front());
+    AddInkStroke(ring, loop, kLevelInk, 0.1f);
+    marker.Add<game::WalkTarget>();
+
+    engine::SceneObject& root = scene.Create("Player");
+    root.tag = game::TagConstants::Player;
+    root.layer = game::LayerConstants::Stickman;
+    root.transform().SetPosition(at);
+    root.AddWith<engine::Rigidbody>(
+        [](engine::Rigidbody& body) { body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation); });
+    // On from the start, so the player stands on the ground while its body is still being drawn.
+    root.AddWith<engine::CapsuleCollider>([](engine::CapsuleCollider& capsule) {
+        capsule.SetRadius(1.25f);
+        capsule.SetHeight(8.5f);
+    });
+    root.AddWith<engine::AudioSource>([](engine::AudioSource& source) {
+        source.playOnAwake = false;
+        source.spatialBlend = 0;
+    });
+    return root.AddWith<game::Player>(
+        [](game::Player& p) { p.interactable = game::LayerMaskConstants::Choppable; });
+}
+
+void FollowPlayer(engine::Camera& camera) { camera.sceneObject().Add<PlayerFollower>(); }
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#pragma once
+// Pieces the stand-in levels share: the ground drawn on paper, rocks a pickaxe breaks, the player
+// with its walk marker, a camera that keeps the player in view, and built-in drawings of a figure
+// and a pickaxe.
+#include <vector>
+
+#include "engine/math/color.hpp"
+#include "engine/math/vector.hpp"
+#include "game/records/drawing_data.hpp"
+
+namespace engine {
+class Camera;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class ChoppableRock;
+class Player;
+}  // namespace game
+
+namespace content {
+
+inline constexpr engine::Color kLevelPaper{0.96f, 0.93f, 0.86f, 1};
+inline constexpr engine::Color kLevelInk{0.16f, 0.14f, 0.13f, 1};
+
+// Points of an arc of radius r around c in the X-Y plane, from `from` to `to` degrees.
+std::vector<engine::Vector3> Arc(engine::Vector3 c, float r, float from, float to, int n);
+// A drawing record of one colour and thickness from stroke point lists.
+game::DrawingData StrokeRecord(game::DrawingType type, const engine::Color& color,
+                               const std::vector<std::vector<engine::Vector3>>& strokes, float thickness);
+// A figure drawn 4 wide and 8 high; a pickaxe with a handle and a curved head.
+game::DrawingData FigureRecord();
+game::DrawingData PickaxeRecord();
+
+// The camera of a level seen from the front and above; `at` is where it looks from.
+engine::Camera& AddLevelCamera(engine::Scene& scene, engine::Vector3 at);
+// Ground on the terrain layer from x0 to x1 (its top at y 0), with its look lying flat on it.
+engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1);
+// A rock a pickaxe breaks, with its reach, its tap box and a look that cracks and crumbles.
+game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, engine::Vector3 at);
+// The player (waiting for its body) at `at`, and the walk marker shown where a tap sends it.
+game::Player& AddPlayer(engine::Scene& scene, engine::Vector3 at);
+// Keeps the camera at its offset from the player along x.
+void FollowPlayer(engine::Camera& camera);
+
+}  // namespace content

@@ -1,0 +1,156 @@
+#include "content/scenes/level_one.hpp"
+
+#include <algorithm>
+
+#include "content/props/ink_prop.hpp"
+#include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/level_kit.hpp"
+#include "content/scenes/scene_kit.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_anchor.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/player_trigger.hpp"
+#include "game/core/messaging/messenger.hpp"
+#include "game/core/saving/save_game_manager.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
+#include "game/core/text_localize.hpp"
+#include "game/drawing/drawing_manager.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr Vector3 kIntroSpawn{-6, 0, 6};
+constexpr Vector3 kLevelSpawn{-12, 0, 6};
+
+// Until the sketchbook exists, the level gives the pickaxe pencil on the first press and then
+// works as the inventory bar's pickaxe button: the canvas opens when no pickaxe is drawn yet, and
+// a drawn one goes into the hand or back out of it.
+class PickaxeStandIn : public engine::Component {
+public:
+    void Press() {
+        game::SaveGameManager& save = game::SaveGameManager::instance();
+        const auto pencils = save.collectedPencils();
+        if (std::find(pencils.begin(), pencils.end(), game::DrawingType::Pickaxe) == pencils.end())
+            save.CollectPencil(game::DrawingType::Pickaxe);
+        if (game::DrawingManager::instance) game::DrawingManager::instance->TogglePickaxe(&sceneObject());
+    }
+    static void RegisterEntryPoints(engine::EntryPoints<PickaxeStandIn> e) {
+        e.add("Press", &PickaxeStandIn::Press);
+    }
+};
+
+// The way on out of the intro: once the player walks in, the first level loads.
+class LevelExit : public engine::Component {
+public:
+    std::string level;
+    engine::Ref<game::PlayerTrigger> trigger;
+    void OnFrame() override {
+        if (_left || !trigger || !trigger->playerIsPresent()) return;
+        _left = true;
+        game::SaveGameManager& save = game::SaveGameManager::instance();
+        save.saveData.introComplete = true;
+        save.SaveGameData();
+        game::SceneLoader::Load(level);
+    }
+
+private:
+    bool _left = false;
+};
+
+// A signpost at the way on: a post and an arrow.
+void AddSignpost(engine::Scene& scene, Vector3 at) {
+    auto& post = scene.Create("Signpost");
+    post.transform().SetPosition(at);
+    post.transform().SetRotation(engine::Quat::Euler({35, 0, 0}));
+    AddInkStroke(post, {{0, 0, 0}, {0.05f, 2.5f, 0}, {0, 5, 0}}, kLevelInk, 0.2f);
+    const std::vector<Vector3> arrow{{-1.6f, 3.6f, 0}, {1.2f, 3.6f, 0},  {2.2f, 4.3f, 0},
+                                     {1.2f, 5.0f, 0},  {-1.6f, 5.0f, 0}, {-1.6f, 3.6f, 0}};
+    AddInkFill(post, arrow, engine::Color(0.93f, 0.78f, 0.48f, 1));
+    AddInkStroke(post, arrow, kLevelInk, 0.16f);
+}
+
+void AddExit(engine::Scene& scene, Vector3 at, const char* level) {
+    AddSignpost(scene, at + Vector3(-2, 0, 1));
+    auto& exit = scene.Create("Way On");
+    exit.transform().SetPosition(at + Vector3(0, 4, 0));
+    exit.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetSize({3, 10, 40});
+        b.SetTrigger(true);
+    });
+    auto& trigger = exit.Add<game::PlayerTrigger>();
+    exit.AddWith<LevelExit>([&](LevelExit& e) {
+        e.level = level;
+        e.trigger = &trigger;
+    });
+}
+
+void AddPickaxeButton(engine::Scene& scene) {
+    auto& ui = AddInterfaceRoot(scene, "Level UI");
+    auto& corner = AddAnchoredGroup(ui, "BottomRightSide", engine::UIAnchorSide::BottomRight, {-130, 60});
+    auto& standIn = scene.Create("Pickaxe Button Stand-In").Add<PickaxeStandIn>();
+    auto& back =
+        AddPanel(corner, "PickaxeButton", {0, 0}, 200, 70, engine::Color(0.3f, 0.55f, 0.85f, 1.0f), 20);
+    back.sceneObject().Add<engine::UIHitBox>();
+    back.sceneObject().AddWith<engine::UIButton>([&](engine::UIButton& b) {
+        b.onClick.calls.push_back({&standIn, "Press", {}});
+    });
+    auto& label = AddLabel(back.sceneObject(), "Label", "Pickaxe", {0, 0}, 28);
+    label.depth = 21;
+    label.sceneObject().Add<game::TextLocalize>();
+}
+
+// What every playable level of the stand-in holds: the bus, the camera that follows the player,
+// the drawing manager (before the player, which registers with it) and the in-level screen.
+engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
+    scene.Create("Messenger").Add<game::Messenger>();
+    engine::Camera& camera = AddLevelCamera(scene, spawn + Vector3(0, 13, -22));
+    FollowPlayer(camera);
+    scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
+    AddDrawingCanvas(scene, intro);
+    auto& start = scene.Create("PlayerSpawn");
+    start.tag = "PlayerSpawn";
+    start.transform().SetPosition(spawn);
+    return camera;
+}
+
+}  // namespace
+
+void BuildIntro(engine::Scene& scene) {
+    AddPlayableBasics(scene, true, kIntroSpawn);
+    AddGround(scene, "Ground", -40, 40);
+    AddPlayer(scene, kIntroSpawn + Vector3(0, 5, 0));
+    AddExit(scene, {22, 0, 6}, kLevelOneScene);
+}
+
+namespace {
+
+void BuildLevelOne(engine::Scene& scene) {
+    AddPlayableBasics(scene, false, kLevelSpawn);
+    AddGround(scene, "Ground", -40, 44);
+    AddGround(scene, "Ground Beyond", 50, 110);
+    AddRock(scene, "Rock", {4, 0, 6});
+    AddRock(scene, "Rock Two", {18, 0, 8});
+    AddRock(scene, "Rock Three", {30, 0, 5});
+    AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
+    AddPickaxeButton(scene);
+}
+
+}  // namespace
+
+void RegisterLevelOne(engine::SceneManager& scenes) { scenes.Register(kLevelOneScene, 7, BuildLevelOne); }
+
+}  // namespace content

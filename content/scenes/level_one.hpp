@@ -1,0 +1,18 @@
+#pragma once
+// The playable scenes of the stand-in so far: "Intro" (build index 3), where the first figure is
+// drawn and then walks where the player taps, to a way on into "Level 1" (build index 7): ground,
+// rocks the pickaxe breaks, the player's spawn and a stand-in button to draw and hold a pickaxe.
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kLevelOneScene = "Level 1";
+
+// The intro; the road's scenes register it.
+void BuildIntro(engine::Scene& scene);
+void RegisterLevelOne(engine::SceneManager& scenes);
+
+}  // namespace content

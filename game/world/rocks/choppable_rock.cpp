@@ -1,0 +1,89 @@
+#include "game/world/rocks/choppable_rock.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/time/time.hpp"
+#include "game/world/puzzle_id.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kBreakFraction = 0.15f;
+}
+
+std::string ChoppableRock::puzzleID() const { return PuzzleIds::Of(sceneObject()); }
+
+void ChoppableRock::OnCreate() {
+    if (PuzzleIds::InExpansion() && PuzzleIds::Completed(puzzleID())) world().Destroy(sceneObject());
+    InteractableDestructable::OnCreate();
+}
+
+void ChoppableRock::Setup() {
+    InteractableDestructable::Setup();
+    for (const auto& animator : _animators) {
+        if (!animator) continue;
+        if (isGrey) {
+            animator->SetTrigger("Grey");
+        } else {
+            animator->SetEnabled(false);
+        }
+    }
+    enableInteraction = !isGrey;
+}
+
+void ChoppableRock::OnFrame() {
+    InteractableDestructable::OnFrame();
+    if (!brownTrigger) return;
+    if (_brownDelay > 0) {
+        _brownDelay -= time().deltaTime();
+        return;
+    }
+    brownTrigger = false;
+    if (!isGrey) return;
+    enableInteraction = true;
+    for (const auto& animator : _animators) {
+        if (animator) animator->SetTrigger("Brown");
+    }
+}
+
+bool ChoppableRock::TurnBrown(float delay) {
+    if (!isGrey) return false;
+    brownTrigger = true;
+    _brownDelay = delay;
+    return true;
+}
+
+void ChoppableRock::OnInteraction() {
+    InteractableDestructable::OnInteraction();
+    for (const auto& animator : _animators) {
+        if (!animator) continue;
+        if (!_animsActive) animator->SetEnabled(true);
+        if (_hp / static_cast<float>(maxHealth) < kBreakFraction) _hp = 0;
+        animator->SetFloat("HP", _hp / static_cast<float>(maxHealth));
+        animator->SetTrigger("Hit");
+    }
+    _animsActive = true;
+}
+
+void ChoppableRock::OnDeath() {
+    InteractableDestructable::OnDeath();
+    StartRoutine(SetDeadAtEndOfFrame());
+    DisableColliders();
+    if (PuzzleIds::InExpansion()) PuzzleIds::Complete(puzzleID());
+}
+
+engine::Routine ChoppableRock::SetDeadAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    for (const auto& animator : _animators) {
+        if (animator) animator->SetBool("Dead", true);
+    }
+}
+
+void ChoppableRock::DisableColliders() {
+    for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>())
+        collider->SetEnabled(false);
+}
+
+}  // namespace game

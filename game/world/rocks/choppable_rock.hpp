@@ -1,0 +1,40 @@
+#pragma once
+// ChoppableRock: a rock the pickaxe breaks. Its crack animators wake at the first hit and follow its
+// hit points; below 15 % it breaks at once. A grey rock takes no hits until it turns brown. In the
+// expansion a broken rock is remembered and is gone on later visits.
+#include <string>
+
+#include "engine/time/routine.hpp"
+#include "game/world/interactable_destructable.hpp"
+
+namespace game {
+
+class ChoppableRock : public InteractableDestructable {
+public:
+    bool isGrey = false;        // content: no hits until it turns brown
+    bool brownTrigger = false;  // a turn to brown is pending
+
+    // The rock's id in the expansion record; "" outside the expansion.
+    std::string puzzleID() const;
+    bool animsActive() const { return _animsActive; }
+
+    void OnCreate() override;
+    void Setup() override;
+    void OnFrame() override;
+    void OnInteraction() override;
+    void OnDeath() override;
+
+    // For a grey rock: hits are allowed `delay` seconds from now. False, doing nothing, otherwise.
+    bool TurnBrown(float delay);
+
+protected:
+    // Sets "Dead" on the animators once the frame of death is over.
+    engine::Routine SetDeadAtEndOfFrame();
+    // Every active collider under the rock goes off.
+    void DisableColliders();
+
+    bool _animsActive = false;
+    float _brownDelay = 0;
+};
+
+}  // namespace game
