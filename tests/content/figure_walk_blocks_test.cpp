@@ -46,11 +46,12 @@ TEST(FigureWalkBlocks, TiledGroundAndStonesAndARopeDrawnThroughItsMarkers) {
     ASSERT_TRUE(graphics.ReadScreenPixels(pixels));
     // Hemp is far warmer than the ground, the stones or the ink: look for it where the rope sags lowest.
     const Vector3 s = engine::Camera::main()->WorldToScreenPoint(line.GetPosition(2));
+    const int width = graphics.screenWidth(), cx = static_cast<int>(s.x), cy = static_cast<int>(s.y);
     int hemp = 0;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) {
-            const Color32 c = pixels[static_cast<size_t>(
-                (static_cast<int>(s.y) + dy) * graphics.screenWidth() + static_cast<int>(s.x) + dx)];
+    for (int y = cy - 3; y <= cy + 3; ++y)
+        for (int x = cx - 3; x <= cx + 3; ++x) {
+            const int at = y * width + x;
+            const Color32 c = pixels[static_cast<size_t>(at)];
             if (c.r > c.b + 60) ++hemp;
         }
     EXPECT_GT(hemp, 0) << "no rope drawn at " << s.x << ", " << s.y;
