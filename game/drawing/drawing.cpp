@@ -275,8 +275,10 @@ bool Drawing::LoadDrawing(const DrawingData& drawingData, bool skipComplete) {
         lines.clear();
         if (drawingData.name) sceneObject().name = *drawingData.name;
         for (const LineData& ld : *drawingData.lines) {
-            _lineColor = engine::Color(ld.color.w, ld.color.x, ld.color.y, ld.color.z);
-            thickness = ld.thickness;
+            if (!KeepsOwnLineLook()) {
+                _lineColor = engine::Color(ld.color.w, ld.color.x, ld.color.y, ld.color.z);
+                thickness = ld.thickness;
+            }
             if (!ld.points || ld.points->empty() || !Line::RecordInBounds(ld)) continue;
             if (!CreateNewLine(false)) {
                 // A record made under the cap stays under it; one that does not keeps what fitted.

@@ -95,6 +95,8 @@ public:
     virtual DrawingData GetDrawingData();
     virtual bool LoadDrawing(const DrawingData& drawingData, bool skipComplete);
     virtual void LineFromData();
+    // Whether restored strokes take the kind's own colour and thickness, not the saved ones; not here.
+    virtual bool KeepsOwnLineLook() const { return false; }
 
     // Sums the vertices of every stroke; true (and remembered) above the cap.
     bool TooManyVerts();

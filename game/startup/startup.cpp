@@ -13,8 +13,10 @@
 #include "game/actors/player.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/kinds/world_drawing.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/fx/constraints/billboard.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_heart_bar.hpp"
@@ -52,6 +54,9 @@ void Startup::OnCreate() {
 
 void Startup::WireHooks() {
     SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
+    AdaptiveDrawing::hooks.turnToCamera = [](engine::SceneObject& drawing, float xRotationOffset) {
+        drawing.AddWith<Billboard>([&](Billboard& b) { b.xRotationOffset = xRotationOffset; });
+    };
     PlayerHooks& player = Player::hooks;
     player.hideGameUI = [] {
         if (GameScreen::instance) GameScreen::instance->HideGameUI();
