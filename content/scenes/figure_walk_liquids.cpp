@@ -147,6 +147,10 @@ void BuildFigureWalkLiquids(engine::Scene& scene, game::Stickman* figure,
         c.depth = -10;
         c.targetTexture = mask;
     });
+    // The mask's shapes are for the mask camera alone.
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (!camera->targetTexture) camera->cullingMask &= ~(1 << game::LayerConstants::LiquidMask);
+    }
     MaskShape(scene, "Pond Mask", kPondAt, kPondSize, kMaskWater, 4);
     MaskShape(scene, "Ink Mask", kInkAt, kInkSize, kMaskInk, 7);
 
