@@ -117,6 +117,9 @@ enum class HuelingID : int32_t {
     Level7x2 = 13,
 };
 
+// The kinds of collectible that have a first-collect notice.
+enum class CollectibleType : int32_t { Hueling = 0, HeartPiece = 1, PuzzlePiece = 2, Pencil = 3 };
+
 enum class GameAchievement : int32_t {
     FirstHueling = 0,
     FirstPuzzlePiece = 1,

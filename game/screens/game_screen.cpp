@@ -1,10 +1,22 @@
 #include "game/screens/game_screen.hpp"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/anim/tween_position.hpp"
+#include "engine/input/input.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/platform/host_activity.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/localization.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_widget.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/walk_target.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
@@ -13,25 +25,75 @@
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/screens/menus/ui_death_menu.hpp"
+#include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 
 namespace game {
 
 engine::Ref<GameScreen> GameScreen::instance;
+GameScreenHooks GameScreen::hooks;
+
+namespace {
+
+template <class T>
+void SetObjectActive(const engine::Ref<T>& part, bool on) {
+    if (part) part->sceneObject().SetActive(on);
+}
+
+void SetObjectActive(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+bool SketchbookInReach() {
+    const SaveGameManager& saves = SaveGameManager::instance();
+    return saves.saveData.sketchbookCollected || saves.isDLC();
+}
+
+bool InCutscene() { return GameScreen::hooks.inCutscene && GameScreen::hooks.inCutscene(); }
+
+bool InIntro() { return DrawingManager::instance && DrawingManager::instance->intro; }
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+// --- life -------------------------------------------------------------------------------------------
 
 void GameScreen::OnCreate() {
+    gameUIVisible = true;
     instance = this;
     DrawingScreen::instance = this;
-    if (!drawControls) drawControls = GetComponentInChildren<UIDrawControls>(true);
-    if (!drawBar) drawBar = GetComponentInChildren<UIDrawBar>(true);
-    if (!pencilBar) pencilBar = GetComponentInChildren<UIPencilBar>(true);
-    if (!heartBar) heartBar = GetComponentInChildren<UIHeartBar>(true);
     // A level whose loader sits under a parent takes the screen into its hierarchy, so the screen
     // moves and goes with it.
     if (auto* loader = GameScreenLoader::instance.get()) {
         if (auto* parent = loader->transform().parent()) transform().SetParent(parent, true);
     }
+    if (!heartBar) heartBar = GetComponentInChildren<UIHeartBar>(true);
+    if (!drawBar) drawBar = GetComponentInChildren<UIDrawBar>(true);
+    if (!pencilBar) pencilBar = GetComponentInChildren<UIPencilBar>(true);
+    if (!whiteFlash) whiteFlash = GetComponentInChildren<UIWhiteFlash>(true);
+    if (!drawControls) drawControls = GetComponentInChildren<UIDrawControls>(true);
+    if (skipCutsceneButton) {
+        skipCutsceneButton->SetActive(true);
+        if (auto* label = skipCutsceneButton->GetInChildren<engine::UILabel>(true))
+            label->text = UpperCase(engine::Localization::Of(world()).Get("Skip"));
+        skipCutsceneButton->SetActive(false);
+    }
+}
+
+void GameScreen::OnStart() {
+    SetObjectActive(menuBackground, false);
+    if (!pauseMenu) pauseMenu = world().FindObjectOfType<UIPauseMenu>(true);
+    SetObjectActive(spinner, false);
+    if (gameUIVisible) RefreshGameUI();
+    // Before the sketchbook is found there is nothing to open.
+    if (!SketchbookInReach()) SetObjectActive(sketchbookButton, false);
 }
 
 void GameScreen::OnDestroy() {
@@ -40,15 +102,146 @@ void GameScreen::OnDestroy() {
 }
 
 void GameScreen::OnFrame() {
-    if (!_slowTime) return;
-    // Eases toward the slow value on real time, so the slow-down takes as long at any scale.
-    float& scale = time().timeScale;
-    scale += (kSlowTimeScale - scale) * std::min(1.0f, time().unscaledDeltaTime() * 5);
+    EaseTimeScale();
+    if (world().system<engine::Input>().backPressed()) HandleBackKey();
+    if (_quit) engine::Platform::current().hostActivity().Quit();
 }
 
-void GameScreen::SetTimeScale(float scale) {
-    time().timeScale = scale;
-    if (scale == 1) _slowTime = false;
+void GameScreen::EaseTimeScale() {
+    if (!pauseMenu || pauseMenu->sceneObject().activeInHierarchy()) return;
+    float& scale = time().timeScale;
+    if (scale == 0) return;
+    if (_slowed) {
+        // Game time, so the slow-down itself slows as it goes; it stops at or just under the target.
+        if (scale > _slowTimeScale) scale -= time().deltaTime();
+    } else if (scale < 1) {
+        scale = 1;
+    }
+}
+
+bool GameScreen::CanPause() const { return pauseMenu && time().timeScale != 0 && !InCutscene(); }
+
+void GameScreen::HandleBackKey() {
+    if (pauseMenu && pauseMenu->visible) {
+        pauseMenu->Hide(true);
+    } else if (pauseMenu) {
+        if (!CanPause()) return;  // an open menu takes the key itself
+        if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
+        ShowPauseMenu();
+    } else if (InIntro()) {
+        engine::Localization& text = engine::Localization::Of(world());
+        engine::HostActivity& host = engine::Platform::current().hostActivity();
+        engine::Ref<GameScreen> self(this);
+        engine::AlertDialog dialog;
+        dialog.title = text.Get("QuitQuestion");
+        dialog.message = text.Get("AreYouSure");
+        dialog.positiveText = host.GetStringResource("yes");
+        dialog.negativeText = host.GetStringResource("no");
+        dialog.onPositive = [self] {
+            if (self) self->_quit = true;
+        };
+        host.ShowAlertDialog(std::move(dialog));
+    }
+}
+
+void GameScreen::OnApplicationPause(bool /*paused*/) {
+    if (!CanPause()) return;
+    if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
+    if (!deathMenu || !deathMenu->visible) ShowPauseMenu();
+}
+
+// --- display ----------------------------------------------------------------------------------------
+
+void GameScreen::SwitchHeartBar(bool on) {
+    if (!heartBar) return;
+    SetObjectActive(heartBar->fillHeartsButton, on);
+    SetObjectActive(heartBar->fillHeartsFG, on && static_cast<bool>(heartBar->heartFillCooldown));
+    if (on) {
+        heartBar->ShowHearts();
+    } else {
+        heartBar->HideHearts();
+    }
+}
+
+void GameScreen::SwitchGameUI(bool on) {
+    for (const auto& object : otherGameUI) SetObjectActive(object, on);
+}
+
+void GameScreen::HideGameUI() {
+    gameUIVisible = false;
+    SetObjectActive(inventoryBar, false);
+    SetObjectActive(sketchbookButton, false);
+    if (pencilBar) pencilBar->Hide();
+    SwitchHeartBar(false);
+    if (pauseButton) pauseButton->PlayReverse();
+    if (miniMapButton) miniMapButton->PlayReverse();
+    SwitchGameUI(false);
+}
+
+void GameScreen::ShowGameUI() {
+    gameUIVisible = true;
+    if (time().timeScale != 1) SetTimeScale(1);
+    SetObjectActive(menuBackground, false);
+    HideSketchbook();
+    if (deathMenu) deathMenu->Hide();
+    if (pauseMenu) pauseMenu->Hide(false);
+    if (pauseButton) pauseButton->PlayForward();
+    if (miniMapButton) miniMapButton->PlayForward();
+    HideDrawUI();
+    if (SketchbookInReach()) {
+        SetObjectActive(inventoryBar, true);
+        SetObjectActive(sketchbookButton, true);
+    }
+    if (pencilBar) {
+        pencilBar->RefreshButtons();
+        pencilBar->Show();
+    }
+    SwitchHeartBar(true);
+    SwitchGameUI(true);
+}
+
+void GameScreen::StartHidden() {
+    SetObjectActive(inventoryBar, false);
+    SetObjectActive(sketchbookButton, false);
+    SetObjectActive(drawControls, false);
+    SetObjectActive(drawBar, false);
+    SetObjectActive(pencilBar, false);
+    SwitchHeartBar(false);
+    if (pauseButton) pauseButton->sceneObject().SetActive(false);
+    if (miniMapButton) miniMapButton->sceneObject().SetActive(false);
+    SetObjectActive(UINameDropDown::instance, false);
+    if (UICanvasDraw::instance) UICanvasDraw::instance->Hide();
+    SwitchGameUI(false);
+}
+
+void GameScreen::EnableUI() {
+    if (SketchbookInReach()) SetObjectActive(inventoryBar, true);
+    SetObjectActive(sketchbookButton, true);
+    SetObjectActive(drawControls, true);
+    SetObjectActive(drawBar, true);
+    SetObjectActive(pencilBar, true);
+    SwitchHeartBar(true);
+    if (pauseButton) pauseButton->sceneObject().SetActive(true);
+    if (miniMapButton) miniMapButton->sceneObject().SetActive(true);
+    SetObjectActive(UISketchbook::instance, true);
+    SwitchGameUI(true);
+    RefreshGameUI();
+}
+
+void GameScreen::SetDimmer(bool on) { SetObjectActive(menuBackground, on); }
+
+void GameScreen::RefreshGameUI() {
+    if (pencilBar) pencilBar->RefreshButtons();
+}
+
+// --- drawing surfaces -------------------------------------------------------------------------------
+
+void GameScreen::SetTimeScale(float newTimeScale) {
+    if (newTimeScale == 1) {
+        _slowed = false;
+        _needSlow = false;
+    }
+    time().timeScale = newTimeScale;
 }
 
 void GameScreen::HideSketchbook() {
@@ -56,6 +249,59 @@ void GameScreen::HideSketchbook() {
     UISketchbook::instance->visible = false;
     // The player may have drawn or picked other drawings in the book.
     if (DrawingManager::instance) DrawingManager::instance->EquipSelections();
+}
+
+void GameScreen::ShowDrawUI(DrawingType type) {
+    _slowed = true;
+    StartRoutine(SlowTime());
+    HideSketchbook();
+    HideGameUI();
+    if (drawBar) drawBar->Show(type);
+    SetObjectActive(WalkTarget::instance, false);
+    if (Player::instance) Player::instance->CancelAction();
+}
+
+// A drawing that ends within the half second has cleared the flags, and time is left alone.
+engine::Routine GameScreen::SlowTime() {
+    _needSlow = true;
+    co_await engine::Seconds(0.5f);
+    const bool prevented = hooks.preventDrawing && hooks.preventDrawing();
+    if (!prevented && _needSlow) _slowed = true;
+}
+
+void GameScreen::ShowCanvasDrawUI(DrawingType type, bool backAvailable) {
+    if (vignette) vignette->SetEnabled(false);
+    if (!InIntro()) SetTimeScale(0);
+    if (UISketchbook::instance) UISketchbook::instance->visible = false;
+    HideGameUI();
+    if (UICanvasDraw::instance) UICanvasDraw::instance->Show(type, backAvailable);
+    SetObjectActive(menuBackground, false);
+}
+
+void GameScreen::HideDrawUI() {
+    if (drawBar) drawBar->Hide();
+    if (vignette) vignette->SetEnabled(true);
+    if (UICanvasDraw::instance && UICanvasDraw::instance->visible()) UICanvasDraw::instance->Hide();
+    if (UINameDropDown::instance && UINameDropDown::instance->visible) UINameDropDown::instance->Hide();
+    if (drawControls) drawControls->Hide();
+}
+
+void GameScreen::ShowSketchbookAtTab(DrawingType tab, int /*page*/) {
+    HideDrawUI();
+    HideGameUI();
+    ChooseSketchbookTab(tab);
+    if (UISketchbook::instance) UISketchbook::instance->visible = true;
+    SetTimeScale(0);
+}
+
+void GameScreen::ChooseSketchbookTab(DrawingType tab) {
+    if (UISketchbook::instance) UISketchbook::instance->currentTab = tab;
+}
+
+// --- menus ------------------------------------------------------------------------------------------
+
+void GameScreen::ShowPauseMenu() {
+    if (pauseMenu) pauseMenu->Show();
 }
 
 void GameScreen::ShowDeathMenu(DamageSource /*fatalSource*/) {
@@ -73,68 +319,63 @@ void GameScreen::ContinueAfterDeath() {
     SceneLoader::Reload();
 }
 
-void GameScreen::ShowCanvasDrawUI(DrawingType type, bool backAvailable) {
-    const bool intro = DrawingManager::instance && DrawingManager::instance->intro;
-    if (!intro) SetTimeScale(0);
-    HideSketchbook();
-    HideGameUI();
-    if (UICanvasDraw::instance) UICanvasDraw::instance->Show(type, backAvailable);
-}
+// --- screen-wide services ---------------------------------------------------------------------------
 
-void GameScreen::ShowDrawUI(DrawingType type) {
-    _slowTime = true;
-    HideSketchbook();
-    HideGameUI();
-    if (drawBar) drawBar->Show(type);
-}
-
-void GameScreen::HideDrawUI() {
-    if (drawBar) drawBar->Hide();
-    if (UICanvasDraw::instance && UICanvasDraw::instance->visible()) UICanvasDraw::instance->Hide();
-    if (UINameDropDown::instance && UINameDropDown::instance->visible) UINameDropDown::instance->Hide();
-    if (drawControls) drawControls->Hide();
-}
-
-void GameScreen::ShowGameUI() {
-    gameUIVisible = true;
-    if (time().timeScale != 1) SetTimeScale(1);
-    _slowTime = false;
-    HideSketchbook();
-    HideDrawUI();
-    if (pencilBar) {
-        pencilBar->RefreshButtons();
-        pencilBar->Show();
+void GameScreen::ShowSpinner() {
+    if (!spinner) {
+        engine::Log::Error("WARNING: No Spinner in GameScreen");
+        return;
     }
+    spinner->SetActive(true);
 }
 
-void GameScreen::HideGameUI() {
-    gameUIVisible = false;
-    if (pencilBar) pencilBar->Hide();
+void GameScreen::HideSpinner() {
+    if (!spinner) {
+        engine::Log::Error("WARNING: No Spinner in GameScreen");
+        return;
+    }
+    spinner->SetActive(false);
 }
 
-void GameScreen::RefreshGameUI() {
-    if (pencilBar) pencilBar->RefreshButtons();
+void GameScreen::WhiteFlash(float fadeIn, float whiteTime, float fadeOut) {
+    if (!whiteFlash) return;
+    whiteFlash->fadeInTime = fadeIn;
+    whiteFlash->whiteTime = whiteTime;
+    whiteFlash->fadeOutTime = fadeOut;
+    whiteFlash->Flash();
 }
 
-void GameScreen::StartHidden() {
-    gameUIVisible = false;
-    if (drawControls) drawControls->Hide();
-    if (drawBar) drawBar->Hide();
-    if (pencilBar) pencilBar->Hide();
-    if (UINameDropDown::instance) UINameDropDown::instance->Hide();
-    if (UICanvasDraw::instance && UICanvasDraw::instance->visible()) UICanvasDraw::instance->Hide();
+void GameScreen::ShowSkipCutscenButton(float delay) { StartRoutine(SkipButtonAfter(delay)); }
+
+engine::Routine GameScreen::SkipButtonAfter(float delay) {
+    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(delay);
+    SetObjectActive(skipCutsceneButton, true);
 }
 
-void GameScreen::ShowSketchbookAtTab(DrawingType tab, int /*page*/) {
-    HideDrawUI();
-    HideGameUI();
-    ChooseSketchbookTab(tab);
-    if (UISketchbook::instance) UISketchbook::instance->visible = true;
-    SetTimeScale(0);
+void GameScreen::HideSkipCutscenButton() { SetObjectActive(skipCutsceneButton, false); }
+
+void GameScreen::SkipCutscene() {
+    if (hooks.skipCutscene) hooks.skipCutscene();
+    HideSkipCutscenButton();
 }
 
-void GameScreen::ChooseSketchbookTab(DrawingType tab) {
-    if (UISketchbook::instance) UISketchbook::instance->currentTab = tab;
+void GameScreen::ShowErrorPopup() {
+    SetObjectActive(UISketchbook::instance, false);
+    SetObjectActive(errorPopup, true);
 }
+
+void GameScreen::HideErrorPopup() {
+    SetObjectActive(UISketchbook::instance, true);
+    SetObjectActive(errorPopup, false);
+}
+
+void GameScreen::ShowSnapModePause() {
+    if (!snapModePause) return;
+    snapModePause->SetActive(true);
+    if (CanPause()) ShowPauseMenu();
+}
+
+void GameScreen::HideSnapModePause() { SetObjectActive(snapModePause, false); }
 
 }  // namespace game

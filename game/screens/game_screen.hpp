@@ -1,58 +1,145 @@
 #pragma once
-// GameScreen: the in-level screen, hub of the drawing surfaces. It shows and hides the game interface
-// (the pencil bar), the canvas screen, the in-world draw bar, the naming drop-down, the Done/Undo bar
-// and the sketchbook, and sets the game's time scale for them: stopped on the canvas outside the
-// intro and in the sketchbook, slowed while a world item is drawn, running otherwise.
+// GameScreen: the in-level screen, the display over every playable level and the hub through which
+// what lies over the level opens and closes. Every menu stops time and hides the game interface;
+// leaving it ends in ShowGameUI, the one place that brings the display and the time scale back.
+// While a world item is drawn the time scale eases toward kSlowTimeScale; the full-screen canvas
+// stops it. The back key opens the pause menu (or, in the intro without one, asks to quit).
+#include <functional>
+#include <vector>
+
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
 #include "game/drawing/drawing_screen.hpp"
 #include "game/records/drawing_data.hpp"
 #include "game/records/enums.hpp"
 
+namespace engine {
+class SceneObject;
+class TweenPosition;
+class UIButton;
+class UIWidget;
+}  // namespace engine
+
 namespace game {
 
-class UICanvasDraw;
+class UIDeathMenu;
 class UIDrawBar;
+class UIDropDown;
 class UIHeartBar;
+class UIPauseMenu;
 class UIPencilBar;
+class UIWhiteFlash;
+
+// What the screen asks of the camera above the level. The start-up road installs them; one left
+// unset answers false (or does nothing).
+struct GameScreenHooks {
+    std::function<bool()> inCutscene;      // a cinematic runs
+    std::function<bool()> preventDrawing;  // the camera keeps the player from drawing
+    std::function<void()> skipCutscene;    // skips the running cutscene
+};
 
 class GameScreen : public DrawingScreen {
 public:
     static engine::Ref<GameScreen> instance;
-    static constexpr float kSlowTimeScale = 0.33f;
+    static GameScreenHooks hooks;
     static constexpr float kDeathMenuSeconds = 2.5f;
 
-    // The screen's surfaces (and the Done/Undo bar, drawControls); those left unset are found among
-    // the screen's children when created.
+    // --- content --------------------------------------------------------------------------------
+    engine::Ref<engine::SceneObject> spinner;
+    std::vector<engine::Ref<engine::SceneObject>> otherGameUI;  // switched with the display
+    engine::Ref<UIPauseMenu> pauseMenu;  // found in the loaded scenes on the first frame when unset
+    engine::Ref<UIDeathMenu> deathMenu;  // set by the death menu
+    engine::Ref<engine::SceneObject> snapModePause;
+    engine::Ref<engine::TweenPosition> pauseButton, miniMapButton;
+    engine::Ref<engine::SceneObject> menuBackground;  // the dimmer behind every menu
+    engine::Ref<UIDropDown> firstPuzzlePopup, firstColorPopup, firstHeartPopup, firstPencilPopup;
+    engine::Ref<UIDropDown> explainShareDropDown;
+    engine::Ref<engine::SceneObject> sketchbookButton;
+    engine::Ref<engine::SceneObject> inventoryBar;
+    engine::Ref<engine::SceneObject> skipCutsceneButton;
+    engine::Ref<engine::SceneObject> errorPopup;
+    engine::Ref<engine::UIWidget> vignette;
+    // The screen's parts; those left unset are found among the screen's children when created.
     engine::Ref<UIDrawBar> drawBar;
     engine::Ref<UIPencilBar> pencilBar;
     engine::Ref<UIHeartBar> heartBar;
+    engine::Ref<UIWhiteFlash> whiteFlash;
 
+    float _slowTimeScale = 0.33f;
+
+    // --- engine hooks ---------------------------------------------------------------------------
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
+    // --- display --------------------------------------------------------------------------------
+    void ShowGameUI() override;
+    void HideGameUI();
+    void StartHidden() override;
+    void EnableUI();
+    void RefreshGameUI();
+    // The dimmer behind every menu, when the screen has one.
+    void SetDimmer(bool on);
+
+    // --- drawing surfaces -----------------------------------------------------------------------
     void ShowCanvasDrawUI(DrawingType type, bool backAvailable) override;
     void ShowDrawUI(DrawingType type) override;
     void HideDrawUI() override;
-    void ShowGameUI() override;
-    void HideGameUI();
-    void RefreshGameUI();
-    void StartHidden() override;
     void ShowSketchbookAtTab(DrawingType tab, int page) override;
     void ChooseSketchbookTab(DrawingType tab) override;
-    void SetTimeScale(float scale);
+    void SetTimeScale(float newTimeScale);
+
+    // --- menus ----------------------------------------------------------------------------------
+    void ShowPauseMenu();
     // The death menu: until it is built, it continues on its own after a moment, at the respawn
     // point when the level has one and otherwise by reloading the level.
     void ShowDeathMenu(DamageSource fatalSource);
     void ContinueAfterDeath();
 
-    bool slowTime() const { return _slowTime; }
+    // --- screen-wide services -------------------------------------------------------------------
+    void ShowSpinner();
+    void HideSpinner();
+    void WhiteFlash(float fadeIn, float whiteTime, float fadeOut);
+    void ShowSkipCutscenButton(float delay);
+    void HideSkipCutscenButton();
+    void SkipCutscene();
+    void ShowErrorPopup();
+    void HideErrorPopup();
+    void ShowSnapModePause();
+    void HideSnapModePause();
+
+    bool slowed() const { return _slowed; }
+    bool needSlow() const { return _needSlow; }
+    bool quitting() const { return _quit; }
+
+    static void RegisterEntryPoints(engine::EntryPoints<GameScreen> e) {
+        e.add("ShowGameUI", &GameScreen::ShowGameUI);
+        e.add("HideGameUI", &GameScreen::HideGameUI);
+        e.add("SkipCutscene", &GameScreen::SkipCutscene);
+        e.add("ShowErrorPopup", &GameScreen::ShowErrorPopup);
+        e.add("HideErrorPopup", &GameScreen::HideErrorPopup);
+        e.add("ShowSnapModePause", &GameScreen::ShowSnapModePause);
+        e.add("HideSnapModePause", &GameScreen::HideSnapModePause);
+        e.add("ShowPauseMenu", &GameScreen::ShowPauseMenu);
+    }
 
 private:
+    void EaseTimeScale();
+    void HandleBackKey();
+    // A pause menu exists, time runs and no cutscene plays: the pause menu may open.
+    bool CanPause() const;
+    void SwitchGameUI(bool on);
+    void SwitchHeartBar(bool on);
     void HideSketchbook();
+    engine::Routine SlowTime();
+    engine::Routine SkipButtonAfter(float delay);
     engine::Routine DeathMenuRoutine();
-    bool _slowTime = false;
+
+    bool _slowed = false;
+    bool _needSlow = false;
+    bool _quit = false;
 };
 
 }  // namespace game

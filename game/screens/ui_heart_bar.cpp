@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/screens/game_screen.hpp"
 
 namespace game {
+
+void UIHeartBar::ShowHearts() {
+    if (hearts) hearts->SetActive(true);
+}
+
+void UIHeartBar::HideHearts() {
+    if (hearts) hearts->SetActive(false);
+}
 
 engine::Routine UIHeartBar::HeartFillCooldown(float startTime) {
     // The routine may run on another object, so this bar is reached through a reference that reads

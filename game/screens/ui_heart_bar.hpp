@@ -7,14 +7,21 @@
 #include "engine/time/routine.hpp"
 
 namespace engine {
+class SceneObject;
 class UISprite;
-}
+}  // namespace engine
 
 namespace game {
 
 class UIHeartBar : public engine::Component {
 public:
     static constexpr float kCooldownSeconds = 180.0f;
+
+    // The refill button and its cooldown fill, switched with the game interface; the hearts.
+    engine::Ref<engine::SceneObject> fillHeartsButton, fillHeartsFG, hearts;
+
+    void ShowHearts();
+    void HideHearts();
 
     // The refill button's foreground, filled by the share of the cooldown that has passed.
     engine::Ref<engine::UISprite> refillFill;

@@ -1,8 +1,11 @@
 #include "game/services/achievement_service.hpp"
 
+#include <algorithm>
+
 #include "engine/platform/game_services.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preference_store.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
 
@@ -28,6 +31,14 @@ void AchievementService::ResetForTests() { Slot().reset(); }
 
 void AchievementService::Initialize() {
     declinedSignIn = engine::Platform::current().preferences().GetString(kDeclinedSignInKey, "") == "1";
+}
+
+void AchievementService::EarnAchievement(GameAchievement achievement, bool save) {
+    SaveGameManager& saves = SaveGameManager::instance();
+    auto& earned = saves.saveData.collectedAchievements;
+    if (std::find(earned.begin(), earned.end(), achievement) != earned.end()) return;
+    earned.push_back(achievement);
+    if (save) saves.SaveGameData();
 }
 
 void AndroidAchievementService::Initialize() {

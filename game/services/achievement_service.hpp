@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/device_info.hpp"
+#include "game/records/enums.hpp"
 
 namespace game {
 
@@ -22,6 +23,8 @@ public:
 
     // Reads whether the player declined signing in before.
     virtual void Initialize();
+    // Adds the achievement to the progress record's earned ones once, writing the record when `save`.
+    virtual void EarnAchievement(GameAchievement achievement, bool save);
 };
 
 class AndroidAchievementService : public AchievementService {

@@ -57,6 +57,8 @@ public:
     static constexpr const char* kDamagedSuffix = ".damaged";
 
     SaveGameHooks hooks;
+    // Whether the expansion runs, as the hooks tell (false when none is installed).
+    bool isDLC() const { return hooks.isDLC && hooks.isDLC(); }
 
     SaveData saveData;
     SkarrowData skarrowData;
@@ -149,7 +151,6 @@ public:
     static DrawingData LoadExternalDrawing(const std::string& name, const std::string& id);
 
 private:
-    bool isDLC() const { return hooks.isDLC && hooks.isDLC(); }
     bool Write(const char* key, const std::string& text);
     void ReportSaveFailure(const std::string& key, const std::string& cause);
     void NoteDamaged(const char* key, std::string_view text, bool damaged);

@@ -1,0 +1,76 @@
+#pragma once
+// A bare in-level screen with a dimmer, a sketchbook button, a spinner and (unless told otherwise) a
+// hidden pause menu, on a headless world with fake platform services and a fresh save manager.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/platform/recording_fakes.hpp"
+#include "game/core/saving/save_game_manager.hpp"
+#include "game/core/ui_sound_controller.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/menus/ui_pause_menu.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace screen_test {
+
+struct ScreenRig {
+    engine::TestWorld world;
+    engine::FakePlatform fakes{world};
+    game::GameScreen* screen = nullptr;
+    game::UIPauseMenu* pause = nullptr;
+    engine::SceneObject* dimmer = nullptr;
+    engine::SceneObject* sketchbookButton = nullptr;
+
+    ScreenRig() { game::SaveGameManager::ResetForTests(); }
+    ~ScreenRig() {
+        game::SaveGameManager::ResetForTests();
+        game::GameScreen::hooks = {};
+    }
+
+    engine::SceneObject& Child(engine::SceneObject& parent, const char* name) {
+        auto& o = world.CreateObject(name);
+        o.transform().SetParent(&parent.transform(), false);
+        return o;
+    }
+
+    void Build(bool withPauseMenu = true) {
+        auto& root = world.CreateObject("GameScreen");
+        dimmer = &Child(root, "Dimmer");
+        sketchbookButton = &Child(root, "SketchbookButton");
+        auto& spinner = Child(root, "Spinner");
+        if (withPauseMenu) {
+            auto& menu = Child(root, "PauseMenu");
+            pause = &menu.Add<game::UIPauseMenu>();
+            menu.SetActive(false);
+        }
+        screen = &root.AddWith<game::GameScreen>([&](game::GameScreen& s) {
+            s.menuBackground = dimmer;
+            s.sketchbookButton = sketchbookButton;
+            s.spinner = &spinner;
+        });
+        world.StepFrame();
+    }
+
+    // A sound controller past its silent first second.
+    game::UISoundController& ReadySounds() {
+        auto& sounds = world.CreateObject("Sounds").Add<game::UISoundController>();
+        world.StepSeconds(1.05f);
+        return sounds;
+    }
+
+    void PressBack() {
+        auto& input = world.system<engine::Input>();
+        input.InjectKey(engine::Key::Escape, true);
+        world.StepFrame();
+        input.InjectKey(engine::Key::Escape, false);
+        world.StepFrame();
+    }
+
+    float scale() { return world.time().timeScale; }
+};
+
+class ScreenFixture : public ::testing::Test, public ScreenRig {};
+
+}  // namespace screen_test
