@@ -1,16 +1,13 @@
 #include "game/core/ui_sound_controller.hpp"
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/ui/ui_sound.hpp"
 
 namespace game {
 
 engine::Ref<UISoundController> UISoundController::instance;
 
-void UISoundController::OnCreate() {
-    instance = engine::Ref<UISoundController>(this);
-    if (!source) source = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
-}
+void UISoundController::OnCreate() { instance = engine::Ref<UISoundController>(this); }
 
 void UISoundController::OnStart() { StartRoutine(BecomeReady()); }
 
@@ -31,6 +28,7 @@ void UISoundController::PlayBarShowSound(float delay) { Play("BarShow", barShowS
 void UISoundController::PlayBarHideSound(float delay) { Play("BarHide", barHideSound, delay); }
 
 void UISoundController::Play(std::string sound, std::shared_ptr<const engine::AudioClip> clip, float delay) {
+    if (!_ready) return;
     if (delay <= 0) {
         PlayNow(sound, clip);
     } else {
@@ -47,9 +45,8 @@ engine::Routine UISoundController::PlayLater(std::string sound, std::shared_ptr<
 
 void UISoundController::PlayNow(const std::string& sound,
                                 const std::shared_ptr<const engine::AudioClip>& clip) {
-    if (!_ready) return;
     _played.push_back(sound);
-    if (source && clip) source->PlayOneShot(clip);
+    if (clip) engine::UISound::Play(world(), clip);
 }
 
 }  // namespace game

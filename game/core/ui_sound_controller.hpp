@@ -1,7 +1,9 @@
 #pragma once
 // UISoundController: the interface's one-shot sounds (error, menu and bar show and hide). Each plays
-// once, at once or after a delay of real time so it is heard while the game is paused, and only once
-// the controller is ready, one second of real time after it starts.
+// once through the interface's one-shot sound, at once or after a delay of real time so it is heard
+// while the game is paused. Requests made before the controller is ready, one second of real time
+// after it starts, are dropped: panels set up as a scene opens make no noise. `instance` is the newest
+// controller and reads empty once that one is destroyed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,6 @@
 
 namespace engine {
 class AudioClip;
-class AudioSource;
 }  // namespace engine
 
 namespace game {
@@ -21,8 +22,7 @@ class UISoundController : public engine::Component {
 public:
     static engine::Ref<UISoundController> instance;
 
-    // Set by content: the source the sounds play on (the one on this object when unset) and the clips.
-    engine::Ref<engine::AudioSource> source;
+    // Set by content.
     std::shared_ptr<const engine::AudioClip> errorSound;
     std::shared_ptr<const engine::AudioClip> menuShowSound;
     std::shared_ptr<const engine::AudioClip> menuHideSound;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/object/scene_object.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -34,6 +36,38 @@ TEST(UISoundController, SilentUntilReadyThenPlaysAtOnceOrAfterRealTime) {
     world.Destroy(&sounds.sceneObject());
     world.StepFrame();
     EXPECT_FALSE(UISoundController::instance);
+}
+
+TEST(UISoundController, AMenuShownHalfASecondAfterTheStartIsSilentAndOneShownAtOneAndAHalfSounds) {
+    engine::TestWorld world;
+    auto& sounds = world.CreateObject("sounds").Add<UISoundController>();
+    world.StepSeconds(0.5f);
+    sounds.PlayMenuShowSound(0);
+    sounds.PlayMenuHideSound(0.75f);  // asked before ready: dropped, though it would land after
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(sounds.played().empty());
+    sounds.PlayMenuShowSound(0);
+    EXPECT_EQ(sounds.played(), (Played{"MenuShow"}));
+}
+
+TEST(UISoundController, DelayedSoundsAreIndependentAndPlayThroughTheInterfaceOneShot) {
+    engine::TestWorld world;
+    auto& sounds = world.CreateObject("sounds").Add<UISoundController>();
+    sounds.menuHideSound = engine::AudioClip::Tone("hide", 440, 0.05f);
+    world.StepSeconds(1.05f);
+    sounds.PlayMenuHideSound(0.5f);
+    world.StepSeconds(0.2f);
+    sounds.PlayMenuHideSound(0.5f);
+    world.StepSeconds(0.35f);
+    EXPECT_EQ(sounds.played().size(), 1u);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(sounds.played().size(), 2u);
+    const auto& history = world.system<engine::AudioMixer>().history();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].clip, "hide");
+    EXPECT_TRUE(history[0].oneShot);
+    sounds.PlayBarShowSound(0);  // no clip set: nothing heard
+    EXPECT_EQ(world.system<engine::AudioMixer>().history().size(), 2u);
 }
 
 }  // namespace

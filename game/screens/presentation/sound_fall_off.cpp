@@ -1,0 +1,14 @@
+#include "game/screens/presentation/sound_fall_off.hpp"
+
+#include "engine/audio/audio_source.hpp"
+
+namespace game {
+
+void CorrectRolloff(engine::AudioSource& source) {
+    if (source.rolloffMode == engine::AudioRolloffMode::Custom) return;
+    source.maxDistance = 35;
+    source.rolloffMode = engine::AudioRolloffMode::Linear;
+    source.dopplerLevel = 0;
+}
+
+}  // namespace game
