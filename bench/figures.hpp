@@ -19,8 +19,8 @@ public:
     static void RegisterEntryPoints(EntryPoints<Footsteps> e) { e.add("Step", &Footsteps::Step); }
 };
 
-inline std::shared_ptr<AnimationClip> Swing(const std::string& name, const std::string& a, const std::string& b,
-                                     float amount) {
+inline std::shared_ptr<AnimationClip> Swing(const std::string& name, const std::string& a,
+                                            const std::string& b, float amount) {
     auto clip = std::make_shared<AnimationClip>(name);
     clip->SetVectorKeys(a, ClipProperty::LocalRotation,
                         {{0.0f, Vector3(0.0f)}, {0.5f, Vector3(0, 0, amount)}, {1.0f, Vector3(0.0f)}});
@@ -53,7 +53,8 @@ inline std::shared_ptr<AnimatorController> FigureController() {
     return c;
 }
 
-inline void BuildFigure(World& world, int index, const std::shared_ptr<const AnimatorController>& controller) {
+inline void BuildFigure(World& world, int index,
+                        const std::shared_ptr<const AnimatorController>& controller) {
     auto& root = world.CreateObject("Figure" + std::to_string(index));
     auto child = [&](SceneObject& parent, const char* name) -> SceneObject& {
         auto& o = world.CreateObject(name);
