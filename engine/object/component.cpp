@@ -5,9 +5,10 @@
 #include <cstdlib>
 
 #include "engine/object/log.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/scene/world.hpp"
+#include "engine/time/routine_runner.hpp"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return _object->transform(); }
 World& Component::world() const { return _object->world(); }
-Time& Component::time() const { return _object->world().time(); }
+Time& Component::time() const { return host().time(); }
+ObjectHost& Component::host() const { return *_object->_host; }
 const std::string& Component::name() const { return _object->name; }
 const std::string& Component::tag() const { return _object->tag; }
 bool Component::CompareTag(std::string_view t) const { return _object->tag == t; }
@@ -41,9 +43,9 @@ void Component::SetEnabled(bool enabled) {
     // Nothing comes back to life on an object being torn down: its disable hooks have run.
     if (!_object || goingOrGone() || _object->_destroying) return;
     if (enabled) {
-        if (_stage == Stage::Created && _object->activeInHierarchy()) world().Enable(*this);
+        if (_stage == Stage::Created && _object->activeInHierarchy()) host().Enable(*this);
     } else if (_stage == Stage::Live) {
-        world().Disable(*this);
+        host().Disable(*this);
     }
 }
 
@@ -56,12 +58,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("Routine not started: object '" + _object->name + "' is inactive");
         return {};
     }
-    return world().routines().Start(this, std::move(routine));
+    return host().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
-void Component::StopAllRoutines() { world().routines().StopAll(this); }
-bool Component::IsRunning(RoutineHandle handle) const { return world().routines().IsRunning(handle); }
+void Component::StopRoutine(RoutineHandle handle) { host().routines().Stop(handle); }
+void Component::StopAllRoutines() { host().routines().StopAll(this); }
+bool Component::IsRunning(RoutineHandle handle) const { return host().routines().IsRunning(handle); }
 
 bool Component::HasEntryPoint(std::string_view name) const { return _type && _type->entries.Has(name); }
 

@@ -14,6 +14,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class ObjectHost;
 class World;
 class Time;
 class Collider;
@@ -109,6 +110,10 @@ public:
     // Calls the entry point `name` with `arg`; false (and a warning) when there is none or the
     // argument does not fit.
     bool Call(std::string_view name, const EntryArg& arg = {});
+
+protected:
+    // The doors of the world that holds this component's object.
+    ObjectHost& host() const;
 
 private:
     friend class World;

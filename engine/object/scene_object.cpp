@@ -1,12 +1,13 @@
 #include "engine/object/scene_object.hpp"
 
 #include "engine/object/log.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/scene/world.hpp"
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), _world(&world) {
+SceneObject::SceneObject(World& world, ObjectHost& host, std::string n)
+    : name(std::move(n)), _world(&world), _host(&host) {
     auto t = std::make_unique<Transform>();
     _transform = t.get();
     Attach(std::move(t), detail::TypeOf<Transform>());
@@ -19,18 +20,18 @@ Component& SceneObject::Attach(std::unique_ptr<Component> c, const detail::Compo
     ref._object = this;
     ref._type = &type;
     _components.push_back(std::move(c));
-    _world->Register(ref);
+    _host->Register(ref);
     return ref;
 }
 
-void SceneObject::Awaken(Component& c) { _world->Awaken(c); }
+void SceneObject::Awaken(Component& c) { _host->Awaken(c); }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     Transform* p = _transform->parent();
     bool parentActive = p ? p->sceneObject().activeInHierarchy() : true;
-    _world->UpdateHierarchyActive(*this, parentActive);
+    _host->UpdateHierarchyActive(*this, parentActive);
 }
 
 SceneObject* SceneObject::parent() const {

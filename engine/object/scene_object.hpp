@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ObjectHost;
 class Scene;
 class World;
 class Transform;
@@ -67,7 +68,7 @@ private:
     friend class World;
     friend class Component;
     friend class SceneManager;
-    SceneObject(World& world, std::string name);
+    SceneObject(World& world, ObjectHost& host, std::string name);
     Component& Attach(std::unique_ptr<Component> c, const detail::ComponentType& type);
     // Runs the hooks a newly added component is owed (none while its object is inactive or being built).
     void Awaken(Component& c);
@@ -75,6 +76,7 @@ private:
     void Walk(bool includeInactive, Fn&& fn) const;
 
     World* _world;
+    ObjectHost* _host;  // the same world, through the doors object/ may open
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

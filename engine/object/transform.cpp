@@ -4,13 +4,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/log.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/scene/world.hpp"
 
 namespace engine {
 
 void Transform::MarkDirty() const {
-    ++world()._transformVersion;
+    host().NoteMoved();
     _dirty = true;
     for (Transform* c : _children) {
         if (!c->_dirty) c->MarkDirty();
@@ -118,22 +118,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();
-    World& w = world();
+    ObjectHost& host = this->host();
     SceneObject& self = sceneObject();
-    if (_parent) {
-        std::erase(_parent->_children, this);
-    } else if (Scene* s = self.scene()) {
-        std::erase(s->_roots, &self);
-    }
+    Transform* oldParent = _parent;
+    if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
-    Scene* scene = self.scene();
-    if (parent) {
-        parent->_children.push_back(this);
-        scene = parent->sceneObject().scene();
-    } else if (scene) {
-        scene->_roots.push_back(&self);
-    }
-    w.SetScene(self, scene);
+    if (parent) parent->_children.push_back(this);
+    host.Reparent(self, oldParent);
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(pos);
@@ -142,7 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i) _localScale[i] = ps[i] != 0.0f ? scale[i] / ps[i] : scale[i];
         MarkDirty();
     }
-    w.UpdateHierarchyActive(self, parent ? parent->sceneObject().activeInHierarchy() : true);
+    host.UpdateHierarchyActive(self, parent ? parent->sceneObject().activeInHierarchy() : true);
 }
 
 Transform& Transform::root() {
@@ -160,10 +151,8 @@ int Transform::GetSiblingIndex() const {
     const std::vector<Transform*>* list = nullptr;
     if (_parent) {
         list = &_parent->_children;
-    } else if (Scene* s = sceneObject().scene()) {
-        const auto& roots = s->GetRootObjects();
-        auto it = std::find(roots.begin(), roots.end(), &sceneObject());
-        return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+    } else {
+        return host().RootIndex(sceneObject());
     }
     if (!list) return 0;
     auto it = std::find(list->begin(), list->end(), this);

@@ -25,7 +25,6 @@ public:
 private:
     friend class World;
     friend class SceneManager;
-    friend class Transform;
     Scene(World& world, std::string name, int buildIndex, uint64_t handle)
         : _world(&world), _name(std::move(name)), _buildIndex(buildIndex), _handle(handle) {}
 

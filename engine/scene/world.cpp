@@ -268,7 +268,7 @@ SceneObject& World::CreateObject(std::string name, Scene* scene) {
     // the scene that stays active, which for a single load is the one replacing it.
     if (scene && scene->_unloading) scene = nullptr;
     Scene& s = scene ? *scene : _scenes.EnsureActiveScene();
-    std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
+    std::unique_ptr<SceneObject> owned(new SceneObject(*this, *this, std::move(name)));
     SceneObject& o = *owned;
     _objects.push_back(std::move(owned));
     o.transform()._stage = Component::Stage::Created;
@@ -276,6 +276,24 @@ SceneObject& World::CreateObject(std::string name, Scene* scene) {
     s._roots.push_back(&o);
     o._activeInHierarchy = true;
     return o;
+}
+
+void World::Reparent(SceneObject& o, Transform* oldParent) {
+    Scene* scene = o.scene();
+    if (!oldParent && scene) std::erase(scene->_roots, &o);
+    if (Transform* parent = o.transform().parent()) {
+        scene = parent->sceneObject().scene();
+    } else if (scene) {
+        scene->_roots.push_back(&o);
+    }
+    SetScene(o, scene);
+}
+
+int World::RootIndex(const SceneObject& o) const {
+    const Scene* s = o.scene();
+    if (!s) return 0;
+    auto it = std::find(s->_roots.begin(), s->_roots.end(), &o);
+    return it == s->_roots.end() ? 0 : static_cast<int>(it - s->_roots.begin());
 }
 
 void World::SetScene(SceneObject& o, Scene* scene) {

@@ -14,6 +14,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/resources.hpp"
@@ -25,7 +26,8 @@
 
 namespace engine {
 
-class World {
+// The world is the host of its objects: object/ reaches it only through ObjectHost.
+class World : private ObjectHost {
 public:
     explicit World(std::unique_ptr<Clock> clock = std::make_unique<RealClock>());
     virtual ~World();
@@ -35,17 +37,17 @@ public:
     // The world being run; game code that is not a component reaches the engine through it.
     static World* current();
 
-    Time& time() { return _time; }
+    Time& time() override { return _time; }
     const Time& time() const { return _time; }
     Clock& clock() { return *_clock; }
     SceneManager& scenes() { return _scenes; }
     Resources& resources() { return _resources; }
     // The shared random source.
     Random& random() { return _random; }
-    RoutineRunner& routines() { return _routines; }
+    RoutineRunner& routines() override { return _routines; }
     // Grows whenever any transform's placement changes, so systems that mirror placements (physics)
     // can tell cheaply whether anything moved since they last looked.
-    uint64_t transformVersion() const { return _transformVersion; }
+    uint64_t transformVersion() const { return movedCount(); }
 
     // Runs one frame at the clock's current time.
     void Step();
@@ -101,10 +103,7 @@ public:
     bool building() const { return _buildDepth > 0; }
 
 private:
-    friend class SceneObject;
-    friend class Component;
     friend class SceneManager;
-    friend class Transform;
 
     struct Placement {
         Vector3 position;
@@ -126,12 +125,12 @@ private:
     SceneObject* BuildTemplate(std::string_view path, Transform* parent, const Placement* placement);
     SceneObject& CloneObject(const SceneObject& original, Transform* parent, const Placement* placement);
     void TearDownNewChildren(const std::vector<SceneObject*>& order);
-    void Register(Component& c);
+    void Register(Component& c) override;
     void Activate(SceneObject& o);  // o became active in the hierarchy
     void Deactivate(SceneObject& o);
-    void Awaken(Component& c);
-    void Enable(Component& c);
-    void Disable(Component& c);
+    void Awaken(Component& c) override;
+    void Enable(Component& c) override;
+    void Disable(Component& c) override;
     void QueueStart(Component& c);
     void RunStarts();
     void RunHooks(uint32_t hook);
@@ -140,7 +139,9 @@ private:
     void TearDown(SceneObject& o);
     void TearDown(Component& c);
     void Compact();
-    void UpdateHierarchyActive(SceneObject& o, bool parentActive);
+    void UpdateHierarchyActive(SceneObject& o, bool parentActive) override;
+    void Reparent(SceneObject& o, Transform* oldParent) override;
+    int RootIndex(const SceneObject& o) const override;
     void SetScene(SceneObject& o, Scene* scene);
     SceneObject& CloneTree(const SceneObject& original, Transform* parent,
                            std::vector<std::pair<Object*, Object*>>& map);
@@ -170,7 +171,6 @@ private:
     double _lastClock = 0;
     int _buildDepth = 0;
     int _holdDepth = 0;
-    uint64_t _transformVersion = 0;
     bool _inFrame = false;
     bool _needsCompact = false;
 };
