@@ -176,16 +176,6 @@ bool LiquidPatch::InCopy(int px, int py) const {
            py < _cachedTexture->height();
 }
 
-bool LiquidPatch::PixelOf(engine::Vector3 world, int& px, int& py) const {
-    const engine::Vector2 p = WorldPointToPixelPoint(world);
-    // Tested as floats first: a point far outside the level (or a patch of no size) must not
-    // overflow on its way to an index.
-    if (!(p.x >= 0 && p.y >= 0 && p.x < _cachedBounds.width && p.y < _cachedBounds.height)) return false;
-    px = static_cast<int>(p.x);
-    py = static_cast<int>(p.y);
-    return InCopy(px, py);
-}
-
 engine::Color32 LiquidPatch::PixelColor(int px, int py) const {
     if (!InCopy(px, py)) return {0, 0, 0, 255};
     // Read straight from the copy's pixels: look-ups run by the thousand in a step.
@@ -193,10 +183,12 @@ engine::Color32 LiquidPatch::PixelColor(int px, int py) const {
 }
 
 bool LiquidPatch::ColorAt(engine::Vector3 world, engine::Color32& out) const {
-    int px = 0, py = 0;
+    const engine::Vector2 p = WorldPointToPixelPoint(world);
     out = {0, 0, 0, 255};
-    if (!PixelOf(world, px, py)) return false;
-    out = PixelColor(px, py);
+    // The copy's own size, 0 by 0 without a copy; tested as floats so no point overflows an index.
+    if (!(p.x >= 0 && p.y >= 0 && p.x < _cachedBounds.width && p.y < _cachedBounds.height)) return false;
+    out = _cachedTexture
+              ->GetPixels32()[static_cast<size_t>(p.y) * _cachedTexture->width() + static_cast<size_t>(p.x)];
     return true;
 }
 

@@ -84,8 +84,6 @@ public:
     const std::shared_ptr<engine::Texture2D>& cachedTexture() const { return _cachedTexture; }
 
 protected:
-    // The copy's pixel of a world point; false when it lies outside the copy.
-    bool PixelOf(engine::Vector3 world, int& px, int& py) const;
     // Whether the pixel exists in the copy.
     bool InCopy(int px, int py) const;
     // The copy's colour at a pixel that exists (see InCopy); black for any other.
