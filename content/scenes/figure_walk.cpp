@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "content/scenes/figure_walk_blocks.hpp"
 #include "content/scenes/figure_walk_liquids.hpp"
+#include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "engine/math/quaternion.hpp"

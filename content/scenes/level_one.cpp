@@ -4,6 +4,7 @@
 
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/math/quaternion.hpp"
@@ -142,6 +143,7 @@ void BuildLevelOne(engine::Scene& scene) {
     AddPlayableBasics(scene, false, kLevelSpawn);
     AddGround(scene, "Ground", -40, 44);
     AddGround(scene, "Ground Beyond", 50, 110);
+    BuildLevelOneBlocks(scene);
     AddRock(scene, "Rock", {4, 0, 6});
     AddRock(scene, "Rock Two", {18, 0, 8});
     AddRock(scene, "Rock Three", {30, 0, 5});

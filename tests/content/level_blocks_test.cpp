@@ -1,4 +1,4 @@
-#include "content/scenes/figure_walk_blocks.hpp"
+#include "content/scenes/level_blocks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "content/content.hpp"
 #include "content/scenes/figure_walk.hpp"
+#include "content/scenes/level_one.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
@@ -19,7 +20,7 @@ namespace {
 using engine::Color32;
 using engine::Vector3;
 
-TEST(FigureWalkBlocks, TiledGroundAndStonesAndARopeDrawnThroughItsMarkers) {
+TEST(LevelBlocks, FigureWalkHasTiledGroundStonesAndARopeDrawnThroughItsMarkers) {
     engine::TestWorld world;
     content::RegisterAll(world);
     engine::Graphics& graphics = world.system<engine::Graphics>();
@@ -55,6 +56,26 @@ TEST(FigureWalkBlocks, TiledGroundAndStonesAndARopeDrawnThroughItsMarkers) {
             if (c.r > c.b + 60) ++hemp;
         }
     EXPECT_GT(hemp, 0) << "no rope drawn at " << s.x << ", " << s.y;
+}
+
+TEST(LevelBlocks, TheFirstLevelHasTiledGroundOnBothSidesOfTheGapStoneLedgesAndRopes) {
+    engine::TestWorld world;
+    content::RegisterAll(world);
+    ASSERT_TRUE(world.scenes().LoadScene(content::kLevelOneScene));
+    world.StepFrames(2);
+    for (const char* name : {"Ground Tiles", "Ground Beyond Tiles"}) {
+        engine::SceneObject* tiles = world.Find(name);
+        ASSERT_NE(tiles, nullptr) << name;
+        EXPECT_EQ(tiles->Get<engine::MeshFilter>()->sharedMesh->name, "Quad Instance") << name;
+    }
+    engine::SceneObject* ledge = world.Find("Ledge Stones");
+    ASSERT_NE(ledge, nullptr);
+    EXPECT_EQ(ledge->Get<engine::MeshFilter>()->sharedMesh->name, "Cube Instance");
+    for (const char* name : {"Rope", "Rope Over The Gap"}) {
+        engine::SceneObject* rope = world.Find(name);
+        ASSERT_NE(rope, nullptr) << name;
+        EXPECT_EQ(rope->Get<engine::LineRenderer>()->positionCount(), 5) << name;
+    }
 }
 
 }  // namespace

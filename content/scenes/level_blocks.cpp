@@ -1,7 +1,8 @@
-#include "content/scenes/figure_walk_blocks.hpp"
+#include "content/scenes/level_blocks.hpp"
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
@@ -100,34 +101,35 @@ void Block(engine::Scene& scene, const char* name, Vector3 at, Vector3 size,
         .reCalcCubeTexture();
 }
 
-void BuildGroundTiles(engine::Scene& scene) {
-    engine::SceneObject& tiles =
-        engine::CreatePrimitive(scene.world(), engine::PrimitiveType::Quad, "Ground Tiles");
-    // Flat on the ground, facing up, just above the ground's wash and under its ink marks.
+}  // namespace
+
+void AddGroundTiles(engine::Scene& scene, const char* name, float x0, float x1) {
+    engine::SceneObject& tiles = engine::CreatePrimitive(scene.world(), engine::PrimitiveType::Quad, name);
+    // Flat on the ground, facing up, just above the ground's wash and under its ink marks; the
+    // position shifts the pattern, so neighbouring stretches of ground continue one another.
     tiles.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
-    tiles.transform().SetLocalPosition({0, 0.005f, 17});
-    tiles.transform().SetLocalScale({120, 66, 1});
+    tiles.transform().SetLocalPosition({(x0 + x1) / 2, 0.005f, 17});
+    tiles.transform().SetLocalScale({x1 - x0, 66, 1});
     auto material = TiledMaterial(EarthTile());
     material->SetRenderQueue(1001);
     tiles.Get<engine::MeshRenderer>()->SetSharedMaterial(material);
     tiles.AddWith<game::GenerateTiledUVQuad>([](game::GenerateTiledUVQuad& t) { t.scaleMod = 3; });
 }
 
-void BuildStoneWall(engine::Scene& scene) {
-    auto stone = TiledMaterial(StoneTile());
-    Block(scene, "Wall Stones", {-9, 1, 16}, {14, 2, 2}, stone, 2);
-    Block(scene, "Wall Stones Top", {-11, 2.75f, 16}, {6, 1.5f, 2}, stone, 2);
-    Block(scene, "Boulder Block", {15, 1.25f, 12}, {3, 2.5f, 3}, stone, 2);
+void AddStoneBlock(engine::Scene& scene, const char* name, Vector3 bottomCentre, Vector3 size) {
+    Block(scene, name, bottomCentre + Vector3(0, size.y / 2, 0), size, TiledMaterial(StoneTile()), 2);
 }
 
-// A rope sags between the tops of two posts through five marker points.
-void BuildRope(engine::Scene& scene) {
+void AddRope(engine::Scene& scene, const char* name, Vector3 leftFoot, Vector3 rightFoot, float height,
+             float sag) {
     auto wood = TiledMaterial(WoodTile());
-    const float left = -14, right = -5, z = 7, top = 4;
-    Block(scene, "Rope Post Left", {left, top / 2, z}, {0.5f, top, 0.5f}, wood, 1);
-    Block(scene, "Rope Post Right", {right, top / 2, z}, {0.5f, top, 0.5f}, wood, 1);
+    const std::string base(name);
+    Block(scene, (base + " Post Left").c_str(), leftFoot + Vector3(0, height / 2, 0), {0.5f, height, 0.5f},
+          wood, 1);
+    Block(scene, (base + " Post Right").c_str(), rightFoot + Vector3(0, height / 2, 0), {0.5f, height, 0.5f},
+          wood, 1);
 
-    engine::SceneObject& rope = scene.Create("Rope");
+    engine::SceneObject& rope = scene.Create(name);
     auto& line = rope.Add<engine::LineRenderer>();
     line.startWidth = line.endWidth = 0.22f;
     line.textureMode = engine::LineTextureMode::Stretch;
@@ -137,12 +139,12 @@ void BuildRope(engine::Scene& scene) {
     auto material = engine::Material::Create("Engine/Transparent");
     material->SetMainTexture(std::move(hemp));
     line.SetSharedMaterial(material);
+    const Vector3 from = leftFoot + Vector3(0, height, 0), to = rightFoot + Vector3(0, height, 0);
     const int points = 5;
     for (int i = 0; i < points; ++i) {
         const float t = static_cast<float>(i) / (points - 1);
-        const float sag = 1.4f * std::sin(3.14159265f * t);
-        engine::SceneObject* marker = scene.world().Instantiate(game::LocalLineRenderer::kLandmarkPath,
-                                                                {left + (right - left) * t, top - sag, z});
+        const Vector3 at = from + (to - from) * t - Vector3(0, sag * std::sin(3.14159265f * t), 0);
+        engine::SceneObject* marker = scene.world().Instantiate(game::LocalLineRenderer::kLandmarkPath, at);
         if (!marker) return;
         marker->transform().SetParent(&rope.transform(), true);
         marker->name = "Landmark " + std::to_string(i + 1);
@@ -151,12 +153,23 @@ void BuildRope(engine::Scene& scene) {
     rope.AddWith<game::LocalLineRenderer>([](game::LocalLineRenderer& l) { l.tilingMod = 1.5f; });
 }
 
-}  // namespace
-
 void BuildFigureWalkBlocks(engine::Scene& scene) {
-    BuildGroundTiles(scene);
-    BuildStoneWall(scene);
-    BuildRope(scene);
+    AddGroundTiles(scene, "Ground Tiles", -60, 60);
+    AddStoneBlock(scene, "Wall Stones", {-9, 0, 16}, {14, 2, 2});
+    AddStoneBlock(scene, "Wall Stones Top", {-11, 2, 16}, {6, 1.5f, 2});
+    AddStoneBlock(scene, "Boulder Block", {15, 0, 12}, {3, 2.5f, 3});
+    AddRope(scene, "Rope", {-14, 0, 7}, {-5, 0, 7}, 4, 1.4f);
+}
+
+void BuildLevelOneBlocks(engine::Scene& scene) {
+    AddGroundTiles(scene, "Ground Tiles", -40, 44);
+    AddGroundTiles(scene, "Ground Beyond Tiles", 50, 110);
+    // Stone ledges behind the rocks, as if the rocks had broken off them.
+    AddStoneBlock(scene, "Ledge Stones", {6, 0, 17}, {16, 2, 2});
+    AddStoneBlock(scene, "Ledge Stones Top", {9, 2, 17}, {7, 1.5f, 2});
+    AddStoneBlock(scene, "Ledge Boulder", {28, 0, 15}, {3, 2.5f, 3});
+    AddRope(scene, "Rope", {-22, 0, 13}, {-10, 0, 13}, 4, 1.4f);
+    AddRope(scene, "Rope Over The Gap", {42, 0, 12}, {52, 0, 12}, 4, 1.8f);
 }
 
 }  // namespace content
