@@ -1,5 +1,6 @@
 // A 1280x720 frame of 2,000 stroke-like meshes (40 triangles each) in 50 materials: preparing it
-// (culling, transforming, projecting, sorting, batching) and rasterising it in software, beside SDL's
+// (culling, transforming, projecting, sorting, batching; once with the draws submitted again as each
+// frame of the program does) and rasterising it in software, beside SDL's
 // own software renderer drawing the same prepared triangles in one call. The same frame of solid
 // geometry is sorted far to near triangle by triangle and drawn with depths.
 #include <benchmark/benchmark.h>
@@ -44,6 +45,12 @@ std::shared_ptr<Mesh> StrokeMesh(Random& random) {
 struct Scene {
     World world{std::make_unique<ManualClock>()};
     Camera* camera = nullptr;
+    struct Draw {
+        std::shared_ptr<Mesh> mesh;
+        Matrix4x4 matrix;
+        std::shared_ptr<Material> material;
+    };
+    std::vector<Draw> draws;
 
     // `solid`: opaque materials of the geometry queue, seen from both sides, instead of strokes;
     // `tilted`: the meshes lean out of the screen's plane, so their depths overlap.
@@ -66,15 +73,20 @@ struct Scene {
                 materials.push_back(Material::Create("Shaders/BlackLine", color));
             }
         }
-        Graphics& g = world.system<Graphics>();
         for (int i = 0; i < 2000; ++i) {
             Matrix4x4 m = glm::translate(
                 Matrix4x4(1.0f),
                 Vector3(random.Range(-30.0f, 30.0f), random.Range(-17.0f, 17.0f), random.Range(0.0f, 20.0f)));
             const float lean = tilted ? random.Range(-60.0f, 60.0f) : 0.0f;
             m = m * glm::mat4_cast(Quat::Euler(lean, lean, random.Range(0.0f, 360.0f)));
-            g.DrawMesh(StrokeMesh(random), m, materials[static_cast<size_t>(i) % materials.size()]);
+            draws.push_back({StrokeMesh(random), m, materials[static_cast<size_t>(i) % materials.size()]});
         }
+        Submit();
+    }
+    // What the strokes do each frame: draw requests last one frame, so they come again every frame.
+    void Submit() {
+        Graphics& g = world.system<Graphics>();
+        for (const Draw& d : draws) g.DrawMesh(d.mesh, d.matrix, d.material);
     }
     Graphics& graphics() { return world.system<Graphics>(); }
 };
@@ -94,6 +106,23 @@ void BM_PrepareFrame(benchmark::State& state) {
     Prepare(state, s);
 }
 BENCHMARK(BM_PrepareFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame as the program runs it: the draws submitted again, prepared, and let go at its end.
+// Goal: under 1 ms.
+void BM_PrepareFrameResubmitted(benchmark::State& state) {
+    Scene s;
+    s.graphics().EndFrame();
+    for (auto _ : state) {
+        s.Submit();
+        s.graphics().BeginFrame();
+        s.graphics().PrepareCamera(*s.camera, 1280, 720, true);
+        benchmark::DoNotOptimize(s.graphics().preparedBatches().data());
+        s.graphics().EndFrame();
+    }
+    state.counters["batches"] = s.graphics().preparedBatchCount();
+    state.SetLabel("goal: < 1000 us");
+}
+BENCHMARK(BM_PrepareFrameResubmitted)->Unit(benchmark::kMicrosecond);
 
 // The solid frame, depth sorting on: flat meshes each alone in their depths go over whole, with a
 // depth per vertex.

@@ -12,6 +12,7 @@
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_hit_box.hpp"
@@ -37,6 +38,8 @@ struct Screen {
         clock = c.get();
         world = std::make_unique<World>(std::move(c));
         input = &world->system<Input>();
+        // The renderer is there as in the program, headless or not: the interface submits to it.
+        world->system<Graphics>().SetScreenSize(1280, 720);
         ui = &UISystem::Of(*world);
         auto& root = world->CreateObject("UI Root");
         root.Add<UIRoot>();

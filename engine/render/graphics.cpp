@@ -174,18 +174,34 @@ void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4&
         {std::move(mesh), toScreen, std::move(material), nullptr, 0, nullptr, depth, "ScreenMesh"});
 }
 
-namespace {
-std::shared_ptr<Mesh> QuadMesh(const Rect& r, const Rect& uv, const Color& color) {
-    auto m = std::make_shared<Mesh>("ScreenQuad");
-    m->SetVertices(
-        {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}});
-    m->SetUV(
-        {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}});
-    m->SetColors(std::vector<Color>(4, color));
-    m->SetTriangles({0, 1, 2, 2, 1, 3});
+std::shared_ptr<const Mesh> Graphics::QuadMesh(const Rect& r, const Rect& uv, const Color& color) {
+    // The overlay's quads come anew every frame; their meshes are kept and refilled, so a steady
+    // interface allocates none. A mesh someone else still holds is left to them.
+    while (_quadMeshesUsed < _quadMeshes.size() && _quadMeshes[_quadMeshesUsed].use_count() > 1) {
+        ++_quadMeshesUsed;
+    }
+    if (_quadMeshesUsed == _quadMeshes.size()) {
+        auto m = std::make_shared<Mesh>("ScreenQuad");
+        m->SetVertices(std::vector<Vector3>(4));
+        m->SetUV(std::vector<Vector2>(4));
+        m->SetColors(std::vector<Color>(4));
+        m->SetTriangles({0, 1, 2, 2, 1, 3});
+        _quadMeshes.push_back(std::move(m));
+    }
+    const std::shared_ptr<Mesh>& m = _quadMeshes[_quadMeshesUsed++];
+    std::vector<Vector3>& v = m->editVertices();
+    v[0] = {r.xMin(), r.yMin(), 0};
+    v[1] = {r.xMax(), r.yMin(), 0};
+    v[2] = {r.xMin(), r.yMax(), 0};
+    v[3] = {r.xMax(), r.yMax(), 0};
+    std::vector<Vector2>& t = m->editUV();
+    t[0] = {uv.xMin(), uv.yMin()};
+    t[1] = {uv.xMax(), uv.yMin()};
+    t[2] = {uv.xMin(), uv.yMax()};
+    t[3] = {uv.xMax(), uv.yMax()};
+    std::fill(m->editColors().begin(), m->editColors().end(), color);
     return m;
 }
-}  // namespace
 
 void Graphics::DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture,
                               const Rect& uv, int depth) {
@@ -319,8 +335,13 @@ void Graphics::OnRender() {
         }
         screen->EndFrame();
     }
+    EndFrame();
+}
+
+void Graphics::EndFrame() {
     _direct.clear();
     _screen.clear();
+    _quadMeshesUsed = 0;
     if (_text) _text->Trim();
     _masks->Trim(_world.time().frameCount());
 }
@@ -828,8 +849,11 @@ void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int 
 }
 
 void Graphics::RenderScreenOverlay(RasterTarget* target) {
-    std::stable_sort(_screen.begin(), _screen.end(),
-                     [](const Direct& a, const Direct& b) { return a.depth < b.depth; });
+    // The interface submits in depth order already; a sort would still move every draw through a buffer.
+    auto byDepth = [](const Direct& a, const Direct& b) { return a.depth < b.depth; };
+    if (!std::is_sorted(_screen.begin(), _screen.end(), byDepth)) {
+        std::stable_sort(_screen.begin(), _screen.end(), byDepth);
+    }
     for (const Direct& d : _screen) {
         DrawRecord rec;
         rec.source = d.source;

@@ -139,6 +139,8 @@ public:
     void BeginFrame();
     // Culls, sorts and batches what `camera` sees into the prepared batches, for a target of the given size.
     void PrepareCamera(Camera& camera, int width, int height, bool makeTriangles);
+    // Lets the frame's draw requests go: they are made again each frame.
+    void EndFrame();
     struct Batch {
         const Material* material = nullptr;
         const Texture* texture = nullptr;
@@ -227,6 +229,10 @@ private:
     std::unique_ptr<RasterTarget> _offscreen;
     std::unique_ptr<TextRasterizer> _text;
     std::shared_ptr<Material> _quadMaterial, _textMaterial;
+    // The screen quads' meshes, refilled frame after frame; the first `_quadMeshesUsed` are this frame's.
+    std::shared_ptr<const Mesh> QuadMesh(const Rect& r, const Rect& uv, const Color& color);
+    std::vector<std::shared_ptr<Mesh>> _quadMeshes;
+    size_t _quadMeshesUsed = 0;
 };
 
 // Screen facts of the running world.

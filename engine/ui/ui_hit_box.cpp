@@ -22,7 +22,7 @@ void UIHitBox::OnDisable() {
 
 Rect UIHitBox::screenRect() const {
     if (autoResize) {
-        if (auto* w = GetComponent<UIWidget>()) return w->screenRect();
+        if (auto* w = ownWidget()) return w->screenRect();
     }
     const UISystem& ui = UISystem::Of(world());
     Vector2 h = size * 0.5f;
@@ -37,8 +37,20 @@ Rect UIHitBox::screenRect() const {
     return Rect::MinMaxRect(xmin, ymin, xmax, ymax);
 }
 
+UIWidget* UIHitBox::ownWidget() const {
+    const size_t components = sceneObject().components().size();
+    UIWidget* w = _own.get();
+    if (components != _ownComponents || (_hadOwn && !w)) {
+        w = GetComponent<UIWidget>();
+        _own = Ref<UIWidget>(w);
+        _hadOwn = w != nullptr;
+        _ownComponents = components;
+    }
+    return w;
+}
+
 UIWidget* UIHitBox::orderingWidget() const {
-    if (auto* w = GetComponent<UIWidget>()) return w;
+    if (auto* w = ownWidget()) return w;
     UIWidget* best = nullptr;
     for (UIWidget* w : GetComponentsInChildren<UIWidget>()) {
         if (!best || w->depth > best->depth) best = w;

@@ -2,9 +2,13 @@
 // UIHitBox: the touch area of an interface object (not a physics collider). With `autoResize` it
 // follows the rectangle of the widget on the same object; otherwise `center` and `size` are in the
 // object's own space (virtual pixels). The topmost hit box under a touch takes it.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 
@@ -34,7 +38,14 @@ public:
 
 private:
     friend class UISystem;
+    // The widget on the same object, looked up again only when the object's components change: hit
+    // tests ask for it for every box on every touch.
+    UIWidget* ownWidget() const;
+
     uint64_t _serial = 0;
+    mutable Ref<UIWidget> _own;
+    mutable bool _hadOwn = false;
+    mutable size_t _ownComponents = SIZE_MAX;
 };
 
 }  // namespace engine

@@ -211,6 +211,7 @@ void UILabel::Process() const {
                     line.runs.back().text += p[k].cp;
                 }
                 line.width = ui.MeasureText(Plain(p, from, to), size);
+                for (UITextRun& run : line.runs) run.width = ui.MeasureText(run.text, size);
                 out.push_back(std::move(line));
             }
         }
@@ -312,7 +313,7 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
                                                      : r.center().x - line.width * 0.5f;
         float yTop = top - static_cast<float>(i) * lineH;
         for (const UITextRun& run : line.runs) {
-            float w = ui.MeasureText(run.text, size);
+            float w = run.width;
             Vector2 a = toScreen(x, yTop - static_cast<float>(size)), b = toScreen(x + w, yTop);
             UIDrawItem item;
             item.kind = UIDrawItem::Kind::Text;

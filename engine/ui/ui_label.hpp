@@ -19,6 +19,7 @@ struct UITextRun {
     std::string text;
     Color color = Color::white();
     bool bold = false, italic = false, underline = false, strikethrough = false;
+    float width = 0.0f;  // measured with the layout, so drawing does not measure again
 };
 struct UITextLine {
     std::vector<UITextRun> runs;

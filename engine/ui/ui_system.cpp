@@ -37,9 +37,30 @@ size_t Utf8Length(std::string_view s) {
     }
     return n;
 }
+// What the widgets need of their panel, worked out once per panel per frame.
+struct PanelInfo {
+    const UIPanel* panel;
+    float alpha;
+    bool clips;
+    Rect clip;
+};
+struct DrawEntry {
+    OrderKey key;
+    UIWidget* widget;
+    size_t panel;
+};
 }  // namespace
 
-UISystem::UISystem(World& world) : _world(world), _input(world.system<Input>()) {}
+struct UISystem::Scratch {
+    std::vector<UIAnchor*> anchors;
+    std::vector<UIWidget*> widgets;
+    std::vector<Touch> touches;
+    std::vector<PanelInfo> panels;
+    std::vector<DrawEntry> order;
+};
+
+UISystem::UISystem(World& world)
+    : _world(world), _input(world.system<Input>()), _scratch(std::make_unique<Scratch>()) {}
 UISystem::~UISystem() = default;
 
 UISystem& UISystem::Of(World& world) { return world.system<UISystem>(); }
@@ -129,14 +150,24 @@ void UISystem::UpdateLayout() {
         }
     }
     for (UIRoot* r : _roots) r->UpdateScale();
-    std::vector<UIAnchor*> anchors = _anchors;
+    // Walked over copies, as placing may add or remove widgets; the copies reuse last frame's room
+    // (a layout run from inside this one starts with empty lists of its own).
+    std::vector<UIAnchor*> anchors;
+    anchors.swap(_scratch->anchors);
+    anchors.assign(_anchors.begin(), _anchors.end());
     for (UIAnchor* a : anchors) a->Place();
     // Parents register before their children in the usual build order, so anchors chain downwards.
-    std::vector<UIWidget*> widgets = _widgets;
+    std::vector<UIWidget*> widgets;
+    widgets.swap(_scratch->widgets);
+    widgets.assign(_widgets.begin(), _widgets.end());
     for (UIWidget* w : widgets) {
         w->UpdateContent();
         w->UpdateAnchors();
     }
+    anchors.clear();
+    widgets.clear();
+    _scratch->anchors.swap(anchors);
+    _scratch->widgets.swap(widgets);
 }
 
 // ---- hit testing ----------------------------------------------------------------------------------
@@ -193,7 +224,9 @@ void UISystem::Send(SceneObject* target, const std::function<void(UIEventHandler
 void UISystem::OnInput() {
     UpdateLayout();
     // Copy: handlers run game code, which may inject or read input.
-    std::vector<Touch> touches = _input.touches();
+    std::vector<Touch> touches;
+    touches.swap(_scratch->touches);
+    touches.assign(_input.touches().begin(), _input.touches().end());
     for (const Touch& t : touches) ProcessTouch(t);
     // A finger the input no longer reports was lost without an end; let its press go without a click.
     for (size_t i = 0; i < _touches.size();) {
@@ -208,6 +241,8 @@ void UISystem::OnInput() {
         _touches.erase(_touches.begin() + static_cast<std::ptrdiff_t>(i));
         Release(s, false);
     }
+    touches.clear();
+    _scratch->touches.swap(touches);
     UpdateHover();
 }
 
@@ -329,14 +364,8 @@ void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volu
 
 void UISystem::CollectDraws() {
     _drawList.clear();
-    // What the widgets need of their panel, worked out once per panel per frame.
-    struct PanelInfo {
-        const UIPanel* panel;
-        float alpha;
-        bool clips;
-        Rect clip;
-    };
-    std::vector<PanelInfo> panels;
+    std::vector<PanelInfo>& panels = _scratch->panels;
+    panels.clear();
     auto infoOf = [&](const UIPanel* p) -> size_t {
         for (size_t i = 0; i < panels.size(); ++i) {
             if (panels[i].panel == p) return i;
@@ -349,13 +378,8 @@ void UISystem::CollectDraws() {
         panels.push_back(info);
         return panels.size() - 1;
     };
-    struct Entry {
-        OrderKey key;
-        UIWidget* widget;
-        size_t panel;
-    };
-    std::vector<Entry> order;
-    order.reserve(_widgets.size());
+    std::vector<DrawEntry>& order = _scratch->order;
+    order.clear();
     for (UIWidget* w : _widgets) {
         if (!w->isActiveAndEnabled()) continue;
         const UIPanel* p = w->panel();
@@ -363,8 +387,8 @@ void UISystem::CollectDraws() {
         if (w->alpha() * panels[pi].alpha <= 0.001f) continue;
         order.push_back({{p ? p->depth : 0, p ? p->serial() : 0, w->depth, w->serial()}, w, pi});
     }
-    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    for (const Entry& e : order) {
+    std::sort(order.begin(), order.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
+    for (const DrawEntry& e : order) {
         size_t first = _drawList.size();
         e.widget->Collect(_drawList);
         if (first == _drawList.size()) continue;

@@ -137,6 +137,9 @@ private:
     Ref<SceneObject> _selected;
     std::vector<UIDrawItem> _drawList;
     TextMeasurer _measurer;
+    // Lists each frame fills and empties again, kept so a steady interface allocates nothing.
+    struct Scratch;
+    std::unique_ptr<Scratch> _scratch;
 };
 
 }  // namespace engine
