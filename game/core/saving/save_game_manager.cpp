@@ -189,6 +189,14 @@ void SaveGameManager::NoteDamaged(const char* key, std::string_view text, bool d
 }
 
 bool SaveGameManager::Write(const char* key, const std::string& text) {
+    // The reader refuses a text past its limit and starts afresh, so such a save would lose every
+    // record in it on the next load: the earlier save stays instead.
+    if (text.size() > JsonText::kMaxTextBytes) {
+        ReportSaveFailure(key, "its text of " + std::to_string(text.size()) + " bytes is past the " +
+                                   std::to_string(JsonText::kMaxTextBytes >> 20) +
+                                   " MiB a save may hold, so the earlier save is kept");
+        return false;
+    }
     FileService& files = FileService::instance();
     for (auto it = _damagedTexts.begin(); it != _damagedTexts.end();) {
         if (it->first != key) {

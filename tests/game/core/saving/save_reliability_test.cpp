@@ -338,6 +338,27 @@ TEST_F(SaveReliabilityTest, AFailedSaveIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Stored("drawingSaveData"), JsonConvert::SerializeObject(m.drawingSaveData));
 }
 
+// A record the reader would refuse is never written: it would come back as an empty record.
+TEST_F(SaveReliabilityTest, ARecordPastTheReadersLimitIsRefusedAndTheEarlierSaveStays) {
+    platform.device.platform = engine::RuntimePlatform::LinuxDesktop;
+    FileService::ResetForTests();
+    SaveGameManager& m = Restart();
+    m.drawingSaveData.stickmen->Set(0, Drawing(DrawingType::Stickman, "Ada"));
+    ASSERT_TRUE(m.SaveDrawingData()) << world.log().Dump();
+    const std::string earlier = Stored("drawingSaveData");
+
+    m.drawingSaveData.stickmen->Set(1, Drawing(DrawingType::Stickman, std::string(JsonText::kMaxTextBytes, 'a')));
+    world.log().Clear();
+    EXPECT_FALSE(m.SaveDrawingData());
+    EXPECT_TRUE(world.log().Contains("Could not save drawingSaveData: its text of ")) << world.log().Dump();
+    EXPECT_TRUE(world.log().Contains("so the earlier save is kept"));
+    EXPECT_EQ(Stored("drawingSaveData"), earlier);
+
+    m.drawingSaveData.stickmen->Remove(1);
+    EXPECT_TRUE(m.SaveDrawingData()) << world.log().Dump();
+    EXPECT_EQ(Restart().drawingSaveData.stickmen->size(), 1u);
+}
+
 // Every line about a damaged save says which entry it was and where it is kept.
 TEST_F(SaveReliabilityTest, DamagedEntriesAreNamedWithTheirFile) {
     for (auto runsAs : {engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxDesktop}) {
