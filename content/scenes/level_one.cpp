@@ -42,6 +42,13 @@ constexpr Vector3 kLevelSpawn{-12, 0, 6};
 // a drawn one goes into the hand or back out of it.
 class PickaxeStandIn : public engine::Component {
 public:
+    engine::Ref<engine::SceneObject> button;  // hidden while a drawing is open on the canvas
+
+    void OnFrame() override {
+        const auto* manager = game::DrawingManager::instance.get();
+        const bool drawing = manager && manager->currentDrawing;
+        if (button && button->activeSelf() == drawing) button->SetActive(!drawing);
+    }
     void Press() {
         game::SaveGameManager& save = game::SaveGameManager::instance();
         const auto pencils = save.collectedPencils();
