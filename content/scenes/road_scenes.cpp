@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
@@ -149,7 +150,11 @@ void BuildGameScreen(engine::Scene& scene) {
     auto& bar =
         hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
     AddCanvasScreen(ui);
-    ui.AddWith<game::GameScreen>([&](game::GameScreen& s) { s.heartBar = &bar; });
+    const InLevelScreenParts parts = AddInLevelScreen(ui);
+    ui.AddWith<game::GameScreen>([&](game::GameScreen& s) {
+        s.heartBar = &bar;
+        ConnectInLevelScreen(parts, s);
+    });
     ui.Add<game::UISketchbook>();
     ui.Add<SketchbookStandIn>();
 }

@@ -22,6 +22,11 @@ void RegisterEnglish(engine::World& world) {
                        {"Chapter6Title", "Chapter 6: The Town"},
                        {"Chapter7Title", "Chapter 7: The Castle"},
                        {"Chapter8Title", "Chapter 8: The Ink"},
+                       {"Paused", "Paused"},
+                       {"Resume", "Resume"},
+                       {"Skip", "Skip"},
+                       {"QuitQuestion", "Quit the game?"},
+                       {"AreYouSure", "Are you sure?"},
                    });
 }
 

@@ -11,10 +11,13 @@ public:
 
     void Show();
     void Hide(bool returnToPlay);
+    // The menu's button: hides it and returns to play.
+    void Resume() { Hide(true); }
 
     static void RegisterEntryPoints(engine::EntryPoints<UIPauseMenu> e) {
         e.add("Show", &UIPauseMenu::Show);
         e.add("Hide", &UIPauseMenu::Hide);
+        e.add("Resume", &UIPauseMenu::Resume);
     }
 };
 

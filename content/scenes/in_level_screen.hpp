@@ -1,0 +1,26 @@
+#pragma once
+// The in-level screen's own controls, as every playable level shows them: the pause and sketchbook
+// buttons in the top right corner, drawn in ink on paper panels, the dimmer behind menus, the busy
+// spinner, the white flash and a pause menu. The screen component is given them once it is added.
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+class GameScreen;
+}
+
+namespace content {
+
+struct InLevelScreenParts {
+    engine::SceneObject* dimmer = nullptr;
+    engine::SceneObject* spinner = nullptr;
+    engine::SceneObject* sketchbookButton = nullptr;
+    engine::SceneObject* pauseButton = nullptr;  // slides on its position tween
+};
+
+InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot);
+// Hands the parts to the screen and binds the buttons to it.
+void ConnectInLevelScreen(const InLevelScreenParts& parts, game::GameScreen& screen);
+
+}  // namespace content
