@@ -27,6 +27,8 @@
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace content {
 
@@ -121,6 +123,28 @@ void AddPickaxeButton(engine::Scene& scene) {
     label.sceneObject().Add<game::TextLocalize>();
 }
 
+// A checkpoint the player activates by walking past it: a flag on a post.
+void AddCheckpoint(engine::Scene& scene, Vector3 at) {
+    auto& object = scene.Create("Checkpoint");
+    object.transform().SetPosition(at);
+    auto& zone = scene.Create("Checkpoint Zone");
+    zone.transform().SetParent(&object.transform(), false);
+    zone.transform().SetLocalPosition({0, 4, 0});
+    zone.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetSize({3, 10, 40});
+        b.SetTrigger(true);
+    });
+    zone.Add<game::PlayerTrigger>();
+    auto& look = scene.Create("Flag");
+    look.transform().SetParent(&object.transform(), false);
+    look.transform().SetLocalRotation(engine::Quat::Euler({35, 0, 0}));
+    AddInkStroke(look, {{0, 0, 0}, {0.04f, 3, 0}, {0, 6, 0}}, kLevelInk, 0.18f);
+    const std::vector<Vector3> flag{{0, 6, 0}, {2.4f, 5.3f, 0}, {0, 4.5f, 0}, {0, 6, 0}};
+    AddInkFill(look, flag, engine::Color(0.85f, 0.35f, 0.3f, 1));
+    AddInkStroke(look, flag, kLevelInk, 0.14f);
+    object.Add<game::Checkpoint>();
+}
+
 // What every playable level of the stand-in holds: the bus, the camera that follows the player,
 // the drawing manager (before the player, which registers with it) and the in-level screen.
 engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
@@ -132,6 +156,11 @@ engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spaw
     auto& start = scene.Create("PlayerSpawn");
     start.tag = "PlayerSpawn";
     start.transform().SetPosition(spawn);
+    if (!intro) {
+        // The spawn is the first respawn point.
+        start.Add<game::Checkpoint>();
+        scene.Create("RespawnManager").Add<game::RespawnManager>();
+    }
     return camera;
 }
 
@@ -154,6 +183,7 @@ void BuildLevelOne(engine::Scene& scene) {
     AddRock(scene, "Rock", {4, 0, 6});
     AddRock(scene, "Rock Two", {18, 0, 8});
     AddRock(scene, "Rock Three", {30, 0, 5});
+    AddCheckpoint(scene, {36, 0, 6});
     AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddPickaxeButton(scene);
 }

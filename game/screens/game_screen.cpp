@@ -30,6 +30,7 @@
 #include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
 
@@ -316,7 +317,11 @@ engine::Routine GameScreen::DeathMenuRoutine() {
 
 void GameScreen::ContinueAfterDeath() {
     ShowGameUI();
-    SceneLoader::Reload();
+    if (RespawnManager::instance) {
+        RespawnManager::instance->Respawn();
+    } else {
+        SceneLoader::Reload();
+    }
 }
 
 // --- screen-wide services ---------------------------------------------------------------------------

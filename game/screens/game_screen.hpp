@@ -93,8 +93,8 @@ public:
 
     // --- menus ----------------------------------------------------------------------------------
     void ShowPauseMenu();
-    // The death menu: until it is built, it continues on its own after a moment, at the respawn
-    // point when the level has one and otherwise by reloading the level.
+    // The death menu: until it is built, it continues on its own after a moment, through the
+    // level's respawn manager when it has one and otherwise by reloading the level.
     void ShowDeathMenu(DamageSource fatalSource);
     void ContinueAfterDeath();
 

@@ -24,6 +24,7 @@
 #include "game/services/analytics_service.hpp"
 #include "game/services/local_notification_service.hpp"
 #include "game/services/sharing_service.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
 
@@ -71,6 +72,13 @@ void Startup::WireHooks() {
         return DLCManager::isDLC && SaveGameManager::instance().skarrowData.isHardCore;
     };
     player.eraseHardcoreRun = [] { SaveGameManager::instance().BackupAndClearSkarrowData(); };
+    RespawnManager::hooks.keepHeartRefill = [] {
+        UIHeartBar* bar = GameScreen::instance ? GameScreen::instance->heartBar.get() : nullptr;
+        if (!bar) return;
+        SaveGameManager::instance().heartFillTimeProgress = bar->heartFillCooldown ? bar->timer : 1e9f;
+        bar->StopAllRoutines();
+        bar->heartFillCooldown = {};
+    };
     player.firstTouch = [] {
         if (Liquids::instance) Liquids::instance->RequestBoundsUpdate(0, true);
     };
