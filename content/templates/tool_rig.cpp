@@ -32,6 +32,7 @@ std::shared_ptr<engine::AnimationClip> Swing(const char* name, float length, flo
     for (auto [corner, at] :
          {std::pair{"TL", kTL}, std::pair{"TR", kTR}, std::pair{"BL", kBL}, std::pair{"BR", kBR}}) {
         std::vector<std::pair<float, Vector3>> keys;
+        keys.reserve(turns.size());
         for (auto [time, degrees] : turns) keys.emplace_back(time, Turned(at, degrees));
         clip->SetVectorKeys(corner, ClipProperty::LocalPosition, keys);
     }

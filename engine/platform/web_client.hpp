@@ -97,7 +97,7 @@ public:
     using MainThreadCallback = std::function<void(const HttpResponse&)>;
     using ThreadCallback = std::function<void(const HttpResponse&)>;
 
-    static constexpr size_t kDefaultMaxBodyBytes = 64u * 1024u * 1024u;
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{64} * 1024 * 1024;
     // The methods a request may have.
     static bool IsAllowedMethod(std::string_view method);
 

@@ -181,12 +181,12 @@ TEST(WebClient, HostilePeersAndInjectedRequestsFailWithinTheirBounds) {
     std::atomic<int> seen{0};
     local.server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
         ++seen;
-        res.set_content(std::string(2 * 1024 * 1024, 'b'), "text/plain");
+        res.set_content(std::string(size_t{2} * 1024 * 1024, 'b'), "text/plain");
     });
     local.server.Get("/endless", [&](const httplib::Request&, httplib::Response& res) {
         ++seen;
         res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
-            static const std::string chunk(64 * 1024, 'e');
+            static const std::string chunk(size_t{64} * 1024, 'e');
             return sink.write(chunk.data(), chunk.size());  // until the client hangs up
         });
     });
@@ -204,7 +204,7 @@ TEST(WebClient, HostilePeersAndInjectedRequestsFailWithinTheirBounds) {
         res.set_content("ok", "text/plain");
     });
     MainThreadQueue queue;
-    WebClient client(queue, 1024 * 1024);
+    WebClient client(queue, size_t{1024} * 1024);
 
     struct Row {
         const char* name;
