@@ -387,7 +387,8 @@ void UISystem::CollectDraws() {
         if (w->alpha() * panels[pi].alpha <= 0.001f) continue;
         order.push_back({{p ? p->depth : 0, p ? p->serial() : 0, w->depth, w->serial()}, w, pi});
     }
-    std::sort(order.begin(), order.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
+    std::sort(order.begin(), order.end(),
+              [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
     for (const DrawEntry& e : order) {
         size_t first = _drawList.size();
         e.widget->Collect(_drawList);

@@ -347,7 +347,8 @@ TEST_F(SaveReliabilityTest, ARecordPastTheReadersLimitIsRefusedAndTheEarlierSave
     ASSERT_TRUE(m.SaveDrawingData()) << world.log().Dump();
     const std::string earlier = Stored("drawingSaveData");
 
-    m.drawingSaveData.stickmen->Set(1, Drawing(DrawingType::Stickman, std::string(JsonText::kMaxTextBytes, 'a')));
+    m.drawingSaveData.stickmen->Set(
+        1, Drawing(DrawingType::Stickman, std::string(JsonText::kMaxTextBytes, 'a')));
     world.log().Clear();
     EXPECT_FALSE(m.SaveDrawingData());
     EXPECT_TRUE(world.log().Contains("Could not save drawingSaveData: its text of ")) << world.log().Dump();
