@@ -17,6 +17,8 @@ LogLevel& ConsoleLevel() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug: ";
         case LogLevel::Info:
             return "";
         case LogLevel::Warning:
@@ -33,10 +35,11 @@ void Write(LogLevel level, std::string_view line) {
         sink(level, std::string(line));
         return;
     }
-    if (level < ConsoleLevel()) return;
+    if (level == LogLevel::Debug || level < ConsoleLevel()) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 
+void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
 void Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Error(std::string_view line) { Write(LogLevel::Error, line); }

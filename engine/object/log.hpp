@@ -7,10 +7,13 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are for a developer following a behaviour step by step: a sink receives them, the
+// console never shows them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 namespace Log {
 using Sink = std::function<void(LogLevel, const std::string&)>;
+void Debug(std::string_view line);
 void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);

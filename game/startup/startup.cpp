@@ -11,6 +11,8 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "game/actors/player.hpp"
+#include "game/cinematics/main_camera.hpp"
+#include "game/core/quality/quality_manager.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/kinds/world_drawing.hpp"
@@ -19,6 +21,7 @@
 #include "game/fx/constraints/billboard.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/letterbox.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/services/achievement_service.hpp"
 #include "game/services/analytics_service.hpp"
@@ -81,6 +84,42 @@ void Startup::WireHooks() {
     };
     player.firstTouch = [] {
         if (Liquids::instance) Liquids::instance->RequestBoundsUpdate(0, true);
+    };
+    player.preventDamage = [] { return MainCamera::instance && MainCamera::instance->preventDamage; };
+    player.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
+    player.endCutscene = [] {
+        if (MainCamera::instance) MainCamera::instance->EndCinematic(true);
+    };
+    GameScreen::hooks.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
+    GameScreen::hooks.preventDrawing = [] {
+        return MainCamera::instance && MainCamera::instance->preventDrawing;
+    };
+    GameScreen::hooks.skipCutscene = [] {
+        if (MainCamera::instance) MainCamera::instance->SkipCutscene();
+    };
+    QualityManager::hooks.cameraSetup = [] { return MainCamera::instance && MainCamera::instance->setup; };
+    QualityManager::hooks.setLiquidsQuality = [](QualityLevel quality) {
+        if (Liquids::instance) Liquids::instance->SetGraphicsQuality(quality);
+    };
+    MainCamera::screenHooks = {
+        [](bool handleUI) {
+            if (Letterbox::instance) Letterbox::instance->Show(handleUI);
+        },
+        [](bool handleUI) {
+            if (Letterbox::instance) Letterbox::instance->Hide(handleUI);
+        },
+        [] {
+            if (Letterbox::instance) Letterbox::instance->FadeToBlack();
+        },
+        [] {
+            if (Letterbox::instance) Letterbox::instance->FadeFromBlack();
+        },
+        [](float scale) {
+            if (GameScreen::instance) GameScreen::instance->SetTimeScale(scale);
+        },
+        [] {
+            if (GameScreen::instance) GameScreen::instance->HideSkipCutscenButton();
+        },
     };
 }
 
