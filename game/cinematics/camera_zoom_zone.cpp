@@ -78,7 +78,7 @@ void CameraZoomZone::OnFrame() {
 
 bool CameraZoomZone::ShouldLeave() const {
     if (InCinematic()) return true;
-    Stickman* player = MainCamera::Player();
+    Stickman* player = Camera() ? Camera()->PlayerFigure() : _player.get();
     if (player && player->isDead) return true;
     return !DrawingConditionHolds();
 }
@@ -95,7 +95,7 @@ void CameraZoomZone::Stay() {
     if (!camera) return;
     float offset = _zoomOffset;
     if (distanceSensitive && _sqrDistance > 0) {
-        Stickman* player = MainCamera::Player();
+        Stickman* player = camera->PlayerFigure();
         engine::Collider* body = player ? player->collider.get() : nullptr;
         if (body && _collider) {
             const float d2 = engine::SqrMagnitude(body->bounds().center - _collider->bounds().center);

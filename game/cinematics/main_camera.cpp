@@ -20,6 +20,7 @@
 #include "game/core/layer_constants.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/core/tag_constants.hpp"
 
 namespace game {
 
@@ -61,7 +62,7 @@ engine::Routine MainCamera::StartUp() {
         Messenger::instance->Subscribe("camera", {this, &MainCamera::OnCameraMessage});
         _subscribed = true;
     }
-    while (!Player()) co_await engine::NextFrame();
+    while (!PlayerFigure()) co_await engine::NextFrame();
     if (auto* listener = world().FindObjectOfType<engine::AudioListener>()) {
         _audioListener = listener;
         _audioListenerOrigLocal = listener->transform().localPosition();
@@ -87,10 +88,14 @@ void MainCamera::OnDestroy() {
 
 // --- the player --------------------------------------------------------------------------------------
 
-game::Player* MainCamera::Player() { return game::Player::instance.get(); }
+Stickman* MainCamera::PlayerFigure() const {
+    if (Player::instance) return Player::instance.get();
+    engine::SceneObject* tagged = world().FindWithTag(TagConstants::Player);
+    return tagged ? tagged->Get<Stickman>() : nullptr;
+}
 
-engine::Transform* MainCamera::PlayerTransform() {
-    game::Player* p = Player();
+engine::Transform* MainCamera::PlayerTransform() const {
+    Stickman* p = PlayerFigure();
     return p ? &p->transform() : nullptr;
 }
 
@@ -303,7 +308,7 @@ void MainCamera::Disable() {
 }
 
 void MainCamera::IntroAdjust() {
-    if (game::Player* player = Player()) player->IntroFinished();
+    if (Player::instance) Player::instance->IntroFinished();
     endWhenTargetReached = false;
     endWhenTargetReachedCounter = 0;
     targetObject = PlayerTransform();

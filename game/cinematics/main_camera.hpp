@@ -24,7 +24,7 @@ struct Color;
 namespace game {
 
 class Message;
-class Player;
+class Stickman;
 
 // What the camera asks of the screens above it (the letterbox bars, the in-level screen). The
 // start-up road installs them; one left unset does nothing.
@@ -157,9 +157,10 @@ public:
         e.add("SetZoom", &MainCamera::SetZoom);
     }
 
-    // The figure the camera returns to: the scene's player.
-    static game::Player* Player();
-    static engine::Transform* PlayerTransform();
+    // The figure the camera returns to: the scene's player, or in a scene without one the figure
+    // whose object is tagged "Player".
+    Stickman* PlayerFigure() const;
+    engine::Transform* PlayerTransform() const;
 
 private:
     void SetPlayerMovement(bool allowed) const;

@@ -110,7 +110,7 @@ void MainCamera::EndWhenTargetReached(float delay) {
 }
 
 void MainCamera::SetPlayerMovement(bool allowed) const {
-    game::Player* player = Player();
+    Player* player = Player::instance.get();
     if (!player) return;
     if (allowed)
         player->EnableMovement();

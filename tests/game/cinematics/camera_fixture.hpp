@@ -24,13 +24,14 @@ struct CameraScene {
     engine::TestWorld world;
     Messenger* bus = &world.CreateObject("Messenger").Add<Messenger>();
     engine::SceneObject& player = world.CreateObject("Player");
-    Player* figure = nullptr;
+    Stickman* figure = nullptr;
     engine::AudioListener* listener = nullptr;
     engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
     MainCamera* cam = nullptr;
     std::vector<std::string> screen;  // what the camera asked of the screens, in order
 
-    explicit CameraScene(engine::Vector3 playerAt = {0, 0, 0}) {
+    // With `plainFigure`, the figure is a stick figure tagged "Player" instead of the player.
+    explicit CameraScene(engine::Vector3 playerAt = {0, 0, 0}, bool plainFigure = false) {
         MainCamera::screenHooks = {
             [this](bool ui) { screen.push_back(ui ? "letterbox on, UI" : "letterbox on"); },
             [this](bool ui) { screen.push_back(ui ? "letterbox off, UI" : "letterbox off"); },
@@ -43,7 +44,10 @@ struct CameraScene {
         player.transform().SetPosition(playerAt);
         player.AddWith<engine::SphereCollider>([](engine::SphereCollider& s) { s.SetRadius(0.5f); });
         player.AddWith<engine::Rigidbody>([](engine::Rigidbody& r) { r.SetKinematic(true); });
-        figure = &player.Add<Player>();
+        if (plainFigure)
+            figure = &player.Add<Stickman>();
+        else
+            figure = &player.Add<Player>();
         engine::SceneObject& ears = world.CreateObject("Ears");
         ears.transform().SetParent(&player.transform(), false);
         ears.transform().SetLocalPosition({0, 2, 0});

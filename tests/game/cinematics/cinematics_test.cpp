@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.hpp"
+#include "game/actors/player.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/messaging/message.hpp"
 #include "tests/game/cinematics/camera_fixture.hpp"
@@ -28,6 +29,7 @@ TEST(Cinematics, StartingAndEndingSetsTheLocksTheBarsAndTheTarget) {
     EXPECT_FALSE(s.cam->targetObject);
     EXPECT_EQ(s.screen, Strings{"letterbox on, UI"});
     EXPECT_EQ(s.listener->transform().parent(), &s.cameraObject.transform());
+    EXPECT_FALSE(Player::instance->allowMovement()) << "taps do not walk during a cinematic";
     // The transform form with zoom 0 keeps the zoom in effect and adds the offset.
     engine::SceneObject& rock = s.world.CreateObject("Rock");
     rock.transform().SetPosition({30, 0, 0});
@@ -46,6 +48,7 @@ TEST(Cinematics, StartingAndEndingSetsTheLocksTheBarsAndTheTarget) {
     EXPECT_FALSE(s.cam->preventDrawing);
     EXPECT_EQ(s.cam->targetObject.get(), &s.player.transform());
     EXPECT_EQ(s.cam->speedMod(), 1);
+    EXPECT_TRUE(Player::instance->allowMovement());
     EXPECT_EQ(s.screen, (Strings{"letterbox on, UI", "letterbox off, UI", "skip button off"}));
     EXPECT_EQ(s.listener->transform().parent(), &s.player.transform());
     EXPECT_NEAR(s.listener->transform().localPosition().y, 2, 1e-5f);

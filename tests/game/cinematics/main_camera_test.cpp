@@ -39,6 +39,13 @@ TEST(MainCamera, SetupPlacesTheCameraOnItsViewingAxisAtTheFollowDistance) {
     EXPECT_NEAR(s.cameraObject.transform().eulerAngles().x, 20, 1e-3f);
 }
 
+TEST(MainCamera, InASceneWithoutThePlayerTheFigureTaggedPlayerIsFollowed) {
+    CameraScene s({-6, 0, 2}, true);
+    s.cam->SetPreset(1);
+    EXPECT_EQ(s.cam->targetObject.get(), &s.player.transform());
+    EXPECT_EQ(s.cam->audioListener(), s.listener);
+}
+
 TEST(MainCamera, ZoomHalvesItsGapEachStepAndSnapsWithinAHundredth) {
     CameraScene s;
     s.cam->SetPreset(1);
