@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/scenes/figure_walk_camera.hpp"
 #include "content/scenes/figure_walk_liquids.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
@@ -78,7 +79,7 @@ private:
 };
 
 void BuildFigureWalk(engine::Scene& scene) {
-    AddLevelCamera(scene, {0, 13, -16});
+    engine::Camera& cam = AddLevelCamera(scene, {0, 13, -16});
     AddGround(scene, "Ground", -60, 60);
     BuildFigureWalkBlocks(scene);
     game::ChoppableRock& rock = AddRock(scene, "Rock", kRockAt);
@@ -95,6 +96,7 @@ void BuildFigureWalk(engine::Scene& scene) {
         s.rock = &rock;
     });
     BuildFigureWalkLiquids(scene, figure, &rock);
+    BuildFigureWalkCamera(scene, cam.sceneObject(), rock.transform());
 }
 
 }  // namespace
