@@ -19,6 +19,14 @@ constexpr std::array<const char*, 14> kPieceNames{"Level1x1", "Level1x2", "Level
                                                   "Level3x2", "Level4x1", "Level4x2", "Level5x1", "Level5x2",
                                                   "Level6x1", "Level6x2", "Level7x1", "Level7x2"};
 
+template <class E, std::size_t N>
+std::optional<E> ValueNamed(const std::array<const char*, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == names[i]) return static_cast<E>(static_cast<int32_t>(i));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ToString(ToolType value) {
@@ -98,6 +106,14 @@ std::string ToString(GameAchievement value) {
                                               "SkarrowDragonBossNoDamage",
                                               "SkarrowAllMap"},
                   value);
+}
+
+std::optional<PuzzlePieceID> ParsePuzzlePieceID(std::string_view name) {
+    return ValueNamed<PuzzlePieceID>(kPieceNames, name);
+}
+
+std::optional<HuelingID> ParseHuelingID(std::string_view name) {
+    return ValueNamed<HuelingID>(kPieceNames, name);
 }
 
 }  // namespace game

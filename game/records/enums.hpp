@@ -3,7 +3,9 @@
 // and compared by its number, so the numbers are fixed here; the names double as text where the game
 // shows or logs them (ToString gives the number for a value the enumeration does not name).
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -156,5 +158,10 @@ std::string ToString(LevelID value);
 std::string ToString(PuzzlePieceID value);
 std::string ToString(HuelingID value);
 std::string ToString(GameAchievement value);
+
+// The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
+// any other text.
+std::optional<PuzzlePieceID> ParsePuzzlePieceID(std::string_view name);
+std::optional<HuelingID> ParseHuelingID(std::string_view name);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
 #include <memory>
 
 #include "engine/audio/audio_listener.hpp"
@@ -17,8 +16,8 @@
 #include "game/core/constants.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/json/json_value.hpp"
-#include "game/core/json/utf8.hpp"
 #include "game/core/saving/file_service.hpp"
+#include "game/core/text/text_case.hpp"
 #include "game/records/asset_bundle_info.hpp"
 
 namespace game {
@@ -44,26 +43,6 @@ bool Holds(const List& list, const T& value) {
 }
 
 bool IsBlank(std::string_view text) { return engine::Trim(text).empty(); }
-
-// Upper case by the device's rules where the system has them (accented letters included), else ASCII.
-std::string ToUpper(std::string_view text) {
-    static const std::locale locale = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::exception&) {
-            return std::locale::classic();
-        }
-    }();
-    const auto& ctype = std::use_facet<std::ctype<wchar_t>>(locale);
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        size_t used = 1;
-        char32_t cp = Utf8::Decode(text.data() + i, text.size() - i, used);
-        i += used;
-        Utf8::Append(out, static_cast<char32_t>(ctype.toupper(static_cast<wchar_t>(cp))));
-    }
-    return out;
-}
 
 // Whole seconds as hh:mm:ss, or d.hh:mm:ss from one day on.
 std::string FormatTimeSpan(int64_t seconds) {
@@ -470,7 +449,7 @@ void SaveGameManager::SetDisplayName(DrawingType type, const std::string& name) 
     }
     DrawingData selected;
     if (GetSelectedData(selected, type) && selected.name && !IsBlank(*selected.name)) {
-        target = engine::Trim(ToUpper(*selected.name));
+        target = engine::Trim(Text::ToUpper(*selected.name));
     } else {
         target = type == DrawingType::Stickman ? "STICKMAN" : "BOB";
     }

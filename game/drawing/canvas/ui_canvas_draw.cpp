@@ -1,8 +1,5 @@
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
 #include "engine/input/input.hpp"
@@ -12,6 +9,7 @@
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/core/text/text_case.hpp"
 #include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/thickness_button_panel.hpp"
@@ -23,14 +21,6 @@
 namespace game {
 
 engine::Ref<UICanvasDraw> UICanvasDraw::instance;
-
-namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-}  // namespace
 
 void UICanvasDraw::OnCreate() {
     instance = this;
@@ -94,7 +84,7 @@ void UICanvasDraw::Show(DrawingType drawingType, bool backAvailable) {
     auto& loc = engine::Localization::Of(world());
     const std::string kind = ToString(drawingType);
     if (_useFullHeader) {
-        if (headerDrawing) headerDrawing->text = Lower(loc.Get(kind));
+        if (headerDrawing) headerDrawing->text = Text::ToLower(loc.Get(kind));
     } else if (headerDraw) {
         headerDraw->text = loc.Get("Draw" + kind);
     }

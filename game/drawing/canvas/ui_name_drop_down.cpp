@@ -1,11 +1,10 @@
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 
-#include <cctype>
-
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/core/text/text_case.hpp"
 #include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/drawing.hpp"
@@ -52,7 +51,7 @@ void UINameDropDown::Show() {
     if (const size_t at = title.find(placeholder); at != std::string::npos) {
         title.replace(at, placeholder.size(), loc.Get(ToString(kind)));
     }
-    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    title = Text::ToUpper(title);
     if (auto* label = GetComponentInChildren<engine::UILabel>())
         label->text = engine::UILabel::EscapeMarkup(title);
     if (auto* tween = GetComponent<engine::TweenPosition>()) {

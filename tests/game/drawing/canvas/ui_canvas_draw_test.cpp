@@ -25,6 +25,10 @@ TEST_F(CanvasPanel, TheEnglishTitleIsThreeLabelsEndingInTheKindInLowerCase) {
     EXPECT_EQ(panel().headerDrawing->text, "stickman");
     panel().Show(DrawingType::Pickaxe, true);
     EXPECT_EQ(panel().headerDrawing->text, "pickaxe");
+    // Whole letters change case, not the bytes of each one.
+    engine::Localization::Of(world).Set("English", "Sword", "ÉPÉE");
+    panel().Show(DrawingType::Sword, true);
+    EXPECT_EQ(panel().headerDrawing->text, "épée");
 }
 
 TEST_F(CanvasPanel, AnotherLanguageTitlesWithTheDrawKeyInOneLabel) {
