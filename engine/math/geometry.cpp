@@ -1,6 +1,9 @@
 #include "engine/math/geometry.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +22,26 @@ void Bounds::Encapsulate(const Bounds& b) {
 bool Bounds::Contains(const Vector3& p) const {
     Vector3 mn = min(), mx = max();
     return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;
+}
+
+bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
+    const Vector3 mn = min(), mx = max();
+    float enter = 0.0f;
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = ray.origin[axis], d = ray.direction[axis];
+        if (std::fabs(d) < 1e-12f) {
+            if (o < mn[axis] || o > mx[axis]) return false;  // parallel and outside this slab
+            continue;
+        }
+        float t0 = (mn[axis] - o) / d, t1 = (mx[axis] - o) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (distance) *distance = enter;
+    return true;
 }
 
 bool Bounds::Intersects(const Bounds& o) const {

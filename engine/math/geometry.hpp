@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct Ray;
+
 struct Bounds {
     Vector3 center{0.0f};
     Vector3 extents{0.0f};
@@ -20,6 +22,9 @@ struct Bounds {
     bool Intersects(const Bounds& o) const;
     Vector3 ClosestPoint(const Vector3& p) const;
     float SqrDistance(const Vector3& p) const;
+    // Whether `ray` meets the box ahead of its origin, and at what distance along it (0 when the origin
+    // is inside); a ray that only grazes an edge counts.
+    bool IntersectRay(const Ray& ray, float* distance = nullptr) const;
 };
 
 struct Rect {

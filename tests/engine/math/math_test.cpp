@@ -86,6 +86,30 @@ TEST(Geometry, BoundsPlanesAndRays) {
     EXPECT_TRUE(Rect(0, 0, 2, 2).Overlaps(Rect(1, 1, 2, 2)));
 }
 
+TEST(Geometry, BoundsMeetARayAheadOfItsOrigin) {
+    const Bounds box({0, 0, 0}, {2, 2, 2});  // -1 to 1 on every axis
+    struct Case {
+        Vector3 origin, direction;
+        bool hits;
+        float distance;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, {1, 0, 0}, true, 4},            // straight at a face
+        {{5, 0, 0}, {1, 0, 0}, false, 0},            // pointing away
+        {{0, 0, 0}, {0, 1, 0}, true, 0},             // from inside
+        {{-5, 3, 0}, {1, 0, 0}, false, 0},           // parallel, above the box
+        {{-5, 1, 0}, {1, 0, 0}, true, 4},            // grazing the top face
+        {{-3, -3, 0}, {1, 1, 0}, true, 2.8284271f},  // through a corner edge
+        {{-3, 0, 0}, {1, 2, 0}, false, 0},           // steep, passes beside
+    };
+    for (const Case& c : cases) {
+        float distance = -1;
+        EXPECT_EQ(box.IntersectRay(Ray(c.origin, c.direction), &distance), c.hits)
+            << c.origin.x << "," << c.origin.y;
+        if (c.hits) EXPECT_NEAR(distance, c.distance, 1e-4f) << c.origin.x << "," << c.origin.y;
+    }
+}
+
 TEST(Random, SeededAndRanges) {
     Random a(7), b(7);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
