@@ -67,6 +67,21 @@ bool Component::IsRunning(RoutineHandle handle) const { return host().routines()
 
 bool Component::HasEntryPoint(std::string_view name) const { return _type && _type->entries.Has(name); }
 
+namespace {
+Routine CallAfter(Component& component, std::string name, float delay, EntryArg arg) {
+    co_await Seconds(delay);
+    component.Call(name, arg);
+}
+}  // namespace
+
+RoutineHandle Component::CallLater(std::string name, float delay, EntryArg arg) {
+    if (delay <= 0) {
+        Call(name, arg);
+        return {};
+    }
+    return StartRoutine(CallAfter(*this, std::move(name), delay, std::move(arg)));
+}
+
 bool Component::Call(std::string_view name, const EntryArg& arg) {
     const EntryTable::Invoker* invoker = _type ? _type->entries.Find(name) : nullptr;
     if (!invoker) {

@@ -110,6 +110,10 @@ public:
     // Calls the entry point `name` with `arg`; false (and a warning) when there is none or the
     // argument does not fit.
     bool Call(std::string_view name, const EntryArg& arg = {});
+    // Calls the entry point `name` after `delay` seconds of scaled time, as a routine of this component
+    // (so it is dropped when the object goes inactive or is destroyed first); a delay of 0 or less
+    // calls it at once.
+    RoutineHandle CallLater(std::string name, float delay, EntryArg arg = {});
 
 protected:
     // The doors of the world that holds this component's object.

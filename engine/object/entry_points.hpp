@@ -10,6 +10,7 @@
 
 #include "engine/object/ref.hpp"
 #include "engine/object/text.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 
@@ -70,6 +71,30 @@ public:
             Arg value{};
             if (!detail::ArgTo(arg, value)) return false;
             (static_cast<T&>(c).*method)(value);
+            return true;
+        });
+    }
+
+    // A routine under `name`: calling it starts the routine on the component called.
+    template <class U>
+    requires std::is_base_of_v<U, T>
+    void add(std::string name, Routine (U::*method)()) {
+        _table->Set(std::move(name), [method](Component& c, const EntryArg&) {
+            T& self = static_cast<T&>(c);
+            self.StartRoutine((self.*method)());
+            return true;
+        });
+    }
+
+    template <class U, class A>
+    requires std::is_base_of_v<U, T>
+    void add(std::string name, Routine (U::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        _table->Set(std::move(name), [method](Component& c, const EntryArg& arg) {
+            Arg value{};
+            if (!detail::ArgTo(arg, value)) return false;
+            T& self = static_cast<T&>(c);
+            self.StartRoutine((self.*method)(value));
             return true;
         });
     }

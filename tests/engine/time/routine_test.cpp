@@ -60,6 +60,13 @@ public:
         co_await Until([this] { return flag; });
         log.push_back("flag");
     }
+    void Mark(std::string text) { log.push_back(text); }
+
+    static void RegisterEntryPoints(EntryPoints<Host> e) {
+        e.add("Mark", &Host::Mark);
+        e.add("WaitScaled", &Host::WaitScaled);
+        e.add("EndOfFrameThenFrame", &Host::EndOfFrameThenFrame);
+    }
 };
 
 struct Fixture {
@@ -99,6 +106,29 @@ TEST(Routines, RealTimeWaitsKeepTheirDeadlineLongAfterStartUp) {
     EXPECT_TRUE(f.host->log.empty());
     f.w.StepFrame();  // 0.1 s
     EXPECT_EQ(f.host->log, (std::vector<std::string>{"real"}));
+}
+
+TEST(Routines, StartedByNameAndCalledByNameLater) {
+    Fixture f;
+    EXPECT_TRUE(f.host->Call("WaitScaled", 0.5f));
+    EXPECT_TRUE(f.host->Call("EndOfFrameThenFrame"));
+    EXPECT_EQ(f.w.routines().count(), 2u) << "each call by name started its routine on the host";
+    f.host->CallLater("Mark", 1.0f, std::string("later"));
+    f.host->CallLater("Mark", 0.0f, std::string("now"));
+    EXPECT_EQ(f.host->log, (std::vector<std::string>{"now"}));
+    f.w.StepSeconds(0.6f);
+    EXPECT_EQ(f.host->log, (std::vector<std::string>{"now", "eof", "frame", "scaled"}));
+    f.w.StepSeconds(0.5f);
+    EXPECT_EQ(f.host->log.back(), "later");
+
+    // A later call goes with its object, and a wrong name is said when its time comes.
+    f.host->CallLater("Mark", 1.0f, std::string("dropped"));
+    f.host->CallLater("Missing", 0.5f);
+    f.w.StepSeconds(0.6f);
+    EXPECT_TRUE(f.w.log().Contains("No entry point 'Missing'"));
+    f.host->sceneObject().SetActive(false);
+    f.w.StepSeconds(1.0f);
+    EXPECT_NE(f.host->log.back(), "dropped");
 }
 
 TEST(Routines, RunToFirstWaitAtOnceThenOncePerFrame) {
