@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class ClipProperty { LocalPosition, LocalRotation, LocalScale };
+// `Active` switches the object on (value above 0.5) or off; its axis is ignored.
+enum class ClipProperty { LocalPosition, LocalRotation, LocalScale, Active };
 
 // One animated axis of one object. `path` names the object below the animator's ('/'-separated,
 // empty for the animator's own object); `axis` is 0, 1 or 2 (x, y, z).

@@ -14,9 +14,10 @@
 namespace engine {
 
 namespace {
-// Pose channels, one bit per axis: position xyz, rotation xyz, scale xyz.
-constexpr uint16_t kPosBits = 0x007, kRotBits = 0x038, kScaleBits = 0x1C0;
+// Pose channels, one bit per axis: position xyz, rotation xyz, scale xyz; then the active flag.
+constexpr uint16_t kPosBits = 0x007, kRotBits = 0x038, kScaleBits = 0x1C0, kActiveBit = 0x200;
 uint16_t ChannelBit(ClipProperty p, int axis) {
+    if (p == ClipProperty::Active) return kActiveBit;
     int base = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalRotation ? 3 : 6;
     return static_cast<uint16_t>(1u << (base + axis));
 }
@@ -64,7 +65,9 @@ struct Animator::Compiled {
 Animator::Animator(const Animator& other)
     : Component(other),
       speed(other.speed),
+      logWarnings(other.logWarnings),
       updateMode(other.updateMode),
+      applyRootMotion(other.applyRootMotion),
       ikLimbs(other.ikLimbs),
       _controller(other._controller) {}
 
@@ -74,7 +77,8 @@ void Animator::OnCreate() { EnsureCompiled(); }
 
 void Animator::OnEnable() {
     if (_wasDisabled) {
-        // Reactivating the object starts the machine over; disabling only the component pauses it.
+        // Enabled again (the component or its object): the machine starts over from the default
+        // states, keeping its parameters. Content restarts a machine this way; a held pose is speed 0.
         ResetStates();
         _bound = false;
     }
@@ -86,7 +90,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (_registered) world().system<AnimationSystem>().Remove(*this);
     _registered = false;
-    if (!sceneObject().activeInHierarchy()) _wasDisabled = true;
+    _wasDisabled = true;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -252,6 +256,11 @@ void Animator::SetFloat(std::string_view name, float value) {
 void Animator::SetInteger(std::string_view name, int value) {
     if (int p = FindParam(name, AnimatorParameterType::Int); p >= 0) _params[p].i = value;
 }
+bool Animator::GetTrigger(std::string_view name) const {
+    int p = FindParam(name, AnimatorParameterType::Trigger);
+    return p >= 0 && _params[p].b;
+}
+
 bool Animator::GetBool(std::string_view name) const {
     int p = FindParam(name, AnimatorParameterType::Bool);
     return p >= 0 && _params[p].b;
@@ -541,10 +550,12 @@ void Animator::SampleState(int l, int s, float time, float w) {
             bd.pos = tr->localPosition();
             bd.rot = tr->localRotation();
             bd.scale = tr->localScale();
+            bd.active = tr->sceneObject().activeSelf();
             bd.mask = 0;
         }
         bd.sPos = bd.pos;
         bd.sScale = bd.scale;
+        bd.sActive = bd.active;
         // Axes the clip leaves alone keep the current angle.
         if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits)
             bd.sEuler = Quat::EulerAngles(bd.rot);
@@ -563,6 +574,9 @@ void Animator::SampleState(int l, int s, float time, float w) {
             case ClipProperty::LocalScale:
                 bd.sScale[curves[i].axis] = v;
                 break;
+            case ClipProperty::Active:
+                bd.sActive = v > 0.5f;
+                break;
         }
     }
     for (auto [b, channels] : cs.touched) {
@@ -575,6 +589,7 @@ void Animator::SampleState(int l, int s, float time, float w) {
             bd.rot = w >= 1 ? q : Quat::Lerp(bd.rot, q, w);
         }
         if (channels & kScaleBits) bd.scale = w >= 1 ? bd.sScale : Lerp(bd.scale, bd.sScale, w);
+        if (channels & kActiveBit && w >= 0.5f) bd.active = bd.sActive;  // a switch does not blend
         bd.mask |= channels;
     }
 }
@@ -587,6 +602,8 @@ void Animator::WritePose() {
         if (bd.mask & kPosBits) tr->SetLocalPosition(bd.pos);
         if (bd.mask & kRotBits) tr->SetLocalRotation(bd.rot);
         if (bd.mask & kScaleBits) tr->SetLocalScale(bd.scale);
+        if (bd.mask & kActiveBit && tr->sceneObject().activeSelf() != bd.active)
+            tr->sceneObject().SetActive(bd.active);
         bd.mask = 0;
     }
 }

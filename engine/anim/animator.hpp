@@ -38,6 +38,9 @@ public:
     // Off for animators driven by shared code that sets parameters some controllers lack.
     bool logWarnings = true;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    // Kept for content that switches it; clips move the rig's children, never the animator's own
+    // object through the world, so nothing reads it.
+    bool applyRootMotion = false;
     // Paths below this object of the limb ends that IK goals move (left foot, right foot, left hand,
     // right hand); an empty path has no IK.
     std::array<std::string, 4> ikLimbs;
@@ -66,6 +69,8 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value);
     bool GetBool(std::string_view name) const;
+    // Whether the trigger is set and not yet used by a transition.
+    bool GetTrigger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
@@ -107,8 +112,9 @@ private:
         Vector3 pos{0.0f}, scale{1.0f};
         Quaternion rot{1, 0, 0, 0};
         Vector3 sPos{0.0f}, sEuler{0.0f}, sScale{1.0f};  // one state's sample before blending
-        uint16_t mask = 0;                               // channels posed this frame
-        uint32_t stamp = 0;                              // frame the pose was read from the transform
+        bool active = true, sActive = true;
+        uint16_t mask = 0;   // channels posed this frame
+        uint32_t stamp = 0;  // frame the pose was read from the transform
     };
     struct LayerState {
         int state = -1;

@@ -129,6 +129,13 @@ void AudioMixer::Record(const AudioClip& clip, std::string source, int64_t start
     _history.push_back({clip.name, std::move(source), start, volume, oneShot});
 }
 
+void AudioMixer::RecordStop(const AudioSource& source) {
+    if (_history.size() >= kHistoryLimit)
+        _history.erase(_history.begin(), _history.begin() + kHistoryLimit / 2);
+    _history.push_back(
+        {source.clip ? source.clip->name : std::string(), source.name(), _mixed, 0, false, true});
+}
+
 AudioMixer::Gains AudioMixer::GainsFor(AudioSource& s, float dt) {
     Gains g;
     float base = s.mute ? 0.0f : std::max(0.0f, s.volume);

@@ -30,6 +30,7 @@ public:
         int64_t startSample;  // on the audio clock
         float volume;         // gain at the start, after listener volume and distance
         bool oneShot;
+        bool stop = false;  // a source was stopped while sounding (startSample: when; volume 0)
     };
 
     explicit AudioMixer(World& world);
@@ -62,6 +63,8 @@ public:
     // The most recent starts, oldest first (bounded, so a long session does not grow it forever).
     const std::vector<PlayRecord>& history() const { return _history; }
     void ClearHistory() { _history.clear(); }
+    // Notes in the history that `source` was stopped while it played, waited to start or held one-shots.
+    void RecordStop(const AudioSource& source);
     // While set, every mixed frame is kept in output() as interleaved left/right.
     bool captureOutput = false;
     const std::vector<float>& output() const { return _output; }

@@ -64,6 +64,7 @@ void AudioSource::PlayScheduled(double dspTime) {
 }
 
 void AudioSource::Stop() {
+    if (_state != State::Stopped || !_oneShots.empty()) Mixer()->RecordStop(*this);
     _state = State::Stopped;
     _position = 0;
     _oneShots.clear();

@@ -346,27 +346,60 @@ TEST(Animator, SpeedAndTimeModes) {
     EXPECT_NEAR(rig.animator->normalizedTime(), 0.4f, 1e-4f);  // real time runs on
 }
 
-TEST(Animator, ReactivationRestartsFromDefaultStateButDisablingPauses) {
+TEST(Animator, EnablingAgainRestartsFromTheDefaultStateKeepingParameters) {
     TestWorld world;
     Rig rig = MakeRig(world, FigureController());
     rig.animator->SetBool("Moving", true);
     world.StepFrames(3, 0.1f);
     ASSERT_EQ(rig.animator->currentStateName(), "Walk");
 
+    // While disabled it does not advance; enabled again, it starts over.
     rig.animator->SetEnabled(false);
     float before = rig.animator->normalizedTime();
     world.StepFrames(3, 0.1f);
     EXPECT_FLOAT_EQ(rig.animator->normalizedTime(), before);
     rig.animator->SetEnabled(true);
-    EXPECT_EQ(rig.animator->currentStateName(), "Walk");
+    EXPECT_EQ(rig.animator->currentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(rig.animator->normalizedTime(), 0.0f);
+    world.StepFrame();
+    EXPECT_EQ(rig.animator->currentStateName(), "Walk") << "parameters are kept, so the machine walks again";
 
     rig.root->SetActive(false);
     rig.root->SetActive(true);
     EXPECT_EQ(rig.animator->currentStateName(), "Idle");
     EXPECT_FLOAT_EQ(rig.animator->normalizedTime(), 0.0f);
-    // Parameters are kept, so the machine walks again.
     world.StepFrame();
     EXPECT_EQ(rig.animator->currentStateName(), "Walk");
+}
+
+TEST(Animator, ClipsSwitchObjectsOnAndOff) {
+    TestWorld world;
+    auto c = std::make_shared<AnimatorController>("Blink");
+    c->AddTrigger("Show");
+    auto& base = c->AddLayer("Base");
+    auto hidden = std::make_shared<AnimationClip>("hidden");
+    hidden->SetCurve("Body/Arm", ClipProperty::Active, 0, AnimationCurve::Constant(0, 1, 0));
+    auto shown = std::make_shared<AnimationClip>("shown");
+    shown->SetCurve("Body/Arm", ClipProperty::Active, 0,
+                    AnimationCurve::Polyline({{0, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}}));
+    shown->SetVectorKeys("Body", ClipProperty::LocalPosition, {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(0.0f)}});
+    base.AddState("Hidden", hidden)
+        .transitions.push_back({"Shown", {{AnimatorConditionMode::If, "Show", 0}}});
+    base.AddState("Shown", shown).loop = false;
+    Rig rig = MakeRig(world, c);
+
+    world.StepFrame(0.1f);
+    EXPECT_FALSE(rig.arm->activeSelf()) << "an inactive child is still animated";
+    rig.animator->SetTrigger("Show");
+    EXPECT_TRUE(rig.animator->GetTrigger("Show"));
+    world.StepFrame(0.1f);
+    EXPECT_FALSE(rig.animator->GetTrigger("Show")) << "the transition used it";
+    EXPECT_EQ(rig.animator->currentStateName(), "Shown");
+    EXPECT_FALSE(rig.arm->activeSelf());
+    world.StepFrames(6, 0.1f);
+    EXPECT_TRUE(rig.arm->activeSelf());
+    EXPECT_FALSE(rig.animator->GetTrigger("Nope"));
+    EXPECT_TRUE(world.log().Contains("Nope"));
 }
 
 TEST(Animator, ControllerSwapsAtRunTime) {

@@ -90,6 +90,27 @@ TEST(AudioMixer, ScheduledSourcesStartOnTheirSampleAndCountAsPlayingWhileWaiting
     EXPECT_FLOAT_EQ(f.mixer.output()[2 * expected - 2], 0.0f);
 }
 
+TEST(AudioMixer, StopsOfASoundingSourceAreInTheHistory) {
+    AudioFixture f;
+    auto& hum = f.Source("Hum", Level("hum", 0.5f, 5));
+    hum.Stop();  // nothing sounding: nothing to note
+    hum.Play();
+    f.world.StepSeconds(0.5f);
+    const int64_t stoppedAt = f.mixer.samplesMixed();
+    hum.Stop();
+    hum.Stop();
+    hum.PlayDelayed(1.0f);
+    hum.sceneObject().SetActive(false);  // a waiting start is stopped too
+    ASSERT_EQ(f.mixer.history().size(), 3u);
+    EXPECT_FALSE(f.mixer.history()[0].stop);
+    const auto& stop = f.mixer.history()[1];
+    EXPECT_TRUE(stop.stop);
+    EXPECT_EQ(stop.clip, "hum");
+    EXPECT_EQ(stop.source, "Hum");
+    EXPECT_EQ(stop.startSample, stoppedAt);
+    EXPECT_TRUE(f.mixer.history()[2].stop);
+}
+
 TEST(AudioMixer, PlayDelayedAndPlayStartOnTheAudioClock) {
     AudioFixture f;
     auto& src = f.Source("Bell", Level("bell", 0.5f, 1));
