@@ -7,9 +7,12 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/object/ref.hpp"
+#include "engine/object/scene_object.hpp"
+
 namespace engine {
 
-class SceneObject;
+class World;
 
 struct TextAsset {
     std::string name;
@@ -34,8 +37,20 @@ public:
         return it == _assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
+    // The first T on the template stored at `path` or below it. The template is built once, the first
+    // time it is asked for, under an inactive holder kept across scene loads: its hooks never run, and
+    // every caller shares that one copy. Null when there is no such template or it holds no T.
+    template <class T>
+    T* LoadComponent(World& world, std::string_view path) {
+        SceneObject* stored = StoredTemplate(world, path);
+        return stored ? stored->GetInChildren<T>(true) : nullptr;
+    }
+    // The root of that shared copy; null (and an error line) when no template is stored at `path`.
+    SceneObject* StoredTemplate(World& world, std::string_view path);
+
 private:
     std::map<std::string, TemplateRecipe, std::less<>> _templates;
+    std::map<std::string, Ref<SceneObject>, std::less<>> _stored;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> _assets;
 };
 
