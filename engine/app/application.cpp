@@ -12,6 +12,8 @@
 #include "engine/input/demo.hpp"
 #include "engine/input/event_pump.hpp"
 #include "engine/object/log.hpp"
+#include "engine/platform/host_activity.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/world.hpp"
@@ -98,6 +100,36 @@ int RunHeadless(World& world, const AppOptions& options, DemoSession& demo) {
     return Finish(world, options, demo, i);
 }
 
+// While the window is open, the game's dialogs are shown in front of it and its full-screen flag
+// drives it; the answer reaches the game at the start of the next frame, as a phone's would.
+void ConnectPlatform(Platform& platform, Window* window) {
+    auto* desktop = dynamic_cast<DesktopHostActivity*>(&platform.hostActivity());
+    if (!window) {
+        if (desktop) desktop->dialogPresenter = nullptr;
+        platform.display.applyFullScreen = nullptr;
+        return;
+    }
+    if (desktop) {
+        desktop->dialogPresenter = [window, &platform](AlertDialog dialog) {
+            const int pressed = window->AskYesNo(dialog.title, dialog.message,
+                                                 dialog.positiveText.empty() ? "Yes" : dialog.positiveText,
+                                                 dialog.negativeText.empty() ? "No" : dialog.negativeText);
+            const auto answer = pressed == 1   ? AlertDialog::Answer::Positive
+                                : pressed == 0 ? AlertDialog::Answer::Negative
+                                               : AlertDialog::Answer::Dismissed;
+            Log::Info(std::string("Host activity: dialog answered ") + (pressed == 1   ? "yes"
+                                                                        : pressed == 0 ? "no"
+                                                                                       : "by closing it"));
+            platform.mainThread().Post([dialog = std::move(dialog), answer] { dialog.Deliver(answer); });
+        };
+    }
+    platform.display.applyFullScreen = [window](bool on) {
+        window->SetFullscreen(on);
+        return window->fullscreen();
+    };
+    platform.display.NoteFullScreen(window->fullscreen());
+}
+
 int RunWindowed(World& world, const AppOptions& options, DemoSession& demo, bool& fellBack) {
     Window window;
     std::unique_ptr<RasterTarget> target;
@@ -117,6 +149,8 @@ int RunWindowed(World& world, const AppOptions& options, DemoSession& demo, bool
     graphics.SetDpi(window.dpi());
     graphics.AttachWindow(std::move(target));
     EventPump pump(world, window);
+    Platform& platform = world.system<Platform>();
+    ConnectPlatform(platform, &window);
     // Only a windowed run plays sound; headless runs and tests never open a device.
     AudioMixer& mixer = world.system<AudioMixer>();
     mixer.OpenDevice();
@@ -138,6 +172,7 @@ int RunWindowed(World& world, const AppOptions& options, DemoSession& demo, bool
     for (; (options.frames < 0 || i < options.frames) && !gQuit; ++i) {
         if (options.seconds >= 0.0f && elapsed >= options.seconds) break;
         if (!pump.Pump()) break;
+        platform.display.NoteFullScreen(window.fullscreen());  // the player may have pressed F11
         if (wantPicture && i == options.frames - 1) graphics.SetCaptureScreen(true);
         auto now = Steady::now();
         // The clock follows real time; a long stall (a dragged window) counts as one slow frame.
@@ -155,6 +190,7 @@ int RunWindowed(World& world, const AppOptions& options, DemoSession& demo, bool
     }
     int code = Finish(world, options, demo, i);
     mixer.CloseDevice();
+    ConnectPlatform(platform, nullptr);
     graphics.AttachWindow(nullptr);
     return code;
 }

@@ -24,9 +24,14 @@ std::string DesktopHostActivity::GetStringResource(const std::string& name) {
     return name;
 }
 
+void AlertDialog::Deliver(Answer answer) const {
+    if (answer == Answer::Positive && onPositive) onPositive();
+    if (answer == Answer::Negative && onNegative) onNegative();
+}
+
 void DesktopHostActivity::ShowAlertDialog(AlertDialog dialog) {
-    // No native dialog on the desktop: it is shown in the log and left unanswered.
     Log::Info("Host activity: dialog \"" + dialog.title + "\": " + dialog.message);
+    if (dialogPresenter) dialogPresenter(std::move(dialog));
 }
 
 void DesktopHostActivity::Share(const std::string& text) { Log::Info("Host activity: share " + text); }

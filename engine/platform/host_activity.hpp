@@ -26,6 +26,10 @@ struct AlertDialog {
     bool cancelable = true;
     std::function<void()> onPositive;  // may be empty: the button then only closes the dialog
     std::function<void()> onNegative;
+
+    enum class Answer { Positive, Negative, Dismissed };
+    // Runs the action of the button pressed; dismissing runs none.
+    void Deliver(Answer answer) const;
 };
 
 class HostActivity {
@@ -68,6 +72,9 @@ public:
     void ReceiveLink(std::string uri) override;
     // What Quit does; the program connects it to its frame loop.
     std::function<void()> quitHandler;
+    // Shows a dialog for real and delivers its answer (a window installs one); without it a dialog is
+    // only logged and never answered.
+    std::function<void(AlertDialog)> dialogPresenter;
 
 private:
     std::string _packageName;

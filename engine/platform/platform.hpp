@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/platform/device_info.hpp"
+#include "engine/platform/display_settings.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/main_thread_queue.hpp"
 #include "engine/scene/system.hpp"
@@ -44,6 +45,7 @@ public:
 
     // --- device, folders, settings ------------------------------------------------------------
     DeviceInfo device;
+    DisplaySettings display;
     Files& files() { return _files; }
     // Moves to another data folder; the preferences are saved first and read again from there.
     void SetDataFolder(std::filesystem::path folder);

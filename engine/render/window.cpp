@@ -70,11 +70,32 @@ bool Window::Open(const std::string& title, int width, int height) {
     return true;
 }
 
-void Window::ToggleFullscreen() {
-    if (!_window) return;
-    _fullscreen = !_fullscreen;
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window),
-                            _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::ToggleFullscreen() { SetFullscreen(!_fullscreen); }
+
+void Window::SetFullscreen(bool on) {
+    if (!_window || on == _fullscreen) return;
+    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+        0)
+        _fullscreen = on;
+}
+
+int Window::AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
+                     const std::string& no) {
+    // Return answers yes and Escape closes, as a phone's dialog does with its back key.
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
+    };
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                  static_cast<SDL_Window*>(_window),
+                                  title.c_str(),
+                                  message.c_str(),
+                                  2,
+                                  buttons,
+                                  nullptr};
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return -1;
+    return pressed;
 }
 
 int Window::width() const {

@@ -23,6 +23,11 @@ public:
     const std::string& failure() const { return _failure; }
     bool isOpen() const { return _window != nullptr; }
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    // A modal question with a yes and a no button, in front of the window: 1 for yes (Return), 0 for
+    // no (Escape), -1 when it was closed otherwise or could not be shown.
+    int AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
+                 const std::string& no);
     bool fullscreen() const { return _fullscreen; }
     // The drawable size in pixels.
     int width() const;

@@ -224,6 +224,57 @@ TEST(DesktopServices, AnswerAsADesktopWithoutPhoneServices) {
     EXPECT_EQ(cache.parent_path().parent_path(), platform.files().Resolve("external/Android/data"));
 }
 
+TEST(DesktopServices, ADialogShownForRealDeliversTheButtonPressed) {
+    TestWorld world;
+    auto& platform = world.system<Platform>();
+    auto& activity = dynamic_cast<DesktopHostActivity&>(platform.hostActivity());
+    std::vector<std::string> pressed;
+    auto ask = [&] {
+        activity.ShowAlertDialog({"Quit?", "Are you sure?", "Yes", "No", true,
+                                  [&] { pressed.push_back("yes"); }, [&] { pressed.push_back("no"); }});
+    };
+    ask();  // no window: logged, never answered
+    EXPECT_TRUE(world.log().Contains("Host activity: dialog \"Quit?\": Are you sure?"));
+    for (auto answer :
+         {AlertDialog::Answer::Positive, AlertDialog::Answer::Negative, AlertDialog::Answer::Dismissed}) {
+        activity.dialogPresenter = [&, answer](AlertDialog d) {
+            platform.mainThread().Post([d = std::move(d), answer] { d.Deliver(answer); });
+        };
+        ask();
+    }
+    EXPECT_TRUE(pressed.empty()) << "answers arrive with the next frame";
+    world.StepFrame();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"yes", "no"}));
+    // A button without an action only closes the dialog.
+    AlertDialog bare{"t", "m", "Yes", "No", true, {}, {}};
+    bare.Deliver(AlertDialog::Answer::Positive);
+}
+
+TEST(DesktopServices, FullScreenFollowsTheWindowAndTheOtherFlagsReadBack) {
+    TestWorld world;
+    auto& display = world.system<Platform>().display;
+    display.SetFullScreen(true);  // headless: nothing to change, the flag reads back
+    EXPECT_TRUE(display.fullScreen());
+    bool windowFull = false;
+    int asked = 0;
+    display.applyFullScreen = [&](bool on) {
+        ++asked;
+        if (on) return windowFull;  // this window refuses to go full screen
+        windowFull = false;
+        return false;
+    };
+    display.SetFullScreen(true);
+    EXPECT_FALSE(display.fullScreen()) << "the flag says what the window did";
+    display.NoteFullScreen(true);  // the player toggled it
+    EXPECT_TRUE(display.fullScreen());
+    display.SetFullScreen(false);
+    EXPECT_FALSE(display.fullScreen());
+    EXPECT_EQ(asked, 2);
+    display.sleepTimeout = DisplaySettings::kNeverSleep;
+    display.runInBackground = false;
+    EXPECT_EQ(display.sleepTimeout, DisplaySettings::kNeverSleep);
+}
+
 // Writes a stand-in opener that records its arguments, so the test sees exactly what it got.
 std::filesystem::path WriteOpener(const TempFolder& temp, int exitCode) {
     auto script = temp / ("opener" + std::to_string(exitCode));
