@@ -7,6 +7,7 @@
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/road_scenes.hpp"
+#include "content/scenes/window_demo.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/line_templates.hpp"
@@ -33,6 +34,7 @@ void RegisterAll(engine::World& world) {
     RegisterCanvasScreen(world);
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());
+    RegisterWindowDemo(world.scenes());
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/app/world_presses.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/demo.hpp"
 #include "engine/input/event_pump.hpp"
@@ -207,6 +208,7 @@ int Application::Run(World& world, const AppOptions& options) {
     }
     DemoSession demo;
     if (!demo.Open(options)) return 2;
+    world.system<WorldPresses>();  // presses away from the interface reach the objects pressed
     AppOptions run = options;
     if (demo.replaying()) {
         // A demo is played back headless at the fixed step, as long as it was recorded unless bounded.

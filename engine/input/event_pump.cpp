@@ -101,6 +101,9 @@ bool EventPump::Pump() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         _world.SetApplicationFocused(true);
                         break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        input.ClearMouse();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (_mouseDown) input.InjectTouchCanceled(0);
                         _mouseDown = false;
@@ -129,8 +132,11 @@ bool EventPump::Pump() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (_mouseDown)
                     input.InjectTouchMoved(0, mouse(e.motion.x, e.motion.y));
+                else
+                    input.SetMousePosition(mouse(e.motion.x, e.motion.y));  // hovering
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (_mouseDown && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {

@@ -54,6 +54,12 @@ public:
     // The primary pointer (finger 0 or the mouse).
     bool pointerHeld() const;
     Vector2 pointerPosition() const { return _pointer; }
+    // Where a mouse rests with no button down (a window only), for hovering; none before it moves.
+    bool mousePresent() const { return _mousePresent; }
+    Vector2 mousePosition() const { return _mouse; }
+    // The device's acceleration in g along its axes (x right, y up, z out of the screen); zero on a
+    // device without a sensor until something sets it.
+    Vector3 acceleration{0.0f};
 
     // --- feeding (the window and tests) -----------------------------------------------------------
     void InjectTouchBegan(int fingerId, Vector2 position);
@@ -62,6 +68,12 @@ public:
     void InjectTouchCanceled(int fingerId);
     void InjectKey(Key key, bool down);
     void InjectText(const std::string& text);
+    // The mouse moved with no button down, or left the window.
+    void SetMousePosition(Vector2 position) {
+        _mouse = position;
+        _mousePresent = true;
+    }
+    void ClearMouse() { _mousePresent = false; }
     void Inject(InputEvent event) { _queue.push_back(std::move(event)); }
     void ClearInjected();
     // What waits for the next input phase (a demo recorder reads it before each frame).
@@ -77,6 +89,8 @@ private:
     bool _keysUp[static_cast<int>(Key::Count)] = {};
     std::string _text;
     Vector2 _pointer{0.0f};
+    Vector2 _mouse{0.0f};
+    bool _mousePresent = false;
 };
 
 }  // namespace engine

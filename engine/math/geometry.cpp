@@ -44,6 +44,17 @@ bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
     return true;
 }
 
+bool ClipToWindow(Rect& rect, Rect& uv, const Rect& window) {
+    const Rect c =
+        Rect::MinMaxRect(std::max(rect.xMin(), window.xMin()), std::max(rect.yMin(), window.yMin()),
+                         std::min(rect.xMax(), window.xMax()), std::min(rect.yMax(), window.yMax()));
+    if (c.width <= 0 || c.height <= 0 || rect.width <= 0 || rect.height <= 0) return false;
+    uv = Rect(uv.x + (c.x - rect.x) / rect.width * uv.width, uv.y + (c.y - rect.y) / rect.height * uv.height,
+              uv.width * c.width / rect.width, uv.height * c.height / rect.height);
+    rect = c;
+    return true;
+}
+
 bool Bounds::Intersects(const Bounds& o) const {
     Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
     return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;

@@ -49,6 +49,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Cuts a textured rectangle to `window`, its texture coordinates `uv` with it; false when nothing of
+// it is left.
+bool ClipToWindow(Rect& rect, Rect& uv, const Rect& window);
+
 struct Ray {
     Vector3 origin{0.0f};
     Vector3 direction{0, 0, 1};  // kept normalised

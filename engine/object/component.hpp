@@ -66,6 +66,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}  // a collider entered a trigger of this object, or vice versa
     virtual void OnTriggerStay(Collider&) {}   // ... is still inside after a physics step
     virtual void OnTriggerExit(Collider&) {}   // ... left (or went away)
+    virtual void OnMouseDown() {}  // a press began on a collider of this object (away from the interface)
 
     // --- where it lives ---------------------------------------------------------------------------
     SceneObject& sceneObject() const { return *_object; }

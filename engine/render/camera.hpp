@@ -15,6 +15,9 @@ namespace engine {
 class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2 };
+enum class TransparencySortMode { Default, Perspective, Orthographic };
+enum class OpaqueSortMode { Default, FrontToBack, NoDistanceSort };
 
 class Camera final : public Component {
 public:
@@ -27,6 +30,11 @@ public:
     float depth = 0.0f;    // cameras draw in increasing depth
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    // Kept for the content that sets them: no pass reads a depth texture, and the drawing keeps its
+    // own order (queues, then depth).
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    OpaqueSortMode opaqueSortMode = OpaqueSortMode::Default;
     std::shared_ptr<RenderTexture> targetTexture;
 
     void OnEnable() override;

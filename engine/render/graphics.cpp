@@ -228,8 +228,10 @@ void Graphics::DrawText(std::string_view text, const Vector2& position, const Te
         image->filterMode = FilterMode::Point;
         float y = position.y + static_cast<float>((lines - 1 - i) * skip);
         Rect r(position.x, y, static_cast<float>(image->width()), static_cast<float>(image->height()));
-        _screen.push_back({QuadMesh(r, Rect(0, 0, 1, 1), style.color), Matrix4x4(1.0f), _textMaterial, image,
-                           0, nullptr, style.depth, "Text"});
+        Rect uv(0, 0, 1, 1);
+        if (style.clipped && !ClipToWindow(r, uv, style.clip)) continue;
+        _screen.push_back({QuadMesh(r, uv, style.color), Matrix4x4(1.0f), _textMaterial, image, 0, nullptr,
+                           style.depth, "Text"});
     }
 }
 

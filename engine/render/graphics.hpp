@@ -76,6 +76,8 @@ struct TextStyle {
     float pixelSize = 24.0f;
     Color color = Color::white();
     int depth = 0;
+    bool clipped = false;  // when set, only the part inside `clip` (screen pixels) shows
+    Rect clip;
 };
 
 class Graphics final : public System {

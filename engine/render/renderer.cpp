@@ -10,6 +10,8 @@ namespace engine {
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       sortingOrder(other.sortingOrder),
+      shadowCastingMode(other.shadowCastingMode),
+      receiveShadows(other.receiveShadows),
       _materials(other._materials),
       _instanced(other._instanced) {
     for (size_t i = 0; i < _materials.size(); ++i) {

@@ -15,9 +15,14 @@ namespace engine {
 
 class Camera;
 
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;  // within a render queue, lower draws first
+    // Kept for the content that sets them; the drawing has no shadows.
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
 
     Renderer() = default;
     // A copy (a cloned object) gets its own copies of the materials the original owned.

@@ -3,12 +3,26 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_sprite.hpp"
 
 namespace engine {
 
 void UIButton::OnCreate() {
     if (!tweenTarget) tweenTarget = Ref<UIWidget>(GetComponentInChildren<UIWidget>(true));
     if (UIWidget* t = tweenTarget.get()) defaultColor = t->color();
+    if (auto* sprite = dynamic_cast<UISprite*>(tweenTarget.get()); sprite && normalSprite.empty())
+        normalSprite = sprite->spriteName;
+}
+
+void UIButton::UpdateSprite() {
+    auto* sprite = dynamic_cast<UISprite*>(tweenTarget.get());
+    if (!sprite) return;
+    const std::string& byState = _state == State::Hover      ? hoverSprite
+                                 : _state == State::Pressed  ? pressedSprite
+                                 : _state == State::Disabled ? disabledSprite
+                                                             : normalSprite;
+    const std::string& name = byState.empty() ? normalSprite : byState;
+    if (!name.empty() && sprite->spriteName != name) sprite->spriteName = name;
 }
 
 void UIButton::OnEnable() {
@@ -54,6 +68,7 @@ Color UIButton::ColorOf(State s) const {
 void UIButton::SetState(State s, bool instant) {
     _state = s;
     UpdateColor(instant);
+    UpdateSprite();
 }
 
 void UIButton::UpdateColor(bool instant) {
@@ -72,6 +87,7 @@ void UIButton::UpdateColor(bool instant) {
 }
 
 void UIButton::OnFrame() {
+    UpdateSprite();
     if (!_fading) return;
     UIWidget* t = tweenTarget.get();
     if (!t) {

@@ -3,6 +3,8 @@
 // disabled) with a short fade on real time, so buttons respond while the game is paused, and on a
 // click it plays its click sound and runs its `onClick` list. Code that wants the clicked object adds
 // a click listener through UIEventListener. The button needs a UIHitBox on its object to be touched.
+#include <string>
+
 #include "engine/math/color.hpp"
 #include "engine/object/event_list.hpp"
 #include "engine/object/ref.hpp"
@@ -24,6 +26,10 @@ public:
     Color pressed{183.0f / 255.0f, 163.0f / 255.0f, 123.0f / 255.0f, 1.0f};
     Color disabledColor = Color::gray();
     float duration = 0.2f;  // seconds of the colour fade
+    // Sprites the target shows by state, when it is a sprite: a state without one shows the normal
+    // sprite, taken from the target when the button is created and left empty. Changing one shows at
+    // the next frame.
+    std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     EventList onClick;
     UISoundHook clickSound;
 
@@ -47,6 +53,7 @@ public:
 
 private:
     Color ColorOf(State s) const;
+    void UpdateSprite();
 
     State _state = State::Normal;
     bool _pressedNow = false, _hoveredNow = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_scroll_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/scene_object.hpp"
@@ -7,6 +8,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "engine/ui/ui_widget.hpp"
 
 namespace engine {
 
@@ -30,6 +32,38 @@ Vector3 UIScrollView::Constrain(Vector3 v) const {
 Vector3 UIScrollView::remainingCoast() const {
     if (!momentum || dampenStrength <= 0.0f) return Vector3(0.0f);
     return _velocity / dampenStrength;  // the integral of an exponentially decaying speed
+}
+
+Vector3 UIScrollView::ConstrainOffset() const {
+    UIPanel* p = _panel.get();
+    if (!p) return Vector3(0.0f);
+    bool any = false;
+    Rect content;
+    for (UIWidget* w : GetComponentsInChildren<UIWidget>()) {
+        if (w->panel() != p) continue;
+        const Rect r = w->screenRect();
+        content =
+            any ? Rect::MinMaxRect(std::min(content.xMin(), r.xMin()), std::min(content.yMin(), r.yMin()),
+                                   std::max(content.xMax(), r.xMax()), std::max(content.yMax(), r.yMax()))
+                : r;
+        any = true;
+    }
+    if (!any) return Vector3(0.0f);
+    const Rect window = p->clipScreenRect();
+    // Screen pixels the content must move along one axis: a smaller one to the window's start (left,
+    // or top when `fromTop`), a larger one until no gap shows at either end.
+    auto along = [](float cMin, float cMax, float wMin, float wMax, bool fromTop) {
+        if (cMax - cMin <= wMax - wMin) return fromTop ? wMax - cMax : wMin - cMin;
+        if (cMin > wMin) return wMin - cMin;
+        if (cMax < wMax) return wMax - cMax;
+        return 0.0f;
+    };
+    const Vector2 screen(along(content.xMin(), content.xMax(), window.xMin(), window.xMax(), false),
+                         along(content.yMin(), content.yMax(), window.yMin(), window.yMax(), true));
+    if (std::abs(screen.x) < 0.5f && std::abs(screen.y) < 0.5f) return Vector3(0.0f);
+    const Vector3 worldDelta(screen / UISystem::Of(world()).pixelsPerUnit(), 0.0f);
+    Transform* parent = transform().parent();
+    return Constrain(parent ? parent->InverseTransformVector(worldDelta) : worldDelta);
 }
 
 void UIScrollView::StopMotion() {
@@ -101,7 +135,15 @@ void UIScrollView::OnFrame() {
         }
         return;
     }
-    if (_pressed || !momentum) return;
+    if (_pressed) return;
+    if (restrictWithinPanel) {
+        const Vector3 back = ConstrainOffset();
+        if (back != Vector3(0.0f)) {
+            SpringTo(transform().localPosition() + back, 13.0f);
+            return;
+        }
+    }
+    if (!momentum) return;
     if (Magnitude(_velocity) < 1.0f) {
         _velocity = Vector3(0.0f);
         return;

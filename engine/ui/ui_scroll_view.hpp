@@ -20,6 +20,10 @@ public:
     UIScrollMovement movement = UIScrollMovement::Horizontal;
     bool momentum = true;
     float dampenStrength = 9.0f;  // how fast coasting slows down (per second)
+    // Keeps the content (the panel's widgets) over the panel's window: whenever it is not held, content
+    // dragged or coasted past an edge springs back, and content smaller than the window sits at its top
+    // left. Off for scroll views that centre on a child, which may rest past an edge.
+    bool restrictWithinPanel = false;
     EventList onDragStarted;
     EventList onDragFinished;  // at the end of every drag, before coasting
     EventList onMove;          // whenever the content moved
@@ -47,6 +51,8 @@ public:
     void SpringTo(const Vector3& localPosition, float strength, Delegate<> onArrived = {});
     bool springing() const { return _springing; }
     void StopMotion();
+    // How far the content must move (in the parent's space) to sit over the window; zero when it does.
+    Vector3 ConstrainOffset() const;
 
 private:
     Vector3 Constrain(Vector3 v) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/ui/ui_sprite_shapes.hpp"
 
 namespace engine {
 
@@ -34,22 +35,57 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
     item.kind = UIDrawItem::Kind::Sprite;
     item.rect = screenRect();
     item.color = color();
+    const UIAtlas::Sprite* sprite = nullptr;
     if (UIAtlas* a = atlas.get()) {
         item.atlas = a->sceneObject().name;
         item.texture = a->texture;
-        if (const UIAtlas::Sprite* s = a->GetSprite(spriteName)) item.spriteRect = s->rect;
+        sprite = a->GetSprite(spriteName);
+        if (sprite) item.spriteRect = sprite->rect;
     }
     item.spriteName = spriteName;
     item.fillAmount = type == UISpriteType::Filled ? fill : 1.0f;
-    // Straight fills show as a shorter rectangle; radial ones keep the rectangle and the amount.
+    // Screen pixels per pixel of the sprite, as the widget is sized in virtual pixels.
+    const float scale = width > 0 ? item.rect.width / static_cast<float>(width) : 1.0f;
+    const bool bordered = sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 ||
+                                     sprite->border.w > 0);
+    if ((type == UISpriteType::Sliced && bordered) || (type == UISpriteType::Tiled && sprite)) {
+        const auto pieces = type == UISpriteType::Sliced
+                                ? SlicedPieces(item.rect, sprite->rect, sprite->border, scale)
+                                : TiledPieces(item.rect, sprite->rect, scale);
+        for (const UISpritePiece& piece : pieces) {
+            UIDrawItem part = item;
+            part.rect = piece.rect;
+            part.spriteRect = piece.source;
+            out.push_back(std::move(part));
+        }
+        return;
+    }
+    // Straight fills show as a shorter rectangle; radial ones as the part of the rectangle uncovered.
     if (type == UISpriteType::Filled && fillDirection == UIFillDirection::Horizontal) {
         float w = item.rect.width * fill;
-        if (invert) item.rect.x += item.rect.width - w;
+        float cut = item.rect.width - w;
+        if (invert) item.rect.x += cut;
+        if (item.spriteRect.width > 0) {
+            const float sw = item.spriteRect.width * fill;
+            if (invert) item.spriteRect.x += item.spriteRect.width - sw;
+            item.spriteRect.width = sw;
+        }
         item.rect.width = w;
     } else if (type == UISpriteType::Filled && fillDirection == UIFillDirection::Vertical) {
         float h = item.rect.height * fill;
         if (invert) item.rect.y += item.rect.height - h;
+        if (item.spriteRect.height > 0) {
+            const float sh = item.spriteRect.height * fill;
+            if (invert) item.spriteRect.y += item.spriteRect.height - sh;
+            item.spriteRect.height = sh;
+        }
         item.rect.height = h;
+    } else if (type == UISpriteType::Filled && fill < 1.0f) {
+        const int degrees = fillDirection == UIFillDirection::Radial90    ? 90
+                            : fillDirection == UIFillDirection::Radial180 ? 180
+                                                                          : 360;
+        item.shape = RadialFillShape(degrees, fill, invert);
+        if (item.shape.empty()) return;
     }
     out.push_back(std::move(item));
 }

@@ -10,6 +10,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_anchor.hpp"
@@ -18,6 +21,7 @@
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sound.hpp"
+#include "engine/ui/ui_sprite_shapes.hpp"
 
 namespace engine {
 
@@ -326,6 +330,8 @@ void UISystem::UpdateHover() {
             if (t.fingerId == 0) primary = &t;
         }
         now = Raycast(primary->position);
+    } else if (_input.mousePresent()) {
+        now = Raycast(_input.mousePosition());  // a mouse resting over a widget, no button down
     }
     SceneObject* old = _hovered.get();
     if (now == old) return;
@@ -412,22 +418,46 @@ void UISystem::CollectDraws() {
 }
 
 namespace {
-// Widgets on the renderer's screen overlay, in list order. Quads are cut to their panel's window
-// (with their texture coordinates); text that a window cuts is left out rather than spill over.
+// A radial fill: the part of the rectangle its shape uncovers, cut to the panel's window, as a fan.
+void SubmitShape(Graphics& g, const UIDrawItem& item, std::shared_ptr<Texture> texture, const Rect& uv,
+                 int depth) {
+    const Rect& r = item.rect;
+    std::vector<Vector2> points;
+    for (const Vector2& f : item.shape) points.emplace_back(r.x + f.x * r.width, r.y + f.y * r.height);
+    if (item.clipped) points = ClipShape(points, item.clip);
+    if (points.size() < 3 || r.width <= 0 || r.height <= 0) return;
+    auto mesh = std::make_shared<Mesh>("UIFill");
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    for (const Vector2& p : points) {
+        vertices.emplace_back(p.x, p.y, 0.0f);
+        uvs.emplace_back(uv.x + (p.x - r.x) / r.width * uv.width, uv.y + (p.y - r.y) / r.height * uv.height);
+    }
+    std::vector<uint32_t> triangles;
+    for (uint32_t i = 1; i + 1 < points.size(); ++i) triangles.insert(triangles.end(), {0u, i, i + 1});
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUV(std::move(uvs));
+    mesh->SetColors(std::vector<Color>(points.size(), item.color));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    auto material = std::make_shared<Material>(Shader::Find("Engine/Transparent"));
+    material->SetMainTexture(std::move(texture));
+    g.DrawScreenMesh(std::move(mesh), Matrix4x4(1.0f), std::move(material), depth);
+}
+
+// Widgets on the renderer's screen overlay, in list order, cut to their panel's window (quads with
+// their texture coordinates, text line by line).
 void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawItem>& list) {
     int depth = 0;
     for (const UIDrawItem& item : list) {
         ++depth;
         if (item.kind == UIDrawItem::Kind::Text) {
-            if (item.clipped &&
-                !(item.rect.xMin() >= item.clip.xMin() && item.rect.xMax() <= item.clip.xMax() &&
-                  item.rect.yMin() >= item.clip.yMin() && item.rect.yMax() <= item.clip.yMax())) {
-                continue;
-            }
             TextStyle style;
             style.pixelSize = static_cast<float>(item.fontSize);
             style.color = item.color;
             style.depth = depth;
+            style.clipped = item.clipped;
+            style.clip = item.clip;
             g.DrawText(item.text, {item.rect.xMin(), item.rect.yMin()}, style);
             continue;
         }
@@ -445,16 +475,12 @@ void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawIte
             uv = Rect(item.spriteRect.x / tw, item.spriteRect.y / th, item.spriteRect.width / tw,
                       item.spriteRect.height / th);
         }
-        Rect r = item.rect;
-        if (item.clipped) {
-            Rect c =
-                Rect::MinMaxRect(std::max(r.xMin(), item.clip.xMin()), std::max(r.yMin(), item.clip.yMin()),
-                                 std::min(r.xMax(), item.clip.xMax()), std::min(r.yMax(), item.clip.yMax()));
-            if (c.width <= 0 || c.height <= 0 || r.width <= 0 || r.height <= 0) continue;
-            uv = Rect(uv.x + (c.x - r.x) / r.width * uv.width, uv.y + (c.y - r.y) / r.height * uv.height,
-                      uv.width * c.width / r.width, uv.height * c.height / r.height);
-            r = c;
+        if (!item.shape.empty()) {
+            SubmitShape(g, item, std::move(texture), uv, depth);
+            continue;
         }
+        Rect r = item.rect;
+        if (item.clipped && !ClipToWindow(r, uv, item.clip)) continue;
         g.DrawScreenQuad(r, item.color, texture, uv, depth);
     }
 }

@@ -112,6 +112,9 @@ struct UIDrawItem {
     std::string texture;  // the atlas texture's resource path
     Rect spriteRect;      // the sprite's pixels in that texture; empty for the whole texture
     float fillAmount = 1.0f;
+    // When not empty, only this part of `rect` shows: a fan about its first point, in fractions of
+    // `rect` (a radial fill).
+    std::vector<Vector2> shape;
     // text
     std::string text;  // markup already applied
     int fontSize = 0;
