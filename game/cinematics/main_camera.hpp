@@ -12,7 +12,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/cinematics/camera_instruction.hpp"
+#include "game/core/cutscenes/cutscene_instruction.hpp"
 
 namespace engine {
 class AudioListener;
