@@ -1,10 +1,12 @@
 #include "game/world/rocks/choppable_rock.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/messaging/messenger.hpp"
 #include "game/world/puzzle_id.hpp"
 
 namespace game {
@@ -84,6 +86,14 @@ engine::Routine ChoppableRock::SetDeadAtEndOfFrame() {
 void ChoppableRock::DisableColliders() {
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>())
         collider->SetEnabled(false);
+}
+
+void ChoppableRock::Publish(const char* channel, const char* text) {
+    if (Messenger::instance) {
+        Messenger::instance->Publish(channel, Message(this, text));
+    } else {
+        engine::Log::Warning(std::string("No message bus for \"") + text + "\" on " + channel + " from " + name());
+    }
 }
 
 }  // namespace game

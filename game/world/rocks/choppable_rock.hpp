@@ -32,6 +32,8 @@ protected:
     engine::Routine SetDeadAtEndOfFrame();
     // Every active collider under the rock goes off.
     void DisableColliders();
+    // Publishes `text` on `channel` with the rock as sender; without a bus, a warning.
+    void Publish(const char* channel, const char* text);
 
     bool _animsActive = false;
     float _brownDelay = 0;

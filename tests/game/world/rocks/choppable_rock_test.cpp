@@ -4,68 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/anim/animator.hpp"
-#include "engine/object/scene_object.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "game/core/saving/save_game_manager.hpp"
-#include "game/world/puzzle_id.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/game/world/rocks/rock_fixture.hpp"
 
 namespace {
 
 using game::ChoppableRock;
 using game::ToolType;
-
-class Rocks : public ::testing::Test {
-protected:
-    engine::TestWorld world;
-
-    Rocks() { game::SaveGameManager::ResetForTests(); }
-    ~Rocks() override {
-        game::SaveGameManager::ResetForTests();
-        game::PuzzleIds::currentRoom = nullptr;
-    }
-
-    static std::shared_ptr<const engine::AnimatorController> CrackController() {
-        auto c = std::make_shared<engine::AnimatorController>("Crack");
-        c->AddLayer("Base");
-        c->AddFloat("HP", 1).AddBool("Dead").AddTrigger("Hit").AddTrigger("Grey").AddTrigger("Brown");
-        return c;
-    }
-
-    // A rock of `maxHealth` at `at`; with a crack animator and a collider under it when `animated`.
-    ChoppableRock& Make(int maxHealth, bool animated, bool grey = false, engine::Vector3 at = {0, 0, 0},
-                        bool step = true) {
-        auto& object = world.CreateObject("Rock");
-        object.transform().SetPosition(at);
-        if (animated) {
-            auto& crack = world.CreateObject("Crack");
-            crack.transform().SetParent(&object.transform(), false);
-            crack.Add<engine::Animator>(CrackController());
-            crack.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetTrigger(true); });
-        }
-        auto& rock = object.AddWith<ChoppableRock>([&](ChoppableRock& r) {
-            r.maxHealth = maxHealth;
-            r.isGrey = grey;
-            r.supportedToolTypes = {ToolType::Pickaxe};
-        });
-        if (step) world.StepFrame();
-        return rock;
-    }
-    engine::Animator* Crack(ChoppableRock& rock) {
-        return rock.GetComponentInChildren<engine::Animator>(true);
-    }
-    void Hit(ChoppableRock& rock, float power) {
-        rock.Interact(ToolType::Pickaxe, power, game::OlvexColor::None, nullptr);
-        world.StepFrame();  // the hit takes effect
-    }
-    void InExpansion(bool on) {
-        game::SaveGameManager::instance().hooks.isDLC = [on] { return on; };
-        game::PuzzleIds::currentRoom = [] { return "Cave Room"; };
-    }
-};
+using rocks_test::Rocks;
 
 TEST_F(Rocks, ARockBelowFifteenPercentBreaksAtOnceAndCrumblesAtItsNextFrame) {
     ChoppableRock& rock = Make(6, true);

@@ -1,0 +1,13 @@
+#include "game/world/rocks/rock_crumble.hpp"
+
+#include "engine/object/scene_object.hpp"
+
+namespace game {
+
+void RockCrumble::OnDeath() {
+    ChoppableRock::OnDeath();
+    if (particles) particles->SetActive(true);
+    if (snakehole) snakehole->SetEnabled(false);
+}
+
+}  // namespace game
