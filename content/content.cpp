@@ -8,6 +8,7 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/scenes/window_demo.hpp"
+#include "content/sounds/music_tracks.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/line_templates.hpp"
@@ -22,6 +23,7 @@ namespace content {
 void RegisterAll(engine::World& world) {
     RegisterEnglish(world);
     RegisterCanvasTexts(world);
+    RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
     RegisterDistortionRig(world);
