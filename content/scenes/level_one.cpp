@@ -7,6 +7,7 @@
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/sounds/music_tracks.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -186,6 +187,9 @@ void BuildLevelOne(engine::Scene& scene) {
     AddCheckpoint(scene, {36, 0, 6});
     AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddPickaxeButton(scene);
+    AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},
+                     {"Level1Adventure", game::MusicQueue::Adventure, true},
+                     {"Level1Combat", game::MusicQueue::Combat}});
 }
 
 }  // namespace
