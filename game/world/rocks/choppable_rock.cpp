@@ -3,17 +3,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/world/puzzle_id.hpp"
+#include "game/world/rocks/rock_cracks.hpp"
 
 namespace game {
-
-namespace {
-constexpr float kBreakFraction = 0.15f;
-}
 
 std::string ChoppableRock::puzzleID() const { return PuzzleIds::Of(sceneObject()); }
 
@@ -59,33 +55,15 @@ bool ChoppableRock::TurnBrown(float delay) {
 
 void ChoppableRock::OnInteraction() {
     InteractableDestructable::OnInteraction();
-    for (const auto& animator : _animators) {
-        if (!animator) continue;
-        if (!_animsActive) animator->SetEnabled(true);
-        if (_hp / static_cast<float>(maxHealth) < kBreakFraction) _hp = 0;
-        animator->SetFloat("HP", _hp / static_cast<float>(maxHealth));
-        animator->SetTrigger("Hit");
-    }
+    RockCracks::ShowHit(_animators, !_animsActive, _hp, maxHealth);
     _animsActive = true;
 }
 
 void ChoppableRock::OnDeath() {
     InteractableDestructable::OnDeath();
-    StartRoutine(SetDeadAtEndOfFrame());
-    DisableColliders();
+    StartRoutine(RockCracks::SetDeadAtEndOfFrame(_animators));
+    RockCracks::DisableColliders(*this);
     if (PuzzleIds::InExpansion()) PuzzleIds::Complete(puzzleID());
-}
-
-engine::Routine ChoppableRock::SetDeadAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    for (const auto& animator : _animators) {
-        if (animator) animator->SetBool("Dead", true);
-    }
-}
-
-void ChoppableRock::DisableColliders() {
-    for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>())
-        collider->SetEnabled(false);
 }
 
 void ChoppableRock::Publish(const char* channel, const char* text) {

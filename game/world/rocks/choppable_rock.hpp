@@ -4,7 +4,6 @@
 // expansion a broken rock is remembered and is gone on later visits.
 #include <string>
 
-#include "engine/time/routine.hpp"
 #include "game/world/interactable_destructable.hpp"
 
 namespace game {
@@ -28,10 +27,6 @@ public:
     bool TurnBrown(float delay);
 
 protected:
-    // Sets "Dead" on the animators once the frame of death is over.
-    engine::Routine SetDeadAtEndOfFrame();
-    // Every active collider under the rock goes off.
-    void DisableColliders();
     // Publishes `text` on `channel` with the rock as sender; without a bus, a warning.
     void Publish(const char* channel, const char* text);
 
