@@ -163,13 +163,13 @@ void BuildFigureWalkBlocks(engine::Scene& scene) {
 
 void BuildLevelOneBlocks(engine::Scene& scene) {
     AddGroundTiles(scene, "Ground Tiles", -40, 44);
-    AddGroundTiles(scene, "Ground Beyond Tiles", 50, 110);
+    AddGroundTiles(scene, "Ground Beyond Tiles", 56, 110);
     // Stone ledges behind the rocks, as if the rocks had broken off them.
     AddStoneBlock(scene, "Ledge Stones", {6, 0, 17}, {16, 2, 2});
     AddStoneBlock(scene, "Ledge Stones Top", {9, 2, 17}, {7, 1.5f, 2});
     AddStoneBlock(scene, "Ledge Boulder", {28, 0, 15}, {3, 2.5f, 3});
     AddRope(scene, "Rope", {-22, 0, 13}, {-10, 0, 13}, 4, 1.4f);
-    AddRope(scene, "Rope Over The Gap", {42, 0, 12}, {52, 0, 12}, 4, 1.8f);
+    AddRope(scene, "Rope Over The Gap", {42, 0, 12}, {58, 0, 12}, 4, 1.8f);
 }
 
 }  // namespace content

@@ -20,9 +20,12 @@
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/actors/damage_creature_trigger.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/core/messaging/messenger.hpp"
+#include "game/core/messaging/messenger_constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
@@ -146,6 +149,30 @@ void AddCheckpoint(engine::Scene& scene, Vector3 at) {
     object.Add<game::Checkpoint>();
 }
 
+// A hole between two grounds from x0 to x1: a figure that drops in is killed by the hazard just
+// under the rim, and further down it is told to fall through, out of sight.
+void AddFallHole(engine::Scene& scene, float x0, float x1) {
+    const float mid = (x0 + x1) / 2, width = x1 - x0 - 0.4f;
+    auto& hazard = scene.Create("Fall Hole Hazard");
+    hazard.transform().SetPosition({mid, -4, 10});
+    hazard.AddWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+        b.SetSize({width, 4, 60});
+        b.SetTrigger(true);
+    });
+    hazard.AddWith<game::DamageCreatureTrigger>([](game::DamageCreatureTrigger& t) { t.damage = 100; });
+    auto& drop = scene.Create("Fall Hole");
+    drop.transform().SetPosition({mid, -8, 10});
+    drop.AddWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+        b.SetSize({width, 4, 60});
+        b.SetTrigger(true);
+    });
+    drop.AddWith<game::PlayerMessengerTrigger>([](game::PlayerMessengerTrigger& t) {
+        t.key = game::MessengerConstants::KeyPlayer;
+        t.message = game::MessengerConstants::MessageFallHole;
+        t.singleFire = false;
+    });
+}
+
 // What every playable level of the stand-in holds: the bus, the camera that follows the player,
 // the drawing manager (before the player, which registers with it) and the in-level screen.
 engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
@@ -179,7 +206,8 @@ namespace {
 void BuildLevelOne(engine::Scene& scene) {
     AddPlayableBasics(scene, false, kLevelSpawn);
     AddGround(scene, "Ground", -40, 44);
-    AddGround(scene, "Ground Beyond", 50, 110);
+    AddGround(scene, "Ground Beyond", 56, 110);
+    AddFallHole(scene, 44, 56);
     BuildLevelOneBlocks(scene);
     AddRock(scene, "Rock", {4, 0, 6});
     AddRock(scene, "Rock Two", {18, 0, 8});

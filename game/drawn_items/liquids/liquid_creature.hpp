@@ -2,8 +2,9 @@
 // What the liquids need of a creature. The creatures live above the liquids, so this side declares
 // the little it reads and calls, and the creature base derives from it: the collider whose width
 // sizes the push out of water, and the hooks a patch calls while the creature stands in its liquid.
-#include "engine/object/component.hpp"
+// It extends what the figures' triggers need of a creature, so the creature base has one line of bases.
 #include "engine/object/ref.hpp"
+#include "game/actors/hurtable_creature.hpp"
 
 namespace engine {
 class Collider;
@@ -11,7 +12,7 @@ class Collider;
 
 namespace game {
 
-class LiquidCreature : public engine::Component {
+class LiquidCreature : public HurtableCreature {
 public:
     engine::Ref<engine::Collider> collider;  // the x half-extent of its bounds sizes the push out of water
     bool checkLiquids = false;               // the creature asks the liquids on its living step
