@@ -28,35 +28,18 @@ const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
 const Color kPaperPanel{0.99f, 0.97f, 0.9f, 1.0f};
 const Color kBookCover{0.55f, 0.35f, 0.25f, 1.0f};
 
-// A paper panel with a pencil outline, `depth` and the two layers above it free for its drawing.
-engine::UISprite& PaperPanel(engine::SceneObject& parent, const char* name, Vector2 at, int width, int height,
-                             int depth) {
-    auto& outline = AddPanel(parent, name, at, width + 6, height + 6, kInk, depth);
-    AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, kPaperPanel, depth + 1);
-    return outline;
-}
-
-void Press(engine::SceneObject& object) {
-    object.Add<engine::UIHitBox>();
-    object.Add<engine::UIButton>();
-}
-
-void Bind(engine::SceneObject& object, engine::Component& target, const char* method) {
-    if (auto* button = object.Get<engine::UIButton>()) button->onClick.calls.push_back({&target, method, {}});
-}
-
 // Two ink bars.
 engine::SceneObject& PauseButton(engine::SceneObject& corner) {
-    auto& button = PaperPanel(corner, "PauseButton", {0, 0}, 72, 72, 50).sceneObject();
+    auto& button = AddPaperPanel(corner, "PauseButton", {0, 0}, 72, 72, 50).sceneObject();
     AddPanel(button, "BarLeft", {-11, 0}, 12, 38, kInk, 52);
     AddPanel(button, "BarRight", {11, 0}, 12, 38, kInk, 52);
-    Press(button);
+    MakePressable(button);
     return button;
 }
 
 // A closed book with its spine, and a pencil across it.
 engine::SceneObject& SketchbookButton(engine::SceneObject& corner) {
-    auto& button = PaperPanel(corner, "SketchbookButton", {-96, 0}, 72, 72, 50).sceneObject();
+    auto& button = AddPaperPanel(corner, "SketchbookButton", {-96, 0}, 72, 72, 50).sceneObject();
     AddPanel(button, "CoverEdge", {2, 0}, 44, 52, kInk, 52);
     AddPanel(button, "Cover", {3, 0}, 38, 46, kBookCover, 53);
     AddPanel(button, "Spine", {-17, 0}, 6, 52, kInk, 54);
@@ -64,7 +47,7 @@ engine::SceneObject& SketchbookButton(engine::SceneObject& corner) {
     pencil.depth = 55;
     pencil.width = 60;
     pencil.SetColor(kPaperPanel);
-    Press(button);
+    MakePressable(button);
     return button;
 }
 
@@ -80,19 +63,19 @@ void SlideFrom(engine::SceneObject& object, Vector3 hidden) {
 }
 
 engine::SceneObject& PauseMenu(engine::SceneObject& uiRoot) {
-    auto& menu = PaperPanel(uiRoot, "PauseMenu", {0, 0}, 520, 320, 80).sceneObject();
+    auto& menu = AddPaperPanel(uiRoot, "PauseMenu", {0, 0}, 520, 320, 80).sceneObject();
     auto& title = AddLabel(menu, "Title", "Paused", {0, 80}, 40);
     title.depth = 82;
     title.SetColor(kInk);
     title.sceneObject().Add<game::TextLocalize>();
-    auto& resume = PaperPanel(menu, "Resume", {0, -50}, 240, 70, 82).sceneObject();
+    auto& resume = AddPaperPanel(menu, "Resume", {0, -50}, 240, 70, 82).sceneObject();
     auto& label = AddLabel(resume, "Label", "Resume", {0, 0}, 30);
     label.depth = 84;
     label.SetColor(kInk);
     label.sceneObject().Add<game::TextLocalize>();
-    Press(resume);
+    MakePressable(resume);
     auto& pause = menu.Add<game::UIPauseMenu>();
-    Bind(resume, pause, "Resume");
+    BindClick(resume, pause, "Resume");
     menu.SetActive(false);
     return menu;
 }
@@ -131,7 +114,7 @@ void ConnectInLevelScreen(const InLevelScreenParts& parts, game::GameScreen& scr
     screen.sketchbookButton = parts.sketchbookButton;
     if (parts.pauseButton) {
         screen.pauseButton = parts.pauseButton->Get<engine::TweenPosition>();
-        Bind(*parts.pauseButton, screen, "ShowPauseMenu");
+        BindClick(*parts.pauseButton, screen, "ShowPauseMenu");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/heart_bar_screen.hpp"
 #include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/scene_kit.hpp"
@@ -133,22 +134,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
 void BuildGameScreen(engine::Scene& scene) {
     auto& ui = AddInterfaceRoot(scene, "GameScreen");
-    // Three hearts in the top left corner, and under them the refill's thin bar on a pencil track.
-    auto& corner = AddAnchoredGroup(ui, "TopLeftSide", engine::UIAnchorSide::TopLeft, {130.0f, -45.0f});
-    auto& hearts = AddPanel(corner, "HeartBar", {0.0f, 0.0f}, 200, 40, engine::Color(1, 1, 1, 0), 30);
-    for (int i = 0; i < 3; ++i) {
-        auto& heart = AddLabel(hearts.sceneObject(), "Heart " + std::to_string(i), "\u2665",
-                               {-60.0f + 60.0f * static_cast<float>(i), 0.0f}, 44);
-        heart.width = 60;
-        heart.SetColor(engine::Color(0.85f, 0.2f, 0.25f, 1.0f));
-    }
-    AddPanel(hearts.sceneObject(), "RefillTrack", {0.0f, -34.0f}, 180, 6,
-             engine::Color(0.15f, 0.15f, 0.18f, 0.3f), 30);
-    auto& fill = AddPanel(hearts.sceneObject(), "RefillFill", {0.0f, -34.0f}, 180, 6,
-                          engine::Color(0.85f, 0.2f, 0.25f, 1.0f), 31);
-    fill.type = engine::UISpriteType::Filled;
-    auto& bar =
-        hearts.sceneObject().AddWith<game::UIHeartBar>([&](game::UIHeartBar& h) { h.refillFill = &fill; });
+    auto& bar = AddHeartBar(ui);
     AddCanvasScreen(ui);
     const InLevelScreenParts parts = AddInLevelScreen(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) {

@@ -27,6 +27,12 @@ void RegisterEnglish(engine::World& world) {
                        {"Skip", "Skip"},
                        {"QuitQuestion", "Quit the game?"},
                        {"AreYouSure", "Are you sure?"},
+                       {"HeartRefillQuestion", "Watch a short video to fill your hearts?"},
+                       {"HeartRefillDone", "Your hearts are full again!"},
+                       {"HeartRefillFailed", "Watch the whole video to fill your hearts."},
+                       {"NoThanks", "No thanks"},
+                       {"WatchVideo", "Watch"},
+                       {"OK", "OK"},
                    });
 }
 

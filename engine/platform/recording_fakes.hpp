@@ -108,8 +108,10 @@ public:
 
     std::vector<std::string> initializedWith;
     int showCount = 0;
+    std::vector<bool> pauseStates;  // every pause state told, in order
 
     void Initialize(const std::string& appKey) override { initializedWith.push_back(appKey); }
+    void OnApplicationPause(bool paused) override { pauseStates.push_back(paused); }
     bool IsReady() override { return ready; }
     void Show(VideoCallbacks callbacks) override;
     // Closes the open video with `result`; false when none is open.

@@ -20,6 +20,8 @@ public:
     virtual void Initialize(const std::string& appKey) = 0;
     virtual bool IsReady() = 0;
     virtual void Show(VideoCallbacks callbacks) = 0;
+    // The application went to the background (true) or came back; a package that cares is told.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 class DesktopRewardedVideos : public RewardedVideoService {

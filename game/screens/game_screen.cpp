@@ -4,15 +4,19 @@
 #include <cctype>
 
 #include "engine/anim/tween_position.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/platform/rewarded_videos.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/localization.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/walk_target.hpp"
@@ -145,10 +149,12 @@ void GameScreen::HandleBackKey() {
     }
 }
 
-void GameScreen::OnApplicationPause(bool /*paused*/) {
-    if (!CanPause()) return;
-    if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
-    if (!deathMenu || !deathMenu->visible) ShowPauseMenu();
+void GameScreen::OnApplicationPause(bool paused) {
+    if (CanPause()) {
+        if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
+        if (!deathMenu || !deathMenu->visible) ShowPauseMenu();
+    }
+    engine::Platform::current().rewardedVideos().OnApplicationPause(paused);
 }
 
 // --- display ----------------------------------------------------------------------------------------
@@ -322,6 +328,89 @@ void GameScreen::ContinueAfterDeath() {
     } else {
         SceneLoader::Reload();
     }
+}
+
+// --- the heart refill's rewarded video -------------------------------------------------------------
+
+void GameScreen::TryShowHeartFillAd() {
+    ShowSpinner();
+    StartRoutine(HeartFillAdSequence());
+}
+
+void GameScreen::ShowRewardedVideo() {
+    engine::Ref<GameScreen> self(this);
+    engine::VideoCallbacks callbacks;
+    callbacks.onClosed = [self](engine::VideoResult result) {
+        if (!self) return;
+        if (result == engine::VideoResult::Failed) {
+            self->OnAdFailed();
+            return;
+        }
+        if (result == engine::VideoResult::Finished) self->OnAdRewardEarned();
+        self->OnAdClosed();
+    };
+    engine::Platform::current().rewardedVideos().Show(std::move(callbacks));
+}
+
+namespace {
+
+// Whatever ends the video sequence (its end, a failure, a time-out, or the routine stopped with its
+// object), the sound comes back and the spinner goes.
+struct AdSequenceGuard {
+    engine::Ref<GameScreen> screen;
+    bool listenerPaused = false;
+
+    void PauseListener() {
+        engine::AudioListener::SetPause(true);
+        listenerPaused = true;
+    }
+    void ResumeListener() {
+        if (listenerPaused) engine::AudioListener::SetPause(false);
+        listenerPaused = false;
+    }
+    ~AdSequenceGuard() {
+        ResumeListener();
+        if (screen && screen->spinner) screen->spinner->SetActive(false);
+    }
+};
+
+}  // namespace
+
+engine::Routine GameScreen::HeartFillAdSequence() {
+    AdSequenceGuard guard{this};
+    engine::RewardedVideoService& videos = engine::Platform::current().rewardedVideos();
+    if (_adClosed && !_adCoroutineRunning) {
+        _adClosed = false;
+        _adCoroutineRunning = true;
+        co_await engine::NextFrame();
+        float waited = 0.0f;
+        while (!videos.IsReady() && waited <= kAdWaitSeconds && !_adFailed) {
+            waited += time().unscaledDeltaTime();
+            co_await engine::NextFrame();
+        }
+        if (!_adFailed && videos.IsReady()) {
+            guard.PauseListener();
+            co_await engine::NextFrame();
+            ShowRewardedVideo();
+            float watched = 0.0f;
+            while (!_adClosed && !_adFailed && watched <= kAdWatchSeconds) {
+                co_await engine::NextFrame();
+                watched += time().unscaledDeltaTime();
+            }
+            if (!_adClosed && !_adFailed) engine::Log::Warning("Rewarded video: no end heard; given up waiting");
+            guard.ResumeListener();
+            if (_adRewardEarned && !_adFailed) {
+                _adRewardEarned = false;
+                if (heartBar) heartBar->FillHearts();
+            }
+        }
+    }
+    co_await engine::NextFrame();
+    _adClosed = true;
+    _adFailed = false;
+    _adRewardEarned = false;
+    HideSpinner();
+    _adCoroutineRunning = false;
 }
 
 // --- screen-wide services ---------------------------------------------------------------------------

@@ -67,6 +67,12 @@ public:
 
     float _slowTimeScale = 0.33f;
 
+    // The rewarded video of the heart refill: no more than this long is waited for one to be ready,
+    // and no more than this long for one shown to close (seconds of real time).
+    static constexpr float kAdWaitSeconds = 15.0f;
+    static constexpr float kAdWatchSeconds = 180.0f;
+    bool _adClosed = true, _adFailed = false, _adRewardEarned = false, _adCoroutineRunning = false;
+
     // --- engine hooks ---------------------------------------------------------------------------
     void OnCreate() override;
     void OnStart() override;
@@ -97,6 +103,14 @@ public:
     // level's respawn manager when it has one and otherwise by reloading the level.
     void ShowDeathMenu(DamageSource fatalSource);
     void ContinueAfterDeath();
+
+    // --- the heart refill's rewarded video ---------------------------------------------------------
+    // Shows the spinner and runs the video sequence; a refill follows a video watched to the end.
+    void TryShowHeartFillAd();
+    // The advertising package's events: they only set the flags the sequence polls.
+    void OnAdClosed() { _adClosed = true; }
+    void OnAdRewardEarned() { _adRewardEarned = true; }
+    void OnAdFailed() { _adFailed = true; }
 
     // --- screen-wide services -------------------------------------------------------------------
     void ShowSpinner();
@@ -136,6 +150,9 @@ private:
     engine::Routine SlowTime();
     engine::Routine SkipButtonAfter(float delay);
     engine::Routine DeathMenuRoutine();
+    engine::Routine HeartFillAdSequence();
+    // Shows the video, its result delivered to the event handlers.
+    void ShowRewardedVideo();
 
     bool _slowed = false;
     bool _needSlow = false;

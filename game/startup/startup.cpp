@@ -77,10 +77,7 @@ void Startup::WireHooks() {
     player.eraseHardcoreRun = [] { SaveGameManager::instance().BackupAndClearSkarrowData(); };
     RespawnManager::hooks.keepHeartRefill = [] {
         UIHeartBar* bar = GameScreen::instance ? GameScreen::instance->heartBar.get() : nullptr;
-        if (!bar) return;
-        SaveGameManager::instance().heartFillTimeProgress = bar->heartFillCooldown ? bar->timer : 1e9f;
-        bar->StopAllRoutines();
-        bar->heartFillCooldown = {};
+        if (bar) bar->CarryCooldownOver();
     };
     player.firstTouch = [] {
         if (Liquids::instance) Liquids::instance->RequestBoundsUpdate(0, true);
@@ -198,11 +195,8 @@ engine::Routine Startup::HeartRefillRestart() {
         waited += time().unscaledDeltaTime();
     }
     if (missing()) co_return;
-    UIHeartBar& bar = *GameScreen::instance->heartBar.get();
-    if (bar.heartFillCooldown) co_return;
     // Run on this kept object, so the cooldown goes on when the level that shows it is replaced.
-    auto handle = StartRoutine(bar.HeartFillCooldown(SaveGameManager::instance().heartFillTimeProgress));
-    if (IsRunning(handle)) bar.heartFillCooldown = handle;
+    GameScreen::instance->heartBar->StartCooldown(*this, SaveGameManager::instance().heartFillTimeProgress);
 }
 
 }  // namespace game

@@ -112,7 +112,8 @@ TEST_F(IntroCanvas, EveryControlIsWholeAndLegibleOnEveryScreenShape) {
             ++checked;
         }
         EXPECT_GE(checked, 10) << name;
-        for (const char* control : {"Done", "Undo", "Thickness 0", "Thickness 2", "Heart 0", "Heart 2"}) {
+        // The hearts go with the rest of the game interface while the canvas is up.
+        for (const char* control : {"Done", "Undo", "Thickness 0", "Thickness 2"}) {
             engine::SceneObject* object = world.Find(control);
             ASSERT_NE(object, nullptr) << control;
             EXPECT_TRUE(object->Get<engine::UIWidget>()->isVisible()) << name << ": " << control;

@@ -1,0 +1,17 @@
+#pragma once
+// The interface's small pictures, drawn in ink: the hearts of the heart bar (full, evil and the empty
+// frame behind them) and the refill button's heart with a plus. One texture, registered once per
+// world under kInterfaceAtlasPath; an atlas object in a scene names its pieces.
+namespace engine {
+class Scene;
+class UIAtlas;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kInterfaceAtlasPath = "Atlases/Interface";
+
+// An object holding the atlas of the interface pictures, in `scene`.
+engine::UIAtlas& AddInterfaceAtlas(engine::Scene& scene);
+
+}  // namespace content
