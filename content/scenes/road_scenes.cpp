@@ -6,6 +6,7 @@
 #include "content/scenes/heart_bar_screen.hpp"
 #include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/level_one.hpp"
+#include "content/scenes/level_select.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -152,8 +153,7 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register("Intro", 3, BuildIntro);
     scenes.Register("TitleScreen", 4,
                     [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
-    scenes.Register("LevelSelect", 5,
-                    [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.7f, 0.85f, 0.7f)); });
+    RegisterLevelSelect(scenes);
     scenes.Register("GameScreen", 6, BuildGameScreen);
 }
 

@@ -2,7 +2,8 @@
 // The scenes of the road from launch to the first real scene, and the stand-ins for the screens that
 // road opens until those screens are built:
 //   build index 0 "PreStart" (the storage permission), 1 "StartUp", 2 "LoadingScreen", 3 "Intro"
-//   (built in level_one.hpp), 4 "TitleScreen", 5 "LevelSelect", 6 "GameScreen" (the in-level screen
+//   (built in level_one.hpp), 4 "TitleScreen", 5 "LevelSelect"
+//   (built in level_select.hpp), 6 "GameScreen" (the in-level screen
 //   loaded beside a level).
 namespace engine {
 class SceneManager;

@@ -13,6 +13,7 @@ void RegisterEnglish(engine::World& world) {
                        {"Exit", "Exit"},
                        {"FullTitle", "The Drawn Adventure"},
                        {"LevelSelect", "Level Select"},
+                       {"Start", "Start"},
                        {"MysteryMarks", "Mystery Marks"},
                        {"Chapter1Title", "Chapter 1: The Meadow"},
                        {"Chapter2Title", "Chapter 2: The Woods"},

@@ -1,0 +1,284 @@
+#include "content/scenes/level_select.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/props/ink_prop.hpp"
+#include "content/scenes/scene_kit.hpp"
+#include "content/sounds/music_tracks.hpp"
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_anchor.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/core/constants.hpp"
+#include "game/core/text_localize.hpp"
+#include "game/screens/level_manager.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+const Color kDesk{0.93f, 0.9f, 0.82f, 1.0f};
+const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+const Color kCover{0.45f, 0.28f, 0.2f, 1.0f};
+const Color kSheet{0.99f, 0.97f, 0.9f, 1.0f};
+const Color kPanelPaper{0.99f, 0.97f, 0.9f, 1.0f};
+constexpr int kPages = 9;
+constexpr float kPageWidth = 6.6f, kPageHeight = 7.6f;
+constexpr float kTurnSeconds = 0.4f;
+
+std::string PageName(int page) { return "Page " + std::to_string(page); }
+
+// A rectangle from its object out to `width` on the right, so scaling the object along x folds it
+// onto the spine as a turning page does.
+std::shared_ptr<engine::Mesh> SheetMesh(float width, float height) {
+    auto mesh = std::make_shared<engine::Mesh>("Sheet");
+    const float h = height / 2;
+    mesh->SetVertices({{0, -h, 0}, {width, -h, 0}, {width, h, 0}, {0, h, 0}});
+    mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> DiscMesh(float radius) {
+    std::vector<Vector3> points = WobblyLoop({0, 0, 0}, radius, radius, 18, 3);
+    std::vector<Vector3> vertices{{0, 0, 0}};
+    vertices.insert(vertices.end(), points.begin(), points.end());
+    std::vector<uint32_t> triangles;
+    const auto n = static_cast<uint32_t>(points.size());
+    for (uint32_t k = 1; k <= n; ++k) triangles.insert(triangles.end(), {0, k % n + 1, k});
+    auto mesh = std::make_shared<engine::Mesh>("Bead");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, Vector3 at) {
+    auto& o = parent.scene()->Create(name);
+    o.transform().SetParent(&parent.transform(), false);
+    o.transform().SetLocalPosition(at);
+    return o;
+}
+
+engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const Color& color) {
+    auto& r = o.Add<engine::SkinnedMeshRenderer>();
+    r.sharedMesh = std::move(mesh);
+    r.SetSharedMaterial(engine::Material::Create("Engine/UnlitColor", color));
+    return r;
+}
+
+void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at, float size) {
+    Child(parent, name, at).AddWith<engine::TextMesh>([&](engine::TextMesh& t) {
+        t.text = text;
+        t.color = kInk;
+        t.characterSize = size;
+        t.fontSize = 48;
+    });
+}
+
+// A page: its sheet, the chapter's title, a small hill-and-sun picture in the chapter's wash and the
+// page number.
+engine::SceneObject& Page(engine::SceneObject& book, int page) {
+    auto& o = Child(book, PageName(page), {0, 0, -0.05f - 0.01f * static_cast<float>(kPages - page)});
+    const float t = static_cast<float>(page - 1) / (kPages - 1);
+    Rigid(o, SheetMesh(kPageWidth, kPageHeight), Color(0.99f - 0.04f * t, 0.97f - 0.05f * t, 0.9f - 0.02f * t, 1));
+    const float cx = kPageWidth / 2;
+    Words(o, "Title", game::Constants::GetChapterTitleFromLevel(page), {cx, 2.9f, -0.01f}, 0.42f);
+    const Color wash(0.55f + 0.3f * t, 0.78f - 0.35f * t, 0.5f - 0.1f * t, 1);
+    auto& picture = Child(o, "Picture", {cx, -0.3f, -0.05f});
+    std::vector<Vector3> hill;
+    for (int i = 0; i <= 12; ++i) {
+        const float x = -2.4f + 0.4f * static_cast<float>(i);
+        hill.emplace_back(x, -0.8f + 1.1f * std::sin(0.9f * x + static_cast<float>(page)) * 0.5f + 0.4f, 0);
+    }
+    std::vector<Vector3> ground = hill;
+    ground.emplace_back(2.4f, -1.6f, 0);
+    ground.emplace_back(-2.4f, -1.6f, 0);
+    AddInkFill(picture, ground, wash);
+    AddInkStroke(picture, hill, kInk, 0.06f);
+    auto sun = WobblyLoop({1.4f, 1.3f, 0}, 0.45f, 0.45f, 16, page);
+    AddInkFill(picture, sun, Color(0.98f, 0.8f, 0.45f, 1));
+    sun.push_back(sun.front());
+    AddInkStroke(picture, sun, kInk, 0.05f);
+    Words(o, "Number", std::to_string(page), {kPageWidth - 0.5f, -3.4f, -0.01f}, 0.35f);
+    return o;
+}
+
+// Page n's state shows pages n and beyond on the right; the earlier ones are folded onto the spine.
+std::shared_ptr<engine::AnimatorController> BookController(const std::string& prefix) {
+    auto controller = std::make_shared<engine::AnimatorController>("LevelSelectBook");
+    controller->AddInt("Page", 1);
+    auto& layer = controller->AddLayer("Base");
+    for (int n = 1; n <= kPages; ++n) {
+        auto clip = std::make_shared<engine::AnimationClip>(prefix + std::to_string(n));
+        for (int k = 1; k <= kPages; ++k)
+            clip->SetCurve(PageName(k), engine::ClipProperty::LocalScale, 0,
+                           engine::AnimationCurve::Constant(0, 1, k < n ? 0.0f : 1.0f));
+        auto& state = layer.AddState(prefix + std::to_string(n), clip);
+        state.loop = false;
+        engine::AnimatorTransition to;
+        to.destination = state.name;
+        to.conditions.push_back({engine::AnimatorConditionMode::Equals, "Page", static_cast<float>(n)});
+        to.duration = kTurnSeconds;
+        layer.anyStateTransitions.push_back(to);
+    }
+    return controller;
+}
+
+// The camera waits above the desk and comes down to the book over five seconds.
+std::shared_ptr<engine::AnimatorController> CameraController() {
+    auto controller = std::make_shared<engine::AnimatorController>("LevelSelectCamera");
+    auto& layer = controller->AddLayer("Base");
+    layer.AddState("Rest");
+    auto clip = std::make_shared<engine::AnimationClip>(game::LevelManager::kCameraDescend);
+    clip->SetCurve("Main Camera", engine::ClipProperty::LocalPosition, 1,
+                   engine::AnimationCurve::EaseInOut(0, 7.5f, 5, 0));
+    clip->SetCurve("Main Camera", engine::ClipProperty::LocalPosition, 2, engine::AnimationCurve::Constant(0, 5, -10));
+    layer.AddState(game::LevelManager::kCameraDescend, clip).loop = false;
+    return controller;
+}
+
+engine::UISprite& PaperButton(engine::SceneObject& parent, const char* name, Vector2 at, int width, int height) {
+    auto& outline = AddPanel(parent, name, at, width + 6, height + 6, kInk, 40);
+    AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, kPanelPaper, 41);
+    outline.sceneObject().Add<engine::UIHitBox>();
+    outline.sceneObject().Add<engine::UIButton>();
+    return outline;
+}
+
+engine::UIButton& Button(engine::SceneObject& parent, const char* name, Vector2 at, int width, int height,
+                         const std::string& text, bool localized, game::LevelManager& book, const char* method) {
+    auto& panel = PaperButton(parent, name, at, width, height);
+    auto& label = AddLabel(panel.sceneObject(), "Label", text, {0, 0}, 32);
+    label.depth = 42;
+    label.SetColor(kInk);
+    if (localized) label.sceneObject().Add<game::TextLocalize>();
+    auto& button = *panel.sceneObject().Get<engine::UIButton>();
+    button.onClick.calls.push_back({&book, method, {}});
+    return button;
+}
+
+void AddDesk(engine::Scene& scene) {
+    auto& desk = scene.Create("Desk");
+    desk.transform().SetPosition({-20, 0, 1});
+    Rigid(desk, SheetMesh(40, 30), kDesk);
+}
+
+engine::SceneObject& AddBook(engine::Scene& scene, game::LevelManager& manager) {
+    auto& book = scene.Create(game::LevelManager::kBookObject);
+    book.transform().SetPosition({0, 0.35f, 0});
+    Rigid(Child(book, "Cover", {-7.2f, 0, 0.2f}), SheetMesh(14.4f, 8.3f), kCover);
+    Rigid(Child(book, "Left Sheet", {-kPageWidth, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
+    Rigid(Child(book, "Under Sheet", {0, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
+    AddInkStroke(Child(book, "Spine", {0, 0, -0.2f}), {{0, -3.9f, 0}, {0, 3.9f, 0}}, kInk, 0.06f);
+    for (int page = 1; page <= kPages; ++page) manager.pages.emplace_back(&Page(book, page));
+    book.Add<engine::Animator>(BookController(manager.pageAnimString));
+    return book;
+}
+
+// The bookmark ribbon on the left page with a bead for each collectible of the chapter; the sixth
+// bead stands for the friend.
+void AddBookmark(engine::SceneObject& book, game::LevelManager& manager) {
+    auto& ribbon = Child(book, "Bookmark", {-3.3f, 0, -0.05f});
+    Rigid(Child(ribbon, "Ribbon", {-0.25f, 0, 0}), SheetMesh(0.5f, 6.4f), Color(0.75f, 0.3f, 0.3f, 1));
+    auto bead = DiscMesh(0.34f);
+    for (int i = 0; i < 6; ++i) {
+        auto& o = Child(ribbon, "Bead " + std::to_string(i), {0, 2.5f - 1.0f * static_cast<float>(i), -0.02f});
+        manager.bookmarkBeads.emplace_back(&Rigid(o, bead, Color(0.8f, 0.8f, 0.78f, 1)));
+    }
+    auto unlit = [](const Color& c) { return engine::Material::Create("Engine/UnlitColor", c); };
+    const Color faded(0.82f, 0.8f, 0.76f, 1);
+    manager.huelingActive = unlit(Color(0.3f, 0.7f, 0.4f, 1));
+    manager.heartActive = unlit(Color(0.85f, 0.2f, 0.25f, 1));
+    manager.puzzleActive = unlit(Color(0.95f, 0.65f, 0.2f, 1));
+    manager.stickmanActive = unlit(kInk);
+    manager.huelingInactive = unlit(faded);
+    manager.heartInactive = unlit(faded);
+    manager.puzzleInactive = unlit(faded);
+    manager.stickmanInactive = unlit(faded);
+}
+
+// The new page floating above the book, with ink specks round it, until it merges in.
+void AddPageMerge(engine::Scene& scene, game::LevelManager& manager) {
+    auto& merge = scene.Create("PageMerge");
+    merge.transform().SetPosition({0.2f, 0.2f, -0.5f});
+    merge.AddWith<engine::AudioSource>([](engine::AudioSource& s) {
+        s.clip = engine::AudioClip::Tone("PageHum", 330, 1.0f, 24000, 0.08f);
+        s.loop = true;
+    });
+    manager.pageMerge = &merge;
+    manager.pageMergeRenderer = &Rigid(Child(merge, "Page", {0, 0, 0}), SheetMesh(kPageWidth, kPageHeight), kSheet);
+    auto& specks = Child(merge, "Specks", {kPageWidth / 2, 0, -0.1f});
+    for (int i = 0; i < 10; ++i) {
+        const float a = 0.63f * static_cast<float>(i);
+        AddInkFill(specks, WobblyLoop({3.8f * std::cos(a), 4.1f * std::sin(a), 0}, 0.12f, 0.12f, 8, i), kInk);
+    }
+    specks.SetActive(false);
+    manager.pageMergeParticles = &specks;
+    manager.pageMergeSound = engine::AudioClip::Tone("PageMerge", 520, 0.6f, 24000, 0.3f);
+    merge.SetActive(false);
+}
+
+void AddControls(engine::Scene& scene, game::LevelManager& manager) {
+    auto& ui = AddInterfaceRoot(scene, "LevelSelect UI");
+    auto& leftSide = AddAnchoredGroup(ui, "LeftSide", engine::UIAnchorSide::Left, {70, 0});
+    manager.left = &Button(leftSide, "Left", {0, 0}, 90, 90, "\u25C0", false, manager, "RegressPage");
+    auto& rightSide = AddAnchoredGroup(ui, "RightSide", engine::UIAnchorSide::Right, {-70, 0});
+    manager.right = &Button(rightSide, "Right", {0, 0}, 90, 90, "\u25B6", false, manager, "AdvancePage");
+    manager.startButton = &Button(ui, "Start", {240, -318}, 240, 70, "Start", true, manager, "StartGame");
+    auto& corner = AddAnchoredGroup(ui, "BottomLeftSide", engine::UIAnchorSide::BottomLeft, {60, 60});
+    Button(corner, "Back", {0, 0}, 72, 72, "\u21A9", false, manager, "Back");
+}
+
+}  // namespace
+
+// The in-level screen is not loaded beside the book: its pause menu would take the same back-key
+// press, stop time and hold the book's way back to the title under the menu.
+void BuildLevelSelect(engine::Scene& scene) {
+    // The music first: its layers are gathered when it starts, before the book asks for its page's.
+    std::vector<MusicLayer> layers;
+    for (int page = 1; page <= 8; ++page)
+        layers.push_back({"LevelSelect" + std::to_string(page),
+                          static_cast<game::MusicQueue>(static_cast<int>(game::MusicQueue::LevelSelect1) + page - 1)});
+    layers.push_back({"LevelSelectCredits", game::MusicQueue::LevelSelectCredits});
+    AddMusic(scene, layers);
+
+    auto& rig = scene.Create("CameraRig");
+    auto& camera = AddFlatCamera(scene, kDesk);
+    camera.sceneObject().transform().SetParent(&rig.transform(), false);
+    rig.Add<engine::Animator>(CameraController());
+
+    auto& manager = scene.Create("LevelManager").Add<game::LevelManager>();
+    for (float hz : {700.0f, 820.0f}) manager.pageFlips.push_back(engine::AudioClip::Tone("PageFlip", hz, 0.08f, 24000, 0.2f));
+    AddDesk(scene);
+    auto& book = AddBook(scene, manager);
+    AddBookmark(book, manager);
+    AddPageMerge(scene, manager);
+    AddControls(scene, manager);
+}
+
+void RegisterLevelSelect(engine::SceneManager& scenes) { scenes.Register(kLevelSelectScene, 5, BuildLevelSelect); }
+
+}  // namespace content
