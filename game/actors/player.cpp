@@ -226,7 +226,9 @@ void Player::TapGround(const engine::Ray& ray, bool touchIsNew) {
 
 void Player::CorrectPosition() {
     const Vector3 d = _tempPosition - transform().position();
-    if (d.x > d.y && d.z > d.y && engine::SqrMagnitude(d) < 0.01f) {
+    // A rise is the ground pushing the figure out of it; putting the figure back down would only
+    // have the ground push it up again, step after step, with the figure held sunk into the ground.
+    if (d.y >= 0 && d.x > d.y && d.z > d.y && engine::SqrMagnitude(d) < 0.01f) {
         engine::Log::Info("Correcting Player Position");
         transform().SetPosition(_tempPosition);
     } else {

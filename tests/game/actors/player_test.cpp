@@ -315,3 +315,40 @@ TEST_F(PlayerScene, TheColliderMessagesSwitchTheCapsule) {
 }
 
 }  // namespace
+
+// Between touches the player is put back where it stood after a small slide toward -x and -z, as
+// the position correction reads. A push straight up, as the ground gives a figure settling into
+// it, is kept: putting the figure back down into the ground only has the ground push it up again
+// in the next step, so the correction would fire (and log) in every step the figure stands there.
+TEST_F(PlayerScene, BetweenTouchesASmallSlideIsUndoneButAPushOutOfTheGroundIsKept) {
+    struct Case {
+        const char* what;
+        Vector3 move;
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"a small slide toward -x and -z", {-0.02f, 0, -0.02f}, true},
+        {"a small slide that also sinks", {-0.02f, -0.01f, -0.02f}, true},
+        {"a small slide toward +x and +z", {0.02f, 0, 0.02f}, false},
+        {"a slide too long to be drift", {-0.2f, 0, -0.2f}, false},
+        {"a push straight up", {0, 0.0065f, 0}, false},
+        {"a push up with a small slide", {-0.02f, 0.005f, -0.02f}, false},
+    };
+    Load();
+    // No body, so the capsule stays off, and kinematic: nothing but the case moves the player.
+    player->rigidbody->SetKinematic(true);
+    float x = 0;
+    for (const Case& c : cases) {
+        // Far from the last case, so the jump there is no drift; the second step makes it the rest.
+        x += 5;
+        const Vector3 rest{x, 1, 0};
+        player->transform().SetPosition(rest);
+        Step(2);
+        world.log().Clear();
+        player->transform().SetPosition(rest + c.move);
+        Step();
+        const Vector3 at = player->transform().position();
+        EXPECT_EQ(engine::Approximately(at, rest), c.putBack) << c.what;
+        EXPECT_EQ(world.log().Count("Correcting Player Position"), c.putBack ? 1 : 0) << c.what;
+    }
+}
