@@ -28,7 +28,8 @@ Rect UIHitBox::screenRect() const {
     Vector2 h = size * 0.5f;
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (Vector2 c : {Vector2(-h.x, -h.y), Vector2(-h.x, h.y), Vector2(h.x, h.y), Vector2(h.x, -h.y)}) {
-        Vector2 s = ui.WorldToScreen(transform().TransformPoint({center.x + c.x, center.y + c.y, 0.0f}));
+        Vector2 s =
+            ui.WorldToScreen(transform().TransformPoint({center.x + c.x, center.y + c.y, 0.0f}), transform());
         xmin = std::min(xmin, s.x);
         xmax = std::max(xmax, s.x);
         ymin = std::min(ymin, s.y);

@@ -302,7 +302,7 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
     }
     const Matrix4x4& m = transform().localToWorldMatrix();
     auto toScreen = [&](float x, float y) {
-        return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)));
+        return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)), transform());
     };
     Vector2 o = toScreen(0, 0), up = toScreen(0, 1);
     float pixelsPerUnit = Distance(o, up);

@@ -47,7 +47,8 @@ Rect UIPanel::clipScreenRect() const {
     float hw = baseClipRegion.z * 0.5f, hh = baseClipRegion.w * 0.5f;
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (Vector2 corner : {Vector2(-hw, -hh), Vector2(-hw, hh), Vector2(hw, hh), Vector2(hw, -hh)}) {
-        Vector2 s = ui.WorldToScreen(transform().TransformPoint({cx + corner.x, cy + corner.y, 0.0f}));
+        Vector2 s =
+            ui.WorldToScreen(transform().TransformPoint({cx + corner.x, cy + corner.y, 0.0f}), transform());
         xmin = std::min(xmin, s.x);
         xmax = std::max(xmax, s.x);
         ymin = std::min(ymin, s.y);

@@ -9,6 +9,7 @@
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sound.hpp"
 #include "engine/ui/ui_sprite_shapes.hpp"
+#include "engine/ui/ui_world_canvas.hpp"
 
 namespace engine {
 
@@ -94,6 +96,16 @@ Vector3 UISystem::ScreenToWorld(Vector2 p) const {
 Vector2 UISystem::WorldToScreen(const Vector3& w) const {
     float k = _screenSize.y * 0.5f;
     return {w.x * k + _screenSize.x * 0.5f, w.y * k + _screenSize.y * 0.5f};
+}
+
+Vector2 UISystem::WorldToScreen(const Vector3& w, const Transform& from) const {
+    if (const auto* canvas = from.sceneObject().GetInParent<UIWorldCanvas>(true)) {
+        if (const Camera* camera = canvas->viewCamera()) {
+            const Vector3 s = camera->WorldToScreenPoint(w);
+            return {s.x, s.y};
+        }
+    }
+    return WorldToScreen(w);
 }
 
 // ---- registration ---------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ namespace engine {
 
 class World;
 class SceneObject;
+class Transform;
 class UIPanel;
 class UIRoot;
 class UIAnchor;
@@ -51,6 +52,9 @@ public:
     void SetScreenSize(Vector2 size);
     Vector3 ScreenToWorld(Vector2 screenPoint) const;
     Vector2 WorldToScreen(const Vector3& world) const;
+    // Where a point of `from`'s interface shows on screen: through the camera of the world canvas
+    // above `from` when there is one, else as above.
+    Vector2 WorldToScreen(const Vector3& world, const Transform& from) const;
     // Screen pixels per world unit.
     float pixelsPerUnit() const { return _screenSize.y * 0.5f; }
 

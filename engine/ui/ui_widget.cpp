@@ -158,7 +158,7 @@ Rect UIWidget::screenRect() const {
     const UISystem& ui = this->ui();
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (const Vector3& c : worldCorners()) {
-        Vector2 s = ui.WorldToScreen(c);
+        Vector2 s = ui.WorldToScreen(c, transform());
         xmin = std::min(xmin, s.x);
         xmax = std::max(xmax, s.x);
         ymin = std::min(ymin, s.y);
