@@ -20,6 +20,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/player_trigger.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/stickman.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
@@ -39,8 +40,9 @@ using engine::Vector3;
 
 constexpr Vector3 kRockAt{7, 0, 6};
 constexpr Vector3 kFigureStart{-9, 4, 6};
+constexpr float kSayingTime = 4;
 
-// Walks the figure to the rock and sets it on the rock; once the figure is idle again, it swings
+// Walks the figure to the rock (saying so) and sets it on the rock; once the figure is idle again, it swings
 // again, until the rock breaks and crumbles.
 class FigureWalkScript : public engine::Component {
 public:
@@ -61,6 +63,7 @@ public:
         pickaxe.LoadDrawing(PickaxeRecord(), false);
         figure->Equip(&pickaxe, false);
         Aim();
+        Say();
     }
 
     void OnFrame() override {
@@ -70,6 +73,14 @@ public:
     }
 
 private:
+    // The figure says what it is about to do, for a few seconds, as it sets off.
+    void Say() {
+        game::SpeechBubble* bubble = figure->speechBubble.get();
+        if (!bubble) return;
+        bubble->SetTextKey("FigureWalkRock", 36);
+        bubble->Show(kSayingTime);
+    }
+
     void Aim() {
         if (!figure || !rock) return;
         figure->SetInteractTarget(rock.get());

@@ -1,6 +1,7 @@
 #pragma once
 // "FigureWalk": a small level with ground on the terrain layer, a drawn figure holding a drawn pickaxe
-// and a rock; a script walks the figure to the rock, where it swings until the rock breaks.
+// and a rock; a script walks the figure to the rock, saying so in its speech bubble, where it swings
+// until the rock breaks.
 namespace engine {
 class SceneManager;
 }

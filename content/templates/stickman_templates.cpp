@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/templates/speech_bubble_template.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
@@ -36,6 +37,7 @@ void BuildStickman(engine::SceneObject& root) {
         source.spatialBlend = 0;
     });
     root.Add<game::Stickman>();
+    AddSpeechBubble(root);
 }
 
 // A disc of radius 0.3 in the object's X-Y plane, laid flat on the ground by the object's turn.
@@ -62,6 +64,7 @@ void BuildShadow(engine::SceneObject& root) {
 }  // namespace
 
 void RegisterStickmanTemplates(engine::World& world) {
+    RegisterSpeechBubbleTemplate(world);
     world.resources().RegisterTemplate(kStickmanPath, BuildStickman);
     world.resources().RegisterTemplate(kStickmanShadowPath, BuildShadow);
 }

@@ -34,6 +34,7 @@ void RegisterEnglish(engine::World& world) {
                        {"NoThanks", "No thanks"},
                        {"WatchVideo", "Watch"},
                        {"OK", "OK"},
+                       {"FigureWalkRock", "A rock in my way! Time for the pickaxe."},
                    });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
@@ -22,7 +23,10 @@
 #include "game/actors/interact_target.hpp"
 #include "game/actors/liquid_queries.hpp"
 #include "game/actors/pathfinding_component.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
+#include "game/core/cutscenes/cutscene_instruction.hpp"
 #include "game/core/layer_constants.hpp"
+#include "game/core/tag_constants.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/geometry/distortion.hpp"
 #include "game/drawing/i_tool.hpp"
@@ -35,6 +39,8 @@ namespace game {
 using engine::Vector2;
 using engine::Vector3;
 
+StickmanCutsceneHooks Stickman::cutsceneHooks;
+
 namespace {
 
 constexpr const char* kShadowTemplate = "Prefabs/StickmanShadow";
@@ -43,6 +49,8 @@ constexpr float kInkSpeed = 0.15f;
 constexpr float kFlashPhase = 0.18f;
 constexpr float kShadowRayLength = 40;
 constexpr float kTan35 = 0.70020753f;
+constexpr int kStuckLimit = 30;
+constexpr float kStuckMovement = 0.05f;  // squared distance that counts as not having moved
 
 bool IsToolAction(StickmanAction action) {
     return action == StickmanAction::Chopping || action == StickmanAction::Attacking ||
@@ -100,7 +108,11 @@ void Stickman::OnStart() {
     SetYWalking(yWalking);
 }
 
-void Stickman::FindCompanions() { pathfinder = GetComponent<PathfindingComponent>(); }
+void Stickman::FindCompanions() {
+    // The bubble may wait inactive until a cutscene or a script first speaks through it.
+    if (!speechBubble) speechBubble = GetComponentInChildren<SpeechBubble>(true);
+    pathfinder = GetComponent<PathfindingComponent>();
+}
 
 void Stickman::OnPhysicsStep() {
     const float dt = time().deltaTime();
@@ -402,10 +414,13 @@ bool Stickman::PathTo(const Vector3& newTarget) {
         StopFollowingPath();
         return false;
     }
-    if (auto path = pathfinder->GetPath(Vector3(_target.x, transform().position().y, _target.y))) {
-        FollowPath(std::move(*path));
-    }
+    if (auto path = PathToTarget()) FollowPath(std::move(*path));
     return pathWalking;
+}
+
+std::optional<std::deque<Vector3>> Stickman::PathToTarget() {
+    if (!pathfinder || yWalking) return std::nullopt;
+    return pathfinder->GetPath(Vector3(_target.x, transform().position().y, _target.y));
 }
 
 void Stickman::FollowPath(std::deque<Vector3> path) {
@@ -430,6 +445,103 @@ void Stickman::HitWater() {
         _pathAroundWater = true;
     } else {
         WalkToPoint(transform().position());
+    }
+}
+
+// --- stuck recovery ------------------------------------------------------------------------------------
+
+namespace {
+bool IsObstacle(const engine::Collision& collision) {
+    return collision.collider && !collision.collider->CompareTag(TagConstants::Terrain);
+}
+}  // namespace
+
+void Stickman::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsObstacle(collision)) _stuckUpdates += yWalking ? kStuckLimit + 1 : 1;
+}
+
+void Stickman::OnCollisionStay(const engine::Collision& collision) {
+    if (!IsObstacle(collision) || currentAction != StickmanAction::Walking) return;
+    const Vector3 at = transform().position();
+    if (engine::SqrMagnitude(at - _lastStuck) < kStuckMovement) {
+        ++_stuckUpdates;
+    } else {
+        // Walking along a wall keeps the counter low: it never climbs by moving.
+        _stuckUpdates = _stuckUpdates == 0 ? 1 : std::max(_stuckUpdates - 5, 0);
+    }
+    _lastStuck = at;
+    if (_stuckUpdates >= kStuckLimit) {
+        _stuckUpdates = 0;
+        RecoverFromStuck();
+    }
+}
+
+void Stickman::RecoverFromStuck() {
+    if (pathfinder) {
+        if (!pathWalking) {
+            if (auto path = PathToTarget()) {
+                FollowPath(std::move(*path));
+                if (pathWalking) return;
+            }
+        } else {
+            StopFollowingPath();
+        }
+    }
+    CancelAction();
+}
+
+// --- cutscene steps ------------------------------------------------------------------------------------
+
+void Stickman::ExecuteInstruction(CutsceneInstruction& instruction) {
+    StickmanInstructionInfo& info = instruction.stickmanInfo;
+    switch (info.type) {
+        case StickmanCutsceneAction::Walk: {
+            const StickmanInstructionWalkInfo& walk = info.walkInfo;
+            executingCutsceneAction = true;
+            cutsceneSpeedMod = walk.walkSpeed;
+            if (walk.walkTarget) {
+                WalkToPoint(walk.walkTarget->position() +
+                            Vector3(walk.walkPosition.x, 0, walk.walkPosition.y));
+            } else {
+                WalkToPoint(walk.walkPosition);
+            }
+            // Placed on the goal now, the figure arrives (and the step ends) in its next physics step.
+            if (walk.teleport || SkippingCutscene()) transform().SetPosition(TargetPoint());
+            break;
+        }
+        case StickmanCutsceneAction::Action:
+            executingCutsceneAction = true;
+            SetAction(info.actionInfo.action);
+            break;
+        case StickmanCutsceneAction::Speech:
+            ExecuteSpeechBubbleInstruction(info.speechInfo);
+            break;
+        case StickmanCutsceneAction::ChangeDrawing:
+            SetStickman(info.drawingInfo.npcVariant, true);
+            break;
+        default:
+            engine::Log::Warning("Unknown cutscene step " + std::to_string(static_cast<int>(info.type)) +
+                                 " for " + ToString(stickmanType));
+            break;
+    }
+}
+
+void Stickman::ExecuteSpeechBubbleInstruction(StickmanInstructionSpeechInfo& speechInfo) {
+    if (!speechBubble) return;
+    SpeechBubble& bubble = *speechBubble;
+    bubble.sceneObject().SetActive(true);
+    if (speechInfo.fontSize <= 0) speechInfo.fontSize = bubble.fontSize;
+    bubble.SetTextKey(speechInfo.text, speechInfo.fontSize);
+    bubble.textEffect = speechInfo.textEffect;
+    if (speechInfo.show) {
+        bubble.Show(-1);
+    } else {
+        bubble.Hide();
+    }
+    if (speechInfo.showSpecial) {
+        bubble.ShowAnimation(speechInfo.specialIndex, speechInfo.specialState);
+    } else if (speechInfo.hideSpecial) {
+        bubble.HideAnimation();
     }
 }
 

@@ -7,7 +7,9 @@
 // while protected after a hit, dies by the body's death animation, sizes its collider from the body,
 // keeps a shadow under its feet and holds one tool.
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class AudioClip;
 class AudioSource;
 class CapsuleCollider;
 class Collider;
+struct Collision;
 class Material;
 class Renderer;
 class Rigidbody;
@@ -43,8 +46,26 @@ class SpeechBubble;
 class StickmanDrawing;
 class StickmanFeatures;
 
+struct CutsceneInstruction;
+struct StickmanInstructionSpeechInfo;
+
+// What the figures and their speech bubbles ask of the camera and the cutscene controller above them.
+// The start-up road installs them; one left unset answers false.
+struct StickmanCutsceneHooks {
+    std::function<bool()> skippingCutscene;  // the camera skips the running cutscene
+    std::function<bool()> cutsceneIsActive;  // the cutscene controller runs a cutscene
+};
+
 class Stickman : public StickmanOwner {
 public:
+    static StickmanCutsceneHooks cutsceneHooks;
+    static bool SkippingCutscene() {
+        return cutsceneHooks.skippingCutscene && cutsceneHooks.skippingCutscene();
+    }
+    static bool CutsceneIsActive() {
+        return cutsceneHooks.cutsceneIsActive && cutsceneHooks.cutsceneIsActive();
+    }
+
     float speed = 0.18f;  // the step per physics step is 10 x speed^2 x cutsceneSpeedMod x speedMod
     float invincibilityTime = 0.5f;  // seconds without damage after a hit
     bool yWalking = false;           // walk in the x-y plane (target x, y) instead of on the ground (x, z)
@@ -88,6 +109,9 @@ public:
 
     StickmanDrawing* stickman() const;
     const engine::Vector2& target() const { return _target; }
+    int stuckUpdates() const { return _stuckUpdates; }
+    const std::deque<engine::Vector3>& walkPath() const { return _walkPath; }
+    bool pathAroundWater() const { return _pathAroundWater; }
     InteractTarget* interactTarget() const;
 
     // --- engine hooks -------------------------------------------------------------------------------
@@ -95,6 +119,10 @@ public:
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnLateFrame() override;  // UpdateShadow
+    // Stuck recovery: contacts with anything but the terrain that do not move the figure add up, and
+    // at 30 the figure looks for a path around, or gives up and stands.
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
     // --- virtual operations ------------------------------------------------------------------------
     // One physics step of a living figure: walking, input, liquids, the tool hit, arrival.
@@ -143,6 +171,11 @@ public:
     bool PathTo(const engine::Vector3& newTarget);
     // Walks through the points in order, then turns idle.
     void WalkOnPath(const std::vector<engine::Vector3>& points);
+    // One cutscene step for this figure: walk, act, speak or change look. Walks and actions set
+    // executingCutsceneAction until they end; a speech step with no font size of its own writes the
+    // bubble's size back into the step.
+    void ExecuteInstruction(CutsceneInstruction& instruction);
+    void ExecuteSpeechBubbleInstruction(StickmanInstructionSpeechInfo& speechInfo);
     // Sets the rigid body kinematic at the next physics step.
     void SetIsKinematic(bool isKinematic);
     // True while a touch moved the walk target in this physics step (set by the player's input).
@@ -165,6 +198,11 @@ protected:
     void StopFollowingPath();
     // Follows `path` from its first way point.
     void FollowPath(std::deque<engine::Vector3> path);
+    // A path of the path finder to the walk target, on the ground at the figure's height. None without
+    // a path finder, when none is found, and in yWalking: the finder's grid lies on the ground, so it
+    // cannot answer for a target in the vertical plane.
+    std::optional<std::deque<engine::Vector3>> PathToTarget();
+    void RecoverFromStuck();
     engine::Transform* HandPoint(Hand hand) const;
     Distortion* rig() const;
     const SoundList* VoiceList(StickmanVoice clip) const;

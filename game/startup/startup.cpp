@@ -87,6 +87,9 @@ void Startup::WireHooks() {
     player.endCutscene = [] {
         if (MainCamera::instance) MainCamera::instance->EndCinematic(true);
     };
+    Stickman::cutsceneHooks.skippingCutscene = [] {
+        return MainCamera::instance && MainCamera::instance->skippingCutscene();
+    };
     GameScreen::hooks.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
     GameScreen::hooks.preventDrawing = [] {
         return MainCamera::instance && MainCamera::instance->preventDrawing;
