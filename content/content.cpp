@@ -4,6 +4,7 @@
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
+#include "content/scenes/glacier_ride.hpp"
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/road_scenes.hpp"
@@ -33,6 +34,7 @@ void RegisterAll(engine::World& world) {
     RegisterDrawingDemo(world.scenes());
     RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());
+    RegisterGlacierRide(world.scenes());
     RegisterCanvasScreen(world);
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());

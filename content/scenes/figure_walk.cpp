@@ -24,8 +24,6 @@
 #include "game/actors/stickman.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
-#include "game/drawing/kinds/pickaxe_drawing.hpp"
-#include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/drawing_data.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/world/interactable_bounds.hpp"
@@ -53,15 +51,7 @@ public:
     // manager makes them in play: each finds its rig when it is added.
     void OnStart() override {
         if (!figure) return;
-        engine::SceneObject& bodyObject = world().CreateObject("Stickman", sceneObject().scene());
-        auto& body = bodyObject.Add<game::StickmanDrawing>();
-        figure->SetStickmanDrawing(body);
-        body.LoadDrawing(FigureRecord(), false);
-
-        engine::SceneObject& toolObject = world().CreateObject("Pickaxe", sceneObject().scene());
-        auto& pickaxe = toolObject.Add<game::PickaxeDrawing>();
-        pickaxe.LoadDrawing(PickaxeRecord(), false);
-        figure->Equip(&pickaxe, false);
+        PutOnFigureAndPickaxe(*figure);
         Aim();
         Say();
     }

@@ -25,6 +25,8 @@
 #include "game/actors/walk_target.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
+#include "game/drawing/kinds/pickaxe_drawing.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
@@ -43,7 +45,7 @@ constexpr float kDegrees = 0.017453292f;
 // falls apart into a few pieces that slide out and settle on the ground.
 class RockLook : public engine::Component {
 public:
-    engine::Ref<game::ChoppableRock> rock;
+    engine::Ref<game::InteractableDestructable> rock;
     engine::Ref<engine::SceneObject> whole, crackA, crackB, pieces;
 
     void OnFrame() override {
@@ -176,14 +178,19 @@ game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, Vector3 at)
     object.transform().SetPosition(at);
     auto& rock = object.AddWith<game::ChoppableRock>(
         [](game::ChoppableRock& r) { r.supportedToolTypes = {game::ToolType::Pickaxe}; });
+    DressRock(scene, rock, kRockWash);
+    return rock;
+}
 
+void DressRock(engine::Scene& scene, game::InteractableDestructable& rock, const engine::Color& wash) {
+    engine::SceneObject& object = rock.sceneObject();
     engine::SceneObject& look = scene.Create("Rock Look");
     look.transform().SetParent(&object.transform(), false);
     look.transform().SetLocalRotation(engine::Quat::Euler({35, 0, 0}));
     engine::SceneObject& whole = scene.Create("Whole");
     whole.transform().SetParent(&look.transform(), false);
     const std::vector<Vector3> outline = WobblyLoop({0, 1.6f, 0}, 2.6f, 1.7f, 28, 3);
-    AddInkFill(whole, outline, kRockWash);
+    AddInkFill(whole, outline, wash);
     // The ink keeps its colour while the rock is targeted; only the wash takes the tint.
     engine::SceneObject& ink = scene.Create("Rock Ink");
     ink.transform().SetParent(&whole.transform(), false);
@@ -208,7 +215,7 @@ game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, Vector3 at)
         piece.transform().SetParent(&pieces.transform(), false);
         const std::vector<Vector3> shard =
             WobblyLoop(centres[i], 1.3f - 0.2f * static_cast<float>(i), 0.9f, 12, 7 + i);
-        AddInkFill(piece, shard, kRockWash);
+        AddInkFill(piece, shard, wash);
         std::vector<Vector3> edge = shard;
         edge.push_back(shard.front());
         AddInkStroke(piece, edge, kLevelInk, 0.14f);
@@ -240,7 +247,6 @@ game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, Vector3 at)
         b.SetTrigger(true);
     });
     tapBox.Add<game::InteractableBounds>();
-    return rock;
 }
 
 game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
@@ -271,6 +277,19 @@ game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
     });
     return root.AddWith<game::Player>(
         [](game::Player& p) { p.interactable = game::LayerMaskConstants::Choppable; });
+}
+
+void PutOnFigureAndPickaxe(game::Stickman& figure) {
+    engine::World& world = figure.world();
+    engine::SceneObject& bodyObject = world.CreateObject("Stickman", figure.sceneObject().scene());
+    auto& body = bodyObject.Add<game::StickmanDrawing>();
+    figure.SetStickmanDrawing(body);
+    body.LoadDrawing(FigureRecord(), false);
+
+    engine::SceneObject& toolObject = world.CreateObject("Pickaxe", figure.sceneObject().scene());
+    auto& pickaxe = toolObject.Add<game::PickaxeDrawing>();
+    pickaxe.LoadDrawing(PickaxeRecord(), false);
+    figure.Equip(&pickaxe, false);
 }
 
 void FollowPlayer(engine::Camera& camera) { camera.sceneObject().Add<PlayerFollower>(); }

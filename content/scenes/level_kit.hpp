@@ -15,7 +15,9 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
+class Stickman;
 class ChoppableRock;
+class InteractableDestructable;
 class Player;
 }  // namespace game
 
@@ -39,8 +41,14 @@ engine::Camera& AddLevelCamera(engine::Scene& scene, engine::Vector3 at);
 engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1);
 // A rock a pickaxe breaks, with its reach, its tap box and a look that cracks and crumbles.
 game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, engine::Vector3 at);
+// The same look, reach and tap box on a breakable of another kind, its wash in `wash`.
+void DressRock(engine::Scene& scene, game::InteractableDestructable& rock, const engine::Color& wash);
 // The player (waiting for its body) at `at`, and the walk marker shown where a tap sends it.
 game::Player& AddPlayer(engine::Scene& scene, engine::Vector3 at);
+// Puts a body of the built-in figure on `figure` and the built-in pickaxe in its hand, as the
+// drawing manager does in play. Call it once the scene's objects are all created: each finds its
+// rig when it is added.
+void PutOnFigureAndPickaxe(game::Stickman& figure);
 // Keeps the camera at its offset from the player along x.
 void FollowPlayer(engine::Camera& camera);
 

@@ -78,7 +78,8 @@ void ChoppableGlacierRock::FlySword() {
         return;
     }
     const float t = _spitSwordCounter / _spitSwordTime;
-    const engine::Vector3 to = Player::instance ? Player::instance->transform().position() : _swordStartPosition;
+    const engine::Vector3 to =
+        Player::instance ? Player::instance->transform().position() : _swordStartPosition;
     engine::Transform& pencil = swordPencil->transform();
     pencil.SetRotation(engine::Quat::Slerp(_swordStartRotation, engine::Quat::Identity(), t));
     pencil.SetPosition(_swordStartPosition + (to - _swordStartPosition) * t +

@@ -24,8 +24,8 @@ public:
     static constexpr float kSpitHeight = 5;  // how far above the straight line the pencil flies
     static constexpr float kFlowDelay = 0.75f;
 
-    engine::Ref<Glacier> glacier;             // content
-    engine::Ref<CollectPencil> swordPencil;   // content, optional
+    engine::Ref<Glacier> glacier;                          // content
+    engine::Ref<CollectPencil> swordPencil;                // content, optional
     std::vector<engine::Ref<engine::Animator>> animators;  // content: the crack animators
 
     bool animsActive() const { return _animsActive; }

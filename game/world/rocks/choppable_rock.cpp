@@ -70,7 +70,8 @@ void ChoppableRock::Publish(const char* channel, const char* text) {
     if (Messenger::instance) {
         Messenger::instance->Publish(channel, Message(this, text));
     } else {
-        engine::Log::Warning(std::string("No message bus for \"") + text + "\" on " + channel + " from " + name());
+        engine::Log::Warning(std::string("No message bus for \"") + text + "\" on " + channel + " from " +
+                             name());
     }
 }
 

@@ -69,8 +69,8 @@ void Glacier::TurnAway(const engine::Vector3& direction, float dt) {
     engine::Transform* rider = PlayerTransform();
     const bool riding = rider && rider->parent() == &transform();
     if (riding) rider->SetParent(nullptr, true);
-    transform().SetRotation(engine::Quat::Slerp(transform().rotation(), engine::Quat::LookRotation(-direction),
-                                                kTurnRate * dt));
+    transform().SetRotation(
+        engine::Quat::Slerp(transform().rotation(), engine::Quat::LookRotation(-direction), kTurnRate * dt));
     if (riding) rider->SetParent(&transform(), true);
 }
 

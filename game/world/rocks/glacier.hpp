@@ -19,10 +19,10 @@ namespace game {
 
 class Glacier : public engine::Component {
 public:
-    static constexpr float kAcceleration = 5;   // units per second, per second
-    static constexpr float kTurnRate = 5;       // of the way to the new heading, per second
+    static constexpr float kAcceleration = 5;  // units per second, per second
+    static constexpr float kTurnRate = 5;      // of the way to the new heading, per second
     static constexpr float kArrivalDistance = 1;
-    static constexpr float kCrashTime = 1;      // seconds between the crash and the player's release
+    static constexpr float kCrashTime = 1;  // seconds between the crash and the player's release
 
     // Content: root of the path; its points are it and every transform under it, in hierarchy order.
     engine::Ref<engine::Transform> path;
@@ -43,7 +43,9 @@ public:
     int currentPathPoint() const { return _currentPathPoint; }
     const std::vector<engine::Vector3>& pathPoints() const { return _pathPoints; }
 
-    static void RegisterEntryPoints(engine::EntryPoints<Glacier> e) { e.add("StartFlow", &Glacier::StartFlow); }
+    static void RegisterEntryPoints(engine::EntryPoints<Glacier> e) {
+        e.add("StartFlow", &Glacier::StartFlow);
+    }
 
 private:
     void CollectPathPoints(const engine::Transform& t);

@@ -76,7 +76,8 @@ protected:
     }
     // Steps until the floe has reached the path's end (crashed), at most `seconds`.
     void RideToTheEnd(Glacier& glacier, float seconds = 10, float dt = game::CameraScene::kStep) {
-        for (float t = 0; t < seconds && glacier.currentPathPoint() < static_cast<int>(glacier.pathPoints().size());
+        for (float t = 0;
+             t < seconds && glacier.currentPathPoint() < static_cast<int>(glacier.pathPoints().size());
              t += dt)
             s.world.StepFrame(dt);
     }
@@ -201,7 +202,8 @@ protected:
             p.transform().SetPosition({10, 2, 0});
             p.transform().SetRotation(engine::Quat::Euler(0, 0, 90));
             p.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetTrigger(true); });
-            pencil = &p.AddWith<game::CollectPencil>([](game::CollectPencil& c) { c.type = game::DrawingType::Sword; });
+            pencil = &p.AddWith<game::CollectPencil>(
+                [](game::CollectPencil& c) { c.type = game::DrawingType::Sword; });
         }
         auto& rock = object.AddWith<ChoppableGlacierRock>([&](ChoppableGlacierRock& r) {
             r.maxHealth = 6;

@@ -53,7 +53,8 @@ TEST_F(RockKinds, APondRockQuietsTheFishermanStartsHisCutsceneAndFloatsThePieceU
 TEST_F(RockKinds, APondRockWhosePieceIsGoneSkipsTheFloat) {
     Listen({"fisherman", "cutscene"});
     engine::SceneObject& piece = Piece();
-    auto& rock = Make<game::PondRock>(2, false, false, {}, true, [&](game::PondRock& r) { r.piece = &piece; });
+    auto& rock =
+        Make<game::PondRock>(2, false, false, {}, true, [&](game::PondRock& r) { r.piece = &piece; });
     Break(rock);
     world.Destroy(piece);
     world.StepSeconds(2);
