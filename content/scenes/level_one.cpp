@@ -122,6 +122,8 @@ void AddPickaxeButton(engine::Scene& scene) {
     back.sceneObject().AddWith<engine::UIButton>([&](engine::UIButton& b) {
         b.onClick.calls.push_back({&standIn, "Press", {}});
     });
+    // It would lie over the canvas's colour strip.
+    standIn.button = &back.sceneObject();
     auto& label = AddLabel(back.sceneObject(), "Label", "Pickaxe", {0, 0}, 28);
     label.depth = 21;
     label.sceneObject().Add<game::TextLocalize>();

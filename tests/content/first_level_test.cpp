@@ -56,10 +56,13 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
     world.StepSeconds(1.5f);                     // it lands on the ground
 
     // The stand-in button opens the canvas for a pickaxe; Done puts it in the hand.
+    engine::SceneObject* button = world.Find("PickaxeButton");
+    ASSERT_NE(button, nullptr);
     Tap("PickaxeButton");
     ASSERT_TRUE(game::DrawingManager::instance);
     ASSERT_NE(game::DrawingManager::instance->currentDrawing, nullptr);
     world.StepSeconds(0.5f);
+    EXPECT_FALSE(button->activeSelf());  // away from the canvas's colour strip
     Line(0, -2, 0, 2);
     Line(-1.6f, 1.4f, 1.6f, 1.4f);
     world.StepSeconds(0.6f);
@@ -69,6 +72,7 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
         Tap("NameDone");
     }
     world.StepSeconds(0.5f);
+    EXPECT_TRUE(button->activeSelf());
     ASSERT_TRUE(ThePlayer().activeTool);
     EXPECT_EQ(ThePlayer().activeTool->toolType(), game::ToolType::Pickaxe);
 
