@@ -436,6 +436,14 @@ void Stickman::WalkOnPath(const std::vector<Vector3>& points) {
     FollowPath(std::deque<Vector3>(points.begin(), points.end()));
 }
 
+void Stickman::WalkOnPath(const std::vector<engine::Ref<engine::Transform>>& pathTransforms) {
+    std::deque<Vector3> points;
+    for (const auto& marker : pathTransforms) {
+        if (marker) points.push_back(marker->position());
+    }
+    FollowPath(std::move(points));
+}
+
 void Stickman::HitWater() {
     if (_pathAroundWater || _target == Vector2(0.0f)) return;
     const Vector3 p(_target.x, 0, _target.y);

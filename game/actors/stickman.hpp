@@ -171,6 +171,9 @@ public:
     bool PathTo(const engine::Vector3& newTarget);
     // Walks through the points in order, then turns idle.
     void WalkOnPath(const std::vector<engine::Vector3>& points);
+    // The same through the positions the transforms have now (level scripts lay paths of markers);
+    // markers already gone are left out.
+    void WalkOnPath(const std::vector<engine::Ref<engine::Transform>>& pathTransforms);
     // One cutscene step for this figure: walk, act, speak or change look. Walks and actions set
     // executingCutsceneAction until they end; a speech step with no font size of its own writes the
     // bubble's size back into the step.

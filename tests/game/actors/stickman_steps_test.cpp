@@ -139,6 +139,34 @@ TEST_F(Stuck, RecoveryTakesAPathDropsAFollowedOneAndAsksNoneInTheVerticalPlane) 
     }
 }
 
+// --- paths ------------------------------------------------------------------------------------------------
+
+using Paths = FigureScene;
+
+TEST_F(Paths, AScriptsMarkersAreWalkedInOrderAndAGoneOneIsLeftOut) {
+    std::vector<engine::Ref<engine::Transform>> markers;
+    for (Vector3 at : {Vector3(2, 9, 0), Vector3(2, 9, 2), Vector3(-1, 9, 2)}) {
+        auto& marker = world.CreateObject("Marker");
+        marker.transform().SetPosition(at);
+        markers.emplace_back(&marker.transform());
+    }
+    world.Destroy(markers[1]->sceneObject());
+    Step();
+    figure->WalkOnPath(markers);
+    EXPECT_TRUE(figure->pathWalking);
+    EXPECT_EQ(figure->target(), Vector2(2, 0));
+    bool passedTheGoneOne = false;
+    for (int i = 0; i < 100 && figure->pathWalking; ++i) {
+        Step();
+        const Vector3 at = figure->transform().position();
+        passedTheGoneOne = passedTheGoneOne || (at.x > 1.5f && at.z > 0.5f);
+    }
+    EXPECT_FALSE(passedTheGoneOne);  // straight from the first marker to the last
+    EXPECT_NEAR(figure->transform().position().x, -1, 0.1f);
+    EXPECT_NEAR(figure->transform().position().z, 2, 0.1f);
+    EXPECT_EQ(figure->currentAction, StickmanAction::Idle);
+}
+
 // --- water -----------------------------------------------------------------------------------------------
 
 class Water : public FigureScene {
