@@ -11,6 +11,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "game/actors/player.hpp"
+#include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/saving/file_service.hpp"
@@ -22,6 +23,7 @@
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
+#include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/services/achievement_service.hpp"
 #include "game/services/analytics_service.hpp"
@@ -85,6 +87,7 @@ void Startup::WireHooks() {
     player.preventDamage = [] { return MainCamera::instance && MainCamera::instance->preventDamage; };
     player.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
     player.endCutscene = [] {
+        if (CutsceneController::instance) CutsceneController::instance->Reset();
         if (MainCamera::instance) MainCamera::instance->EndCinematic(true);
     };
     Stickman::cutsceneHooks.skippingCutscene = [] {
@@ -97,6 +100,7 @@ void Startup::WireHooks() {
     GameScreen::hooks.skipCutscene = [] {
         if (MainCamera::instance) MainCamera::instance->SkipCutscene();
     };
+    WireCutsceneHooks();
     QualityManager::hooks.cameraSetup = [] { return MainCamera::instance && MainCamera::instance->setup; };
     QualityManager::hooks.setLiquidsQuality = [](QualityLevel quality) {
         if (Liquids::instance) Liquids::instance->SetGraphicsQuality(quality);
@@ -120,6 +124,22 @@ void Startup::WireHooks() {
         [] {
             if (GameScreen::instance) GameScreen::instance->HideSkipCutscenButton();
         },
+    };
+}
+
+// The music controller is not part of the game yet; cutscene music steps do nothing until it is.
+void Startup::WireCutsceneHooks() {
+    auto& hooks = CutsceneController::hooks;
+    hooks.hudExists = [] { return static_cast<bool>(GameScreen::instance); };
+    hooks.showSkipButton = [](float delay) {
+        if (GameScreen::instance) GameScreen::instance->ShowSkipCutscenButton(delay);
+    };
+    hooks.setTimeScale = [](float scale) {
+        if (GameScreen::instance) GameScreen::instance->SetTimeScale(scale);
+    };
+    hooks.deathMenuVisible = [] {
+        return GameScreen::instance && GameScreen::instance->deathMenu &&
+               GameScreen::instance->deathMenu->visible;
     };
 }
 

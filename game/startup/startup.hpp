@@ -33,6 +33,7 @@ public:
 
     // Installs the hooks through which the lower subsystems ask the higher ones.
     static void WireHooks();
+    static void WireCutsceneHooks();
 
 private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
