@@ -14,6 +14,7 @@
 #include "game/core/messaging/message.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/drawing.hpp"
@@ -260,11 +261,9 @@ void CutsceneController::ChangeStickmanMood(int stickman, int mood) {
 // ------------------------------------------------------------------------------------------------
 
 void CutsceneController::ExecuteInstruction(CutsceneInstruction& instruction) {
-    for (MusicQueue queue : instruction.queueMusic) {
-        if (hooks.queueMusic) hooks.queueMusic(queue);
-    }
-    for (MusicQueue queue : instruction.dequeueMusic) {
-        if (hooks.dequeueMusic) hooks.dequeueMusic(queue);
+    if (MusicController* music = MusicController::instance.get()) {
+        for (MusicQueue queue : instruction.queueMusic) music->QueueMusic(queue);
+        for (MusicQueue queue : instruction.dequeueMusic) music->DequeueMusic(queue);
     }
     switch (instruction.instructionType) {
         case CutsceneInstructionType::None:

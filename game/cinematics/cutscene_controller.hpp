@@ -27,15 +27,13 @@ class Cutscene;
 class Message;
 class Stickman;
 
-// What the controller asks of the screens and the music above it. The start-up road installs them;
-// one left unset does nothing (and an unset `hudExists` reads as no screen).
+// What the controller asks of the screens above it. The start-up road installs them; one left unset
+// does nothing (and an unset `hudExists` reads as no screen).
 struct CutsceneScreenHooks {
     std::function<bool()> hudExists;
     std::function<void(float delay)> showSkipButton;
     std::function<void(float)> setTimeScale;
     std::function<bool()> deathMenuVisible;
-    std::function<void(MusicQueue)> queueMusic;
-    std::function<void(MusicQueue)> dequeueMusic;
 };
 
 class CutsceneController : public engine::Component {

@@ -127,7 +127,6 @@ void Startup::WireHooks() {
     };
 }
 
-// The music controller is not part of the game yet; cutscene music steps do nothing until it is.
 void Startup::WireCutsceneHooks() {
     auto& hooks = CutsceneController::hooks;
     hooks.hudExists = [] { return static_cast<bool>(GameScreen::instance); };

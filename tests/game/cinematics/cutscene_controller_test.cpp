@@ -12,6 +12,8 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/object/log.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
+#include "game/core/music/dynamic_music.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "tests/game/cinematics/cutscene_fixture.hpp"
 
 namespace game {
@@ -298,22 +300,28 @@ TEST(CutsceneController, ACutsceneThatIsNotSkippableIsNeverRecorded) {
     EXPECT_EQ(s.probe->heard, (Strings{"one", "one"}));
 }
 
-// What goes with a step: music and objects switched on and off; an empty cutscene never starts.
-TEST(CutsceneController, AStepSwitchesObjectsAndAsksForMusicInOrder) {
+// What goes with a step: music layers and objects switched on and off; an empty cutscene never starts.
+TEST(CutsceneController, AStepSwitchesObjectsAndMusicLayers) {
     CutsceneScene s;
-    std::vector<std::string> music;
-    CutsceneController::hooks.queueMusic = [&](MusicQueue q) {
-        music.push_back("queue " + std::to_string(int(q)));
+    engine::SceneObject& music = s.world.CreateObject("Music");
+    music.Add<MusicController>();
+    auto layer = [&](MusicQueue queue, bool queued) {
+        engine::SceneObject& o = s.world.CreateObject("Layer");
+        o.transform().SetParent(&music.transform(), false);
+        return &o.AddWith<DynamicMusic>([&](DynamicMusic& d) {
+            d.queue = queue;
+            d.queued = queued;
+        });
     };
-    CutsceneController::hooks.dequeueMusic = [&](MusicQueue q) {
-        music.push_back("dequeue " + std::to_string(int(q)));
-    };
+    DynamicMusic* calm = layer(MusicQueue::Calm, false);
+    DynamicMusic* adventure = layer(MusicQueue::Adventure, true);
+    DynamicMusic* both = layer(MusicQueue::Dialogue, false);
     engine::SceneObject& lamp = s.world.CreateObject("Lamp");
     engine::SceneObject& gone = s.world.CreateObject("Gone");
     lamp.SetActive(false);
     CutsceneInstruction step = Saying("switch");
     step.queueMusic = {MusicQueue::Calm, MusicQueue::Dialogue};
-    step.dequeueMusic = {MusicQueue::Adventure};
+    step.dequeueMusic = {MusicQueue::Adventure, MusicQueue::Dialogue};  // after the queued ones
     step.enable = {&lamp};
     step.disable = {&gone};
     s.AddCutscene("Switch", {step});
@@ -322,7 +330,9 @@ TEST(CutsceneController, AStepSwitchesObjectsAndAsksForMusicInOrder) {
     EXPECT_FALSE(s.controller->cutsceneIsActive);
     s.controller->StartCutscene("Switch");
     s.Step();
-    EXPECT_EQ(music, (Strings{"queue 4", "queue 20", "dequeue 19"}));
+    EXPECT_TRUE(calm->queued);
+    EXPECT_FALSE(adventure->queued);
+    EXPECT_FALSE(both->queued);
     EXPECT_TRUE(lamp.activeSelf());
     EXPECT_FALSE(gone.activeSelf());
 }
