@@ -122,6 +122,7 @@ bool CutsceneController::RunDueInstruction() {
         instructionTime = 0;
         return true;
     }
+    engine::Log::Info("Cutscene finished: " + _currentCutscene->name());
     Reset();
     if (!_queuedCutscenes.empty()) {
         engine::Ref<Cutscene> next = _queuedCutscenes.front();
@@ -171,6 +172,7 @@ bool CutsceneController::StartCutscene(Cutscene* cutscene) {
     _currentCutscene = cutscene;
     _currentInstruction = {_currentCutscene, 0};
     cutsceneIsActive = true;
+    engine::Log::Info("Cutscene started: " + cutscene->name());
     if (Player::instance) Player::instance->CancelAction();
     if (cutscene->skippable) RecordSeenOrOfferSkip(*cutscene);
     return true;

@@ -89,7 +89,6 @@ public:
 
     static void RegisterEntryPoints(engine::EntryPoints<CutsceneController> e) {
         e.add("StartCutscene", &CutsceneController::StartCutsceneByName);
-        e.add("StartCutsceneIndex", &CutsceneController::StartCutsceneByIndex);
         e.add("Reset", &CutsceneController::Reset);
         e.add("FinishAction", &CutsceneController::FinishAction);
     }
@@ -104,7 +103,6 @@ private:
     };
 
     void StartCutsceneByName(const std::string& name) { StartCutscene(name); }
-    void StartCutsceneByIndex(int index) { StartCutscene(index); }
     static CutsceneInstruction* PlaceToInstruction(const InstructionPlace& place);
     // The figure in the slot; logs that `what` is skipped when the slot is empty.
     Stickman* Actor(int slot, const char* what) const;
