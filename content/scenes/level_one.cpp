@@ -173,6 +173,24 @@ void AddFallHole(engine::Scene& scene, float x0, float x1) {
         t.message = game::MessengerConstants::MessageFallHole;
         t.singleFire = false;
     });
+
+    // Its look: a dark wash down in the hole, hatched, under an inked rim on both sides. It lies
+    // flat, like the ground's look (its y runs toward the camera).
+    auto& look = scene.Create("Fall Hole Look");
+    look.transform().SetPosition({mid, -1.1f, 0});
+    look.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
+    const float h = (x1 - x0) / 2;
+    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 46, 0}, {-h, 46, 0}}, engine::Color(0.42f, 0.38f, 0.35f, 1));
+    for (int i = 0; i < 16; ++i) {
+        const float y = -36 + 5 * static_cast<float>(i);
+        AddInkStroke(look, {{-h + 1, y, -0.01f}, {h - 1, y + 3, -0.01f}}, kLevelInk, 0.12f);
+    }
+    for (const float x : {x0, x1}) {
+        auto& rim = scene.Create("Fall Hole Rim");
+        rim.transform().SetPosition({x, 0.03f, 0});
+        rim.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
+        AddInkStroke(rim, {{0, -40, 0}, {0.15f, -10, 0}, {-0.1f, 20, 0}, {0, 46, 0}}, kLevelInk, 0.22f);
+    }
 }
 
 // What every playable level of the stand-in holds: the bus, the camera that follows the player,
