@@ -17,6 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/scene.hpp"
@@ -46,6 +47,7 @@ const Color kPanelPaper{0.99f, 0.97f, 0.9f, 1.0f};
 constexpr int kPages = 9;
 constexpr float kPageWidth = 6.6f, kPageHeight = 7.6f;
 constexpr float kTurnSeconds = 0.4f;
+constexpr int kBackToFront = 3000;  // the transparent queue: sorted by depth, far first
 
 std::string PageName(int page) { return "Page " + std::to_string(page); }
 
@@ -95,13 +97,43 @@ void Words(engine::SceneObject& parent, const std::string& name, const std::stri
         t.color = kInk;
         t.characterSize = size;
         t.fontSize = 48;
+        t.SetSharedMaterial(engine::Material::Create("Engine/Text"));
     });
+}
+
+// Pages lie on top of each other, each with ink and words on its sheet: drawn back to front as a
+// whole, like the ink, so a page hides every page behind it with all that is on them.
+void DrawBackToFront(engine::SceneObject& object) {
+    for (engine::Renderer* renderer : object.GetAllInChildren<engine::Renderer>(true))
+        for (const auto& material : renderer->sharedMaterials()) material->SetRenderQueue(kBackToFront);
+}
+
+// A wash from the curve `top` down to `bottom`, a strip at a time, so hollows stay filled exactly.
+void GroundUnder(engine::SceneObject& parent, const std::vector<Vector3>& top, float bottom, const Color& wash) {
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> triangles;
+    for (const Vector3& p : top) {
+        vertices.emplace_back(p.x, p.y, 0.02f);
+        vertices.emplace_back(p.x, bottom, 0.02f);
+    }
+    for (uint32_t i = 0; i + 1 < top.size(); ++i) {
+        const uint32_t a = 2 * i;
+        triangles.insert(triangles.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+    auto mesh = std::make_shared<engine::Mesh>("Ground");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    auto& ground = Child(parent, "Ground", {0, 0, 0});
+    ground.Add<engine::MeshFilter>().SetMesh(std::move(mesh));
+    ground.Add<engine::MeshRenderer>().SetSharedMaterial(engine::Material::Create("Engine/UnlitColor", wash));
 }
 
 // A page: its sheet, the chapter's title, a small hill-and-sun picture in the chapter's wash and the
 // page number.
 engine::SceneObject& Page(engine::SceneObject& book, int page) {
-    auto& o = Child(book, PageName(page), {0, 0, -0.05f - 0.01f * static_cast<float>(kPages - page)});
+    // A tenth of a unit between pages, so a page's picture stays behind the sheet in front of it.
+    auto& o = Child(book, PageName(page), {0, 0, -0.1f - 0.1f * static_cast<float>(kPages - page)});
     const float t = static_cast<float>(page - 1) / (kPages - 1);
     Rigid(o, SheetMesh(kPageWidth, kPageHeight), Color(0.99f - 0.04f * t, 0.97f - 0.05f * t, 0.9f - 0.02f * t, 1));
     const float cx = kPageWidth / 2;
@@ -113,16 +145,14 @@ engine::SceneObject& Page(engine::SceneObject& book, int page) {
         const float x = -2.4f + 0.4f * static_cast<float>(i);
         hill.emplace_back(x, -0.8f + 1.1f * std::sin(0.9f * x + static_cast<float>(page)) * 0.5f + 0.4f, 0);
     }
-    std::vector<Vector3> ground = hill;
-    ground.emplace_back(2.4f, -1.6f, 0);
-    ground.emplace_back(-2.4f, -1.6f, 0);
-    AddInkFill(picture, ground, wash);
+    GroundUnder(picture, hill, -1.6f, wash);
     AddInkStroke(picture, hill, kInk, 0.06f);
     auto sun = WobblyLoop({1.4f, 1.3f, 0}, 0.45f, 0.45f, 16, page);
     AddInkFill(picture, sun, Color(0.98f, 0.8f, 0.45f, 1));
     sun.push_back(sun.front());
     AddInkStroke(picture, sun, kInk, 0.05f);
     Words(o, "Number", std::to_string(page), {kPageWidth - 0.5f, -3.4f, -0.01f}, 0.35f);
+    DrawBackToFront(o);
     return o;
 }
 
@@ -192,7 +222,7 @@ engine::SceneObject& AddBook(engine::Scene& scene, game::LevelManager& manager) 
     Rigid(Child(book, "Cover", {-7.2f, 0, 0.2f}), SheetMesh(14.4f, 8.3f), kCover);
     Rigid(Child(book, "Left Sheet", {-kPageWidth, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
     Rigid(Child(book, "Under Sheet", {0, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
-    AddInkStroke(Child(book, "Spine", {0, 0, -0.2f}), {{0, -3.9f, 0}, {0, 3.9f, 0}}, kInk, 0.06f);
+    AddInkStroke(Child(book, "Spine", {0, 0, -1.0f}), {{0, -3.9f, 0}, {0, 3.9f, 0}}, kInk, 0.06f);
     for (int page = 1; page <= kPages; ++page) manager.pages.emplace_back(&Page(book, page));
     book.Add<engine::Animator>(BookController(manager.pageAnimString));
     return book;
@@ -223,7 +253,10 @@ void AddBookmark(engine::SceneObject& book, game::LevelManager& manager) {
 // The new page floating above the book, with ink specks round it, until it merges in.
 void AddPageMerge(engine::Scene& scene, game::LevelManager& manager) {
     auto& merge = scene.Create("PageMerge");
-    merge.transform().SetPosition({0.2f, 0.2f, -0.5f});
+    // Smaller and tilted, hovering over the old last page, which stays in sight round it.
+    merge.transform().SetPosition({1.0f, 0.75f, -1.5f});
+    merge.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
+    merge.transform().SetEulerAngles({0.0f, 0.0f, 4.0f});
     merge.AddWith<engine::AudioSource>([](engine::AudioSource& s) {
         s.clip = engine::AudioClip::Tone("PageHum", 330, 1.0f, 24000, 0.08f);
         s.loop = true;
@@ -235,6 +268,7 @@ void AddPageMerge(engine::Scene& scene, game::LevelManager& manager) {
         const float a = 0.63f * static_cast<float>(i);
         AddInkFill(specks, WobblyLoop({3.8f * std::cos(a), 4.1f * std::sin(a), 0}, 0.12f, 0.12f, 8, i), kInk);
     }
+    DrawBackToFront(merge);
     specks.SetActive(false);
     manager.pageMergeParticles = &specks;
     manager.pageMergeSound = engine::AudioClip::Tone("PageMerge", 520, 0.6f, 24000, 0.3f);
