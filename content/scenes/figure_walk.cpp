@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "content/scenes/figure_walk_camera.hpp"
 #include "content/scenes/figure_walk_liquids.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
@@ -22,6 +21,8 @@
 #include "game/actors/player_trigger.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/stickman.hpp"
+#include "game/cinematics/camera_zoom_zone.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
 #include "game/records/drawing_data.hpp"
@@ -39,6 +40,8 @@ using engine::Vector3;
 constexpr Vector3 kRockAt{7, 0, 6};
 constexpr Vector3 kFigureStart{-9, 4, 6};
 constexpr float kSayingTime = 4;
+constexpr Vector3 kZoneAt{3.5f, 0, 6};  // where the figure stands to break the rock
+constexpr Vector3 kRockLook{0, 1.6f, 0};
 
 // Walks the figure to the rock (saying so) and sets it on the rock; once the figure is idle again, it swings
 // again, until the rock breaks and crumbles.
@@ -48,8 +51,10 @@ public:
     engine::Ref<game::InteractableDestructable> rock;
 
     // The body and the tool are made once the scene's objects are all created, as the drawing
-    // manager makes them in play: each finds its rig when it is added.
+    // manager makes them in play: each finds its rig when it is added. The camera is then placed
+    // behind the figure, as the drawing manager does when it puts the player's figure in a level.
     void OnStart() override {
+        if (game::MainCamera::instance) game::MainCamera::instance->SetPreset(1);
         if (!figure) return;
         PutOnFigureAndPickaxe(*figure);
         Aim();
@@ -80,7 +85,7 @@ private:
 };
 
 void BuildFigureWalk(engine::Scene& scene) {
-    engine::Camera& cam = AddLevelCamera(scene, {0, 13, -16});
+    AddLevelCamera(scene, {0, 13, -16});
     AddGround(scene, "Ground", -60, 60);
     BuildFigureWalkBlocks(scene);
     game::ChoppableRock& rock = AddRock(scene, "Rock", kRockAt);
@@ -97,7 +102,9 @@ void BuildFigureWalk(engine::Scene& scene) {
         s.rock = &rock;
     });
     BuildFigureWalkLiquids(scene, figure, &rock);
-    BuildFigureWalkCamera(scene, cam.sceneObject(), rock.transform());
+    // A look at the rock first; the camera pulls out while the figure stands at the rock.
+    AddOpeningPan(scene, rock.transform(), kRockLook);
+    AddZoomZone(scene, kZoneAt, 3.5f, game::ZoomLevel::Near, 3);
 }
 
 }  // namespace

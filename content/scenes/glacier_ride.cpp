@@ -227,18 +227,7 @@ game::ChoppableGlacierRock& AddIce(engine::Scene& scene, game::Glacier& glacier)
 }
 
 // The game camera: it follows the player, and the floe during the ride, from behind and above.
-void AddGameCamera(engine::Scene& scene) {
-    engine::Camera& camera = AddLevelCamera(scene, kSpawn + Vector3(0, 13, -16));
-    // The follow distance runs along the camera's viewing axis, so a camera behind its target has a
-    // negative one.
-    camera.sceneObject().AddWith<game::MainCamera>([](game::MainCamera& c) {
-        c.zMod = -20;
-        c.baseOffset = -8;
-        c.mainFOV = 45;
-        c.mainRot = 32;
-        c.mainPerspective = {0, 13, -16};
-    });
-}
+void AddGameCamera(engine::Scene& scene) { AddLevelCamera(scene, kSpawn + Vector3(0, 13, -16)); }
 
 void BuildGlacierRide(engine::Scene& scene) {
     scene.Create("Messenger").Add<game::Messenger>();

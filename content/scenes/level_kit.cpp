@@ -19,10 +19,13 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/cinematics/camera_zoom_zone.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
 #include "game/drawing/kinds/pickaxe_drawing.hpp"
@@ -74,16 +77,26 @@ private:
     float _t = 0;
 };
 
-class PlayerFollower : public engine::Component {
+// Pans to the target once the level's camera has been placed, as a level's opening look at what
+// lies ahead; the cinematic ends by itself after the camera has stood there a moment.
+class OpeningPan : public engine::Component {
 public:
-    float offsetX = 0;  // where the camera stays beside the player
-    void OnLateFrame() override {
-        game::Player* player = game::Player::instance.get();
-        if (!player) return;
-        Vector3 at = transform().position();
-        const float goal = player->transform().position().x + offsetX;
-        at.x += (goal - at.x) * std::min(1.0f, time().deltaTime() * 4);
-        transform().SetPosition(at);
+    engine::Ref<engine::Transform> target;
+    Vector3 offset{0.0f};
+
+    void OnStart() override { StartRoutine(Pan()); }
+
+private:
+    static constexpr float kSettle = 0.2f;  // the placed camera shows the player first
+    static constexpr float kHold = 0.8f;
+
+    engine::Routine Pan() {
+        while (!game::MainCamera::instance || !game::MainCamera::instance->setup) co_await engine::NextFrame();
+        co_await engine::Seconds(kSettle);
+        game::MainCamera* camera = game::MainCamera::instance.get();
+        if (!camera || !target) co_return;
+        camera->StartCinematic(target.get(), offset, 0, true, true, true);
+        camera->EndWhenTargetReached(kHold);
     }
 };
 
@@ -135,13 +148,45 @@ game::DrawingData PickaxeRecord() {
 }
 
 engine::Camera& AddLevelCamera(engine::Scene& scene, Vector3 at) {
+    constexpr float kPitch = 32, kFieldOfView = 45;
     engine::SceneObject& cam = scene.Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetPosition(at);
-    cam.transform().SetRotation(engine::Quat::Euler({32, 0, 0}));
-    return cam.AddWith<engine::Camera>([](engine::Camera& c) {
-        c.fieldOfView = 45;
+    cam.transform().SetRotation(engine::Quat::Euler({kPitch, 0, 0}));
+    engine::Camera& camera = cam.AddWith<engine::Camera>([](engine::Camera& c) {
+        c.fieldOfView = kFieldOfView;
         c.backgroundColor = kLevelPaper;
+    });
+    // The follow distance runs along the camera's viewing axis, so a camera behind its target has a
+    // negative one: 24 units at the default zoom, and further out as the zoom-level offset grows.
+    cam.AddWith<game::MainCamera>([&](game::MainCamera& c) {
+        c.zMod = -20;
+        c.baseOffset = -8;
+        c.mainFOV = kFieldOfView;
+        c.mainRot = kPitch;
+        c.mainPerspective = at;
+    });
+    return camera;
+}
+
+void AddOpeningPan(engine::Scene& scene, engine::Transform& target, Vector3 offset) {
+    scene.Create("Opening Pan").AddWith<OpeningPan>([&](OpeningPan& p) {
+        p.target = &target;
+        p.offset = offset;
+    });
+}
+
+game::CameraZoomZone& AddZoomZone(engine::Scene& scene, Vector3 at, float radius, game::ZoomLevel level,
+                                  float speed) {
+    engine::SceneObject& zone = scene.Create("Zoom Zone");
+    zone.transform().SetPosition(at);
+    zone.AddWith<engine::SphereCollider>([&](engine::SphereCollider& s) {
+        s.SetRadius(radius);
+        s.SetTrigger(true);
+    });
+    return zone.AddWith<game::CameraZoomZone>([&](game::CameraZoomZone& z) {
+        z.level = level;
+        z.speed = speed;
     });
 }
 
@@ -291,7 +336,5 @@ void PutOnFigureAndPickaxe(game::Stickman& figure) {
     pickaxe.LoadDrawing(PickaxeRecord(), false);
     figure.Equip(&pickaxe, false);
 }
-
-void FollowPlayer(engine::Camera& camera) { camera.sceneObject().Add<PlayerFollower>(); }
 
 }  // namespace content

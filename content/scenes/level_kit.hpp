@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the stand-in levels share: the ground drawn on paper, rocks a pickaxe breaks, the player
-// with its walk marker, a camera that keeps the player in view, and built-in drawings of a figure
-// and a pickaxe.
+// with its walk marker, the game camera with its opening pan and zoom zones, and built-in drawings of
+// a figure and a pickaxe.
 #include <vector>
 
 #include "engine/math/color.hpp"
@@ -12,13 +12,16 @@ namespace engine {
 class Camera;
 class Scene;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
-class Stickman;
+class CameraZoomZone;
 class ChoppableRock;
 class InteractableDestructable;
 class Player;
+class Stickman;
+enum class ZoomLevel : int;
 }  // namespace game
 
 namespace content {
@@ -35,8 +38,15 @@ game::DrawingData StrokeRecord(game::DrawingType type, const engine::Color& colo
 game::DrawingData FigureRecord();
 game::DrawingData PickaxeRecord();
 
-// The camera of a level seen from the front and above; `at` is where it looks from.
+// The game camera of a level, seen from the front and above; it stands at `at` until it is placed
+// behind the player (preset 1), then follows the player along its viewing axis.
 engine::Camera& AddLevelCamera(engine::Scene& scene, engine::Vector3 at);
+// A short cinematic once the camera is placed: it pans to `target` plus `offset`, holds there a
+// moment with the letterbox bars up, and comes back to the player.
+void AddOpeningPan(engine::Scene& scene, engine::Transform& target, engine::Vector3 offset);
+// A sphere of `radius` at `at` in which the camera takes the zoom level `level`, easing at `speed`.
+game::CameraZoomZone& AddZoomZone(engine::Scene& scene, engine::Vector3 at, float radius, game::ZoomLevel level,
+                                  float speed);
 // Ground on the terrain layer from x0 to x1 (its top at y 0), with its look lying flat on it.
 engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1);
 // A rock a pickaxe breaks, with its reach, its tap box and a look that cracks and crumbles.
@@ -49,7 +59,5 @@ game::Player& AddPlayer(engine::Scene& scene, engine::Vector3 at);
 // drawing manager does in play. Call it once the scene's objects are all created: each finds its
 // rig when it is added.
 void PutOnFigureAndPickaxe(game::Stickman& figure);
-// Keeps the camera at its offset from the player along x.
-void FollowPlayer(engine::Camera& camera);
 
 }  // namespace content

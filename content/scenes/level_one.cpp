@@ -4,6 +4,7 @@
 
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/intro_camera.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/scenes/scene_kit.hpp"
@@ -24,6 +25,7 @@
 #include "game/actors/player.hpp"
 #include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
+#include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -32,6 +34,7 @@
 #include "game/core/text_localize.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/rocks/choppable_rock.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace content {
@@ -42,6 +45,7 @@ using engine::Vector3;
 
 constexpr Vector3 kIntroSpawn{-6, 0, 6};
 constexpr Vector3 kLevelSpawn{-12, 0, 6};
+constexpr float kStandingHeight = 2.6f;  // of the standing player's origin above the ground
 
 // Until the sketchbook exists, the level gives the pickaxe pencil on the first press and then
 // works as the inventory bar's pickaxe button: the canvas opens when no pickaxe is drawn yet, and
@@ -193,12 +197,12 @@ void AddFallHole(engine::Scene& scene, float x0, float x1) {
     }
 }
 
-// What every playable level of the stand-in holds: the bus, the camera that follows the player,
-// the drawing manager (before the player, which registers with it) and the in-level screen.
+// What every playable level of the stand-in holds: the bus, the game camera (placed behind the
+// player by the drawing manager), the drawing manager (before the player, which registers with it)
+// and the in-level screen.
 engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
     scene.Create("Messenger").Add<game::Messenger>();
     engine::Camera& camera = AddLevelCamera(scene, spawn + Vector3(0, 13, -22));
-    FollowPlayer(camera);
     scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
     AddDrawingCanvas(scene, intro);
     auto& start = scene.Create("PlayerSpawn");
@@ -215,7 +219,8 @@ engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spaw
 }  // namespace
 
 void BuildIntro(engine::Scene& scene) {
-    AddPlayableBasics(scene, true, kIntroSpawn);
+    engine::Camera& camera = AddPlayableBasics(scene, true, kIntroSpawn);
+    AddIntroCameraOpening(camera, kIntroSpawn + Vector3(0, kStandingHeight, 0));
     AddGround(scene, "Ground", -40, 40);
     AddPlayer(scene, kIntroSpawn + Vector3(0, 5, 0));
     AddExit(scene, {22, 0, 6}, kLevelOneScene);
@@ -230,9 +235,12 @@ void BuildLevelOne(engine::Scene& scene) {
     AddFallHole(scene, 44, 56);
     BuildLevelOneBlocks(scene);
     AddRock(scene, "Rock", {4, 0, 6});
-    AddRock(scene, "Rock Two", {18, 0, 8});
+    game::ChoppableRock& rockTwo = AddRock(scene, "Rock Two", {18, 0, 8});
     AddRock(scene, "Rock Three", {30, 0, 5});
     AddCheckpoint(scene, {36, 0, 6});
+    // A look along the rocks as the level opens; the camera pulls out before the gap in the ground.
+    AddOpeningPan(scene, rockTwo.transform(), {-1, 1.6f, -2});
+    AddZoomZone(scene, {39, 0, 6}, 6, game::ZoomLevel::Near, 3);
     AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddPickaxeButton(scene);
     AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},

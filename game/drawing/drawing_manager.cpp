@@ -27,6 +27,7 @@
 namespace game {
 
 engine::Ref<DrawingManager> DrawingManager::instance;
+DrawingCameraHooks DrawingManager::cameraHooks;
 
 namespace {
 
@@ -130,6 +131,7 @@ void DrawingManager::OnStart() {
     SaveGameManager& save = SaveGameManager::instance();
     if (intro) {
         NewIntroStickman();
+        if (cameraHooks.setupIntro) cameraHooks.setupIntro();
     } else if (PlayerExists()) {
         const bool saved = AnySaved(DrawingType::Stickman);
         if (!PlayerHasStickman() && !saved) {
@@ -145,6 +147,7 @@ void DrawingManager::OnStart() {
             EquipSelections();
             if (auto* music = world().FindObjectOfType<engine::AudioSource>()) music->Play();
             if (player.moveTo) player.moveTo(_playerStart);
+            if (cameraHooks.setPreset) cameraHooks.setPreset(1);
         }
     } else {
         DisableCanvas();
@@ -533,6 +536,7 @@ void DrawingManager::CompleteStickman() {
         if (Screen()) Screen()->ShowGameUI();
         if (player.moveTo) player.moveTo(_playerStart);
         if (player.enableGravity) player.enableGravity();
+        if (cameraHooks.setPreset) cameraHooks.setPreset(1);
     }
 }
 

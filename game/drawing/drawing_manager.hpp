@@ -58,9 +58,17 @@ struct DrawingFriendHooks {
     std::function<void()> makeEvil;  // the figure turns its new body evil
 };
 
+// What the manager asks of the game camera, which sits above it; the start-up road installs them.
+// One left unset does nothing.
+struct DrawingCameraHooks {
+    std::function<void()> setupIntro;    // the intro's camera, before its opening animation
+    std::function<void(int)> setPreset;  // a perspective preset, placed behind the player
+};
+
 class DrawingManager : public engine::Component {
 public:
     static engine::Ref<DrawingManager> instance;
+    static DrawingCameraHooks cameraHooks;
 
     bool intro = false;  // content: the intro scene
     engine::Ref<Drawing> currentDrawing;

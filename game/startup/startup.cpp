@@ -16,6 +16,7 @@
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/kinds/world_drawing.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
 #include "game/expansion/dlc_manager.hpp"
@@ -101,6 +102,14 @@ void Startup::WireHooks() {
         if (MainCamera::instance) MainCamera::instance->SkipCutscene();
     };
     WireCutsceneHooks();
+    DrawingManager::cameraHooks = {
+        [] {
+            if (MainCamera::instance) MainCamera::instance->SetupIntro();
+        },
+        [](int preset) {
+            if (MainCamera::instance) MainCamera::instance->SetPreset(preset);
+        },
+    };
     QualityManager::hooks.cameraSetup = [] { return MainCamera::instance && MainCamera::instance->setup; };
     QualityManager::hooks.setLiquidsQuality = [](QualityLevel quality) {
         if (Liquids::instance) Liquids::instance->SetGraphicsQuality(quality);

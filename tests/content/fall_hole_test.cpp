@@ -48,7 +48,7 @@ TEST_F(FallHole, AFigureThatWalksIntoTheHoleDiesAndComesBackAtTheCheckpointItPas
     // Put down just before the flag by the far rock, it walks past the flag and on over the hole.
     ThePlayer().transform().SetPosition({32, 5, 6});
     world.StepSeconds(1);
-    TapWorld({64, 0, 6});
+    TapWorld({58, 0, 6});  // on the ground beyond the hole, where the screen shows it
     ASSERT_TRUE(StepUntil([&] { return ThePlayer().isDead; }, 8)) << ThePlayer().transform().position().x;
     EXPECT_GT(ThePlayer().transform().position().x, 44);
     EXPECT_LT(ThePlayer().transform().position().x, 56);

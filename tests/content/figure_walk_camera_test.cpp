@@ -1,11 +1,10 @@
-#include "content/scenes/figure_walk_camera.hpp"
+#include "content/scenes/figure_walk.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "content/content.hpp"
-#include "content/scenes/figure_walk.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"

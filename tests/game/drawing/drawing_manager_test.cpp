@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/time.hpp"
@@ -60,6 +63,18 @@ class Manager : public canvas_test::CanvasScene {
 protected:
     FakePlayer player;
     SaveGameManager& save = SaveGameManager::instance();
+    // What the game camera was asked, with whether the player had been moved by then.
+    std::vector<std::string> cameraCalls;
+
+    Manager() {
+        game::DrawingManager::cameraHooks = {
+            [this] { cameraCalls.push_back("intro"); },
+            [this](int preset) {
+                cameraCalls.push_back("preset " + std::to_string(preset) + (player.movedTo ? " moved" : ""));
+            },
+        };
+    }
+    ~Manager() override { game::DrawingManager::cameraHooks = {}; }
 
     void WithPlayer() {
         intro = false;
@@ -81,6 +96,7 @@ TEST_F(Manager, TheIntroOpensTheStickmanCanvasAndDoneSavesTheFigureInItsSlot) {
     EXPECT_EQ(save.saveData.selectedStickman, 1);  // the first empty slot
     EXPECT_FLOAT_EQ(world.time().timeScale, 1);    // the intro keeps time running
     EXPECT_TRUE(CanvasActive());
+    EXPECT_EQ(cameraCalls, std::vector<std::string>{"intro"});
 
     DrawFigure();
     manager().CompleteCurrentDrawing();
@@ -106,6 +122,7 @@ TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFr
     EXPECT_FALSE(game::UICanvasDraw::instance->backAvailable());
     EXPECT_FLOAT_EQ(world.time().timeScale, 0);
     EXPECT_FALSE(player.canMove);
+    EXPECT_TRUE(cameraCalls.empty());  // the camera waits for the figure
 
     DrawFigure();
     const Vector3 firstDrawn = current()->lines[0]->abstractPoints.front();
@@ -127,6 +144,7 @@ TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFr
     EXPECT_TRUE(player.gravity);
     EXPECT_TRUE(player.canMove);
     EXPECT_FLOAT_EQ(world.time().timeScale, 1);
+    EXPECT_EQ(cameraCalls, std::vector<std::string>{"preset 1 moved"});
 }
 
 TEST_F(Manager, TheFirstFigureNeverOverwritesASavedOne) {
@@ -151,6 +169,7 @@ TEST_F(Manager, ASavedFigureIsPutOnAndAToolWhosePencilIsMissingIsDropped) {
     EXPECT_EQ(save.saveData.selectedTool, game::ToolType::None);
     ASSERT_TRUE(player.movedTo);
     EXPECT_EQ(*player.movedTo, Vector3(0, 7, 0));
+    EXPECT_EQ(cameraCalls, std::vector<std::string>{"preset 1 moved"});
 }
 
 TEST_F(Manager, ToolsAreSavedAndSelectedOnlyWhenTheirPencilIsCollected) {
