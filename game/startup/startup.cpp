@@ -94,6 +94,9 @@ void Startup::WireHooks() {
     Stickman::cutsceneHooks.skippingCutscene = [] {
         return MainCamera::instance && MainCamera::instance->skippingCutscene();
     };
+    Stickman::cutsceneHooks.cutsceneIsActive = [] {
+        return CutsceneController::instance && CutsceneController::instance->cutsceneIsActive;
+    };
     GameScreen::hooks.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
     GameScreen::hooks.preventDrawing = [] {
         return MainCamera::instance && MainCamera::instance->preventDrawing;

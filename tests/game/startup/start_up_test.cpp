@@ -5,6 +5,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/actors/stickman.hpp"
+#include "game/cinematics/cutscene_controller.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
@@ -102,6 +104,16 @@ TEST_F(StartupTest, TheRoadWiresTheSaveManagersExpansionQuestionToTheExpansionsF
     EXPECT_EQ(save.collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
     EXPECT_EQ(DLCManager::collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
     DLCManager::isDLC = false;
+}
+
+TEST_F(StartupTest, TheRoadTellsFiguresAndSpeechTriggersWhenACutsceneRuns) {
+    LoadStartUp();
+    EXPECT_FALSE(Stickman::CutsceneIsActive());
+    auto& controller = world.CreateObject("Cutscenes").Add<CutsceneController>();
+    EXPECT_FALSE(Stickman::CutsceneIsActive());
+    controller.cutsceneIsActive = true;
+    EXPECT_TRUE(Stickman::CutsceneIsActive());
+    EXPECT_FALSE(Stickman::SkippingCutscene());  // no camera
 }
 
 TEST_F(StartupTest, TheLanguageFollowsTheDeviceAndFallsBackToEnglish) {
