@@ -36,8 +36,9 @@ struct Level {
         camera->Add<Camera>();
         for (int i = 0; i < 100; ++i) {
             auto& o = CreatePrimitive(world, PrimitiveType::Quad, "Sign");
+            const int column = i % 20, row = i / 20;  // a grid of 20 a row
             o.transform().SetPosition(
-                {static_cast<float>(i % 20) * 2 - 20, static_cast<float>(i / 20) * 2 - 4, 0});
+                {static_cast<float>(column) * 2 - 20, static_cast<float>(row) * 2 - 4, 0});
             o.AddWith<game::Billboard>([](game::Billboard& b) { b.y = true; });
         }
         for (int i = 0; i < 20; ++i) {

@@ -78,8 +78,8 @@ public:
     // A routine under `name`: calling it starts the routine on the component called.
     template <class U>
     requires std::is_base_of_v<U, T>
-    void add(std::string name, Routine (U::*method)()) {
-        _table->Set(std::move(name), [method](Component& c, const EntryArg&) {
+    void add(const std::string& name, Routine (U::*method)()) {
+        _table->Set(name, [method](Component& c, const EntryArg&) {
             T& self = static_cast<T&>(c);
             self.StartRoutine((self.*method)());
             return true;
@@ -88,9 +88,9 @@ public:
 
     template <class U, class A>
     requires std::is_base_of_v<U, T>
-    void add(std::string name, Routine (U::*method)(A)) {
+    void add(const std::string& name, Routine (U::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        _table->Set(std::move(name), [method](Component& c, const EntryArg& arg) {
+        _table->Set(name, [method](Component& c, const EntryArg& arg) {
             Arg value{};
             if (!detail::ArgTo(arg, value)) return false;
             T& self = static_cast<T&>(c);

@@ -15,9 +15,9 @@ std::filesystem::path Absolute(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-Files::Files(std::filesystem::path dataFolder) : _dataFolder(Absolute(dataFolder)) {}
+Files::Files(const std::filesystem::path& dataFolder) : _dataFolder(Absolute(dataFolder)) {}
 
-void Files::SetDataFolder(std::filesystem::path folder) { _dataFolder = Absolute(folder); }
+void Files::SetDataFolder(const std::filesystem::path& folder) { _dataFolder = Absolute(folder); }
 
 std::filesystem::path Files::DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -12,14 +12,14 @@ namespace engine {
 
 class Files {
 public:
-    explicit Files(std::filesystem::path dataFolder);
+    explicit Files(const std::filesystem::path& dataFolder);
 
     // `$XDG_DATA_HOME/olvex`, else `~/.local/share/olvex` (the program's default data folder).
     static std::filesystem::path DefaultDataFolder();
 
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
     // A relative folder is made absolute against the working folder, once, here.
-    void SetDataFolder(std::filesystem::path folder);
+    void SetDataFolder(const std::filesystem::path& folder);
     // `path` made absolute against the data folder.
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
 

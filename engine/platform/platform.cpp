@@ -59,11 +59,11 @@ Platform& Platform::current() { return world().system<Platform>(); }
 
 void Platform::OnInput() { _mainThread.Drain(); }
 
-void Platform::SetDataFolder(std::filesystem::path folder) {
+void Platform::SetDataFolder(const std::filesystem::path& folder) {
     if (_preferences && _preferences->dirty()) _preferences->Save();
     _preferences.reset();
     _analytics.reset();
-    _files.SetDataFolder(std::move(folder));
+    _files.SetDataFolder(folder);
 }
 
 void Platform::UseTemporaryDataFolder() {

@@ -48,7 +48,7 @@ public:
     DisplaySettings display;
     Files& files() { return _files; }
     // Moves to another data folder; the preferences are saved first and read again from there.
-    void SetDataFolder(std::filesystem::path folder);
+    void SetDataFolder(const std::filesystem::path& folder);
     // A fresh folder under $OLVEX_TEST_TMP (else the system's temporary folder), removed with the
     // platform: for tests and throw-away runs.
     void UseTemporaryDataFolder();

@@ -564,7 +564,7 @@ bool ScreenBox(const Bounds& lb, const Matrix4x4& mvp, float W, float H, Rect& r
 Color32 Tinted(Color32 c, const Vector3& t) {
     auto scale = [](uint8_t v, float f) {
         const float s = static_cast<float>(v) * f;
-        return static_cast<uint8_t>(s >= 255.0f ? 255 : static_cast<int>(s + 0.5f));
+        return static_cast<uint8_t>(s >= 255.0f ? 255 : std::lround(s));
     };
     return {scale(c.r, t.x), scale(c.g, t.y), scale(c.b, t.z), c.a};
 }

@@ -251,7 +251,7 @@ void SceneManager::LoadNow(Entry entry, LoadSceneMode mode) {
     } depth(_loadDepth);
     // The new scene exists and is active before the old ones go, so whatever their destroy hooks
     // create lands in it rather than in a scene being freed.
-    Scene& scene = NewScene(entry.name, entry.buildIndex);
+    Scene& scene = NewScene(std::move(entry.name), entry.buildIndex);
     if (mode == LoadSceneMode::Single || !_active) _active = &scene;
     if (mode == LoadSceneMode::Single) UnloadAllBut(scene);
     _world.BeginBuild();

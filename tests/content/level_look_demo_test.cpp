@@ -24,8 +24,8 @@ TEST(LevelLookDemo, OverlappingObjectsShowInDepthOrder) {
     ASSERT_TRUE(graphics.ReadScreenPixels(pixels));
     auto at = [&](const Vector3& p) {
         const Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
-        return pixels[static_cast<size_t>(static_cast<int>(s.y) * graphics.screenWidth() +
-                                          static_cast<int>(s.x))];
+        const int index = static_cast<int>(s.y) * graphics.screenWidth() + static_cast<int>(s.x);
+        return pixels[static_cast<size_t>(index)];
     };
     auto grey = [](Color32 c) { return c.b > c.g && c.b > c.r; };   // the rock's wash
     auto green = [](Color32 c) { return c.g > c.r && c.g > c.b; };  // the ground's

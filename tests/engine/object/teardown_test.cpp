@@ -84,7 +84,7 @@ TEST_P(Teardown, EveryDestroyHookRunsOnceAndNothingFreedIsTouched) {
 
 // A destroy hook that spawns an object with its own recorder and hands it to `out`.
 std::function<void(Hooked&)> Spawn(Journal& j, Ref<SceneObject>& out, std::string label = "spawned") {
-    return [&j, &out, label](Hooked& h) {
+    return [&j, &out, label = std::move(label)](Hooked& h) {
         SceneObject& o = h.world().CreateObject(label);
         AddHooked(o, j, label);
         out = &o;

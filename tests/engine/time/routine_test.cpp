@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_world.hpp"
@@ -60,7 +61,7 @@ public:
         co_await Until([this] { return flag; });
         log.push_back("flag");
     }
-    void Mark(std::string text) { log.push_back(text); }
+    void Mark(std::string text) { log.push_back(std::move(text)); }
 
     static void RegisterEntryPoints(EntryPoints<Host> e) {
         e.add("Mark", &Host::Mark);

@@ -101,7 +101,10 @@ TEST_F(SpriteKinds, RadialFillsShowTheSweptPartOfTheRectangle) {
     EXPECT_FALSE(ui.drawList()[0].shape.empty());
     std::vector<Color32> pixels;
     ASSERT_TRUE(g.ReadScreenPixels(pixels));
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * g.screenWidth() + x)]; };
+    auto at = [&](int x, int y) {
+        const int index = y * g.screenWidth() + x;
+        return pixels[static_cast<size_t>(index)];
+    };
     EXPECT_EQ(at(640 + 50, 360 + 50), (Color32{255, 0, 0, 255}));
     EXPECT_NE(at(640 - 50, 360 + 50), (Color32{255, 0, 0, 255}));
     cooldown.fillAmount = 1;
@@ -137,7 +140,8 @@ TEST_F(SpriteKinds, TextCutByAPanelsWindowShowsItsInsidePart) {
     int inside = 0, outside = 0;  // red pixels inside and outside the window (590..690, 310..410)
     for (int y = 250; y < 470; ++y) {
         for (int x = 450; x < 950; ++x) {
-            const Color32 p = pixels[static_cast<size_t>(y * g.screenWidth() + x)];
+            const int index = y * g.screenWidth() + x;
+            const Color32 p = pixels[static_cast<size_t>(index)];
             if (p.r < 200 || p.g > 80) continue;
             (x >= 590 && x < 690 && y >= 310 && y < 410 ? inside : outside)++;
         }

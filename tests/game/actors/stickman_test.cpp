@@ -313,8 +313,8 @@ TEST_F(Damage, TheBodyFlashesRedThenItsOwnLookInPhasesUntilTheProtectionEnds) {
         red.push_back(body.materialOverride != nullptr);
     }
     // Red from the first step; a phase lasts 0.18 s and the step that finds it over: eleven steps.
-    std::vector<bool> expected;
-    for (int i = 0; i < 26; ++i) expected.push_back((i / 11) % 2 == 0);
+    std::vector<bool> expected(26);
+    for (int i = 0; i < 26; ++i) expected[i] = (i / 11) % 2 == 0;
     expected[24] = expected[25] = false;  // the protection is over after 0.5 s
     EXPECT_EQ(red, expected);
 }

@@ -2,6 +2,7 @@
 // A level corner for camera tests: a camera tagged "MainCamera" with the game camera on it, a player
 // figure on a kinematic body (with the audio listener under it), and the screen hooks recorded. One
 // physics step per frame.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ struct CameraScene {
         engine::AudioListener::SetVolume(1);
     }
     void Step(int n = 1) { world.StepFrames(n, kStep); }
-    void StepSeconds(float s) { Step(static_cast<int>(s / kStep + 0.5f)); }
+    void StepSeconds(float s) { Step(static_cast<int>(std::lround(s / kStep))); }
     engine::Vector3 position() const { return cameraObject.transform().position(); }
 };
 

@@ -56,7 +56,7 @@ TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
     int runs = 0, mutated = 0;
     for (const auto& [name, seed] : files) {
         // The largest seeds are for the fuzzer's long runs; here each pass whole (above).
-        if (seed.size() > 64 * 1024) continue;
+        if (seed.size() > size_t{64} * 1024) continue;
         ++mutated;
         for (int i = 0; i < 300; ++i) {
             std::string text = seed;

@@ -271,7 +271,7 @@ TEST_F(SaveReliabilityTest, NoEarlierTextIsLostWhateverTheFolderHolds) {
             world.log().Clear();
             bool fullDisk = row.fullDiskInFirstRun && run == 1;
             std::optional<FullDisk> limit;
-            if (fullDisk) limit.emplace(64 * 1024);
+            if (fullDisk) limit.emplace(rlim_t{64} * 1024);
             bool saved = Run();
             limit.reset();
             EXPECT_EQ(saved, row.savesSucceed && !fullDisk) << world.log().Dump();
@@ -301,7 +301,7 @@ TEST_F(SaveReliabilityTest, AFullDiskDuringTheCopyLeavesTheDamagedTextInPlace) {
         world.log().Clear();
         bool first, second;
         {
-            FullDisk full(64 * 1024);  // room for the new save, not for the copy of the damaged text
+            FullDisk full(rlim_t{64} * 1024);  // room for the new save, not for the copy of the damaged text
             first = manager().SaveGameData();
             second = manager().SaveGameData();
         }

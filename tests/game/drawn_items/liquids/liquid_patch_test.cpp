@@ -101,8 +101,8 @@ struct MaskScene {
         });
     }
     template <class Kind>
-    Kind& Patch(std::shared_ptr<engine::RenderTexture> m, Vector3 at, Vector2 size, Vector2 offset = {0, 0},
-                Vector2 scale = {1, 1}) {
+    Kind& Patch(const std::shared_ptr<engine::RenderTexture>& m, Vector3 at, Vector2 size,
+                Vector2 offset = {0, 0}, Vector2 scale = {1, 1}) {
         auto& o = world.CreateObject("Patch");
         o.transform().SetPosition(at);
         o.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
