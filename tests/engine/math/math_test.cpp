@@ -106,7 +106,9 @@ TEST(Geometry, BoundsMeetARayAheadOfItsOrigin) {
         float distance = -1;
         EXPECT_EQ(box.IntersectRay(Ray(c.origin, c.direction), &distance), c.hits)
             << c.origin.x << "," << c.origin.y;
-        if (c.hits) EXPECT_NEAR(distance, c.distance, 1e-4f) << c.origin.x << "," << c.origin.y;
+        if (c.hits) {
+            EXPECT_NEAR(distance, c.distance, 1e-4f) << c.origin.x << "," << c.origin.y;
+        }
     }
 }
 

@@ -49,7 +49,10 @@ struct Hud : Component {
     void OnLateFrame() override {
         Graphics& g = world().system<Graphics>();
         g.DrawScreenQuad(Rect(20, 20, 460, 70), Color(0, 0, 0, 0.6f), nullptr, Rect(0, 0, 1, 1), 0);
-        g.DrawText("Three hundred meshes", {36, 38}, {36.0f, Color::white(), 1});
+        TextStyle style;
+        style.pixelSize = 36.0f;
+        style.depth = 1;
+        g.DrawText("Three hundred meshes", {36, 38}, style);
     }
 };
 
