@@ -5,11 +5,7 @@
 
 namespace game {
 
-void TouchButtonSound::OnPress(bool pressed) {
-    if (pressed) Pressed();
-}
-
-void TouchButtonSound::Pressed() {
+void TouchButtonSound::OnMouseDown() {
     if (auto* source = GetComponent<engine::AudioSource>()) source->Play();
     if (!enable) return;
     enable->SetActive(true);

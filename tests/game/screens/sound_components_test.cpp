@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/world_presses.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/render/camera.hpp"
 #include "game/screens/presentation/audio_particle_emit.hpp"
 #include "game/screens/presentation/audio_trigger.hpp"
 #include "game/screens/presentation/sound_on_collide.hpp"
@@ -146,21 +150,43 @@ TEST_F(SoundComponents, TriggerIgnoresOtherTagsAndAOneShotRemovesItselfWhenDone)
     EXPECT_FALSE(alive);
 }
 
-TEST_F(SoundComponents, TouchButtonPlaysAndShowsItsObjectForHalfASecond) {
+TEST_F(SoundComponents, TouchButtonPressedOnItsColliderPlaysAndShowsItsObjectForHalfASecond) {
+    world.system<engine::WorldPresses>();
+    engine::Input& input = world.system<engine::Input>();
+    auto& camera = world.CreateObject("Camera");
+    camera.tag = "MainCamera";
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddWith<engine::Camera>([](engine::Camera& c) {
+        c.orthographic = true;
+        c.orthographicSize = 5;
+    });
     auto& object = world.CreateObject("Bell");
+    object.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize(engine::Vector3(2.0f)); });
     auto& source = Source(object);
     source.clip = engine::AudioClip::Tone("bell", 880, 0.1f);
     auto& glow = world.CreateObject("Glow");
     glow.SetActive(false);
-    auto& button =
-        object.AddWith<game::TouchButtonSound>([&](game::TouchButtonSound& b) { b.enable = &glow; });
+    object.AddWith<game::TouchButtonSound>([&](game::TouchButtonSound& b) { b.enable = &glow; });
     world.StepFrame();
-    button.OnPress(true);
+    auto screenOf = [](engine::Vector3 p) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
+        return engine::Vector2(s.x, s.y);
+    };
+
+    input.InjectTouchBegan(0, screenOf({3, 3, 0}));  // beside the bell
+    world.StepFrame();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(glow.activeSelf());
+    input.InjectTouchEnded(0, screenOf({3, 3, 0}));
+    world.StepFrame();
+
+    input.InjectTouchBegan(0, screenOf({0, 0, 0}));
+    world.StepFrame();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_TRUE(glow.activeSelf());
-    world.StepSeconds(0.45f);
+    world.StepSeconds(0.4f);
     EXPECT_TRUE(glow.activeSelf());
-    world.StepSeconds(0.1f);
+    world.StepSeconds(0.15f);
     EXPECT_FALSE(glow.activeSelf());
 }
 
