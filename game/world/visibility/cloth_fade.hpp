@@ -1,6 +1,7 @@
 #pragma once
 // A cloth that tears when the player touches it, hangs torn for clothFadeDelay seconds, then fades
-// to transparent over clothFadeTime and goes away: 7 s from tearing with the defaults.
+// to transparent over clothFadeTime and goes away: 7 s from tearing with the defaults. Its cloth
+// collides with the player's capsule only, and once the fade begins its simulation fades out too.
 #include <memory>
 
 #include "engine/math/color.hpp"
@@ -9,7 +10,8 @@
 
 namespace engine {
 class AudioClip;
-class Renderer;
+class Cloth;
+class SkinnedMeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -36,7 +38,8 @@ private:
     void Tear();
     void StepColourFade(float dt);
 
-    engine::Ref<engine::Renderer> _renderer;
+    engine::Ref<engine::Cloth> _cloth;
+    engine::Ref<engine::SkinnedMeshRenderer> _skinnedMeshRenderer;
     bool _shouldFade = false;
     bool _isFading = false;
     float _origFadeTime = 2.0f;

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/cloth.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
 #include "game/actors/player.hpp"
 #include "game/world/visibility/alpha_clipsafe.hpp"
 #include "game/world/visibility/cloth_fade.hpp"
@@ -64,27 +74,83 @@ TEST(StrobeLight, DarkestHalfWayThroughEachPulseAndRestoredWhenStopped) {
     EXPECT_FLOAT_EQ(light.intensity, 2.0f);
 }
 
-TEST(ClothFade, GoneSevenSecondsAfterTearingHavingFadedForTheLastTwo) {
+// A torn banner as content hangs one: a skinned mesh with its cloth on a child of the fading object,
+// and the player near by.
+struct ClothScene {
     engine::TestWorld world;
-    auto& cloth = engine::CreatePrimitive(world, engine::PrimitiveType::Quad, "Cloth");
-    auto& fade = cloth.Add<ClothFade>();
-    const engine::Ref<engine::SceneObject> alive(&cloth);
-    world.StepFrame(0.1f);
+    engine::SceneObject& banner = world.CreateObject("Cloth");
+    engine::SceneObject& sheet = world.CreateObject("Sheet");
+    engine::SkinnedMeshRenderer& skin = sheet.Add<engine::SkinnedMeshRenderer>();
+    engine::Cloth& cloth = sheet.Add<engine::Cloth>();
+    engine::SceneObject& playerObject = world.CreateObject("Player");
+    engine::CapsuleCollider& playerCapsule = playerObject.Add<engine::CapsuleCollider>();
+    engine::CapsuleCollider& stray = world.CreateObject("Post").Add<engine::CapsuleCollider>();
+
+    ClothScene() {
+        sheet.transform().SetParent(&banner.transform(), false);
+        skin.sharedMesh = engine::Mesh::Primitive(engine::PrimitiveType::Quad);
+        skin.SetSharedMaterial(engine::Material::Create("Engine/UnlitColor", Color::white()));
+        cloth.capsuleColliders.emplace_back(&stray);
+        playerObject.Add<Player>();
+    }
+    float alpha() const { return skin.sharedMaterial()->color().a; }
+};
+
+TEST(ClothFade, GoneSevenSecondsAfterTearingItsSimulationFadingWithTheColour) {
+    ClothScene s;
+    auto& fade = s.banner.Add<ClothFade>();
+    const engine::Ref<engine::SceneObject> alive(&s.banner);
+    s.world.StepFrame(0.1f);
     EXPECT_FALSE(fade.isTorn());
+    EXPECT_EQ(s.cloth.capsuleColliders, (std::vector<engine::Ref<engine::CapsuleCollider>>{&s.playerCapsule}))
+        << "the cloth meets the player's capsule only";
     fade.Fade();
-    world.StepFrame(0.1f);
+    s.world.StepFrame(0.1f);
     EXPECT_TRUE(fade.isTorn());
-    world.StepSeconds(4.8f, 0.1f);
+    s.world.StepSeconds(4.8f, 0.1f);
     EXPECT_FALSE(fade.isFading());
-    EXPECT_FLOAT_EQ(ColorOf(cloth).a, 1.0f);
-    world.StepSeconds(1.1f, 0.1f);  // 6 s after tearing: half way through the fade
+    EXPECT_FLOAT_EQ(s.alpha(), 1.0f);
+    EXPECT_FALSE(s.cloth.fading());
+    EXPECT_FLOAT_EQ(s.cloth.simulationWeight(), 1.0f) << "hanging torn, still simulated in full";
+    s.world.StepSeconds(1.1f, 0.1f);  // 6 s after tearing: half way through the fade
     ASSERT_TRUE(fade.isFading());
     ASSERT_TRUE(alive);
-    EXPECT_NEAR(ColorOf(cloth).a, 0.5f, 0.06f);
-    world.StepSeconds(0.8f, 0.1f);
+    EXPECT_NEAR(s.alpha(), 0.5f, 0.06f);
+    EXPECT_TRUE(s.cloth.fading());
+    EXPECT_NEAR(s.cloth.simulationWeight(), 1 - 1.0f / 30, 0.01f) << "the simulation fades over 30 s";
+    s.world.StepSeconds(0.8f, 0.1f);
     EXPECT_TRUE(alive);
-    world.StepSeconds(0.3f, 0.1f);
+    s.world.StepSeconds(0.3f, 0.1f);
     EXPECT_FALSE(alive) << "destroyed 7 s after tearing";
+}
+
+TEST(ClothFade, TornAtStartWithoutTheTearSoundAndTornOnceByThePlayer) {
+    ClothScene s;
+    s.banner.AddWith<engine::AudioSource>([](engine::AudioSource& a) { a.playOnAwake = false; });
+    auto tear = engine::AudioClip::Tone("tear", 300, 0.2f);
+    auto& early = s.banner.AddWith<ClothFade>([&](ClothFade& f) {
+        f.fadeOnStart = true;
+        f.tearSound = tear;
+    });
+    s.world.StepFrame(0.1f);
+    EXPECT_TRUE(early.isTorn());
+    EXPECT_TRUE(s.world.system<engine::AudioMixer>().history().empty());
+
+    auto& other = s.world.CreateObject("Flag");
+    other.AddWith<engine::AudioSource>([](engine::AudioSource& a) { a.playOnAwake = false; });
+    auto& late = other.AddWith<ClothFade>([&](ClothFade& f) { f.tearSound = tear; });
+    s.world.StepFrame(0.1f);
+    auto& post = s.world.CreateObject("Post2").Add<engine::BoxCollider>();
+    late.OnTriggerEnter(post);  // not the player
+    s.world.StepFrame(0.1f);
+    EXPECT_FALSE(late.isTorn());
+    s.playerObject.tag = "Player";
+    late.OnTriggerEnter(s.playerCapsule);
+    late.OnTriggerEnter(s.playerCapsule);
+    s.world.StepFrames(2, 0.1f);
+    EXPECT_TRUE(late.isTorn());
+    ASSERT_EQ(s.world.system<engine::AudioMixer>().history().size(), 1u) << "the tear sounds once";
+    EXPECT_EQ(s.world.system<engine::AudioMixer>().history()[0].clip, "tear");
 }
 
 TEST(FadeByPlayerPos, AimsByThePlayersDepthAndEasesMaterialsThere) {
