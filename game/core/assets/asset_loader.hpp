@@ -18,7 +18,14 @@ public:
         return world.resources().Load<T>(path);
     }
 
-    // `path` without the template file suffix, as content paths may carry it.
+    // The first T on the template stored at `path` (its template file suffix dropped). The template is
+    // built once and shared by every caller; null, with an error line, when nothing is stored there.
+    template <class T>
+    static T* LoadComponent(engine::World& world, std::string_view path) {
+        return world.resources().LoadComponent<T>(world, TemplatePath(path));
+    }
+
+    // `path` without the template file suffix, as content paths may carry it: every occurrence goes.
     static std::string TemplatePath(std::string_view path);
 };
 

@@ -3,6 +3,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/fx/blocks/assign_atlas.hpp"
 #include "game/fx/blocks/assign_sprite.hpp"
 #include "game/fx/blocks/assign_texture.hpp"
 #include "game/fx/blocks/generate_tiled_uv.hpp"
@@ -165,6 +167,28 @@ TEST(AssetComponents, SpriteAndTextureComeFromArtByNameAndUnknownNamesLeaveThemE
     auto& overridden = engine::CreatePrimitive(world, PrimitiveType::Cube);
     overridden.AddWith<AssignTexture>([](AssignTexture& a) { a.textureNameOverride = "Stone"; });
     EXPECT_EQ(overridden.Get<engine::MeshRenderer>()->sharedMaterial()->mainTexture(), texture);
+}
+
+TEST(AssetComponents, AtlasComesFromTheStoredTemplateSharedByEverySprite) {
+    engine::TestWorld world;
+    world.resources().RegisterTemplate("Atlases/Paper", [&](engine::SceneObject& root) {
+        root.Add<engine::UIAtlas>().texture = "Art/PaperSheet";
+    });
+    auto sprite = [&](const std::string& name, const std::string& atlasName) -> engine::UISprite& {
+        auto& o = world.CreateObject(name);
+        auto& s = o.Add<engine::UISprite>();
+        o.AddWith<AssignAtlas>([&](AssignAtlas& a) { a.atlasName = atlasName; });
+        return s;
+    };
+    engine::UISprite& first = sprite("First", "Paper");
+    engine::UISprite& second = sprite("Second", "Paper");
+    ASSERT_TRUE(first.atlas);
+    EXPECT_EQ(first.atlas->texture, "Art/PaperSheet");
+    EXPECT_EQ(first.atlas, second.atlas) << "one stored copy for every sprite";
+
+    engine::UISprite& unknown = sprite("Unknown", "Ink");
+    EXPECT_FALSE(unknown.atlas);
+    EXPECT_TRUE(world.log().Contains("No template at 'Atlases/Ink'"));
 }
 
 TEST(AssetComponents, RenderQueueOffsetMovesTheOwnCopyAndMeshReassignSwapsEveryUse) {
