@@ -7,6 +7,7 @@
 #include "content/scenes/glacier_ride.hpp"
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_one.hpp"
+#include "content/scenes/level_quality.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -27,6 +28,7 @@ void RegisterAll(engine::World& world) {
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
+    RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);
     RegisterStickmanTemplates(world);

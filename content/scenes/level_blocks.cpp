@@ -28,6 +28,9 @@ using engine::Vector3;
 
 const Color kInk{0.16f, 0.15f, 0.2f, 1};
 const Color kEarth{0.90f, 0.86f, 0.76f, 1};
+// The ground's wash is its material's colour, a shade above the earth; the pattern is drawn as a
+// fraction of it, so a shader that shows the colour alone leaves a flat wash of the same tone.
+const Color kEarthWash{0.927f, 0.886f, 0.783f, 1};
 const Color kStone{0.80f, 0.78f, 0.74f, 1};
 const Color kWood{0.78f, 0.62f, 0.44f, 1};
 const Color kHemp{0.86f, 0.74f, 0.52f, 1};
@@ -58,7 +61,8 @@ std::shared_ptr<engine::Texture2D> EarthTile() {
                           (x == 9 && y == 8) || (x == 11 && y == 8);
         const int px = x - 24, py = y - 22;
         const bool pebble = px * px + 2 * py * py <= 6 && px * px + 2 * py * py >= 3;
-        return tuft || pebble ? Towards(kEarth, kInk, 0.35f) : kEarth;
+        const Color c = tuft || pebble ? Towards(kEarth, kInk, 0.35f) : kEarth;
+        return Color(c.r / kEarthWash.r, c.g / kEarthWash.g, c.b / kEarthWash.b, 1);
     });
 }
 
@@ -111,6 +115,7 @@ void AddGroundTiles(engine::Scene& scene, const char* name, float x0, float x1) 
     tiles.transform().SetLocalPosition({(x0 + x1) / 2, 0.005f, 17});
     tiles.transform().SetLocalScale({x1 - x0, 66, 1});
     auto material = TiledMaterial(EarthTile());
+    material->SetColor(kEarthWash);
     material->SetRenderQueue(1001);
     tiles.Get<engine::MeshRenderer>()->SetSharedMaterial(material);
     tiles.AddWith<game::GenerateTiledUVQuad>([](game::GenerateTiledUVQuad& t) { t.scaleMod = 3; });

@@ -7,6 +7,7 @@
 #include "content/scenes/intro_camera.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
+#include "content/scenes/level_quality.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "engine/math/quaternion.hpp"
@@ -241,6 +242,9 @@ void BuildLevelOne(engine::Scene& scene) {
     // A look along the rocks as the level opens; the camera pulls out before the gap in the ground.
     AddOpeningPan(scene, rockTwo.transform(), {-1, 1.6f, -2});
     AddZoomZone(scene, {39, 0, 6}, 6, game::ZoomLevel::Near, 3);
+    // The far end of the ground fades into the paper; the quality manager picks the shaders of the
+    // ground on both sides of the hole and of that haze.
+    AddQualityManager(scene, {"Ground Tiles", "Ground Beyond Tiles"}, &AddFog(scene, -40, 110, 38));
     AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddPickaxeButton(scene);
     AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},

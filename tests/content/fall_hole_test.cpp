@@ -34,14 +34,7 @@ protected:
 };
 
 TEST_F(FallHole, AFigureThatWalksIntoTheHoleDiesAndComesBackAtTheCheckpointItPassed) {
-    game::SaveGameManager& save = game::SaveGameManager::instance();
-    save.saveData.introComplete = true;
-    game::DrawingData figure = content::FigureRecord();
-    figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
-    save.SaveDrawingToFirstAvailable(figure, false);
-    game::Startup::WireHooks();
-    world.scenes().LoadScene("Level 1");
-    ASSERT_TRUE(StepUntilActive("Level 1"));
+    OpenLevelOne();
     ASSERT_TRUE(StepUntil([] { return game::Player::instance && game::Player::instance->stickman(); }, 3));
     world.StepSeconds(1.5f);  // it lands on the ground
 

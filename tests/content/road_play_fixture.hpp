@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "content/content.hpp"
+#include "content/scenes/level_kit.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "game/core/saving/save_game_manager.hpp"
+#include "game/records/date_time.hpp"
+#include "game/startup/startup.hpp"
 #include "tests/game/startup/road_fixture.hpp"
 
 namespace content_test {
@@ -69,6 +74,17 @@ protected:
         engine::SceneObject* object = world.Find(objectName);
         ASSERT_NE(object, nullptr) << objectName;
         TapScreen(object->Get<engine::UIWidget>()->screenRect().center());
+    }
+    // The first level opened straight from a save with the intro done and the built-in figure drawn.
+    void OpenLevelOne() {
+        game::SaveGameManager& save = game::SaveGameManager::instance();
+        save.saveData.introComplete = true;
+        game::DrawingData figure = content::FigureRecord();
+        figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
+        save.SaveDrawingToFirstAvailable(figure, false);
+        game::Startup::WireHooks();
+        world.scenes().LoadScene("Level 1");
+        ASSERT_TRUE(StepUntilActive("Level 1"));
     }
     // Taps the world point where the main camera shows it.
     void TapWorld(engine::Vector3 point) {
