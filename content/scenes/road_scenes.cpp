@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/death_menu_screen.hpp"
 #include "content/scenes/heart_bar_screen.hpp"
 #include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/level_one.hpp"
@@ -137,6 +138,7 @@ void BuildGameScreen(engine::Scene& scene) {
     auto& ui = AddInterfaceRoot(scene, "GameScreen");
     auto& bar = AddHeartBar(ui);
     AddCanvasScreen(ui);
+    AddDeathMenu(ui);
     const InLevelScreenParts parts = AddInLevelScreen(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) {
         s.heartBar = &bar;

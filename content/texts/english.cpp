@@ -35,6 +35,17 @@ void RegisterEnglish(engine::World& world) {
                        {"WatchVideo", "Watch"},
                        {"OK", "OK"},
                        {"FigureWalkRock", "A rock in my way! Time for the pickaxe."},
+                       {"Continue", "Continue"},
+                       {"TitleScreenButton", "Title Screen"},
+                       {"DeathGeneric", "You were beaten!"},
+                       {"DeathInk", "The ink swallowed you!"},
+                       {"DeathRat", "A rat got you!"},
+                       {"DeathFlameRock", "A flaming rock hit you!"},
+                       {"DeathDrill", "The drill got you!"},
+                       {"DeathSword", "A sword struck you down!"},
+                       {"DeathEvil", "Your friend turned on you!"},
+                       {"DeathInkDestroy", "The ink tore you apart!"},
+                       {"DeathFire", "You were burnt!"},
                    });
 }
 

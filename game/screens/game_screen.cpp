@@ -22,7 +22,6 @@
 #include "game/actors/walk_target.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
-#include "game/core/scenes/scene_loader.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/canvas/ui_draw_bar.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
@@ -34,7 +33,6 @@
 #include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_sketchbook.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
 
@@ -311,23 +309,10 @@ void GameScreen::ShowPauseMenu() {
     if (pauseMenu) pauseMenu->Show();
 }
 
-void GameScreen::ShowDeathMenu(DamageSource /*fatalSource*/) {
+void GameScreen::ShowDeathMenu(DamageSource fatalSource) {
     HideGameUI();
-    StartRoutine(DeathMenuRoutine());
-}
-
-engine::Routine GameScreen::DeathMenuRoutine() {
-    co_await engine::RealSeconds(kDeathMenuSeconds);
-    ContinueAfterDeath();
-}
-
-void GameScreen::ContinueAfterDeath() {
-    ShowGameUI();
-    if (RespawnManager::instance) {
-        RespawnManager::instance->Respawn();
-    } else {
-        SceneLoader::Reload();
-    }
+    if (deathMenu) deathMenu->Show(fatalSource);
+    SetDimmer(true);
 }
 
 // --- the heart refill's rewarded video -------------------------------------------------------------

@@ -42,7 +42,6 @@ class GameScreen : public DrawingScreen {
 public:
     static engine::Ref<GameScreen> instance;
     static GameScreenHooks hooks;
-    static constexpr float kDeathMenuSeconds = 2.5f;
 
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::SceneObject> spinner;
@@ -99,10 +98,8 @@ public:
 
     // --- menus ----------------------------------------------------------------------------------
     void ShowPauseMenu();
-    // The death menu: until it is built, it continues on its own after a moment, through the
-    // level's respawn manager when it has one and otherwise by reloading the level.
+    // The death menu over the dimmed level, naming `fatalSource`.
     void ShowDeathMenu(DamageSource fatalSource);
-    void ContinueAfterDeath();
 
     // --- the heart refill's rewarded video ---------------------------------------------------------
     // Shows the spinner and runs the video sequence; a refill follows a video watched to the end.
@@ -149,7 +146,6 @@ private:
     void HideSketchbook();
     engine::Routine SlowTime();
     engine::Routine SkipButtonAfter(float delay);
-    engine::Routine DeathMenuRoutine();
     engine::Routine HeartFillAdSequence();
     // Shows the video, its result delivered to the event handlers.
     void ShowRewardedVideo();

@@ -267,6 +267,8 @@ engine::Routine UIHeartBar::HeartFillCooldown(float startTime) {
     // The routine may run on another object, so this bar is reached through a reference that reads
     // empty once the bar is gone.
     engine::Ref<UIHeartBar> self(this);
+    // Known at once, so a cooldown carried over again before its display came up keeps its time.
+    timer = startTime;
     // A cooldown resumed on a new level waits for its display before it counts.
     while (GameScreen::instance && !GameScreen::instance->gameUIVisible) {
         co_await engine::NextFrame();

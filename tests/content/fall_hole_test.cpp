@@ -1,5 +1,6 @@
-// The first level's hole: a figure that walks into it falls in and dies, the death menu's continue
-// brings it back above the last checkpoint it passed, standing on the ground again.
+// The first level's hole: a figure that walks into it falls in and dies, the death menu shows the cause
+// and the figure dying, and its Continue brings it back above the last checkpoint it passed, standing
+// on the ground again.
 #include <gtest/gtest.h>
 
 #include "content/scenes/level_kit.hpp"
@@ -7,9 +8,14 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/geometry/line.hpp"
+#include "game/drawing/ui_drawing.hpp"
 #include "game/records/date_time.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/menus/ui_death_menu.hpp"
 #include "game/startup/startup.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
@@ -56,7 +62,23 @@ TEST_F(FallHole, AFigureThatWalksIntoTheHoleDiesAndComesBackAtTheCheckpointItPas
     EXPECT_LT(ThePlayer().transform().position().y, -10);
     EXPECT_FALSE(ThePlayer().capsuleCollider->enabled());
 
-    ASSERT_TRUE(StepUntil([&] { return !ThePlayer().isDead; }, 6));
+    // The death menu: the cause, the player's own figure dying, and Continue.
+    ASSERT_TRUE(StepUntil([] { return game::GameScreen::instance->deathMenu->visible; }, 6));
+    game::UIDeathMenu& menu = *game::GameScreen::instance->deathMenu;
+    EXPECT_EQ(menu.deathMessage->text, "YOU WERE BEATEN!");
+    EXPECT_FLOAT_EQ(world.time().timeScale, 0.0f);
+    auto* preview = menu.GetComponentInChildren<game::UIDrawing>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->lines.empty());
+    for (const auto& line : preview->lines) EXPECT_TRUE(line->loopDeath);
+    world.StepSeconds(1);  // the menu has slid in, and stays while time stands still
+    EXPECT_TRUE(ThePlayer().isDead);
+    Tap("Continue");
+    ASSERT_TRUE(StepUntil([&] { return !ThePlayer().isDead; }, 2));
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(menu.visible);
+    EXPECT_FALSE(menu.sceneObject().activeSelf());
     EXPECT_NEAR(ThePlayer().transform().position().x, 36, 0.01f);
     EXPECT_EQ(ThePlayer().health, 3);
     EXPECT_TRUE(ThePlayer().capsuleCollider->enabled());

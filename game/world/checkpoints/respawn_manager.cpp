@@ -42,6 +42,7 @@ void RespawnManager::Respawn() {
         Reload();
         return;
     }
+    engine::Log::Info("Respawned at checkpoint " + checkpoint->sceneObject().name);
     if (checkpoint->levelReload) checkpoint->levelReload->LoadLevel();
     if (checkpoint->changeBackgroundColor) {
         if (engine::Camera* camera = engine::Camera::main())

@@ -180,7 +180,7 @@ TEST(GameScreenBackground, PausesOnlyWhenPlaying) {
         rig.Build();
         game::GameScreen::hooks.inCutscene = [&] { return c.cutscene; };
         auto& death = rig.world.CreateObject("DeathMenu").Add<game::UIDeathMenu>();
-        if (c.deathMenuUp) death.Show();
+        if (c.deathMenuUp) death.Show(game::DamageSource::Generic);
         rig.screen->OnApplicationPause(true);
         EXPECT_EQ(rig.pause->visible, c.opens);
     }
