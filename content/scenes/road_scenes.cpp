@@ -6,6 +6,7 @@
 #include "content/scenes/death_menu_screen.hpp"
 #include "content/scenes/heart_bar_screen.hpp"
 #include "content/scenes/in_level_screen.hpp"
+#include "content/scenes/letterbox_bars.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_select.hpp"
 #include "content/scenes/scene_kit.hpp"
@@ -140,6 +141,7 @@ void BuildGameScreen(engine::Scene& scene) {
     AddCanvasScreen(ui);
     AddDeathMenu(ui);
     const InLevelScreenParts parts = AddInLevelScreen(ui);
+    AddLetterbox(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) {
         s.heartBar = &bar;
         ConnectInLevelScreen(parts, s);

@@ -15,6 +15,7 @@
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
+#include "game/screens/letterbox.hpp"
 #include "tests/content/road_play_fixture.hpp"
 
 namespace {
@@ -58,14 +59,19 @@ TEST_F(LevelOneCamera, PansAlongTheRocksThenFollowsTheFigureAndPullsOutBeforeThe
     ASSERT_NE(rocksObject, nullptr);
     engine::Transform* rocks = &rocksObject->transform();
 
-    // The opening pan: a cinematic on the rocks that the camera leaves by itself.
-    bool panned = false;
+    // The opening pan: a cinematic on the rocks, with the letterbox bars up, that the camera leaves
+    // by itself.
+    bool panned = false, barsUp = false;
     for (int i = 0; i < 300 && !(panned && !camera->inCutscene); ++i) {
         world.StepFrame();
         if (camera->inCutscene && camera->targetObject.get() == rocks) panned = true;
+        barsUp = barsUp || (game::Letterbox::instance && game::Letterbox::instance->showing());
     }
     ASSERT_TRUE(panned);
     ASSERT_FALSE(camera->inCutscene);
+    EXPECT_TRUE(barsUp);
+    ASSERT_TRUE(game::Letterbox::instance);
+    EXPECT_FALSE(game::Letterbox::instance->showing());
     EXPECT_TRUE(camera->setup);
     EXPECT_EQ(camera->targetObject.get(), &player.transform());
     world.StepSeconds(1);
