@@ -10,10 +10,14 @@
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_progress_bar.hpp"
+#include "game/core/quality/frame_rate_counter.hpp"
+#include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/core/ui_sound_controller.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/presentation/ui_white_flash.hpp"
 
 namespace content {
@@ -62,21 +66,99 @@ void SlideFrom(engine::SceneObject& object, Vector3 hidden) {
     tween.SetEnabled(false);
 }
 
-engine::SceneObject& PauseMenu(engine::SceneObject& uiRoot) {
-    auto& menu = AddPaperPanel(uiRoot, "PauseMenu", {0, 0}, 520, 320, 80).sceneObject();
-    auto& title = AddLabel(menu, "Title", "Paused", {0, 80}, 40);
-    title.depth = 82;
-    title.SetColor(kInk);
-    title.sceneObject().Add<game::TextLocalize>();
-    auto& resume = AddPaperPanel(menu, "Resume", {0, -50}, 240, 70, 82).sceneObject();
-    auto& label = AddLabel(resume, "Label", "Resume", {0, 0}, 30);
-    label.depth = 84;
+// Dark text on the paper; `localize` takes the text for a localisation key.
+engine::UILabel& InkLabel(engine::SceneObject& parent, const char* name, const char* text, Vector2 at, int size,
+                          int depth, bool localize = true) {
+    auto& label = AddLabel(parent, name, text, at, size);
+    label.depth = depth;
     label.SetColor(kInk);
-    label.sceneObject().Add<game::TextLocalize>();
-    MakePressable(resume);
-    auto& pause = menu.Add<game::UIPauseMenu>();
-    BindClick(resume, pause, "Resume");
+    if (localize) label.sceneObject().Add<game::TextLocalize>();
+    return label;
+}
+
+// A menu waits above the screen and slides down to where it was built.
+void MenuSlide(engine::SceneObject& menu) {
+    const Vector3 shown = menu.transform().localPosition();
+    auto& tween = menu.AddWith<engine::TweenPosition>([&](engine::TweenPosition& t) {
+        t.from = shown + Vector3{0, 800, 0};
+        t.to = shown;
+        t.duration = 0.3f;
+    });
+    tween.SetFactor(0);
+}
+
+void BindSlider(engine::UISlider& slider, engine::Component& target, const char* method) {
+    slider.onChange.calls.push_back({&target, method, {}});
+}
+
+// The pause menu: the chapter's title over play again, restart, the book, the title and the settings.
+// It is built switched on, so that it is set up with the level, and switches itself off.
+engine::SceneObject& PauseMenu(engine::SceneObject& uiRoot) {
+    auto& menu = AddPaperPanel(uiRoot, "PauseMenu", {0, 0}, 640, 400, 80).sceneObject();
     menu.SetActive(false);
+    auto& pause = menu.Add<game::UIPauseMenu>();
+    pause.chapterName = &InkLabel(menu, "ChapterName", "", {0, 145}, 36, 82, false);
+    pause.chapterName->width = 600;
+    auto& controls = menu.scene()->Create("NormalUI");
+    controls.transform().SetParent(&menu.transform(), false);
+    AddPaperButton(controls, "Resume", "Resume", {0, 60}, 380, 82, pause, "Resume");
+    AddPaperButton(controls, "Restart", "Restart", {-150, -30}, 270, 82, pause, "RestartLevel");
+    AddPaperButton(controls, "LevelSelect", "LevelSelect", {150, -30}, 270, 82, pause, "LevelSelect");
+    AddPaperButton(controls, "TitleScreen", "TitleScreen", {-150, -120}, 270, 82, pause, "TitleScreen");
+    AddPaperButton(controls, "Settings", "Settings", {150, -120}, 270, 82, pause, "ShowSettings");
+    pause.normalUI = &controls;
+    MenuSlide(menu);
+    menu.SetActive(true);
+    return menu;
+}
+
+// A volume: an ink track with a watercolour fill and a paper knob the player drags.
+engine::UISlider& VolumeSlider(engine::SceneObject& parent, const char* name, Vector2 at) {
+    auto& track = AddPanel(parent, name, at, 320, 26, kInk, 82);
+    auto& fill = AddPanel(track.sceneObject(), "Fill", {0, 0}, 314, 20, Color(0.45f, 0.62f, 0.85f, 1), 83);
+    fill.type = engine::UISpriteType::Filled;
+    fill.fillDirection = engine::UIFillDirection::Horizontal;
+    auto& knob = AddPaperPanel(track.sceneObject(), "Knob", {0, 0}, 30, 44, 84);
+    track.sceneObject().Add<engine::UIHitBox>();
+    return track.sceneObject().AddWith<engine::UISlider>([&](engine::UISlider& slider) {
+        slider.foregroundWidget = &fill;
+        slider.thumb = &knob.transform();
+    });
+}
+
+// An arrow drawn as an ink triangle on a small paper button.
+engine::SceneObject& Arrow(engine::SceneObject& parent, const char* name, Vector2 at, bool right,
+                           game::UISettingsMenu& menu, const char* method) {
+    auto& button = AddPaperPanel(parent, name, at, 56, 56, 82).sceneObject();
+    InkLabel(button, "Arrow", right ? "\u25B6" : "\u25C0", {0, 0}, 30, 84, false);
+    MakePressable(button);
+    BindClick(button, menu, method);
+    return button;
+}
+
+// The settings menu: the music and effects volumes, the graphics level between its arrows and the
+// version in the corner. Built switched on; the pause menu switches it off with itself.
+engine::SceneObject& SettingsMenu(engine::SceneObject& uiRoot) {
+    auto& menu = AddPaperPanel(uiRoot, "SettingsMenu", {0, 0}, 640, 420, 80).sceneObject();
+    menu.SetActive(false);
+    auto& settings = menu.Add<game::UISettingsMenu>();
+    InkLabel(menu, "Title", "Settings", {0, 160}, 36, 82);
+    auto& mobile = menu.scene()->Create("MobileSettings");
+    mobile.transform().SetParent(&menu.transform(), false);
+    InkLabel(mobile, "MusicLabel", "MusicVolume", {-200, 75}, 28, 82);
+    settings.musicSlider = &VolumeSlider(mobile, "MusicSlider", {80, 75});
+    BindSlider(*settings.musicSlider, settings, "UpdateMusicVolume");
+    InkLabel(mobile, "EffectsLabel", "SoundVolume", {-200, 0}, 28, 82);
+    settings.sfxSlider = &VolumeSlider(mobile, "EffectsSlider", {80, 0});
+    BindSlider(*settings.sfxSlider, settings, "UpdateSoundVolume");
+    InkLabel(mobile, "GraphicsTitle", "Graphics", {-200, -80}, 28, 82);
+    settings.graphicsLeft = &Arrow(mobile, "GraphicsLeft", {-30, -80}, false, settings, "DecreaseGraphicsSetting");
+    settings.graphicsLabel = &InkLabel(mobile, "GraphicsLabel", "", {80, -80}, 28, 82, false);
+    settings.graphicsRight = &Arrow(mobile, "GraphicsRight", {190, -80}, true, settings, "IncreaseGraphicsSetting");
+    settings.version = &InkLabel(menu, "Version", "", {250, -175}, 20, 82, false);
+    settings.mobileSettings = &mobile;
+    MenuSlide(menu);
+    menu.SetActive(true);
     return menu;
 }
 
@@ -103,7 +185,11 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     auto& flash = AddPanel(uiRoot, "WhiteFlash", {0, 0}, 4000, 4000, Color(1, 1, 1, 0), 100);
     flash.sceneObject().Add<game::UIWhiteFlash>();
 
+    SettingsMenu(uiRoot);
     PauseMenu(uiRoot);
+    auto& quality = uiRoot.scene()->Create("QualityManager");
+    quality.Add<game::FrameRateCounter>();
+    quality.Add<game::QualityManager>();
     uiRoot.scene()->Create("UISoundController").Add<game::UISoundController>();
     return parts;
 }

@@ -22,6 +22,7 @@
 #include "game/actors/walk_target.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
+#include "game/core/yes_no_question.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/canvas/ui_draw_bar.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
@@ -132,18 +133,10 @@ void GameScreen::HandleBackKey() {
         if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
         ShowPauseMenu();
     } else if (InIntro()) {
-        engine::Localization& text = engine::Localization::Of(world());
-        engine::HostActivity& host = engine::Platform::current().hostActivity();
         engine::Ref<GameScreen> self(this);
-        engine::AlertDialog dialog;
-        dialog.title = text.Get("QuitQuestion");
-        dialog.message = text.Get("AreYouSure");
-        dialog.positiveText = host.GetStringResource("yes");
-        dialog.negativeText = host.GetStringResource("no");
-        dialog.onPositive = [self] {
+        AskYesNo(world(), "QuitQuestion", "AreYouSure", [self] {
             if (self) self->_quit = true;
-        };
-        host.ShowAlertDialog(std::move(dialog));
+        });
     }
 }
 
@@ -306,7 +299,9 @@ void GameScreen::ChooseSketchbookTab(DrawingType tab) {
 // --- menus ------------------------------------------------------------------------------------------
 
 void GameScreen::ShowPauseMenu() {
+    HideGameUI();
     if (pauseMenu) pauseMenu->Show();
+    SetDimmer(true);
 }
 
 void GameScreen::ShowDeathMenu(DamageSource fatalSource) {

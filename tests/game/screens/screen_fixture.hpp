@@ -42,8 +42,7 @@ struct ScreenRig {
         auto& spinner = Child(root, "Spinner");
         if (withPauseMenu) {
             auto& menu = Child(root, "PauseMenu");
-            pause = &menu.Add<game::UIPauseMenu>();
-            menu.SetActive(false);
+            pause = &menu.Add<game::UIPauseMenu>();  // switches itself off on its first frame
         }
         screen = &root.AddWith<game::GameScreen>([&](game::GameScreen& s) {
             s.menuBackground = dimmer;
