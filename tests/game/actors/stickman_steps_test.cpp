@@ -96,7 +96,9 @@ TEST_F(Stuck, TheCounterGrowsWithContactsThatDoNotMoveAndShrinksWithOnesThatDo) 
         if (!c.walking) walker.SetAction(StickmanAction::Idle);
         Play(walker, c.events, c.onTerrain ? terrain : wall);
         EXPECT_EQ(walker.stuckUpdates(), c.counter) << c.what;
-        if (c.walking) EXPECT_EQ(walker.currentAction == StickmanAction::Idle, c.recovered) << c.what;
+        if (c.walking) {
+            EXPECT_EQ(walker.currentAction == StickmanAction::Idle, c.recovered) << c.what;
+        }
     }
 }
 
@@ -135,7 +137,9 @@ TEST_F(Stuck, RecoveryTakesAPathDropsAFollowedOneAndAsksNoneInTheVerticalPlane) 
         EXPECT_EQ(walker.stuckUpdates(), 0) << c.what;
         EXPECT_EQ(walker.pathWalking, c.walksAPath) << c.what;
         EXPECT_EQ(walker.currentAction == StickmanAction::Idle, !c.walksAPath) << c.what;
-        if (c.yWalking) EXPECT_EQ(finder.exploreCounter(), 0) << c.what;
+        if (c.yWalking) {
+            EXPECT_EQ(finder.exploreCounter(), 0) << c.what;
+        }
     }
 }
 

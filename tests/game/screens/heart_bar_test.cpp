@@ -198,7 +198,9 @@ TEST_F(HeartBar, TheVideoRefillsOnlyWhenWatchedToTheEndAndTheSoundAndSpinnerAlwa
         EXPECT_TRUE(spinner->activeSelf());
         EXPECT_EQ(Guide(), "Watch the whole video to fill your hearts.");
         world.StepFrames(3);
-        if (c.ready && !c.result) EXPECT_TRUE(engine::AudioListener::pause());  // muted while it plays
+        if (c.ready && !c.result) {
+            EXPECT_TRUE(engine::AudioListener::pause());  // muted while it plays
+        }
         world.StepSeconds(c.waitSeconds);
         EXPECT_EQ(fakes.rewardedVideos.showCount, c.shown);
         EXPECT_FALSE(engine::AudioListener::pause());
