@@ -36,8 +36,8 @@ TEST(Level7Music, TheLayerFollowsHowManyGoblinsAreAwakeAtEachWakingAndDeath) {
     auto& calm = layer(MusicQueue::Calm, true);
     auto& few = layer(MusicQueue::Special1, false);
     auto& many = layer(MusicQueue::Special2, false);
-    std::vector<game::EnemyGoblink*> goblinks;
-    for (int i = 0; i < 5; ++i) goblinks.push_back(&world.CreateObject("Goblink").Add<game::EnemyGoblink>());
+    std::vector<game::EnemyGoblink*> goblinks(5);
+    for (auto& goblink : goblinks) goblink = &world.CreateObject("Goblink").Add<game::EnemyGoblink>();
     auto& level = world.CreateObject("Level7Music").Add<game::Level7Music>();
     world.StepFrame();
     (void)music;
