@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/scene_kit.hpp"
+#include "engine/anim/tween_color.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
 #include "engine/object/scene_object.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_center_on_child.hpp"
 #include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_scroll_view.hpp"
@@ -29,6 +31,7 @@
 #include "game/drawing/canvas/ui_draw_bar.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_name_field.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 
@@ -243,14 +246,47 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
         *slots[i] = &pencil.sceneObject();
     }
 
-    // The naming drop-down.
+    // The naming drop-down: a dimmer, the title, a paper field that blinks while empty, Done and Back.
     auto& naming = scene.Create("NameDropDown");
     naming.transform().SetParent(&uiRoot.transform(), false);
-    auto& dropDown = naming.Add<game::UINameDropDown>();
-    AddLabel(naming, "Title", "", {0, 100}, 32).SetColor(kInk);
-    Button(naming, "NameDone", "Done", {120, 0}, dropDown, "Done");
-    Button(naming, "NameBack", "Back", {-120, 0}, dropDown, "Back");
-    Slide(naming, {0, 1400, 0});
+    auto& dimmer = AddPanel(uiRoot, "NameBackground", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.35f), 60);
+    dimmer.sceneObject().SetActive(false);
+    auto& nameTitle = AddLabel(naming, "Title", "", {0, 110}, 32);
+    nameTitle.depth = 66;
+    nameTitle.SetColor(kInk);
+    // The field sets itself 10 pixels down in its holder, where its outline waits for it.
+    auto& holder = scene.Create("NameFieldHolder");
+    holder.transform().SetParent(&naming.transform(), false);
+    holder.transform().SetLocalPosition({0, 40, 0});
+    AddPanel(holder, "NameFieldOutline", {0, -10}, 506, 76, kInk, 62);
+    auto& field = AddPanel(holder, "NameField", {0, 0}, 500, 70, kPaperWhite, 63);
+    auto& typed = AddLabel(field.sceneObject(), "Text", "", {0, 0}, 34);
+    typed.depth = 65;
+    typed.width = 480;
+    typed.SetColor(kInk);
+    field.sceneObject().Add<engine::UIHitBox>();
+    field.sceneObject().AddWith<engine::UIInput>([&](engine::UIInput& i) { i.label = &typed; });
+    field.sceneObject().AddWith<engine::TweenColor>([](engine::TweenColor& t) {
+        t.from = kPaperWhite;
+        t.to = Color(1.0f, 0.93f, 0.7f, 1.0f);
+        t.duration = 0.6f;
+        t.style = engine::TweenStyle::PingPong;
+    });
+    field.sceneObject().Add<game::UINameField>();
+    auto& nameDone = AddPanel(naming, "NameDone", {130, -70}, 180, 64, Color(0.3f, 0.55f, 0.85f, 1.0f), 40);
+    AddLabel(nameDone.sceneObject(), "Label", "Done", {0, 0}, 26).depth = 41;
+    auto& nameBack = AddPanel(naming, "NameBack", {-130, -70}, 180, 64, Color(0.3f, 0.55f, 0.85f, 1.0f), 40);
+    AddLabel(nameBack.sceneObject(), "Label", "Back", {0, 0}, 26).depth = 41;
+    // Hidden above the screen, farther up than the tallest interface.
+    auto& slide = Slide(naming, {0, 1400, 0});
+    auto& dropDown = naming.AddWith<game::UINameDropDown>([&](game::UINameDropDown& d) {
+        d.background = &dimmer;
+        d.nameYourDrawingText = &nameTitle;
+        d.backButton = &nameBack.sceneObject();
+    });
+    Bind(nameDone.sceneObject(), dropDown, "Done");
+    Bind(nameBack.sceneObject(), dropDown, "Back");
+    slide.onFinished.calls.push_back({&dropDown, "TweenFinished", {}});
 }
 
 void RegisterCanvasScreen(engine::World& world) {

@@ -30,6 +30,7 @@ void RegisterCanvasTexts(engine::World& world) {
         {"DrawRain", "Draw Rain"},
         {"DrawIce", "Draw Ice"},
         {"NameYourDrawing", "Name your <DRAWING>"},
+        {"TapToName", "Tap to name"},
         {"FindMeHueling", "Find my hueling in <CHAPTER>"},
         {"Done", "Done"},
         {"Undo", "Undo"},

@@ -75,6 +75,7 @@ void Player::InstallDrawingHooks() {
         }
     };
     h.isDead = [self] { return self && self->isDead; };
+    h.stickmanDrawing = [self] { return self ? self->stickman() : nullptr; };
     h.moveTo = [self](const Vector3& at) {
         if (self) self->transform().SetPosition(at);
     };

@@ -46,6 +46,7 @@ struct DrawingPlayerHooks {
     std::function<void(ITool*, bool)> equip;  // the tool and whether the drawn tool in hand goes
     std::function<void(bool)> unequip;
     std::function<ITool*()> activeTool;
+    std::function<StickmanDrawing*()> stickmanDrawing;  // the body the figure wears, null without one
 };
 
 // What the manager asks of the friend figure; the figure registers them when it starts

@@ -69,6 +69,7 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
     Tap("Done");
     for (int i = 0; i < 3 && world.Find("NameDone") && world.Find("NameDone")->activeInHierarchy(); ++i) {
         world.StepSeconds(0.5f);
+        if (!world.Find("NameDone")) break;  // the naming drop-down has slid away
         Tap("NameDone");
     }
     world.StepSeconds(0.5f);

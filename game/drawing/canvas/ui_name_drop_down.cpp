@@ -3,18 +3,41 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/core/messaging/messenger.hpp"
+#include "game/core/messaging/messenger_constants.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/text/text_case.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_name_field.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
 
 namespace game {
 
 engine::Ref<UINameDropDown> UINameDropDown::instance;
 
-void UINameDropDown::OnCreate() { instance = this; }
+void UINameDropDown::OnCreate() {
+    _slide.panel = &sceneObject();
+    _slide.tween = GetComponent<engine::TweenPosition>();
+    if (engine::TweenPosition* tween = _slide.tween.get()) {
+        tween->to.y += kRaise;
+        tween->SetEnabled(false);
+    }
+    for (engine::UIButton* button : GetComponentsInChildren<engine::UIButton>(true)) {
+        auto* widget = button->GetComponent<engine::UIWidget>();
+        if (!widget) continue;
+        widget->topAnchor.absolute -= static_cast<int>(kRaise);
+        widget->bottomAnchor.absolute -= static_cast<int>(kRaise);
+    }
+    _drawingName = GetComponentInChildren<UINameField>(true);
+    instance = this;
+    sceneObject().SetActive(false);
+    _nameYourDrawing = engine::Localization::Of(world()).Get("NameYourDrawing");
+}
 
 void UINameDropDown::OnDestroy() {
     if (instance.get() == this) instance.reset();
@@ -41,56 +64,59 @@ std::string UINameDropDown::ShownName(const std::string& name) {
 }
 
 void UINameDropDown::Show() {
+    _drawingType = DrawingType::Stickman;
     visible = true;
     DrawingManager* manager = DrawingManager::instance.get();
-    const DrawingType kind =
-        manager && manager->currentDrawing ? manager->currentDrawing->drawingType : DrawingType::Stickman;
-    auto& loc = engine::Localization::Of(world());
-    std::string title = loc.Get("NameYourDrawing");
+    const bool drawing = manager && manager->currentDrawing;
+    if (drawing) _drawingType = manager->currentDrawing->drawingType;
+    if (backButton) backButton->SetActive(drawing);
+    std::string title = _nameYourDrawing;
     const std::string placeholder = "<DRAWING>";
-    if (const size_t at = title.find(placeholder); at != std::string::npos) {
-        title.replace(at, placeholder.size(), loc.Get(ToString(kind)));
-    }
-    title = Text::ToUpper(title);
-    if (auto* label = GetComponentInChildren<engine::UILabel>())
-        label->text = engine::UILabel::EscapeMarkup(title);
-    if (auto* tween = GetComponent<engine::TweenPosition>()) {
-        if (tween->factor() < 0.5f && UISoundController::instance)
-            UISoundController::instance->PlayMenuShowSound(0);
-        tween->PlayForward();
-    }
+    if (const size_t at = title.find(placeholder); at != std::string::npos)
+        title.replace(at, placeholder.size(), engine::Localization::Of(world()).Get(ToString(_drawingType)));
+    if (nameYourDrawingText) nameYourDrawingText->text = engine::UILabel::EscapeMarkup(Text::ToUpper(title));
+    if (background) background->sceneObject().SetActive(true);
+    _slide.Show();
+    if (_drawingName) _drawingName->OnShow(_drawingType);
 }
 
 void UINameDropDown::Hide() {
-    visible = false;
-    if (auto* tween = GetComponent<engine::TweenPosition>()) tween->PlayReverse();
+    if (background) background->sceneObject().SetActive(false);
+    _slide.Hide();
+    if (!_slide.tween) TweenFinished();
 }
 
-void UINameDropDown::SetName(const std::string& typed) {
-    DrawingManager* manager = DrawingManager::instance.get();
-    if (!manager || !manager->currentDrawing) return;
-    Drawing& drawing = *manager->currentDrawing;
-    if (!typed.empty()) {
-        drawing.sceneObject().name = typed;
-    } else if (manager->intro && drawing.drawingType == DrawingType::Friend) {
-        drawing.sceneObject().name = "BOB";
-    } else {
-        drawing.sceneObject().name = engine::Localization::Of(world()).Get(ToString(drawing.drawingType));
-    }
-}
-
-void UINameDropDown::Done() {
-    DrawingManager* manager = DrawingManager::instance.get();
-    if (manager && manager->currentDrawing &&
-        (!manager->intro || manager->currentDrawing->drawingType != DrawingType::Stickman)) {
-        manager->CompleteCurrentDrawing();
-    }
-    Hide();
+void UINameDropDown::TweenFinished() {
+    if (_slide.Finished()) visible = false;
 }
 
 void UINameDropDown::Back() {
     if (UIDrawControls::instance) UIDrawControls::instance->Show();
     Hide();
+}
+
+void UINameDropDown::Done() {
+    DrawingManager* manager = DrawingManager::instance.get();
+    if (!manager || !manager->intro || _drawingType != DrawingType::Stickman) {
+        if (manager) manager->CompleteCurrentDrawing();
+    } else {
+        NamePlayer();
+    }
+    Hide();
+}
+
+void UINameDropDown::NamePlayer() {
+    DrawingManager& manager = *DrawingManager::instance;
+    SaveGameManager& saves = SaveGameManager::instance();
+    const int16_t slot = saves.saveData.selectedStickman;
+    DrawingData saved = saves.GetData(DrawingType::Stickman, slot);
+    StickmanDrawing* figure = manager.player.stickmanDrawing ? manager.player.stickmanDrawing() : nullptr;
+    const std::string name = figure ? figure->sceneObject().name : saved.name.value_or("");
+    saves.SetPlayerName(name);
+    saved.name = name;
+    saves.SaveDrawing(saved, slot);
+    if (Messenger::instance)
+        Messenger::instance->Publish(MessengerConstants::KeyCutscene, Message(this, "IntroLonelyCutscene"));
 }
 
 }  // namespace game

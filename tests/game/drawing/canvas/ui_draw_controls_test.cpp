@@ -91,7 +91,7 @@ TEST_P(DoneTable, DoneNamesOrCompletesByKind) {
     ASSERT_EQ(current()->drawingType, c.kind);
     Stroke({OnCanvas(-1, 0), OnCanvas(0, 1), OnCanvas(1, 0)});
     bar().Complete();
-    EXPECT_EQ(game::UINameDropDown::instance->visible, c.names);
+    EXPECT_EQ(game::UINameDropDown::instance->sceneObject().activeSelf(), c.names);
     EXPECT_EQ(current() == nullptr, !c.names);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Controls, DoneWithNoDrawingDoesNothing) {
     Load();
     ASSERT_EQ(current(), nullptr);
     bar().Complete();
-    EXPECT_FALSE(game::UINameDropDown::instance->visible);
+    EXPECT_FALSE(game::UINameDropDown::instance->sceneObject().activeSelf());
 }
 
 TEST_F(Controls, ThicknessButtonsMarkTheChosenThicknessAndGiveItToTheDrawing) {
