@@ -29,7 +29,8 @@ std::vector<Vector2> HeartOutline(float scale, Vector2 centre) {
     for (int i = 0; i <= kSteps; ++i) {
         const float t = 6.2831853f * static_cast<float>(i) / kSteps;
         const float x = 16.0f * std::pow(std::sin(t), 3.0f);
-        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        const float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         points.push_back({centre.x + x / 36.0f * scale, centre.y + (y + 2.0f) / 36.0f * scale});
     }
     return points;
@@ -69,7 +70,8 @@ void RegisterTexture(engine::World& world, const std::vector<Piece>& pieces) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto cell = PaintInk(pieces[i].drawing, kCell);
         for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) atlas->SetPixel(static_cast<int>(i) * kCell + x, y, cell->GetPixel(x, y));
+            for (int x = 0; x < kCell; ++x)
+                atlas->SetPixel(static_cast<int>(i) * kCell + x, y, cell->GetPixel(x, y));
     }
     atlas->name = kInterfaceAtlasPath;
     atlas->Apply();

@@ -76,8 +76,9 @@ game::UIDeathMenu& AddDeathMenu(engine::SceneObject& uiRoot) {
 
     // The picture of the dying figure, on a paper of its own.
     auto& picture = AddPanel(menu, "Figure", {0, 20}, 250, 250, Color::white(), 83);
-    auto& atlas = scene.Create("DeathFigureAtlas").AddWith<engine::UIAtlas>(
-        [](engine::UIAtlas& a) { a.texture = kDeathFigureTexturePath; });
+    auto& atlas = scene.Create("DeathFigureAtlas").AddWith<engine::UIAtlas>([](engine::UIAtlas& a) {
+        a.texture = kDeathFigureTexturePath;
+    });
     atlas.transform().SetParent(&menu.transform(), false);
     picture.atlas = &atlas;
     FigureStage(menu);
@@ -90,7 +91,8 @@ game::UIDeathMenu& AddDeathMenu(engine::SceneObject& uiRoot) {
         t.duration = 0.35f;
     });
     menu.transform().SetLocalPosition(shown + Vector3(0, 1000, 0));
-    auto& deathMenu = menu.AddWith<game::UIDeathMenu>([&](game::UIDeathMenu& m) { m.deathMessage = &message; });
+    auto& deathMenu =
+        menu.AddWith<game::UIDeathMenu>([&](game::UIDeathMenu& m) { m.deathMessage = &message; });
     AddPaperButton(menu, "Continue", "Continue", {-240, -170}, 220, 82, deathMenu, "Continue");
     AddPaperButton(menu, "LevelSelect", "LevelSelect", {0, -170}, 220, 82, deathMenu, "LevelSelect");
     AddPaperButton(menu, "TitleScreen", "TitleScreenButton", {240, -170}, 220, 82, deathMenu, "TitleScreen");

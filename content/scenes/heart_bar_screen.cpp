@@ -51,10 +51,10 @@ engine::SceneObject& RefillPanel(engine::SceneObject& uiRoot, game::UIHeartBar& 
     guide.height = 90;
     guide.SetColor(kInkText);
     bar.adGuideText = &guide;
-    bar.declineButton = &AddPaperButton(panel, "Decline", "NoThanks", {-150, -100}, 240, 82, bar,
-                                        "HideHeartFillPanel");
-    bar.confirmButton = &AddPaperButton(panel, "Confirm", "WatchVideo", {150, -100}, 240, 82, bar,
-                                        "ShowFillHeartAd");
+    bar.declineButton =
+        &AddPaperButton(panel, "Decline", "NoThanks", {-150, -100}, 240, 82, bar, "HideHeartFillPanel");
+    bar.confirmButton =
+        &AddPaperButton(panel, "Confirm", "WatchVideo", {150, -100}, 240, 82, bar, "ShowFillHeartAd");
     bar.okButton = &AddPaperButton(panel, "OK", "OK", {0, -100}, 200, 82, bar, "HideHeartFillPanel");
     // Slides down from above the tallest screen and back.
     const Vector3 shown = panel.transform().localPosition();

@@ -24,8 +24,8 @@ namespace {
 constexpr float kFogHeight = 12;
 constexpr float kFogDensity = 0.7f;  // at the foot of the haze, and all over the simple shader's band
 
-std::shared_ptr<engine::Shader> MakeShader(const char* path, engine::ShadingMode shading, engine::BlendMode blend,
-                                           int queue, bool lit) {
+std::shared_ptr<engine::Shader> MakeShader(const char* path, engine::ShadingMode shading,
+                                           engine::BlendMode blend, int queue, bool lit) {
     auto shader = std::make_shared<engine::Shader>();
     shader->name = path;
     shader->shading = shading;
@@ -34,8 +34,9 @@ std::shared_ptr<engine::Shader> MakeShader(const char* path, engine::ShadingMode
     shader->lit = lit;
     // The ground is seen from above only; the haze from in front of it.
     shader->cull = blend == engine::BlendMode::Opaque ? engine::CullMode::Back : engine::CullMode::Off;
-    shader->properties = shading == engine::ShadingMode::Textured ? std::vector<std::string>{"_Color", "_MainTex"}
-                                                                 : std::vector<std::string>{"_Color"};
+    shader->properties = shading == engine::ShadingMode::Textured
+                             ? std::vector<std::string>{"_Color", "_MainTex"}
+                             : std::vector<std::string>{"_Color"};
     return shader;
 }
 

@@ -1,8 +1,8 @@
 #include "content/sounds/music_tracks.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,7 +50,8 @@ public:
             float v = 0;
             switch (voice) {
                 case Voice::Pluck:
-                    v = (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t)) * std::exp(-t * 5.0f);
+                    v = (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t)) *
+                        std::exp(-t * 5.0f);
                     break;
                 case Voice::Bell:
                     v = (std::sin(kTwoPi * hz * t) + 0.4f * std::sin(kTwoPi * 3.01f * hz * t)) *
@@ -97,7 +98,8 @@ void Chords(Track& track, int root, float gain) {
     for (int bar = 0; bar < 4; ++bar) {
         const int base = root + steps[static_cast<size_t>(bar)];
         const bool minor = bar == 1;
-        for (int tone : {0, minor ? 3 : 4, 7}) track.Note(Voice::Pad, bar * 4.0f, 3.8f, base + tone, gain * 0.12f);
+        for (int tone : {0, minor ? 3 : 4, 7})
+            track.Note(Voice::Pad, bar * 4.0f, 3.8f, base + tone, gain * 0.12f);
         for (int beat = 0; beat < 4; ++beat)
             track.Note(Voice::Bass, bar * 4.0f + beat, 0.9f, base - 12 + (beat == 2 ? 7 : 0), gain * 0.3f);
     }
@@ -111,7 +113,8 @@ void Arpeggio(Track& track, int root, Voice voice, float gain) {
         for (int i = 0; i < 8; ++i) {
             int tone = shape[static_cast<size_t>(i)];
             if (bar == 1 && (tone == 4 || tone == 16)) tone -= 1;  // the minor chord
-            track.Note(voice, bar * 4.0f + i * 0.5f, 0.5f, root + steps[static_cast<size_t>(bar)] + tone, gain * 0.22f);
+            track.Note(voice, bar * 4.0f + i * 0.5f, 0.5f, root + steps[static_cast<size_t>(bar)] + tone,
+                       gain * 0.22f);
         }
 }
 
@@ -122,8 +125,8 @@ void Drums(Track& track, float gain) {
     }
 }
 
-std::shared_ptr<engine::AudioClip> Jingle(const std::string& name, float seconds, const std::vector<int>& notes,
-                                          float step) {
+std::shared_ptr<engine::AudioClip> Jingle(const std::string& name, float seconds,
+                                          const std::vector<int>& notes, float step) {
     Track track(seconds);
     for (size_t i = 0; i < notes.size(); ++i)
         track.Note(Voice::Bell, static_cast<float>(i) * step, step, notes[i], 0.25f);
@@ -158,7 +161,8 @@ Tracks MakeTracks() {
     });
     tracks.emplace_back("ItemCollectLong", Jingle(game::MusicController::kItemCollectPath, 3.0f,
                                                   {72, 76, 79, 84, 88, 91, 96}, 0.4f));
-    tracks.emplace_back("SecretFind", Jingle(game::MusicController::kSecretPath, 2.0f, {67, 71, 74, 79, 83}, 0.3f));
+    tracks.emplace_back("SecretFind",
+                        Jingle(game::MusicController::kSecretPath, 2.0f, {67, 71, 74, 79, 83}, 0.3f));
     return tracks;
 }
 
@@ -167,7 +171,8 @@ Tracks MakeTracks() {
 void RegisterMusicTracks(engine::World& world) {
     // Made once per program: every world shares the same clips, which nothing changes.
     static const Tracks tracks = MakeTracks();
-    for (const auto& [name, clip] : tracks) world.resources().Register<engine::AudioClip>("Music/" + name, clip);
+    for (const auto& [name, clip] : tracks)
+        world.resources().Register<engine::AudioClip>("Music/" + name, clip);
 }
 
 engine::SceneObject& AddMusic(engine::Scene& scene, const std::vector<MusicLayer>& layers) {

@@ -13,7 +13,8 @@ void DamageCreatureTrigger::OnTriggerStay(engine::Collider& other) {
     if (other.CompareTag(TagConstants::Player)) {
         DamagePlayerTrigger::HitPlayerFrom(transform().position(), damage, damageSource, knockBack);
     } else if (other.CompareTag(TagConstants::InkEnemy)) {
-        if (auto* creature = other.GetComponent<HurtableCreature>()) creature->Hurt(damage, damageSource, &knockBack);
+        if (auto* creature = other.GetComponent<HurtableCreature>())
+            creature->Hurt(damage, damageSource, &knockBack);
     }
 }
 

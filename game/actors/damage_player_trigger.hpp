@@ -22,7 +22,7 @@ public:
     engine::Ref<HurtableCreature> enemyParent;
     float damage = 0;
     DamageSource damageSource = DamageSource::Generic;
-    KnockBack knockBack;  // with an enemy, the enemy's own record is used
+    KnockBack knockBack;                     // with an enemy, the enemy's own record is used
     engine::Ref<engine::Collider> collider;  // the enemy switches it on and off
 
     void OnCreate() override;

@@ -11,7 +11,8 @@ namespace game {
 
 void EquipOnCollide::OnStart() {
     _carriedObject = GetComponent<CarriedObject>();
-    if (!_carriedObject) engine::Log::Warning("EquipOnCollide on " + name() + " has no carried object to give");
+    if (!_carriedObject)
+        engine::Log::Warning("EquipOnCollide on " + name() + " has no carried object to give");
 }
 
 void EquipOnCollide::OnCollisionEnter(const engine::Collision& collision) {

@@ -26,7 +26,8 @@ void EvilFriend::SetYWalking(bool on) {
 
 void EvilFriend::SetStickmanDrawing(StickmanDrawing& body) {
     Stickman::SetStickmanDrawing(body);
-    if (Messenger::instance) Messenger::instance->Publish(MessengerConstants::KeyFriend,
+    if (Messenger::instance)
+        Messenger::instance->Publish(MessengerConstants::KeyFriend,
                                      Message(this, MessengerConstants::MessageStickmanSet));
 }
 

@@ -377,7 +377,8 @@ engine::Routine GameScreen::HeartFillAdSequence() {
                 co_await engine::NextFrame();
                 watched += time().unscaledDeltaTime();
             }
-            if (!_adClosed && !_adFailed) engine::Log::Warning("Rewarded video: no end heard; given up waiting");
+            if (!_adClosed && !_adFailed)
+                engine::Log::Warning("Rewarded video: no end heard; given up waiting");
             guard.ResumeListener();
             if (_adRewardEarned && !_adFailed) {
                 _adRewardEarned = false;

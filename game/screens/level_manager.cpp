@@ -62,7 +62,8 @@ void LevelManager::PrepareUnlock() {
     selectedPage = maxPage;
     if (pageMerge) pageMerge->SetActive(true);
     const auto index = static_cast<size_t>(selectedPage - 1);
-    auto* newPage = index < pages.size() && pages[index] ? pages[index]->Get<engine::SkinnedMeshRenderer>() : nullptr;
+    auto* newPage =
+        index < pages.size() && pages[index] ? pages[index]->Get<engine::SkinnedMeshRenderer>() : nullptr;
     if (pageMergeRenderer && newPage) {
         pageMergeRenderer->SetSharedMaterials(newPage->sharedMaterials());
         if (selectedPage <= 3) {
@@ -161,7 +162,8 @@ void LevelManager::SetMusic() {
     auto* music = MusicController::instance.get();
     if (!music) return;
     const int wanted = static_cast<int>(MusicQueue::LevelSelect1) - 1 + selectedPage;
-    for (int q = static_cast<int>(MusicQueue::LevelSelect1); q <= static_cast<int>(MusicQueue::LevelSelectCredits); ++q) {
+    for (int q = static_cast<int>(MusicQueue::LevelSelect1);
+         q <= static_cast<int>(MusicQueue::LevelSelectCredits); ++q) {
         if (q == wanted) {
             music->QueueMusic(static_cast<MusicQueue>(q));
         } else {
@@ -198,7 +200,8 @@ void LevelManager::GetBeadInfo() {
 }
 
 void LevelManager::SetBeads() {
-    std::ranges::stable_sort(currentBeads, [](const BeadInfo& a, const BeadInfo& b) { return a.type > b.type; });
+    std::ranges::stable_sort(currentBeads,
+                             [](const BeadInfo& a, const BeadInfo& b) { return a.type > b.type; });
     if (selectedPage == kFriendPage) {
         for (size_t i = 0; i < bookmarkBeads.size(); ++i) {
             engine::SkinnedMeshRenderer* bead = bookmarkBeads[i].get();
@@ -223,10 +226,17 @@ void LevelManager::SetBeads() {
 void LevelManager::ShowBead(engine::SkinnedMeshRenderer& bead, const BeadInfo& info) {
     std::shared_ptr<engine::Material> material;
     switch (info.type) {
-        case CollectibleType::Hueling: material = info.active ? huelingActive : huelingInactive; break;
-        case CollectibleType::HeartPiece: material = info.active ? heartActive : heartInactive; break;
-        case CollectibleType::PuzzlePiece: material = info.active ? puzzleActive : puzzleInactive; break;
-        default: break;
+        case CollectibleType::Hueling:
+            material = info.active ? huelingActive : huelingInactive;
+            break;
+        case CollectibleType::HeartPiece:
+            material = info.active ? heartActive : heartInactive;
+            break;
+        case CollectibleType::PuzzlePiece:
+            material = info.active ? puzzleActive : puzzleInactive;
+            break;
+        default:
+            break;
     }
     if (material) bead.SetSharedMaterial(material);
 }
@@ -235,7 +245,8 @@ void LevelManager::StartGame() {
     Progress().lastLevel = selectedPage;
     SaveGameManager::instance().SaveGameData();
     SaveGameManager::instance().SaveDrawingData();
-    StartRoutine(LoadLater(selectedPage > 8 ? "Credits" : "Level " + std::to_string(selectedPage), kStartDelay));
+    StartRoutine(
+        LoadLater(selectedPage > 8 ? "Credits" : "Level " + std::to_string(selectedPage), kStartDelay));
 }
 
 void LevelManager::Back() {

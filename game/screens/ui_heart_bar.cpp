@@ -129,7 +129,8 @@ void UIHeartBar::UpdateHearts() {
         UpdateRefillButton();
         Player* player = ThePlayer();
         if (player) _lastHealth = player->health;
-        for (size_t i = 0; i < _hearts.size(); ++i) SetFill(i, HeartFill(static_cast<int>(i) + 1, _lastHealth));
+        for (size_t i = 0; i < _hearts.size(); ++i)
+            SetFill(i, HeartFill(static_cast<int>(i) + 1, _lastHealth));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("UpdateHearts()") + e.what());
     }

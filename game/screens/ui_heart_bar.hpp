@@ -28,7 +28,7 @@ public:
     static constexpr float kNoCooldown = 1e9f;
 
     // --- content --------------------------------------------------------------------------------
-    int offsetX = 12, offsetY = -12;  // the first heart, in interface pixels from the bar
+    int offsetX = 12, offsetY = -12;                      // the first heart, in interface pixels from the bar
     engine::Ref<engine::UISprite> heart, heartContainer;  // templates of a heart and of its frame
     engine::Ref<engine::UIButton> fillHeartsButton;
     engine::Ref<engine::UISprite> fillHeartsFG;  // the cooldown fill over the button

@@ -1,10 +1,9 @@
-#include "content/scenes/figure_walk.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "content/content.hpp"
+#include "content/scenes/figure_walk.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"

@@ -61,9 +61,10 @@ TEST_F(LevelQuality, TheGroundAndTheHazeTakeTheShadersOfTheSettingAndLowDrawsAFl
         const char* terrain;
         const char* fog;
     };
-    for (const Case& c : {Case{game::GraphicsLevel::Low, "Shaders/CanyonShaderSimple", "Shaders/FogShaderSimple"},
-                          Case{game::GraphicsLevel::Med, "Shaders/CanyonShader", "Shaders/FogShader"},
-                          Case{game::GraphicsLevel::High, "Shaders/CanyonShaderBeautiful", "Shaders/FogShader"}}) {
+    for (const Case& c :
+         {Case{game::GraphicsLevel::Low, "Shaders/CanyonShaderSimple", "Shaders/FogShaderSimple"},
+          Case{game::GraphicsLevel::Med, "Shaders/CanyonShader", "Shaders/FogShader"},
+          Case{game::GraphicsLevel::High, "Shaders/CanyonShaderBeautiful", "Shaders/FogShader"}}) {
         manager->graphicsLevel = c.level;
         world.StepFrames(2);
         EXPECT_EQ(ShaderOf("Ground Tiles"), c.terrain);

@@ -43,7 +43,8 @@ protected:
     // The level is up with its figure standing in it.
     void WaitForTheLevel() {
         ASSERT_TRUE(StepUntilActive("Level 1"));
-        ASSERT_TRUE(StepUntil([] { return game::Player::instance && game::Player::instance->stickman(); }, 3));
+        ASSERT_TRUE(
+            StepUntil([] { return game::Player::instance && game::Player::instance->stickman(); }, 3));
         world.StepSeconds(1.5f);
     }
     game::UIPauseMenu& Pause() { return *game::GameScreen::instance->pauseMenu; }

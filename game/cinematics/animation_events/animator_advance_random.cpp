@@ -1,8 +1,8 @@
 #include "game/cinematics/animation_events/animator_advance_random.hpp"
 
-#include "engine/object/scene_object.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {

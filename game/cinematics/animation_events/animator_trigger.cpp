@@ -1,7 +1,7 @@
 #include "game/cinematics/animation_events/animator_trigger.hpp"
 
-#include "engine/object/scene_object.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
 
 namespace game {
 

@@ -38,8 +38,7 @@ void MusicController::OnDestroy() {
 void MusicController::OnStart() {
     _initialTime = world().system<engine::AudioMixer>().dspTime();
     _audioSource = GetComponent<engine::AudioSource>();
-    for (DynamicMusic* layer : GetComponentsInChildren<DynamicMusic>())
-        _dynamicMusic.emplace_back(layer);
+    for (DynamicMusic* layer : GetComponentsInChildren<DynamicMusic>()) _dynamicMusic.emplace_back(layer);
     ScheduleLayers();
     SetVolume(SaveGameManager::instance().saveData.musicVolume);
 }

@@ -96,7 +96,8 @@ void UIDeathMenu::Continue() {
         checkpoints->Respawn();
         return;
     }
-    if (SaveGameManager::instance().isDLC() && hooks.continueInExpansion && hooks.continueInExpansion()) return;
+    if (SaveGameManager::instance().isDLC() && hooks.continueInExpansion && hooks.continueInExpansion())
+        return;
     CarryCooldownOver();
     SceneLoader::Reload();
 }

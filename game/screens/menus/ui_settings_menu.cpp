@@ -69,8 +69,9 @@ void UISettingsMenu::SyncGraphics() {
 }
 
 void UISettingsMenu::ChangeGraphics(int step) {
-    const int level = std::clamp(static_cast<int>(Settings().graphicsLevel) + step,
-                                 static_cast<int>(GraphicsLevel::Auto), static_cast<int>(GraphicsLevel::High));
+    const int level =
+        std::clamp(static_cast<int>(Settings().graphicsLevel) + step, static_cast<int>(GraphicsLevel::Auto),
+                   static_cast<int>(GraphicsLevel::High));
     Settings().graphicsLevel = static_cast<GraphicsLevel>(level);
     SyncGraphics();
     needSetQuality = true;

@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::SceneObject> mobileSettings, standAloneSettings;
 
     // --- run time -------------------------------------------------------------------------------
-    bool showing = false, opening = false;  // fully shown; sliding in
+    bool showing = false, opening = false;                                // fully shown; sliding in
     bool needSetQuality = false, needToSave = false, needToHide = false;  // work left for the hide
 
     void OnCreate() override;

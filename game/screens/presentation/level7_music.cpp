@@ -13,18 +13,21 @@ namespace game {
 void Level7Music::OnStart() {
     for (EnemyGoblink* goblink : world().FindObjectsOfType<EnemyGoblink>()) _goblinks.emplace_back(goblink);
     if (Messenger::instance) {
-        Messenger::instance->Subscribe(MessengerConstants::KeyGoblink, {this, &Level7Music::OnGoblinkMessage});
+        Messenger::instance->Subscribe(MessengerConstants::KeyGoblink,
+                                       {this, &Level7Music::OnGoblinkMessage});
         _subscribed = true;
     }
 }
 
 void Level7Music::OnDestroy() {
     if (_subscribed && Messenger::instance)
-        Messenger::instance->Unsubscribe(MessengerConstants::KeyGoblink, {this, &Level7Music::OnGoblinkMessage});
+        Messenger::instance->Unsubscribe(MessengerConstants::KeyGoblink,
+                                         {this, &Level7Music::OnGoblinkMessage});
 }
 
 void Level7Music::OnGoblinkMessage(const Message& message) {
-    if (message.message != "wakedistance" && message.message != "wake" && message.message != "destroyed") return;
+    if (message.message != "wakedistance" && message.message != "wake" && message.message != "destroyed")
+        return;
     CountAwake();
     SetMusic();
 }

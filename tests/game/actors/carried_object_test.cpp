@@ -65,7 +65,7 @@ TEST_F(Carrying, TheHandItSitsInAndTheRotationItTakes) {
         const char* what;
         Hand hand;
         bool rotate;
-        bool right;         // ends in the right hand
+        bool right;        // ends in the right hand
         Vector3 rotation;  // local Euler angles once carried
     };
     const Case cases[] = {

@@ -32,7 +32,8 @@ using engine::AudioClip;
 using Clips = std::vector<std::string>;
 
 // Two states a second long, and the trigger content sets.
-std::shared_ptr<engine::AnimatorController> Controller(std::shared_ptr<engine::AnimationClip> idleClip = nullptr) {
+std::shared_ptr<engine::AnimatorController> Controller(
+    std::shared_ptr<engine::AnimationClip> idleClip = nullptr) {
     auto controller = std::make_shared<engine::AnimatorController>("Prop");
     controller->AddParameter("Open", engine::AnimatorParameterType::Trigger);
     auto& layer = controller->AddLayer("Base");
@@ -69,7 +70,8 @@ TEST(AnimationEvents, PlayClipPlaysInsideTheListAndLogsAnIndexOutsideIt) {
         SCOPED_TRACE(c.index);
         Props s;
         auto& prop = s.Prop("Door");
-        auto& source = prop.AddWith<engine::AudioSource>([](engine::AudioSource& a) { a.playOnAwake = false; });
+        auto& source =
+            prop.AddWith<engine::AudioSource>([](engine::AudioSource& a) { a.playOnAwake = false; });
         prop.AddWith<AnimatorPlaySound>([&](AnimatorPlaySound& p) {
             p.audioSource = &source;
             p.audioClips = {AudioClip::Tone("creak", 440, 0.05f), AudioClip::Tone("slam", 220, 0.05f)};
@@ -209,13 +211,18 @@ TEST(AnimationEvents, ShakeMessageDestroyCallbacksAndStatesByName) {
     auto& debris = s.Prop("Debris");
     auto& dust = s.Prop("Dust");
     const engine::Ref<engine::SceneObject> debrisRef(&debris), dustRef(&dust);
-    prop.AddWith<AnimatorDestroyObjects>([&](AnimatorDestroyObjects& d) { d.objectsToDestroy = {&debris, &dust}; });
+    prop.AddWith<AnimatorDestroyObjects>([&](AnimatorDestroyObjects& d) {
+        d.objectsToDestroy = {&debris, &dust};
+    });
     auto& callbacks = prop.Add<AnimatorEventDelegate>();
     callbacks.callMethods.calls.push_back({engine::Ref<engine::Object>(s.cam), "Disable", {}});
     std::vector<std::string> heard;
     struct Listener : engine::Component {
         std::vector<std::string>* heard = nullptr;
-        void Hear(const Message& m) { heard->push_back(m.message + (dynamic_cast<AnimatorMessage*>(m.sender.get()) ? " from the prop" : "")); }
+        void Hear(const Message& m) {
+            heard->push_back(m.message +
+                             (dynamic_cast<AnimatorMessage*>(m.sender.get()) ? " from the prop" : ""));
+        }
     };
     auto& listener = s.Prop("Ear").Add<Listener>();
     listener.heard = &heard;

@@ -1,7 +1,5 @@
 // The death menu: the cause of death, the dying figure, time stopped under it, and its three exits
 // with the heart refill's cooldown carried over.
-#include "game/screens/menus/ui_death_menu.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +16,7 @@
 #include "game/drawing/geometry/line.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "tests/support/test_world.hpp"
@@ -64,9 +63,12 @@ TEST_F(DeathMenu, NamesTheCauseInUpperCase) {
         const char* key;
     };
     const Case cases[] = {
-        {DamageSource::Generic, "DeathGeneric"},   {DamageSource::GiantSnake, "DeathGeneric"},
-        {DamageSource::Fire, "DeathFire"},         {DamageSource::Ink, "DeathInk"},
-        {DamageSource::InkDestroy, "DeathInkDestroy"}, {DamageSource::FlameRock, "DeathFlameRock"},
+        {DamageSource::Generic, "DeathGeneric"},
+        {DamageSource::GiantSnake, "DeathGeneric"},
+        {DamageSource::Fire, "DeathFire"},
+        {DamageSource::Ink, "DeathInk"},
+        {DamageSource::InkDestroy, "DeathInkDestroy"},
+        {DamageSource::FlameRock, "DeathFlameRock"},
     };
     for (const Case& c : cases) EXPECT_EQ(UIDeathMenu::DeathKey(c.source), c.key);
 

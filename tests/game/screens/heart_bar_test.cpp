@@ -1,7 +1,5 @@
 // The heart bar: fills and layout of the hearts, the refill button's state, the rewarded-video
 // sequence on the recording fake, and the refill cooldown with its carry across levels.
-#include "game/screens/ui_heart_bar.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,6 +21,7 @@
 #include "game/bosses/evil_friend.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/ui_heart_bar.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -209,7 +208,8 @@ TEST_F(HeartBar, TheVideoRefillsOnlyWhenWatchedToTheEndAndTheSoundAndSpinnerAlwa
         EXPECT_TRUE(screen->_adClosed);
         EXPECT_EQ(player->health, c.refilled ? 5.0f : 2.0f);
         EXPECT_EQ(static_cast<bool>(bar->heartFillCooldown), c.refilled);
-        EXPECT_EQ(Guide(), c.refilled ? "Your hearts are full again!" : "Watch the whole video to fill your hearts.");
+        EXPECT_EQ(Guide(),
+                  c.refilled ? "Your hearts are full again!" : "Watch the whole video to fill your hearts.");
         EXPECT_TRUE(bar->okButton->activeSelf());
         fakes.rewardedVideos.Finish(VideoResult::Skipped);  // a late close changes nothing
         bar->CarryCooldownOver();

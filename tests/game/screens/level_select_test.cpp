@@ -1,5 +1,3 @@
-#include "game/screens/level_manager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +22,7 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/level_manager.hpp"
 #include "game/screens/level_title.hpp"
 #include "tests/game/screens/screen_fixture.hpp"
 #include "tests/support/test_world.hpp"
@@ -65,7 +64,9 @@ struct BookRig : screen_test::ScreenRig {
         return page;
     }
     bool Shown(size_t bead) { return book->bookmarkBeads[bead]->sceneObject().activeSelf(); }
-    std::shared_ptr<engine::Material> Material(size_t bead) { return book->bookmarkBeads[bead]->sharedMaterial(); }
+    std::shared_ptr<engine::Material> Material(size_t bead) {
+        return book->bookmarkBeads[bead]->sharedMaterial();
+    }
 };
 
 TEST(LevelSelectBook, TheLastPageFollowsTheUnlockedChaptersAndTheArrowsStayWithinIt) {
@@ -78,12 +79,9 @@ TEST(LevelSelectBook, TheLastPageFollowsTheUnlockedChaptersAndTheArrowsStayWithi
         int unlockedAfter;
     };
     const Case cases[] = {
-        {"fresh record", 0, false, 0, 1, 0},
-        {"three chapters", 3, false, 0, 3, 3},
-        {"more than there are", 12, false, 0, 8, 12},
-        {"the antagonist defeated", 4, true, 0, 9, 4},
-        {"an override of 0", 5, false, -2, 1, 1},
-        {"an override past the credits", 5, false, 12, 9, 5},
+        {"fresh record", 0, false, 0, 1, 0},          {"three chapters", 3, false, 0, 3, 3},
+        {"more than there are", 12, false, 0, 8, 12}, {"the antagonist defeated", 4, true, 0, 9, 4},
+        {"an override of 0", 5, false, -2, 1, 1},     {"an override past the credits", 5, false, 12, 9, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +142,8 @@ TEST(LevelSelectBook, EveryPagesLayerStartsOnOneSampleASecondAfterTheBookOpens) 
     rig.world.StepSeconds(1.5f);
     std::vector<int64_t> starts;
     for (const auto& r : rig.world.system<engine::AudioMixer>().history())
-        if (!r.oneShot && !r.stop && r.clip.rfind("Music/LevelSelect", 0) == 0) starts.push_back(r.startSample);
+        if (!r.oneShot && !r.stop && r.clip.rfind("Music/LevelSelect", 0) == 0)
+            starts.push_back(r.startSample);
     ASSERT_EQ(starts.size(), 9u);
     const int64_t first = std::llround((game::MusicController::instance->initialTime() + 1) * 48000);
     for (int64_t s : starts) EXPECT_EQ(s, first);
@@ -159,8 +158,11 @@ TEST(LevelSelectBook, BeadsShowTheChaptersCollectiblesPuzzlePiecesFirstAndTheFri
     rig.save().collectedHuelings = {game::Constants::GetHuelingFromID(game::HuelingID::Level3x2)};
     LevelManager& book = rig.Open();
     using T = game::CollectibleType;
-    const std::vector<std::pair<bool, T>> expected{
-        {true, T::PuzzlePiece}, {false, T::PuzzlePiece}, {true, T::HeartPiece}, {false, T::Hueling}, {true, T::Hueling}};
+    const std::vector<std::pair<bool, T>> expected{{true, T::PuzzlePiece},
+                                                   {false, T::PuzzlePiece},
+                                                   {true, T::HeartPiece},
+                                                   {false, T::Hueling},
+                                                   {true, T::Hueling}};
     ASSERT_EQ(book.currentBeads.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(book.currentBeads[i].active, expected[i].first) << i;
@@ -244,10 +246,13 @@ TEST(LevelSelectBook, AnUnlockPastPageTwoOpensTheBookAtTheOldLastPageWithTheNewO
         LevelManager& book = rig.Open();
         EXPECT_EQ(book.selectedPage, unlocked - 1);
         EXPECT_EQ(book.book()->currentStateName(), "LevelSelect2_Page" + std::to_string(unlocked - 1));
-        const auto& page = book.pages[static_cast<size_t>(unlocked - 1)]->Get<engine::SkinnedMeshRenderer>()->sharedMaterial();
+        const auto& page = book.pages[static_cast<size_t>(unlocked - 1)]
+                               ->Get<engine::SkinnedMeshRenderer>()
+                               ->sharedMaterial();
         const auto& merging = book.pageMergeRenderer->sharedMaterial();
         // The first three pages' pictures are turned round on the merging copy, never on the page.
-        EXPECT_EQ(merging->mainTextureScale(), unlocked <= 3 ? engine::Vector2(-1, -1) : engine::Vector2(1, 1));
+        EXPECT_EQ(merging->mainTextureScale(),
+                  unlocked <= 3 ? engine::Vector2(-1, -1) : engine::Vector2(1, 1));
         EXPECT_EQ(page->mainTextureScale(), engine::Vector2(1, 1));
         EXPECT_EQ(merging == page, unlocked > 3);
     }
@@ -299,7 +304,8 @@ TEST(LevelSelectBook, TheBackKeyLeavesForTheTitleOnlyWhileTimeRuns) {
 }
 
 TEST(LevelTitle, NamesTheChapterOfALevelSceneAndNothingElsewhere) {
-    const std::pair<const char*, int> cases[] = {{"Level 3", 3}, {"Level 3 Part", 3}, {"LevelSelect", 0}, {"Level x", 0}};
+    const std::pair<const char*, int> cases[] = {
+        {"Level 3", 3}, {"Level 3 Part", 3}, {"LevelSelect", 0}, {"Level x", 0}};
     for (auto [name, level] : cases) {
         SCOPED_TRACE(name);
         engine::TestWorld world;

@@ -127,8 +127,8 @@ TEST_F(PauseSettings, TheArrowsStopAtAutoAndHigh) {
     };
     const Step steps[] = {
         {false, GraphicsLevel::Auto, "AUTO", false, true},  // lowering at Auto does nothing
-        {true, GraphicsLevel::Low, "LOW", true, true},      {true, GraphicsLevel::Med, "MED", true, true},
-        {true, GraphicsLevel::High, "HIGH", true, false},   {true, GraphicsLevel::High, "HIGH", true, false},
+        {true, GraphicsLevel::Low, "LOW", true, true},     {true, GraphicsLevel::Med, "MED", true, true},
+        {true, GraphicsLevel::High, "HIGH", true, false},  {true, GraphicsLevel::High, "HIGH", true, false},
         {false, GraphicsLevel::Med, "MED", true, true},
     };
     for (const Step& s : steps) {

@@ -95,7 +95,8 @@ TEST_F(Swordable, ASwordKnocksACreatureBackByItsPowerWithinFifteenAndFifty) {
 TEST_F(Swordable, AnArmoredCreatureReactsWithoutDamageAndOtherToolsAreRefused) {
     auto& object = world.CreateObject("Knight");
     auto& creature = object.Add<HurtCreature>();
-    auto& target = object.AddWith<game::SwordableCreature>([](game::SwordableCreature& s) { s.armored = true; });
+    auto& target =
+        object.AddWith<game::SwordableCreature>([](game::SwordableCreature& s) { s.armored = true; });
     CountReactions(target);
     Hit(target, ToolType::Sword, 3);
     EXPECT_EQ(reactions, 1);

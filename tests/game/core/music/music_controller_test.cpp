@@ -50,7 +50,8 @@ struct MusicRig {
     ~MusicRig() { SaveGameManager::ResetForTests(); }
 
     void Register(const std::string& path, float seconds) {
-        world.resources().Register<engine::AudioClip>(path, engine::AudioClip::Tone(path, 220, seconds, 8000));
+        world.resources().Register<engine::AudioClip>(path,
+                                                      engine::AudioClip::Tone(path, 220, seconds, 8000));
     }
 
     MusicController& Controller(bool withSource = true) {
@@ -106,7 +107,7 @@ TEST(MusicController, ScheduledLayersStartTogetherOneSecondAfterTheStartAndOther
     EXPECT_TRUE(rig.Starts("Boss").empty());
 
     const int64_t now = rig.mixer().samplesMixed();
-    rig.music->QueueMusic(MusicQueue::Boss);  // not started yet: it starts now, out of step
+    rig.music->QueueMusic(MusicQueue::Boss);    // not started yet: it starts now, out of step
     rig.music->QueueMusic(MusicQueue::Combat);  // playing already: it only fades up
     rig.world.StepFrame(kFrame);
     EXPECT_EQ(rig.Starts("Boss"), (std::vector<int64_t>{now}));
@@ -200,7 +201,8 @@ TEST(MusicController, PitchFollowsTheTimeScaleWithinItsRangeAndFadesStopWithTime
     rig.Controller();
     auto& combat = rig.Layer("Combat", MusicQueue::Combat);
     rig.world.StepFrame(kFrame);
-    const std::pair<float, float> cases[] = {{0.33f, 0.66f}, {0.8f, 0.8f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {0.0f, 1.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.33f, 0.66f}, {0.8f, 0.8f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {0.0f, 1.0f}};
     for (auto [scale, pitch] : cases) {
         rig.world.time().timeScale = scale;
         rig.world.StepFrame(kFrame);
@@ -228,7 +230,9 @@ TEST(MusicController, JinglesStopTheLayersAndStartThePlayingOnesTogetherNearThei
         {"secret: its full length", {{2.0, MusicQueue::Secret}}, 2.0 + 2},
         {"before the first start", {{0.5, MusicQueue::Secret}}, 0.5 + 2},
         {"a secret during the item jingle", {{2.0, MusicQueue::ItemCollect}, {2.5, MusicQueue::Secret}}, 4.5},
-        {"an item jingle during the item jingle", {{2.0, MusicQueue::ItemCollect}, {3.0, MusicQueue::ItemCollect}}, 5.0},
+        {"an item jingle during the item jingle",
+         {{2.0, MusicQueue::ItemCollect}, {3.0, MusicQueue::ItemCollect}},
+         5.0},
     };
     for (const JingleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,8 +343,9 @@ TEST(MusicController, ALayerWithoutItsSourceOrControllerWarnsAndChangesNothing) 
     const float before = calm.audioSource->volume;
     calm.volume = 0.5f;
     calm.SyncAudioSource();
-    EXPECT_TRUE(rig.world.log().Has(engine::LogLevel::Warning,
-                                    "Calm, track name: Calm, is trying to sync and MusicControlle.instance is null."));
+    EXPECT_TRUE(rig.world.log().Has(
+        engine::LogLevel::Warning,
+        "Calm, track name: Calm, is trying to sync and MusicControlle.instance is null."));
     EXPECT_FLOAT_EQ(calm.audioSource->volume, before);
 }
 
@@ -384,7 +389,8 @@ TEST(LoadMusic, LoadsTheTrackIntoTheFirstSourceBelowItAndStartsIt) {
     ASSERT_TRUE(source.clip);
     EXPECT_EQ(source.clip->name, "Music/Calm");
     EXPECT_TRUE(source.isPlaying());
-    rig.world.CreateObject("Silent").AddWith<game::LoadMusic>([](game::LoadMusic& m) { m.trackName = "Calm"; });
+    rig.world.CreateObject("Silent").AddWith<game::LoadMusic>(
+        [](game::LoadMusic& m) { m.trackName = "Calm"; });
 }
 
 }  // namespace
