@@ -162,6 +162,19 @@ engine::SceneObject& SettingsMenu(engine::SceneObject& uiRoot) {
     return menu;
 }
 
+// The skip button of a cutscene seen before: a paper tab on the bottom bar of the letterbox. The
+// screen writes its label and shows it.
+engine::SceneObject& SkipButton(engine::SceneObject& uiRoot) {
+    auto& corner = AddAnchoredGroup(uiRoot, "SkipCorner", engine::UIAnchorSide::BottomRight, {-130, 42});
+    auto& button = AddPaperPanel(corner, "SkipCutsceneButton", {0, 0}, 180, 56, 97).sceneObject();
+    auto& label = AddLabel(button, "Label", "Skip", {0, 0}, 28);
+    label.depth = 99;
+    label.SetColor(kInk);
+    MakePressable(button);
+    button.SetActive(false);
+    return button;
+}
+
 }  // namespace
 
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
@@ -190,6 +203,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     auto& quality = uiRoot.scene()->Create("QualityManager");
     quality.Add<game::FrameRateCounter>();
     quality.Add<game::QualityManager>();
+    parts.skipButton = &SkipButton(uiRoot);
     uiRoot.scene()->Create("UISoundController").Add<game::UISoundController>();
     return parts;
 }
@@ -198,6 +212,10 @@ void ConnectInLevelScreen(const InLevelScreenParts& parts, game::GameScreen& scr
     screen.menuBackground = parts.dimmer;
     screen.spinner = parts.spinner;
     screen.sketchbookButton = parts.sketchbookButton;
+    if (parts.skipButton) {
+        screen.skipCutsceneButton = parts.skipButton;
+        BindClick(*parts.skipButton, screen, "SkipCutscene");
+    }
     if (parts.pauseButton) {
         screen.pauseButton = parts.pauseButton->Get<engine::TweenPosition>();
         BindClick(*parts.pauseButton, screen, "ShowPauseMenu");

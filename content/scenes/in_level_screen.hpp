@@ -17,6 +17,7 @@ struct InLevelScreenParts {
     engine::SceneObject* spinner = nullptr;
     engine::SceneObject* sketchbookButton = nullptr;
     engine::SceneObject* pauseButton = nullptr;  // slides on its position tween
+    engine::SceneObject* skipButton = nullptr;   // the cutscene skip, hidden until the screen shows it
 };
 
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot);
