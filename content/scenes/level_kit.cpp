@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/props/ink_prop.hpp"
+#include "content/templates/speech_bubble_template.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/component.hpp"
@@ -320,6 +321,7 @@ game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
         source.playOnAwake = false;
         source.spatialBlend = 0;
     });
+    AddSpeechBubble(root);
     return root.AddWith<game::Player>(
         [](game::Player& p) { p.interactable = game::LayerMaskConstants::Choppable; });
 }

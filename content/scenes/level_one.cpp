@@ -7,6 +7,7 @@
 #include "content/scenes/intro_camera.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
+#include "content/scenes/level_one_cutscene.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -245,7 +246,8 @@ void BuildLevelOne(engine::Scene& scene) {
     // The far end of the ground fades into the paper; the quality manager picks the shaders of the
     // ground on both sides of the hole and of that haze.
     AddQualityManager(scene, {"Ground Tiles", "Ground Beyond Tiles"}, &AddFog(scene, -40, 110, 38));
-    AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
+    game::Player& player = AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
+    AddLevelOneCutscene(scene, player.transform(), 10, rockTwo.transform().position());
     AddPickaxeButton(scene);
     AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},
                      {"Level1Adventure", game::MusicQueue::Adventure, true},

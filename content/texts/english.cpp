@@ -40,6 +40,7 @@ void RegisterEnglish(engine::World& world) {
                         "This deletes your progress, your saved drawings and your settings on this device. "
                         "It cannot be undone."},
                        {"Skip", "Skip"},
+                       {"Level1AnotherRock", "Another rock in the way!"},
                        {"QuitQuestion", "Quit the game?"},
                        {"AreYouSure", "Are you sure?"},
                        {"HeartRefillQuestion", "Watch a short video to fill your hearts?"},

@@ -1,0 +1,105 @@
+// The first level's cutscene as a player meets it: walking on past the first rock, the figure is
+// taken over (the bars come in, it walks a few steps, speaks, the camera looks at the next rock and
+// comes back) and then is the player's again. The second time the skip button shows and ends it.
+#include "content/scenes/level_one_cutscene.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/level_kit.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/actors/player.hpp"
+#include "game/cinematics/cutscene_controller.hpp"
+#include "game/cinematics/main_camera.hpp"
+#include "game/core/saving/save_game_manager.hpp"
+#include "game/records/date_time.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/letterbox.hpp"
+#include "game/startup/startup.hpp"
+#include "tests/content/road_play_fixture.hpp"
+
+namespace {
+
+using engine::Vector3;
+
+class LevelOneCutscene : public content_test::RoadPlay {
+protected:
+    LevelOneCutscene() { graphics.SetCaptureScreen(false); }
+    ~LevelOneCutscene() override {
+        game::Player::hooks = {};
+        game::CutsceneController::hooks = {};
+    }
+
+    game::Player& ThePlayer() { return *game::Player::instance; }
+    game::CutsceneController& Controller() { return *game::CutsceneController::instance; }
+
+    template <class Done>
+    bool StepUntil(Done done, float seconds) {
+        for (float t = 0; t < seconds && !done(); t += 1.0f / 60) world.StepFrame();
+        return done();
+    }
+
+    void EnterLevel() {
+        world.scenes().LoadScene("Level 1");
+        ASSERT_TRUE(StepUntilActive("Level 1"));
+        ASSERT_TRUE(
+            StepUntil([] { return game::Player::instance && game::Player::instance->stickman(); }, 3));
+        world.StepSeconds(2);  // it lands, and the level's opening look ends
+        ASSERT_TRUE(game::CutsceneController::instance);
+    }
+
+    // Put down past the first rock, the figure walks on into the cutscene's trigger.
+    void WalkIntoTrigger() {
+        ThePlayer().transform().SetPosition({7, 5, 7});
+        world.StepSeconds(1);
+        TapWorld({14, 0, 7});
+        ASSERT_TRUE(StepUntil([&] { return Controller().cutsceneIsActive; }, 3))
+            << ThePlayer().transform().position().x;
+    }
+};
+
+TEST_F(LevelOneCutscene, PlaysOnceThroughAndIsSkippedTheSecondTime) {
+    game::SaveGameManager& save = game::SaveGameManager::instance();
+    save.saveData.introComplete = true;
+    game::DrawingData figure = content::FigureRecord();
+    figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
+    save.SaveDrawingToFirstAvailable(figure, false);
+    game::Startup::WireHooks();
+    EnterLevel();
+
+    WalkIntoTrigger();
+    ASSERT_EQ(save.saveData.cutscenesSeen.size(), 1u);
+    EXPECT_EQ(save.saveData.cutscenesSeen[0], content::kLevelOneCutscene);
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(game::MainCamera::instance);
+    EXPECT_TRUE(game::MainCamera::instance->inCutscene);
+    ASSERT_TRUE(game::Letterbox::instance);
+    EXPECT_TRUE(game::Letterbox::instance->showing());
+    EXPECT_FALSE(ThePlayer().allowMovement()) << "taps do not move the figure during the cutscene";
+    ASSERT_TRUE(StepUntil([&] { return !Controller().cutsceneIsActive; }, 15));
+    EXPECT_FALSE(game::MainCamera::instance->inCutscene);
+    ASSERT_TRUE(game::GameScreen::instance);
+    engine::SceneObject* button = game::GameScreen::instance->skipCutsceneButton.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf()) << "not offered the first time";
+    EXPECT_NEAR(ThePlayer().transform().position().x, 13, 1) << "it walked a few steps on";
+    EXPECT_TRUE(ThePlayer().allowMovement());
+
+    // Seen before: the button shows a second after the start, and a press ends the cutscene at once.
+    EnterLevel();
+    WalkIntoTrigger();
+    world.StepSeconds(1.2f);
+    button = game::GameScreen::instance->skipCutsceneButton.get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    Tap("SkipCutsceneButton");
+    ASSERT_TRUE(StepUntil([&] { return !Controller().cutsceneIsActive; }, 1.5f));
+    EXPECT_FALSE(game::MainCamera::instance->inCutscene);
+    EXPECT_NEAR(ThePlayer().transform().position().x, 13, 1);
+    world.StepSeconds(1);
+    EXPECT_TRUE(ThePlayer().allowMovement());
+    EXPECT_FALSE(button->activeSelf());
+}
+
+}  // namespace
