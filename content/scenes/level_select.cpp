@@ -78,10 +78,7 @@ std::shared_ptr<engine::Mesh> DiscMesh(float radius) {
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, Vector3 at) {
-    auto& o = parent.scene()->Create(name);
-    o.transform().SetParent(&parent.transform(), false);
-    o.transform().SetLocalPosition(at);
-    return o;
+    return AddChildAt(parent, name, at);
 }
 
 engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const Color& color) {
@@ -92,13 +89,7 @@ engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engin
 }
 
 void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at, float size) {
-    Child(parent, name, at).AddWith<engine::TextMesh>([&](engine::TextMesh& t) {
-        t.text = text;
-        t.color = kInk;
-        t.characterSize = size;
-        t.fontSize = 48;
-        t.SetSharedMaterial(engine::Material::Create("Engine/Text"));
-    });
+    AddInkWords(parent, name, text, at, size, kInk);
 }
 
 // Pages lie on top of each other, each with ink and words on its sheet: drawn back to front as a

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/canvas_screen.hpp"
+#include "content/scenes/credits.hpp"
 #include "content/scenes/death_menu_screen.hpp"
 #include "content/scenes/heart_bar_screen.hpp"
 #include "content/scenes/in_level_screen.hpp"
@@ -26,6 +27,7 @@
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
+#include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
@@ -68,6 +70,22 @@ public:
             game::GameScreen::instance->ShowGameUI();
     }
 };
+
+// The title screen is not built yet: its stand-in offers what is: the credits.
+class TitleScreenStandIn : public engine::Component {
+public:
+    void OpenCredits() { game::SceneLoader::Load(kCreditsScene); }
+    static void RegisterEntryPoints(engine::EntryPoints<TitleScreenStandIn> e) {
+        e.add("OpenCredits", &TitleScreenStandIn::OpenCredits);
+    }
+};
+
+void BuildTitleScreen(engine::Scene& scene) {
+    engine::SceneObject& ui = BuildPlainStandIn(scene, engine::Color(0.95f, 0.85f, 0.6f));
+    LocalizedLabel(ui, "Title", "FullTitle", {0.0f, 120.0f}, 56).SetColor(engine::Color(0.15f, 0.15f, 0.18f, 1.0f));
+    auto& standIn = scene.Create("TitleScreen").Add<TitleScreenStandIn>();
+    AddPaperButton(ui, "CreditsButton", "Credits", {0.0f, -120.0f}, 260, 10, standIn, "OpenCredits");
+}
 }  // namespace
 
 void BuildPreStart(engine::Scene& scene) {
@@ -155,9 +173,9 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
     scenes.Register("Intro", 3, BuildIntro);
-    scenes.Register("TitleScreen", 4,
-                    [](engine::Scene& s) { BuildPlainStandIn(s, engine::Color(0.95f, 0.85f, 0.6f)); });
+    scenes.Register("TitleScreen", 4, BuildTitleScreen);
     RegisterLevelSelect(scenes);
+    RegisterCredits(scenes);
     scenes.Register("GameScreen", 6, BuildGameScreen);
 }
 

@@ -1,4 +1,6 @@
 #include "content/scenes/scene_kit.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/text_mesh.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -132,6 +134,24 @@ engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::st
     fill.fillDirection = engine::UIFillDirection::Horizontal;
     return track.sceneObject().AddWith<engine::UIProgressBar>(
         [&](engine::UIProgressBar& bar) { bar.foregroundWidget = &fill; });
+}
+
+engine::SceneObject& AddChildAt(engine::SceneObject& parent, const std::string& name, engine::Vector3 at) {
+    auto& o = parent.scene()->Create(name);
+    o.transform().SetParent(&parent.transform(), false);
+    o.transform().SetLocalPosition(at);
+    return o;
+}
+
+void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector3 at,
+                 float size, const engine::Color& ink) {
+    AddChildAt(parent, name, at).AddWith<engine::TextMesh>([&](engine::TextMesh& t) {
+        t.text = text;
+        t.color = ink;
+        t.characterSize = size;
+        t.fontSize = 48;
+        t.SetSharedMaterial(engine::Material::Create("Engine/Text"));
+    });
 }
 
 engine::SceneObject& BuildPlainStandIn(engine::Scene& scene, const engine::Color& sky) {

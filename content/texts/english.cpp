@@ -14,6 +14,7 @@ void RegisterEnglish(engine::World& world) {
                        {"FullTitle", "The Drawn Adventure"},
                        {"LevelSelect", "Level Select"},
                        {"Start", "Start"},
+                       {"Credits", "Credits"},
                        {"MysteryMarks", "Mystery Marks"},
                        {"Chapter1Title", "Chapter 1: The Meadow"},
                        {"Chapter2Title", "Chapter 2: The Woods"},
