@@ -5,7 +5,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/actors/player.hpp"
 #include "game/actors/stickman.hpp"
+#include "game/cinematics/cutscene.hpp"
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -114,6 +116,27 @@ TEST_F(StartupTest, TheRoadTellsFiguresAndSpeechTriggersWhenACutsceneRuns) {
     controller.cutsceneIsActive = true;
     EXPECT_TRUE(Stickman::CutsceneIsActive());
     EXPECT_FALSE(Stickman::SkippingCutscene());  // no camera
+}
+
+// The player's death during a cutscene ends it, so the next one starts from its first step.
+TEST_F(StartupTest, ThePlayersDeathInACutsceneEndsTheCutscene) {
+    LoadStartUp();
+    auto& controllerObject = world.CreateObject("Cutscenes");
+    auto& controller = controllerObject.Add<CutsceneController>();
+    auto& cutsceneObject = world.CreateObject("Held");
+    cutsceneObject.transform().SetParent(&controllerObject.transform(), false);
+    cutsceneObject.AddWith<Cutscene>([](Cutscene& c) {
+        CutsceneInstruction held;
+        held.waitForFinish = true;
+        c.instructions = {held, CutsceneInstruction{}};
+    });
+    ASSERT_TRUE(controller.StartCutscene(std::string("Held")));
+    world.StepFrames(2);
+    ASSERT_TRUE(controller.waitingForActionFinished());
+    ASSERT_TRUE(Player::hooks.endCutscene);
+    Player::hooks.endCutscene();
+    EXPECT_FALSE(controller.cutsceneIsActive);
+    EXPECT_FALSE(controller.waitingForActionFinished());
 }
 
 TEST_F(StartupTest, TheLanguageFollowsTheDeviceAndFallsBackToEnglish) {
