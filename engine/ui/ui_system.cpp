@@ -99,10 +99,17 @@ Vector2 UISystem::WorldToScreen(const Vector3& w) const {
 }
 
 Vector2 UISystem::WorldToScreen(const Vector3& w, const Transform& from) const {
-    if (const auto* canvas = from.sceneObject().GetInParent<UIWorldCanvas>(true)) {
-        if (const Camera* camera = canvas->viewCamera()) {
-            const Vector3 s = camera->WorldToScreenPoint(w);
-            return {s.x, s.y};
+    // Every corner of every widget comes here each frame: walk up comparing with the canvases there
+    // are (usually none) rather than asking each ancestor for a component by type.
+    if (_worldCanvases.empty()) return WorldToScreen(w);
+    for (const Transform* t = &from; t; t = t->parent()) {
+        for (const UIWorldCanvas* canvas : _worldCanvases) {
+            if (&canvas->transform() != t) continue;
+            if (const Camera* camera = canvas->viewCamera()) {
+                const Vector3 s = camera->WorldToScreenPoint(w);
+                return {s.x, s.y};
+            }
+            return WorldToScreen(w);
         }
     }
     return WorldToScreen(w);
@@ -126,6 +133,11 @@ void UISystem::Add(UIPanel& p) {
     if (std::find(_panels.begin(), _panels.end(), &p) == _panels.end()) _panels.push_back(&p);
 }
 void UISystem::Remove(UIPanel& p) { Erase(_panels, &p); }
+void UISystem::Add(UIWorldCanvas& c) {
+    if (std::find(_worldCanvases.begin(), _worldCanvases.end(), &c) == _worldCanvases.end())
+        _worldCanvases.push_back(&c);
+}
+void UISystem::Remove(UIWorldCanvas& c) { Erase(_worldCanvases, &c); }
 
 UIPanel* UISystem::PanelOf(const SceneObject& object) const {
     // Walks up comparing with the registered panels: much cheaper than asking each ancestor for a

@@ -25,6 +25,7 @@ class UIPanel;
 class UIRoot;
 class UIAnchor;
 class UIHitBox;
+class UIWorldCanvas;
 class Input;
 class AudioClip;
 class UIEventHandler;
@@ -113,6 +114,8 @@ public:
     void Remove(UIHitBox& h);
     void Add(UIAnchor& a);
     void Remove(UIAnchor& a);
+    void Add(UIWorldCanvas& c);
+    void Remove(UIWorldCanvas& c);
     const std::vector<UIWidget*>& widgets() const { return _widgets; }
     // The nearest enabled panel on `object` or above it.
     UIPanel* PanelOf(const SceneObject& object) const;
@@ -134,6 +137,7 @@ private:
     std::vector<UIRoot*> _roots;
     std::vector<UIAnchor*> _anchors;
     std::vector<UIHitBox*> _hitBoxes;
+    std::vector<UIWorldCanvas*> _worldCanvases;
     uint64_t _nextSerial = 1;
     std::vector<TouchState> _touches;
     const TouchState* _current = nullptr;

@@ -16,6 +16,9 @@ class UIWorldCanvas : public Component {
 public:
     Ref<Camera> camera;
 
+    void OnCreate() override;
+    void OnDestroy() override;
+
     // The camera the canvas is seen through now; null when there is none.
     Camera* viewCamera() const;
 };
