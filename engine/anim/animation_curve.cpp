@@ -56,9 +56,7 @@ void AnimationCurve::AddKey(const Keyframe& key) {
     UpdateConstant();
 }
 
-float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0.0f;
-    if (_constant) return _keys.front().value;
+float AnimationCurve::EvaluateKeys(float time) const {
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
     // First key after `time`; curves are short, but rigs sample many of them every frame.

@@ -26,7 +26,11 @@ public:
     static AnimationCurve Polyline(const std::vector<std::pair<float, float>>& points);
 
     // Before the first key the first value holds, after the last key the last; an empty curve is 0.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        // Rigs have many axes that hold one value: those skip the search, inline.
+        if (_constant) return _keys.empty() ? 0.0f : _keys.front().value;
+        return EvaluateKeys(time);
+    }
 
     // Keeps keys sorted by time.
     void AddKey(const Keyframe& key);
@@ -38,6 +42,7 @@ public:
 
 private:
     void UpdateConstant();
+    float EvaluateKeys(float time) const;
 
     std::vector<Keyframe> _keys;
     bool _constant = true;  // every key holds one value: rigs have many such axes, and skip the search

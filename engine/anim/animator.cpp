@@ -38,15 +38,31 @@ Quaternion EulerToQuaternion(const Vector3& degrees) {
     return Quaternion(cy * cx * cz + sy * sx * sz, cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz,
                       cy * cx * sz - cz * sy * sx);
 }
+
+// Normalised lerp along the shorter arc, as Quat::Lerp, written out: rigs blend most of their
+// rotations every frame, always with a weight already in 0..1.
+Quaternion BlendRotation(const Quaternion& a, const Quaternion& b, float w) {
+    float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    float wa = 1.0f - w, wb = d < 0.0f ? -w : w;
+    Quaternion q(a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb);
+    float len2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    if (len2 <= 0.0f) return Quaternion(1, 0, 0, 0);
+    return q * (1.0f / std::sqrt(len2));
+}
 }  // namespace
+
+// A transition with its parameters resolved: the frame tests every transition of every layer.
+struct Animator::CompiledTransition {
+    int destination = -1;
+    std::vector<int> params;  // per condition; -1 never holds
+    std::vector<AnimatorParameterType> types;  // per condition, of the parameter (when it exists)
+    bool consumesTriggers = false;
+    const AnimatorTransition* source = nullptr;
+};
 
 // The controller with names resolved to indices, built once per controller an animator runs.
 struct Animator::Compiled {
-    struct Transition {
-        int destination = -1;
-        std::vector<int> params;  // per condition; -1 never holds
-        const AnimatorTransition* source = nullptr;
-    };
+    using Transition = CompiledTransition;
     struct State {
         float length = kEmptyStateLength;
         std::vector<int> curveBinding;                  // binding index per clip curve
@@ -60,6 +76,9 @@ struct Animator::Compiled {
     };
     std::vector<Layer> layers;
     std::vector<std::string> paths;
+    // Per binding: whether some clip switches the object on or off. Only those read the object's
+    // flag each frame; the others never touch their object, only its transform.
+    std::vector<bool> switched;
 };
 
 Animator::Animator(const Animator& other)
@@ -115,6 +134,7 @@ bool Animator::EnsureCompiled() const {
             if (c->paths[i] == path) return static_cast<int>(i);
         }
         c->paths.push_back(path);
+        c->switched.push_back(false);
         return static_cast<int>(c->paths.size() - 1);
     };
     for (const auto& layer : ctl.layers) {
@@ -140,6 +160,9 @@ bool Animator::EnsureCompiled() const {
                                  cond.parameter + "'");
                 }
                 ct.params.push_back(p);
+                auto type = p >= 0 ? ctl.parameters[p].type : AnimatorParameterType::Float;
+                ct.types.push_back(type);
+                ct.consumesTriggers |= type == AnimatorParameterType::Trigger;
             }
             return ct;
         };
@@ -152,6 +175,7 @@ bool Animator::EnsureCompiled() const {
                     int b = bindingOf(curve.path);
                     cs.curveBinding.push_back(b);
                     uint16_t bit = ChannelBit(curve.property, curve.axis);
+                    if (curve.property == ClipProperty::Active) c->switched[b] = true;
                     auto it = std::find_if(cs.touched.begin(), cs.touched.end(),
                                            [b](auto& p) { return p.first == b; });
                     if (it == cs.touched.end()) {
@@ -176,7 +200,6 @@ bool Animator::EnsureCompiled() const {
     }
     self->_compiled = c;
     self->_bindings.assign(c->paths.size(), Binding{});
-    for (size_t i = 0; i < c->paths.size(); ++i) self->_bindings[i].path = c->paths[i];
     self->ResetToDefaults();
     return true;
 }
@@ -208,8 +231,10 @@ void Animator::ResetStates() {
 
 void Animator::ResolveBindings() {
     _bound = true;
-    for (auto& b : _bindings) {
-        SceneObject* o = b.path.empty() ? &sceneObject() : sceneObject().FindChild(b.path);
+    for (size_t i = 0; i < _bindings.size(); ++i) {
+        Binding& b = _bindings[i];
+        const std::string& path = _compiled->paths[i];
+        SceneObject* o = path.empty() ? &sceneObject() : sceneObject().FindChild(path);
         b.target = o ? Ref<Transform>(&o->transform()) : Ref<Transform>();
         b.stamp = 0;
     }
@@ -365,14 +390,17 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
     if (!_bound) ResolveBindings();
     float dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : scaledDeltaTime) * speed;
     if (++_frameStamp == 0) _frameStamp = 1;
-    // Keep the controller (and so its clips and events) alive while events run: one may swap it.
-    auto keep = _controller;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) AdvanceLayer(l, dt);
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) SampleLayer(l);
     WritePose();
+    // Keep the controller (its clips hold the pending events) alive while content code runs: IK
+    // receivers and events may swap it. Most frames run none, and skip the shared count.
+    bool runsContent = !_pendingEvents.empty();
+    for (const auto& layer : _controller->layers) runsContent = runsContent || layer.ikPass;
+    auto keep = runsContent ? _controller : nullptr;
     bool ik = false;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) {
-        if (_controller->layers[l].ikPass) {
+        if (l < static_cast<int>(_controller->layers.size()) && _controller->layers[l].ikPass) {
             RunIKPass(l);
             ik = true;
         }
@@ -437,14 +465,14 @@ void Animator::CollectEvents(int l, int state, float from, float to, bool inclus
     }
 }
 
-bool Animator::ConditionsHold(const std::vector<int>& params, const AnimatorTransition& t) const {
-    for (size_t i = 0; i < t.conditions.size(); ++i) {
-        int p = params[i];
+bool Animator::ConditionsHold(const CompiledTransition& ct) const {
+    const auto& conditions = ct.source->conditions;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        int p = ct.params[i];
         if (p < 0) return false;
-        const auto& c = t.conditions[i];
+        const auto& c = conditions[i];
         const ParamValue& v = _params[p];
-        auto type = _controller->parameters[p].type;
-        float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        float number = ct.types[i] == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If:
@@ -487,10 +515,12 @@ bool Animator::TryTransitions(int l, float previousTime) {
     auto attempt = [&](const Compiled::Transition& ct, bool fromAny) {
         if (ct.destination < 0 || (fromAny && ct.destination == ls.state)) return false;
         const AnimatorTransition& t = *ct.source;
-        if (!exitReached(t) || !ConditionsHold(ct.params, t)) return false;
+        if (!exitReached(t) || !ConditionsHold(ct)) return false;
         // The transition uses up the triggers it tested.
-        for (int p : ct.params) {
-            if (_controller->parameters[p].type == AnimatorParameterType::Trigger) _params[p].b = false;
+        if (ct.consumesTriggers) {
+            for (size_t i = 0; i < ct.params.size(); ++i) {
+                if (ct.types[i] == AnimatorParameterType::Trigger) _params[ct.params[i]].b = false;
+            }
         }
         StartTransition(l, ct.destination, t);
         return true;
@@ -543,14 +573,16 @@ void Animator::SampleState(int l, int s, float time, float w) {
     float t = state.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
     for (auto [b, channels] : cs.touched) {
         Binding& bd = _bindings[b];
-        Transform* tr = bd.target.get();
-        if (!tr) continue;
         if (bd.stamp != _frameStamp) {
+            // Read once a frame: nothing between here and the pose being written can destroy it.
+            Transform* tr = bd.target.get();
+            if (!tr) continue;
+            bd.live = tr;
             bd.stamp = _frameStamp;
             bd.pos = tr->localPosition();
             bd.rot = tr->localRotation();
             bd.scale = tr->localScale();
-            bd.active = tr->sceneObject().activeSelf();
+            if (_compiled->switched[b]) bd.active = tr->sceneObject().activeSelf();
             bd.mask = 0;
         }
         bd.sPos = bd.pos;
@@ -581,12 +613,12 @@ void Animator::SampleState(int l, int s, float time, float w) {
     }
     for (auto [b, channels] : cs.touched) {
         Binding& bd = _bindings[b];
-        if (!bd.target.get()) continue;
+        if (bd.stamp != _frameStamp) continue;  // its target is gone
         if (channels & kPosBits) bd.pos = w >= 1 ? bd.sPos : Lerp(bd.pos, bd.sPos, w);
         if (channels & kRotBits) {
             Quaternion q = EulerToQuaternion(bd.sEuler);
             // Normalised lerp: layer and cross-fade blends are between nearby poses, where it matches slerp.
-            bd.rot = w >= 1 ? q : Quat::Lerp(bd.rot, q, w);
+            bd.rot = w >= 1 ? q : BlendRotation(bd.rot, q, w);
         }
         if (channels & kScaleBits) bd.scale = w >= 1 ? bd.sScale : Lerp(bd.scale, bd.sScale, w);
         if (channels & kActiveBit && w >= 0.5f) bd.active = bd.sActive;  // a switch does not blend

@@ -107,8 +107,8 @@ private:
     struct Compiled;
     // One animated object of the rig and its pose for the frame being built.
     struct Binding {
-        std::string path;
         Ref<Transform> target;
+        Transform* live = nullptr;  // the target as read this frame (valid while stamp is current)
         Vector3 pos{0.0f}, scale{1.0f};
         Quaternion rot{1, 0, 0, 0};
         Vector3 sPos{0.0f}, sEuler{0.0f}, sScale{1.0f};  // one state's sample before blending
@@ -153,7 +153,8 @@ private:
     void AdvanceLayer(int layerIndex, float dt);
     void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
     bool TryTransitions(int layerIndex, float previousTime);
-    bool ConditionsHold(const std::vector<int>& paramIndices, const AnimatorTransition& t) const;
+    struct CompiledTransition;
+    bool ConditionsHold(const CompiledTransition& t) const;
     void StartTransition(int layerIndex, int destination, const AnimatorTransition& t);
     void SampleLayer(int layerIndex);
     void SampleState(int layerIndex, int state, float time, float weight);
