@@ -444,17 +444,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
 
     // Render queue, then sorting order, then far to near; ties keep their gathering order.
     // Sorted through a list of keys, so the items themselves stay put.
-    _order.resize(_items.size());
-    for (size_t i = 0; i < _items.size(); ++i) {
-        const Item& it = _items[i];
-        _order[i] = {it.queue, it.sortingOrder, it.depth, static_cast<uint32_t>(i)};
-    }
-    std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.index < b.index;
-    });
+    SortItems();
 
     _drawList.reserve(_drawList.size() + _order.size());
     for (const SortKey& k : _order) {
@@ -480,7 +470,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     // Solid geometry comes first in the order. Items whose depths overlap (a ground and what stands
     // on it) are drawn together, triangle by triangle far to near; an item alone goes over whole.
     size_t solidEnd = 0;
-    while (solidEnd < _order.size() && _order[solidEnd].queue <= kLastSolidQueue) ++solidEnd;
+    while (solidEnd < _order.size() && _items[_order[solidEnd].index].queue <= kLastSolidQueue) ++solidEnd;
     GroupSolids(solidEnd);
     for (const Solid::Group& g : _solid->groups) {
         if (g.end - g.first == 1) {
@@ -493,6 +483,45 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         const Item& it = _items[_order[next].index];
         AddToBatches(it, vp * it.matrix, width, height);
     }
+}
+
+namespace {
+// A float as an unsigned integer in the same order (both zeros alike).
+uint32_t OrderedBits(float f) {
+    if (f == 0.0f) f = 0.0f;
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : u | 0x80000000u;
+}
+}  // namespace
+
+void Graphics::SortItems() {
+    _order.resize(_items.size());
+    // Queues and sorting orders within 16 bits each (all there are, in practice) pack with the depth
+    // into one key: queue, sorting order, then the depth's bits flipped so that far comes first.
+    bool packs = true;
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const Item& it = _items[i];
+        const int order = it.sortingOrder + 0x8000;
+        packs = packs && it.queue >= 0 && it.queue <= 0xFFFF && order >= 0 && order <= 0xFFFF;
+        const uint64_t key = (static_cast<uint64_t>(it.queue & 0xFFFF) << 48) |
+                             (static_cast<uint64_t>(order & 0xFFFF) << 32) | ~OrderedBits(it.depth);
+        _order[i] = {key, static_cast<uint32_t>(i)};
+    }
+    if (packs) {
+        std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
+        return;
+    }
+    std::sort(_order.begin(), _order.end(), [this](const SortKey& ka, const SortKey& kb) {
+        const Item& a = _items[ka.index];
+        const Item& b = _items[kb.index];
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return ka.index < kb.index;
+    });
 }
 
 template <class Match>

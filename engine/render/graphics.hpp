@@ -10,6 +10,7 @@
 // Headless, pictures are made only where something needs them: cameras with a render texture always
 // draw; the screen is drawn when a window is attached or when screen pixels were asked for.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,6 +172,8 @@ private:
     struct Solid;
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
+    // Orders the gathered items into `_order`.
+    void SortItems();
     void AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height);
     // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped and,
     // when `needsClip` (its box reaches behind the near plane), cut at the near plane; depths too
@@ -203,10 +206,10 @@ private:
     std::vector<Direct> _screen;
     std::vector<DrawRecord> _drawList;
     std::vector<Item> _items;
+    // Render queue, sorting order and depth packed so that one integer comparison orders them
+    // (see PrepareCamera), with the item's index to break ties.
     struct SortKey {
-        int queue;
-        int sortingOrder;
-        float depth;
+        uint64_t key;
         uint32_t index;
     };
     std::vector<SortKey> _order;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/math/math.hpp"
 #include "engine/render/graphics.hpp"
@@ -122,6 +124,40 @@ TEST(Drawing, FrameLeavesADrawListOfRenderersAndDirectDraws) {
     world.StepFrame();
     ASSERT_EQ(g.drawList().size(), 1u);
     EXPECT_EQ(g.drawList()[0].source, "Box");
+}
+
+// Queue first, then sorting order (negative ones too), then far to near, ties in gathering order;
+// the same whether the orders fit the packed sort key or lie far outside it.
+TEST(Drawing, DrawOrderIsQueueThenSortingOrderThenFarToNear) {
+    struct Quad {
+        const char* name;
+        int queue, sortingOrder;
+        float z;
+    };
+    const std::vector<Quad> quads = {{"late queue", 3100, -5, 1},  {"order 2 near", 3000, 2, 1},
+                                     {"order 2 far", 3000, 2, 6},   {"negative order", 3000, -3, 2},
+                                     {"tie first", 3000, 0, 3},     {"tie second", 3000, 0, 3},
+                                     {"order 0 far", 3000, 0, 7},   {"early queue", 2500, 9, 0}};
+    const std::vector<std::string> expected = {"early queue", "negative order", "order 0 far", "tie first",
+                                               "tie second",  "order 2 far",    "order 2 near", "late queue"};
+    for (int offset : {0, 1 << 20}) {
+        SCOPED_TRACE(offset);
+        TestWorld world;
+        testing::PixelCamera(world, 16, 16);
+        for (const Quad& q : quads) {
+            SceneObject& o = CreatePrimitive(world, PrimitiveType::Quad, q.name);
+            o.transform().SetPosition({0, 0, q.z});
+            auto mat = Material::Create("Engine/UnlitColor", Color::red());
+            mat->SetRenderQueue(q.queue);
+            auto* r = o.Get<MeshRenderer>();
+            r->SetSharedMaterial(mat);
+            r->sortingOrder = q.sortingOrder * (offset ? offset : 1);
+        }
+        world.StepFrame();
+        std::vector<std::string> drawn;
+        for (const DrawRecord& d : world.system<Graphics>().drawList()) drawn.push_back(d.source);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST(Drawing, FarDrawsFirstAndBatchesJoinOnlyPastDrawsTheyDoNotOverlap) {
