@@ -54,7 +54,7 @@ Quaternion BlendRotation(const Quaternion& a, const Quaternion& b, float w) {
 // A transition with its parameters resolved: the frame tests every transition of every layer.
 struct Animator::CompiledTransition {
     int destination = -1;
-    std::vector<int> params;  // per condition; -1 never holds
+    std::vector<int> params;                   // per condition; -1 never holds
     std::vector<AnimatorParameterType> types;  // per condition, of the parameter (when it exists)
     bool consumesTriggers = false;
     const AnimatorTransition* source = nullptr;

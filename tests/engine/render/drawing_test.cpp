@@ -134,11 +134,11 @@ TEST(Drawing, DrawOrderIsQueueThenSortingOrderThenFarToNear) {
         int queue, sortingOrder;
         float z;
     };
-    const std::vector<Quad> quads = {{"late queue", 3100, -5, 1},  {"order 2 near", 3000, 2, 1},
-                                     {"order 2 far", 3000, 2, 6},   {"negative order", 3000, -3, 2},
-                                     {"tie first", 3000, 0, 3},     {"tie second", 3000, 0, 3},
-                                     {"order 0 far", 3000, 0, 7},   {"early queue", 2500, 9, 0}};
-    const std::vector<std::string> expected = {"early queue", "negative order", "order 0 far", "tie first",
+    const std::vector<Quad> quads = {{"late queue", 3100, -5, 1}, {"order 2 near", 3000, 2, 1},
+                                     {"order 2 far", 3000, 2, 6}, {"negative order", 3000, -3, 2},
+                                     {"tie first", 3000, 0, 3},   {"tie second", 3000, 0, 3},
+                                     {"order 0 far", 3000, 0, 7}, {"early queue", 2500, 9, 0}};
+    const std::vector<std::string> expected = {"early queue", "negative order", "order 0 far",  "tie first",
                                                "tie second",  "order 2 far",    "order 2 near", "late queue"};
     for (int offset : {0, 1 << 20}) {
         SCOPED_TRACE(offset);
