@@ -136,9 +136,24 @@ engine::SceneObject& Arrow(engine::SceneObject& parent, const char* name, Vector
     return button;
 }
 
+// The skip button of a cutscene seen before: a paper tab on the bottom bar of the letterbox. The
+// screen writes its label and shows it.
+engine::SceneObject& SkipButton(engine::SceneObject& uiRoot) {
+    auto& corner = AddAnchoredGroup(uiRoot, "SkipCorner", engine::UIAnchorSide::BottomRight, {-130, 42});
+    auto& button = AddPaperPanel(corner, "SkipCutsceneButton", {0, 0}, 180, 56, 97).sceneObject();
+    auto& label = AddLabel(button, "Label", "Skip", {0, 0}, 28);
+    label.depth = 99;
+    label.SetColor(kInk);
+    MakePressable(button);
+    button.SetActive(false);
+    return button;
+}
+
+}  // namespace
+
 // The settings menu: the music and effects volumes, the graphics level between its arrows and the
-// version in the corner. Built switched on; the pause menu switches it off with itself.
-engine::SceneObject& SettingsMenu(engine::SceneObject& uiRoot) {
+// version in the corner. Built switched on; it switches itself off on its first frame.
+engine::SceneObject& AddSettingsMenu(engine::SceneObject& uiRoot) {
     auto& menu = AddPaperPanel(uiRoot, "SettingsMenu", {0, 0}, 640, 420, 80).sceneObject();
     menu.SetActive(false);
     auto& settings = menu.Add<game::UISettingsMenu>();
@@ -162,21 +177,6 @@ engine::SceneObject& SettingsMenu(engine::SceneObject& uiRoot) {
     return menu;
 }
 
-// The skip button of a cutscene seen before: a paper tab on the bottom bar of the letterbox. The
-// screen writes its label and shows it.
-engine::SceneObject& SkipButton(engine::SceneObject& uiRoot) {
-    auto& corner = AddAnchoredGroup(uiRoot, "SkipCorner", engine::UIAnchorSide::BottomRight, {-130, 42});
-    auto& button = AddPaperPanel(corner, "SkipCutsceneButton", {0, 0}, 180, 56, 97).sceneObject();
-    auto& label = AddLabel(button, "Label", "Skip", {0, 0}, 28);
-    label.depth = 99;
-    label.SetColor(kInk);
-    MakePressable(button);
-    button.SetActive(false);
-    return button;
-}
-
-}  // namespace
-
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     InLevelScreenParts parts;
     auto& dimmer =
@@ -198,7 +198,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     auto& flash = AddPanel(uiRoot, "WhiteFlash", {0, 0}, 4000, 4000, Color(1, 1, 1, 0), 100);
     flash.sceneObject().Add<game::UIWhiteFlash>();
 
-    SettingsMenu(uiRoot);
+    AddSettingsMenu(uiRoot);
     PauseMenu(uiRoot);
     auto& quality = uiRoot.scene()->Create("QualityManager");
     quality.Add<game::FrameRateCounter>();

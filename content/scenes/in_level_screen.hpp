@@ -21,6 +21,8 @@ struct InLevelScreenParts {
 };
 
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot);
+// The settings menu the pause menu and the title screen share, hidden, sliding down from above.
+engine::SceneObject& AddSettingsMenu(engine::SceneObject& uiRoot);
 // Hands the parts to the screen and binds the buttons to it.
 void ConnectInLevelScreen(const InLevelScreenParts& parts, game::GameScreen& screen);
 

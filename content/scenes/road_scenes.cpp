@@ -11,6 +11,7 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_select.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/title_screen.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -27,7 +28,6 @@
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
-#include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/game_screen.hpp"
@@ -71,21 +71,6 @@ public:
     }
 };
 
-// The title screen is not built yet: its stand-in offers what is: the credits.
-class TitleScreenStandIn : public engine::Component {
-public:
-    void OpenCredits() { game::SceneLoader::Load(kCreditsScene); }
-    static void RegisterEntryPoints(engine::EntryPoints<TitleScreenStandIn> e) {
-        e.add("OpenCredits", &TitleScreenStandIn::OpenCredits);
-    }
-};
-
-void BuildTitleScreen(engine::Scene& scene) {
-    engine::SceneObject& ui = BuildPlainStandIn(scene, engine::Color(0.95f, 0.85f, 0.6f));
-    LocalizedLabel(ui, "Title", "FullTitle", {0.0f, 120.0f}, 56).SetColor(engine::Color(0.15f, 0.15f, 0.18f, 1.0f));
-    auto& standIn = scene.Create("TitleScreen").Add<TitleScreenStandIn>();
-    AddPaperButton(ui, "CreditsButton", "Credits", {0.0f, -120.0f}, 260, 10, standIn, "OpenCredits");
-}
 }  // namespace
 
 void BuildPreStart(engine::Scene& scene) {
@@ -173,9 +158,11 @@ void RegisterRoadScenes(engine::SceneManager& scenes) {
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
     scenes.Register("Intro", 3, BuildIntro);
-    scenes.Register("TitleScreen", 4, BuildTitleScreen);
+    scenes.Register(kTitleScreenScene, 4, BuildTitleScreen);
     RegisterLevelSelect(scenes);
     RegisterCredits(scenes);
+    // The title screen's credits: the same book, reached from the title rather than the story's end.
+    scenes.Register(kCreditsNoEndingScene, -1, BuildCredits);
     scenes.Register("GameScreen", 6, BuildGameScreen);
 }
 

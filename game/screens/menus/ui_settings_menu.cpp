@@ -16,6 +16,7 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/title/title_screen_manager.hpp"
 
 namespace game {
 
@@ -54,8 +55,11 @@ void UISettingsMenu::OnStart() {
 
 void UISettingsMenu::OnFrame() {
     if (!_visible || !world().system<engine::Input>().backPressed()) return;
-    // On the title screen its manager closes the menu; it is not part of this build.
-    if (GameScreen::instance) Hide(false);
+    // On the title screen its manager closes the menu, so that it knows no menu is open any more.
+    if (TitleScreenManager::instance)
+        TitleScreenManager::instance->HideSettings();
+    else if (GameScreen::instance)
+        Hide(false);
 }
 
 // --- settings -----------------------------------------------------------------------------------

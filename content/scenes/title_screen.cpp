@@ -1,0 +1,71 @@
+#include "content/scenes/title_screen.hpp"
+
+#include "content/scenes/in_level_screen.hpp"
+#include "content/scenes/scene_kit.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "game/core/quality/quality_manager.hpp"
+#include "game/core/text_localize.hpp"
+#include "game/core/ui_sound_controller.hpp"
+#include "game/screens/title/title_screen_figures.hpp"
+#include "game/screens/title/title_screen_manager.hpp"
+
+namespace content {
+
+namespace {
+using engine::Color;
+
+const Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
+const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+
+engine::UILabel& InkText(engine::SceneObject& parent, const char* name, const char* text, engine::Vector2 at,
+                         int size, bool localize) {
+    auto& label = AddLabel(parent, name, text, at, size);
+    label.SetColor(kInk);
+    label.depth = 10;
+    if (localize) label.sceneObject().Add<game::TextLocalize>();
+    return label;
+}
+
+// A figure's stand: the drawing is put on it when the screen starts.
+template <class Figure>
+void AddFigure(engine::Scene& scene, const char* name, float x) {
+    auto& stand = scene.Create(name);
+    stand.transform().SetPosition({x, -0.2f, 0});
+    stand.transform().SetLocalScale({0.55f, 0.55f, 1});
+    stand.Add<Figure>();
+}
+}  // namespace
+
+void BuildTitleScreen(engine::Scene& scene) {
+    AddFlatCamera(scene, kPaper);
+    AddFigure<game::TitleScreenStickman>(scene, "TitleStickman", -2.2f);
+    AddFigure<game::TitleScreenFriend>(scene, "TitleFriend", 2.2f);
+
+    auto& ui = AddInterfaceRoot(scene, "TitleScreen UI");
+    auto& blocker = AddPanel(ui, "BlackBlocker", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.45f), 70);
+    blocker.sceneObject().SetActive(false);
+    AddSettingsMenu(ui);
+    scene.Create("QualityManager").Add<game::QualityManager>();
+    scene.Create("UISoundController").Add<game::UISoundController>();
+
+    InkText(ui, "Title", "FullTitle", {0, 250}, 64, true).width = 1100;
+    auto& quest = InkText(ui, "FriendName", "", {0, 150}, 26, false);
+    quest.width = 900;
+
+    auto& manager = scene.Create("TitleScreenManager").AddWith<game::TitleScreenManager>(
+        [&](game::TitleScreenManager& m) {
+            m.friendName = &quest;
+            m.blackBlocker = &blocker.sceneObject();
+        });
+    AddPaperButton(ui, "Continue", "Continue", {0, -175}, 300, 20, manager, "Continue");
+    AddPaperButton(ui, "ReplayIntro", "ReplayIntro", {-340, -275}, 260, 20, manager, "ReplayIntro");
+    AddPaperButton(ui, "Credits", "Credits", {0, -275}, 260, 20, manager, "Credits");
+    AddPaperButton(ui, "Settings", "Settings", {340, -275}, 260, 20, manager, "ShowSettings");
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+// The title screen on the program's road: a returning player starts there, sees their own figure and
+// friend on it, and Continue opens the level-select book.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_label.hpp"
+#include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/screens/title/title_screen_figures.hpp"
+#include "game/screens/title/title_screen_manager.hpp"
+#include "tests/content/road_play_fixture.hpp"
+
+namespace {
+
+class TitleScreenRoad : public content_test::RoadPlay {
+protected:
+    void SaveAReturningPlayer() {
+        game::SaveGameManager& save = game::SaveGameManager::instance();
+        save.saveData.introComplete = true;
+        save.saveData.levelsUnlocked = 2;
+        save.saveData.sketchbookCollected = true;
+        save.SaveDrawing(content::FigureRecord(), 0);
+        game::DrawingData friendRecord = content::FigureRecord();
+        friendRecord.type = game::DrawingType::Friend;
+        save.SaveDrawing(friendRecord, 0);
+        save.SaveGameData();
+    }
+};
+
+TEST_F(TitleScreenRoad, AReturningPlayerSeesTheirFiguresAndContinuesIntoTheBook) {
+    SaveAReturningPlayer();
+    world.scenes().LoadScene("StartUp");
+    ASSERT_TRUE(StepUntilActive("TitleScreen", 1200)) << ActiveScene();
+    world.StepFrames(10);
+    auto* stickman = world.FindObjectOfType<game::TitleScreenStickman>();
+    auto* friendFigure = world.FindObjectOfType<game::TitleScreenFriend>();
+    ASSERT_NE(stickman, nullptr);
+    ASSERT_NE(friendFigure, nullptr);
+    ASSERT_NE(stickman->drawing(), nullptr);
+    ASSERT_NE(friendFigure->drawing(), nullptr);
+    EXPECT_TRUE(stickman->drawing()->completed);
+    EXPECT_EQ(friendFigure->drawing()->drawingType, game::DrawingType::Friend);
+    ASSERT_TRUE(game::TitleScreenManager::instance);
+    EXPECT_EQ(game::TitleScreenManager::instance->friendName->text.rfind("STOP ", 0), 0u)
+        << game::TitleScreenManager::instance->friendName->text;
+    Tap("Continue");
+    EXPECT_TRUE(StepUntilActive("LevelSelect", 1200)) << ActiveScene();
+}
+
+}  // namespace
