@@ -17,6 +17,7 @@
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
+#include "content/texts/npc_drawings.hpp"
 #include "content/texts/english.hpp"
 #include "engine/scene/world.hpp"
 
@@ -25,6 +26,7 @@ namespace content {
 void RegisterAll(engine::World& world) {
     RegisterEnglish(world);
     RegisterCanvasTexts(world);
+    RegisterNPCDrawings(world);
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());

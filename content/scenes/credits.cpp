@@ -176,7 +176,7 @@ engine::SceneObject& AddCreditLines(engine::Scene& scene, game::CreditsControlle
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         Words(column, "Line " + std::to_string(i), lines[i], {0, -0.8f * static_cast<float>(i), 0},
-              i == 0 || i + 1 == lines.size() ? 0.07f : 0.055f);
+              i == 0 || i + 1 == lines.size() ? 0.36f : 0.28f);
         last = column.FindChild("Line " + std::to_string(i));
     }
     auto& top = scene.Create("Credit Lines Top");

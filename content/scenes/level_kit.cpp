@@ -27,12 +27,14 @@
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/cinematics/main_camera.hpp"
+#include "game/cinematics/npcs/npc.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
 #include "game/drawing/kinds/pickaxe_drawing.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
 
 namespace content {
@@ -324,6 +326,34 @@ game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
     AddSpeechBubble(root);
     return root.AddWith<game::Player>(
         [](game::Player& p) { p.interactable = game::LayerMaskConstants::Choppable; });
+}
+
+game::NPC& AddTownsperson(engine::Scene& scene, game::StickmanType type, Vector3 at) {
+    engine::SceneObject& root = scene.Create(game::ToString(type));
+    root.tag = game::ToString(type);
+    root.layer = game::LayerConstants::Stickman;
+    root.transform().SetPosition(at);
+    // The template's first child is a placeholder the townsperson removes as it sets up.
+    scene.Create("Placeholder").transform().SetParent(&root.transform(), false);
+    root.AddWith<engine::Rigidbody>(
+        [](engine::Rigidbody& body) { body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation); });
+    root.AddWith<engine::CapsuleCollider>([](engine::CapsuleCollider& capsule) {
+        capsule.SetRadius(1.25f);
+        capsule.SetHeight(8.5f);
+    });
+    auto& npc = root.AddWith<game::NPC>([&](game::NPC& n) { n.stickmanType = type; });
+    engine::SceneObject& reach = scene.Create("Reach");
+    reach.transform().SetParent(&root.transform(), false);
+    reach.AddWith<engine::SphereCollider>([](engine::SphereCollider& s) {
+        s.SetRadius(6);
+        s.SetTrigger(true);
+    });
+    auto& trigger = reach.Add<game::PlayerTrigger>();
+    root.AddWith<game::InteractableNPC>([&](game::InteractableNPC& t) {
+        t.supportedToolTypes = {game::ToolType::Pickaxe, game::ToolType::None};
+        t.playerTrigger = &trigger;
+    });
+    return npc;
 }
 
 void PutOnFigureAndPickaxe(game::Stickman& figure) {

@@ -8,6 +8,8 @@
 #include "engine/math/vector.hpp"
 #include "game/records/drawing_data.hpp"
 
+#include "game/records/enums.hpp"
+
 namespace engine {
 class Camera;
 class Scene;
@@ -16,6 +18,7 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+class NPC;
 class CameraZoomZone;
 class ChoppableRock;
 class InteractableDestructable;
@@ -55,6 +58,9 @@ game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, engine::Vec
 void DressRock(engine::Scene& scene, game::InteractableDestructable& rock, const engine::Color& wash);
 // The player (waiting for its body) at `at`, and the walk marker shown where a tap sends it.
 game::Player& AddPlayer(engine::Scene& scene, engine::Vector3 at);
+// A townsperson of `type` standing at `at` in its built-in drawings, who takes the player's held
+// tool when tapped and hands it back to empty hands.
+game::NPC& AddTownsperson(engine::Scene& scene, game::StickmanType type, engine::Vector3 at);
 // Puts a body of the built-in figure on `figure` and the built-in pickaxe in its hand, as the
 // drawing manager does in play. Call it once the scene's objects are all created: each finds its
 // rig when it is added.

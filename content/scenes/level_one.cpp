@@ -248,6 +248,7 @@ void BuildLevelOne(engine::Scene& scene) {
     AddQualityManager(scene, {"Ground Tiles", "Ground Beyond Tiles"}, &AddFog(scene, -40, 110, 38));
     game::Player& player = AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddLevelOneCutscene(scene, player.transform(), 10, rockTwo.transform().position());
+    AddTownsperson(scene, game::StickmanType::Miner, {-9, 7, 15});
     AddPickaxeButton(scene);
     AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},
                      {"Level1Adventure", game::MusicQueue::Adventure, true},

@@ -49,7 +49,7 @@ engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::st
                                       engine::Vector2 position, int width, int height);
 // An empty child of `parent` at local position `at`, in the parent's scene.
 engine::SceneObject& AddChildAt(engine::SceneObject& parent, const std::string& name, engine::Vector3 at);
-// Words written in the world in ink (a text mesh), `size` world units per font pixel.
+// Words written in the world in ink (a text mesh) of character size `size`.
 void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector3 at,
                  float size, const engine::Color& ink);
 // A stand-in scene: a camera on a plain sky and an empty interface root, nothing written on it.

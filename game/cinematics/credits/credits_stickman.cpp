@@ -6,7 +6,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/object/log.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
+#include "game/cinematics/npcs/npc.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/geometry/distortion.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
@@ -44,7 +46,7 @@ bool CreditsStickman::BuildDrawnFigure() {
         world().Destroy(&sceneObject());
         return false;
     }
-    if (!friendFigure && stickmanType != StickmanType::Player) return false;
+    if (!friendFigure && stickmanType != StickmanType::Player) return BuildTownsperson();
     DrawingData data;
     if (!SaveGameManager::instance().GetSelectedData(data, friendFigure ? DrawingType::Friend : DrawingType::Stickman))
         return false;
@@ -56,6 +58,38 @@ bool CreditsStickman::BuildDrawnFigure() {
     _stickmanDrawing = &object.Add<StickmanDrawing>();
     _stickmanDrawing->LoadDrawing(data, false);
     return true;
+}
+
+// A townsperson from the book's template for its type, set up now so its body exists.
+bool CreditsStickman::BuildTownsperson() {
+    CreditsController* book = CreditsController::instance.get();
+    if (!book) return false;
+    const std::string* path = &book->farmerPrefab;
+    switch (stickmanType) {
+        case StickmanType::Miner: path = &book->minerPrefab; break;
+        case StickmanType::Scientist: path = &book->scientistPrefab; break;
+        case StickmanType::Chef: path = &book->chefPrefab; break;
+        case StickmanType::Fisherman: path = &book->fishermanPrefab; break;
+        default: break;
+    }
+    engine::SceneObject* copy = world().Instantiate(*path, &transform());
+    NPC* npc = copy ? copy->GetInChildren<NPC>(true) : nullptr;
+    if (!npc) {
+        engine::Log::Error("Credits figure: no townsperson at " + *path);
+        return false;
+    }
+    _npc = npc;
+    npc->SetUp();
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalScale({1, 1, 1});
+    _stickmanDrawing = npc->stickman();
+    if (!_stickmanDrawing) return false;
+    _stickmanDrawing->transform().SetLocalPosition({0, 0, 0});
+    return true;
+}
+
+void CreditsStickman::ChangeMood(StickmanVariant mood) {
+    if (_npc && !overrideMaterial) _npc->SetStickman(mood, true);
 }
 
 void CreditsStickman::ShowOverridePicture() {

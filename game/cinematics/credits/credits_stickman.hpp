@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object/component.hpp"
+#include "engine/object/entry_points.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
 #include "game/records/enums.hpp"
@@ -17,6 +18,7 @@ class SceneObject;
 
 namespace game {
 
+class NPC;
 class StickmanDrawing;
 
 class CreditsStickman : public engine::Component {
@@ -30,15 +32,27 @@ public:
     // When first enabled: builds the figure; each time enabled: sets its states anew two frames on.
     void OnEnable() override;
 
+    // A townsperson without a picture shows the mood (bound in the content).
+    void ChangeMood(StickmanVariant mood);
+    // The same by the mood's number, as content binds it.
+    void ChangeMood(int mood) { ChangeMood(static_cast<StickmanVariant>(mood)); }
+
     StickmanDrawing* body() const { return _stickmanDrawing.get(); }
+    NPC* npc() const { return _npc.get(); }
+
+    static void RegisterEntryPoints(engine::EntryPoints<CreditsStickman> e) {
+        e.add("ChangeMood", static_cast<void (CreditsStickman::*)(int)>(&CreditsStickman::ChangeMood));
+    }
 
 private:
     void SetUp();
     bool BuildDrawnFigure();
+    bool BuildTownsperson();
     void ShowOverridePicture();
     engine::Routine ReplayStates();
 
     engine::Ref<StickmanDrawing> _stickmanDrawing;
+    engine::Ref<NPC> _npc;
     engine::Ref<engine::Animator> _movement;
     engine::Ref<engine::Animator> _stickman;
     bool _setUp = false;
