@@ -38,7 +38,8 @@ protected:
         std::set<uint32_t> colours;
         for (int y = 60; y < 160; ++y)
             for (int x = 200; x < 440; ++x) {
-                const engine::Color32 c = pixels[static_cast<size_t>(y * w + x)];
+                const int index = y * w + x;
+                const engine::Color32 c = pixels[static_cast<size_t>(index)];
                 colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
             }
         return colours.size();
