@@ -217,6 +217,7 @@ void BuildCredits(engine::Scene& scene) {
 
     const PageLook looks[] = {{"A figure of your own", -3, 3}, {"Out on the hills", 3, -3}, {"Home again", -2.5f, 2.5f}};
     std::vector<std::shared_ptr<engine::RenderTexture>> textures;
+    textures.reserve(2);
     for (int i = 0; i < 2; ++i) textures.push_back(std::make_shared<engine::RenderTexture>(kTexturePixels, kTexturePixels * 14 / 11));
     engine::Animator* bookAnim = nullptr;
     engine::Animator* glowAnim = nullptr;
