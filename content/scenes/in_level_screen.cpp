@@ -18,6 +18,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
+#include "game/screens/presentation/transition_black.hpp"
 #include "game/screens/presentation/ui_white_flash.hpp"
 
 namespace content {
@@ -196,7 +197,14 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     parts.spinner = &spinner.sceneObject();
 
     auto& flash = AddPanel(uiRoot, "WhiteFlash", {0, 0}, 4000, 4000, Color(1, 1, 1, 0), 100);
-    flash.sceneObject().Add<game::UIWhiteFlash>();
+    flash.sceneObject().AddWith<game::UIWhiteFlash>([](game::UIWhiteFlash& f) {
+        f.fadeInTime = 0.25f;
+        f.whiteTime = 0.5f;
+        f.fadeOutTime = 0.25f;
+    });
+    auto& black = AddPanel(uiRoot, "TransitionBlack", {0, 0}, 4000, 4000, Color(0, 0, 0, 0), 99);
+    black.sceneObject().Add<game::TransitionBlack>();
+    black.sceneObject().SetActive(false);
 
     AddSettingsMenu(uiRoot);
     PauseMenu(uiRoot);

@@ -1,7 +1,8 @@
 #pragma once
 // The in-level screen's own controls, as every playable level shows them: the pause and sketchbook
 // buttons in the top right corner, drawn in ink on paper panels, the dimmer behind menus, the busy
-// spinner, the white flash and a pause menu. The screen component is given them once it is added.
+// spinner, the white flash, the black between rooms, the pause and settings menus and the quality
+// manager they set. The screen component is given them once it is added.
 namespace engine {
 class SceneObject;
 }

@@ -65,7 +65,7 @@ std::shared_ptr<engine::AnimatorController> BarsController() {
         t.conditions.push_back({mode, "Visible", 0});
         return t;
     };
-    auto& hidden = layer.AddState("Hidden", Slide("Hidden", 0, 0, kSlideSeconds));
+    auto& hidden = layer.AddState("Default", Slide("Default", 0, 0, kSlideSeconds));
     hidden.transitions.push_back(when("In", engine::AnimatorConditionMode::If));
     auto& in = layer.AddState("In", Slide("In", 0, kBarHeight, kSlideSeconds));
     in.loop = false;

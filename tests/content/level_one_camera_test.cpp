@@ -65,13 +65,13 @@ TEST_F(LevelOneCamera, PansAlongTheRocksThenFollowsTheFigureAndPullsOutBeforeThe
     for (int i = 0; i < 300 && !(panned && !camera->inCutscene); ++i) {
         world.StepFrame();
         if (camera->inCutscene && camera->targetObject.get() == rocks) panned = true;
-        barsUp = barsUp || (game::Letterbox::instance && game::Letterbox::instance->showing());
+        barsUp = barsUp || (game::Letterbox::instance && game::Letterbox::instance->showing);
     }
     ASSERT_TRUE(panned);
     ASSERT_FALSE(camera->inCutscene);
     EXPECT_TRUE(barsUp);
     ASSERT_TRUE(game::Letterbox::instance);
-    EXPECT_FALSE(game::Letterbox::instance->showing());
+    EXPECT_FALSE(game::Letterbox::instance->showing);
     EXPECT_TRUE(camera->setup);
     EXPECT_EQ(camera->targetObject.get(), &player.transform());
     world.StepSeconds(1);

@@ -75,7 +75,7 @@ TEST_F(LevelOneCutscene, PlaysOnceThroughAndIsSkippedTheSecondTime) {
     ASSERT_TRUE(game::MainCamera::instance);
     EXPECT_TRUE(game::MainCamera::instance->inCutscene);
     ASSERT_TRUE(game::Letterbox::instance);
-    EXPECT_TRUE(game::Letterbox::instance->showing());
+    EXPECT_TRUE(game::Letterbox::instance->showing);
     EXPECT_FALSE(ThePlayer().allowMovement()) << "taps do not move the figure during the cutscene";
     ASSERT_TRUE(StepUntil([&] { return !Controller().cutsceneIsActive; }, 15));
     EXPECT_FALSE(game::MainCamera::instance->inCutscene);

@@ -38,6 +38,7 @@ struct MessengerConstants {
     static constexpr const char* KeyDestroy = "destroy";
     static constexpr const char* KeyEgg = "egg";
     static constexpr const char* KeyGoblink = "goblink";
+    static constexpr const char* KeyFlash = "Flash";
     static constexpr const char* KeyFence = "fence";
     static constexpr const char* KeyFatBird = "fatBird";
     static constexpr const char* KeyDragon = "dragon";
