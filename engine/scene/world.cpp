@@ -92,7 +92,7 @@ void World::Step() {
         ~FrameEnd() { flag = false; }
     } frameEnd{_inFrame};
 
-    for (System* s : _systemOrder) s->OnInput();
+    for (System* s : SystemsNow()) s->OnInput();
     RunStarts();
     int steps = 0;
     while (_time._fixedTime + _time.fixedDeltaTime <= _time._time + 1e-7) {
@@ -105,11 +105,11 @@ void World::Step() {
     RunStarts();
     RunHooks(detail::kFrameHook);
     _routines.Run(RoutinePhase::Frame);
-    for (System* s : _systemOrder) s->OnAnimate();
+    for (System* s : SystemsNow()) s->OnAnimate();
     RunHooks(detail::kLateFrameHook);
-    for (System* s : _systemOrder) s->OnRender();
+    for (System* s : SystemsNow()) s->OnRender();
     _routines.Run(RoutinePhase::EndOfFrame);
-    for (System* s : _systemOrder) s->OnFrameEnd();
+    for (System* s : SystemsNow()) s->OnFrameEnd();
     ProcessDestroys();
     _scenes.ProcessLoads();
     Compact();
@@ -125,7 +125,7 @@ void World::PhysicsStep() {
     } stepEnd{_time._inPhysicsStep};
     RunHooks(detail::kPhysicsStepHook);
     _routines.Run(RoutinePhase::PhysicsStep);
-    for (System* s : _systemOrder) s->OnPhysicsStep();
+    for (System* s : SystemsNow()) s->OnPhysicsStep();
 }
 
 void World::RunHooks(uint32_t hook) {

@@ -167,6 +167,9 @@ private:
     std::vector<PendingDestroy> _destroys;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> _systems;
     std::vector<System*> _systemOrder;
+    // The systems of this moment, copied: a system made during a phase (a first ray cast from an input
+    // handler makes the physics world) must not move the list under the loop; it joins the next phase.
+    std::vector<System*> SystemsNow() const { return _systemOrder; }
     World* _previous = nullptr;
     double _lastClock = 0;
     int _buildDepth = 0;
