@@ -2,6 +2,7 @@
 
 #include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -11,6 +12,7 @@
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/core/ui_sound_controller.hpp"
+#include "game/screens/title/new_game_menu.hpp"
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
 
@@ -31,6 +33,32 @@ engine::UILabel& InkText(engine::SceneObject& parent, const char* name, const ch
     return label;
 }
 
+// A panel waits above the screen and slides down to where it was built.
+void SlideDown(engine::SceneObject& panel) {
+    const engine::Vector3 shown = panel.transform().localPosition();
+    auto& tween = panel.AddWith<engine::TweenPosition>([&](engine::TweenPosition& t) {
+        t.from = shown + engine::Vector3{0, 800, 0};
+        t.to = shown;
+        t.duration = 0.3f;
+    });
+    tween.SetFactor(0);
+}
+
+// The new-game question: the warning over yes and no. Built switched on so that it sets itself up;
+// the title screen hides it.
+void AddNewGameMenu(engine::SceneObject& ui, game::TitleScreenManager& manager) {
+    auto& panel = AddPaperPanel(ui, "NewGameMenu", {0, 0}, 640, 320, 80).sceneObject();
+    panel.SetActive(false);
+    auto& warning = InkText(panel, "Warning", "", {0, 60}, 28, false);
+    warning.width = 560;
+    warning.depth = 82;
+    SlideDown(panel);
+    auto& menu = panel.AddWith<game::NewGameMenu>([&](game::NewGameMenu& m) { m.newGameWarning = &warning; });
+    AddPaperButton(panel, "Yes", "Yes", {-150, -80}, 240, 82, menu, "NewGame");
+    AddPaperButton(panel, "No", "No", {150, -80}, 240, 82, manager, "HideNewGameMenu");
+    panel.SetActive(true);
+}
+
 // A figure's stand: the drawing is put on it when the screen starts.
 template <class Figure>
 void AddFigure(engine::Scene& scene, const char* name, float x) {
@@ -49,7 +77,7 @@ void BuildTitleScreen(engine::Scene& scene) {
     auto& ui = AddInterfaceRoot(scene, "TitleScreen UI");
     auto& blocker = AddPanel(ui, "BlackBlocker", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.45f), 70);
     blocker.sceneObject().SetActive(false);
-    AddSettingsMenu(ui);
+    auto& settings = AddSettingsMenu(ui);
     scene.Create("QualityManager").Add<game::QualityManager>();
     scene.Create("UISoundController").Add<game::UISoundController>();
 
@@ -66,6 +94,8 @@ void BuildTitleScreen(engine::Scene& scene) {
     AddPaperButton(ui, "ReplayIntro", "ReplayIntro", {-340, -275}, 260, 20, manager, "ReplayIntro");
     AddPaperButton(ui, "Credits", "Credits", {0, -275}, 260, 20, manager, "Credits");
     AddPaperButton(ui, "Settings", "Settings", {340, -275}, 260, 20, manager, "ShowSettings");
+    AddPaperButton(settings, "NewGame", "NewGame", {-190, -160}, 220, 82, manager, "ShowNewGameMenuFromSettings");
+    AddNewGameMenu(ui, manager);
 }
 
 }  // namespace content

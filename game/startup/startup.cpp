@@ -25,6 +25,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
+#include "game/screens/title/title_screen_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/services/achievement_service.hpp"
 #include "game/services/analytics_service.hpp"
@@ -61,6 +62,8 @@ void Startup::OnCreate() {
 
 void Startup::WireHooks() {
     SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
+    TitleScreenManager::hooks.isDLC = [] { return DLCManager::isDLC; };
+    TitleScreenManager::hooks.setDLC = [](bool on) { DLCManager::isDLC = on; };
     AdaptiveDrawing::hooks.turnToCamera = [](engine::SceneObject& drawing, float xRotationOffset) {
         drawing.AddWith<Billboard>([&](Billboard& b) { b.xRotationOffset = xRotationOffset; });
     };

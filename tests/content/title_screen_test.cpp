@@ -1,9 +1,12 @@
 // The title screen on the program's road: a returning player starts there, sees their own figure and
-// friend on it, and Continue opens the level-select book.
+// friend on it, and Continue opens the level-select book; a new game asked for in the settings opens
+// the intro again.
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_label.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/screens/menus/ui_settings_menu.hpp"
+#include "game/screens/title/new_game_menu.hpp"
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
 #include "tests/content/road_play_fixture.hpp"
@@ -43,6 +46,29 @@ TEST_F(TitleScreenRoad, AReturningPlayerSeesTheirFiguresAndContinuesIntoTheBook)
         << game::TitleScreenManager::instance->friendName->text;
     Tap("Continue");
     EXPECT_TRUE(StepUntilActive("LevelSelect", 1200)) << ActiveScene();
+}
+
+TEST_F(TitleScreenRoad, ANewGameFromTheSettingsStartsTheIntroAgainWithTheDrawingsKept) {
+    SaveAReturningPlayer();
+    world.scenes().LoadScene("StartUp");
+    ASSERT_TRUE(StepUntilActive("TitleScreen", 1200)) << ActiveScene();
+    world.StepFrames(10);
+    Tap("Settings");
+    world.StepSeconds(1.0f);
+    Tap("NewGame");
+    world.StepSeconds(1.5f);
+    auto* menu = world.FindObjectOfType<game::NewGameMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->visible());
+    auto* settings = world.FindObjectOfType<game::UISettingsMenu>(true);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->visible());
+    Tap("Yes");
+    EXPECT_TRUE(StepUntilActive("Intro", 1200)) << ActiveScene();
+    game::SaveGameManager& save = game::SaveGameManager::instance();
+    EXPECT_FALSE(save.saveData.introComplete);
+    ASSERT_TRUE(save.friends());
+    EXPECT_EQ(save.friends()->size(), 1u);
 }
 
 }  // namespace

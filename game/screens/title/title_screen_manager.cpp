@@ -1,26 +1,41 @@
 #include "game/screens/title/title_screen_manager.hpp"
 
+#include <algorithm>
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tween_scale.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text/text_case.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
+#include "game/screens/title/new_game_menu.hpp"
+#include "game/screens/title/ui_skarrow_main_game_warning.hpp"
+#include "game/screens/title/ui_skarrow_reminder.hpp"
 
 namespace game {
 
 engine::Ref<TitleScreenManager> TitleScreenManager::instance;
+TitleScreenHooks TitleScreenManager::hooks;
 
 namespace {
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 }  // namespace
 
@@ -44,11 +59,18 @@ void TitleScreenManager::OnDestroy() {
 void TitleScreenManager::OnStart() {
     SetText();
     _settingsMenu = world().FindObjectOfType<UISettingsMenu>(true);
-    // The menu is built switched on so that it sets itself up with the scene; it waits hidden.
+    _newGameMenu = world().FindObjectOfType<NewGameMenu>(true);
+    // The menus are built switched on so that they set themselves up with the scene; they wait hidden.
     if (_settingsMenu && !_settingsMenu->visible()) _settingsMenu->sceneObject().SetActive(false);
+    if (_newGameMenu && !_newGameMenu->visible()) _newGameMenu->sceneObject().SetActive(false);
     if (quitButton) world().DestroyImmediate(quitButton.get());
     time().timeScale = 1;
+    if (skarrowBounce) skarrowBounce->SetEnabled(!SaveGameManager::instance().skarrowVisited());
+    if (skarrowMenu) skarrowMenu->sceneObject().SetActive(false);
+    if (SaveGameManager::instance().CheckForSkarrowReminder()) StartRoutine(ReminderAfterWait());
 }
+
+// --- texts --------------------------------------------------------------------------------------
 
 std::string TitleScreenManager::QuestText(const char* key) const {
     std::string text = engine::Localization::Of(world()).Get(key);
@@ -58,6 +80,28 @@ std::string TitleScreenManager::QuestText(const char* key) const {
 }
 
 void TitleScreenManager::SetText() {
+    const bool english = engine::Localization::Of(world()).language() == "English";
+    SetShown(skarrowButtonImage.get(), english);
+    if (skarrowSubtitleImage) skarrowSubtitleImage->sceneObject().SetActive(english);
+    SetShown(skarrowButtonText.get(), !english);
+    if (isDLC()) {
+        SetExpansionSideText();
+    } else {
+        SetMainSideText();
+    }
+}
+
+void TitleScreenManager::SetExpansionSideText() {
+    const auto& texts = engine::Localization::Of(world());
+    if (friendName) {
+        const bool english = texts.language() == "English";
+        friendName->sceneObject().SetActive(!english);
+        if (!english) friendName->text = Text::ToUpper(texts.Get("DLC001Name"));
+    }
+    if (skarrowNewGameText) skarrowNewGameText->text = Text::ToUpper(texts.Get("NewGame"));
+}
+
+void TitleScreenManager::SetMainSideText() {
     const SaveData& progress = SaveGameManager::instance().saveData;
     const QuestLine line = QuestFor(progress.evilDefeated, progress.friendSaved);
     if (line.hideEvilInk && evilInk) evilInk->SetActive(false);
@@ -68,11 +112,19 @@ void TitleScreenManager::SetText() {
                            : QuestText(line.key);
 }
 
+// --- every frame --------------------------------------------------------------------------------
+
 void TitleScreenManager::OnFrame() {
     if (_menuPresent || !world().system<engine::Input>().backPressed()) return;
+    Quit();
+}
+
+void TitleScreenManager::Quit() {
     engine::Log::Info("Application.Quit()");
     engine::Platform::current().hostActivity().Quit();
 }
+
+// --- leaving ------------------------------------------------------------------------------------
 
 engine::Routine TitleScreenManager::LoadLater(std::string scene) {
     co_await engine::Seconds(kLeaveDelay);
@@ -88,6 +140,10 @@ void TitleScreenManager::ReplayIntro() { StartRoutine(LoadLater("Intro")); }
 
 void TitleScreenManager::Credits() { StartRoutine(LoadLater("Credits No Ending")); }
 
+void TitleScreenManager::DebugMenu() { SceneLoader::Load("DebugMenu"); }
+
+// --- menus --------------------------------------------------------------------------------------
+
 void TitleScreenManager::ShowSettings() {
     if (_settingsMenu) _settingsMenu->Show();
     OnMenuShow();
@@ -98,19 +154,114 @@ void TitleScreenManager::HideSettings() {
     OnMenuHide();
 }
 
+void TitleScreenManager::ShowNewGameMenuFromSettings() { StartRoutine(NewGameMenuAfterSettings()); }
+
+engine::Routine TitleScreenManager::NewGameMenuAfterSettings() {
+    SetShown(blackBlocker.get(), true);
+    if (_settingsMenu && _settingsMenu->showing) _settingsMenu->Hide(false);
+    while (_settingsMenu && (_settingsMenu->showing || _settingsMenu->opening)) co_await engine::NextFrame();
+    if (_newGameMenu) _newGameMenu->Show(false);
+}
+
+// A menu closed already is not closed again: that would count no menu open while another one is.
+void TitleScreenManager::HideNewGameMenu() {
+    if (!_newGameMenu || !_newGameMenu->visible()) return;
+    _newGameMenu->Hide();
+    OnMenuHide();
+}
+
 engine::Routine TitleScreenManager::SetMenuPresentAtFrameEnd(bool present) {
     co_await engine::EndOfFrame();
     _menuPresent = present;
 }
 
 void TitleScreenManager::OnMenuShow() {
-    if (blackBlocker) blackBlocker->SetActive(true);
+    SetShown(blackBlocker.get(), true);
     StartRoutine(SetMenuPresentAtFrameEnd(true));
 }
 
 void TitleScreenManager::OnMenuHide() {
-    if (blackBlocker) blackBlocker->SetActive(false);
+    SetShown(blackBlocker.get(), false);
     StartRoutine(SetMenuPresentAtFrameEnd(false));
+}
+
+void TitleScreenManager::ShowSnapModePause() { SetShown(snapModePause.get(), true); }
+
+void TitleScreenManager::HideSnapModePause() { SetShown(snapModePause.get(), false); }
+
+// Real seconds, so that a paused clock does not hold the reminder back.
+engine::Routine TitleScreenManager::ReminderAfterWait() {
+    float waited = 0;
+    while (waited < kReminderSeconds) {
+        co_await engine::NextFrame();
+        waited += time().unscaledDeltaTime();
+    }
+    if (skarrowReminder) skarrowReminder->Show();
+}
+
+// --- the expansion's side -----------------------------------------------------------------------
+
+void TitleScreenManager::SkarrowButton() {
+    if (animator) animator->SetTrigger("ToDLC");
+    if (hooks.setDLC) hooks.setDLC(true);
+    StartRoutine(RefreshSide());
+    auto& saves = SaveGameManager::instance();
+    if (saves.skarrowVisited()) return;
+    saves.SetSkarrowVisited(true);
+    if (!skarrowBounce) return;
+    skarrowBounce->SetEnabled(false);
+    skarrowBounce->transform().SetLocalScale({1, 1, 1});
+}
+
+void TitleScreenManager::MainGameButton() {
+    if (animator) animator->SetTrigger("FromDLC");
+    if (hooks.setDLC) hooks.setDLC(false);
+    StartRoutine(RefreshSide());
+}
+
+// Each refresh reads the side again when its wait ends, so a quick switch there and back settles on
+// the side the screen is on by then.
+engine::Routine TitleScreenManager::RefreshSide() {
+    const bool menuShown = skarrowMenu && skarrowMenu->sceneObject().activeSelf();
+    if (!isDLC() && menuShown) StartRoutine(FadeOutExpansionMenu());
+    co_await engine::Seconds(kSideSwitchDelay);
+    SetText();
+    if (isDLC() && skarrowMenu && !skarrowMenu->sceneObject().activeSelf()) StartRoutine(FadeInExpansionMenu());
+}
+
+engine::Routine TitleScreenManager::FadeInExpansionMenu() {
+    skarrowMenu->sceneObject().SetActive(true);
+    SetShown(skarrowContinue.get(), !SaveGameManager::instance().skarrowData.completedPuzzles.empty());
+    skarrowMenu->SetAlpha(0);
+    for (float elapsed = 0; elapsed < 1;) {
+        co_await engine::NextFrame();
+        if (!skarrowMenu) co_return;
+        elapsed += time().fixedDeltaTime;
+        skarrowMenu->SetAlpha(std::min(elapsed, 1.0f));
+    }
+}
+
+engine::Routine TitleScreenManager::FadeOutExpansionMenu() {
+    skarrowMenu->SetAlpha(1);
+    for (float elapsed = 0; elapsed < 1;) {
+        co_await engine::NextFrame();
+        if (!skarrowMenu) co_return;
+        elapsed += time().fixedDeltaTime;
+        skarrowMenu->SetAlpha(std::max(1 - elapsed, 0.0f));
+    }
+    skarrowMenu->sceneObject().SetActive(false);
+}
+
+void TitleScreenManager::SkarrowNewGameButton() {
+    if (SaveGameManager::instance().CheckForSkarrowWarning()) {
+        if (skarrowMainGameWarning) skarrowMainGameWarning->Show();
+    } else if (_newGameMenu) {
+        _newGameMenu->Show(true);
+    }
+}
+
+void TitleScreenManager::SkarrowContinueButton() {
+    world().scenes().LoadScene(kExpansionLoadingScreen, engine::LoadSceneMode::Single);
 }
 
 }  // namespace game

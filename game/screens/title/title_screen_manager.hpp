@@ -1,9 +1,11 @@
 #pragma once
 // TitleScreenManager: the title screen, scene "TitleScreen". It tells the state of the quest, leads on
 // to the story (the first level, the sketchbook's level or the level-select book), the intro and the
-// credits, opens the shared settings menu over a dark cover, and quits on the back key while no menu
-// is open. A menu counts as open or closed only from the end of the frame it opened or closed in, so
-// the back-key press that closes a menu does not also quit the game.
+// credits, opens the shared settings menu and the new-game menu over a dark cover, switches to the
+// expansion's side of the screen and back, reminds once of the expansion, and quits on the back key
+// while no menu is open. A menu counts as open or closed only from the end of the frame it opened or
+// closed in, so the back-key press that closes a menu does not also quit the game.
+#include <functional>
 #include <string>
 
 #include "engine/object/component.hpp"
@@ -11,26 +13,54 @@
 #include "engine/time/routine.hpp"
 
 namespace engine {
+class Animator;
 class SceneObject;
+class TweenScale;
 class UILabel;
+class UISprite;
+class UIWidget;
 }  // namespace engine
 
 namespace game {
 
+class NewGameMenu;
 class UISettingsMenu;
+class UISkarrowMainGameWarning;
+class UISkarrowReminder;
+
+// The expansion's running flag lives above the screens; start-up connects these to it.
+struct TitleScreenHooks {
+    std::function<bool()> isDLC;
+    std::function<void(bool)> setDLC;
+};
 
 class TitleScreenManager : public engine::Component {
 public:
     static constexpr float kLeaveDelay = 0.15f;
+    static constexpr float kSideSwitchDelay = 0.5f;
+    static constexpr float kReminderSeconds = 4.0f;
     static constexpr const char* kSketchbookLevel = "SketchbookLevel";
+    static constexpr const char* kExpansionLoadingScreen = "DLCLoadingScreen";
 
     static engine::Ref<TitleScreenManager> instance;
+    static TitleScreenHooks hooks;
 
     // --- content --------------------------------------------------------------------------------
-    engine::Ref<engine::UILabel> friendName;  // the quest line
+    engine::Ref<engine::UILabel> friendName;  // the quest line, or the expansion's name on its side
     engine::Ref<engine::SceneObject> blackBlocker;
     engine::Ref<engine::SceneObject> quitButton;
     engine::Ref<engine::SceneObject> evilInk;
+    engine::Ref<engine::SceneObject> snapModePause;
+    engine::Ref<engine::Animator> animator;  // "ToDLC" and "FromDLC" move the title picture
+    // The expansion's button and side.
+    engine::Ref<engine::SceneObject> skarrowButtonImage, skarrowButtonText;
+    engine::Ref<engine::UISprite> skarrowSubtitleImage;
+    engine::Ref<engine::UIWidget> skarrowMenu;
+    engine::Ref<engine::UILabel> skarrowNewGameText;
+    engine::Ref<engine::SceneObject> skarrowContinue;
+    engine::Ref<UISkarrowReminder> skarrowReminder;
+    engine::Ref<UISkarrowMainGameWarning> skarrowMainGameWarning;
+    engine::Ref<engine::TweenScale> skarrowBounce;
 
     // The quest line's localisation key and whether the evil ink hides, for the progress flags;
     // an ink left as it is reads `hideEvilInk` false.
@@ -41,6 +71,7 @@ public:
     static QuestLine QuestFor(bool evilDefeated, bool friendSaved);
     // The scene Continue opens for the chapters unlocked and whether the sketchbook is found.
     static std::string ContinueScene(int levelsUnlocked, bool sketchbookCollected);
+    static bool isDLC() { return hooks.isDLC && hooks.isDLC(); }
 
     void OnCreate() override;
     void OnStart() override;
@@ -51,29 +82,58 @@ public:
     void Continue();
     void ReplayIntro();
     void Credits();
+    void DebugMenu();
     void ShowSettings();
     void HideSettings();
+    void ShowNewGameMenuFromSettings();
+    void HideNewGameMenu();
     void OnMenuShow();
     void OnMenuHide();
+    void SkarrowButton();
+    void MainGameButton();
+    void SkarrowNewGameButton();
+    void SkarrowContinueButton();
+    void ShowSnapModePause();
+    void HideSnapModePause();
+    void Quit();
 
     bool menuPresent() const { return _menuPresent; }
+    NewGameMenu* newGameMenu() const { return _newGameMenu.get(); }
 
     static void RegisterEntryPoints(engine::EntryPoints<TitleScreenManager> e) {
         e.add("Continue", &TitleScreenManager::Continue);
         e.add("ReplayIntro", &TitleScreenManager::ReplayIntro);
         e.add("Credits", &TitleScreenManager::Credits);
+        e.add("DebugMenu", &TitleScreenManager::DebugMenu);
         e.add("ShowSettings", &TitleScreenManager::ShowSettings);
         e.add("HideSettings", &TitleScreenManager::HideSettings);
+        e.add("ShowNewGameMenuFromSettings", &TitleScreenManager::ShowNewGameMenuFromSettings);
+        e.add("HideNewGameMenu", &TitleScreenManager::HideNewGameMenu);
         e.add("OnMenuShow", &TitleScreenManager::OnMenuShow);
         e.add("OnMenuHide", &TitleScreenManager::OnMenuHide);
+        e.add("SkarrowButton", &TitleScreenManager::SkarrowButton);
+        e.add("MainGameButton", &TitleScreenManager::MainGameButton);
+        e.add("SkarrowNewGameButton", &TitleScreenManager::SkarrowNewGameButton);
+        e.add("SkarrowContinueButton", &TitleScreenManager::SkarrowContinueButton);
+        e.add("ShowSnapModePause", &TitleScreenManager::ShowSnapModePause);
+        e.add("HideSnapModePause", &TitleScreenManager::HideSnapModePause);
+        e.add("Quit", &TitleScreenManager::Quit);
     }
 
 private:
+    void SetMainSideText();
+    void SetExpansionSideText();
     engine::Routine LoadLater(std::string scene);
     engine::Routine SetMenuPresentAtFrameEnd(bool present);
+    engine::Routine NewGameMenuAfterSettings();
+    engine::Routine ReminderAfterWait();
+    engine::Routine RefreshSide();
+    engine::Routine FadeInExpansionMenu();
+    engine::Routine FadeOutExpansionMenu();
     std::string QuestText(const char* key) const;
 
     engine::Ref<UISettingsMenu> _settingsMenu;
+    engine::Ref<NewGameMenu> _newGameMenu;
     bool _menuPresent = false;
 };
 
