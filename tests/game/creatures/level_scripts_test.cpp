@@ -48,7 +48,9 @@ TEST(LevelScripts, TheWardrobeCyclesEachPieceThroughItsAlternatives) {
     auto piece = [&](const char* name, int alternatives) -> engine::Transform* {
         auto& parent = world.CreateObject(name);
         for (int i = 0; i < alternatives; ++i)
-            world.CreateObject(std::string(name) + std::to_string(i)).transform().SetParent(&parent.transform(), false);
+            world.CreateObject(std::string(name) + std::to_string(i))
+                .transform()
+                .SetParent(&parent.transform(), false);
         return &parent.transform();
     };
     auto& vNeck = world.CreateObject("VNeck");
@@ -92,11 +94,12 @@ TEST(LevelScripts, AFigureFleesOnceItsTimeOnScreenAddsUpAndTheDelayPasses) {
     auto& figure = runner.Add<Stickman>();
     auto& hideout = s.world.CreateObject("Hideout");
     hideout.transform().SetPosition(inView + Vector3(30, 0, 0));
-    auto& script = s.world.CreateObject("Spotter").AddWith<MoveStickmanWhenSpotted>([&](MoveStickmanWhenSpotted& m) {
-        m.stickman = &figure;
-        m.target = &hideout.transform();
-        m.delay = 0.5f;
-    });
+    auto& script =
+        s.world.CreateObject("Spotter").AddWith<MoveStickmanWhenSpotted>([&](MoveStickmanWhenSpotted& m) {
+            m.stickman = &figure;
+            m.target = &hideout.transform();
+            m.delay = 0.5f;
+        });
     s.StepSeconds(2);
     EXPECT_FALSE(script.spotted);
     runner.transform().SetPosition(inView + Vector3(0, 0, -500));  // behind the camera
@@ -164,7 +167,8 @@ TEST(LevelScripts, TheScientistGoesToHisGearOnceTheRocksBreakAndHomeAfter) {
 TEST(LevelScripts, AGearWithoutRocksFreesTheScientistAtOnce) {
     Town town;
     NPC& scientist = town.Townsperson(StickmanType::Scientist, {-10, 0, 0});
-    auto& gear = town.world.CreateObject("Gear").AddWith<ScientistGear>([&](ScientistGear& g) { g.scientist = &scientist; });
+    auto& gear = town.world.CreateObject("Gear").AddWith<ScientistGear>(
+        [&](ScientistGear& g) { g.scientist = &scientist; });
     town.Step();
     EXPECT_TRUE(gear.rocksDestroyed());
     EXPECT_EQ(scientist.defaultVariant, StickmanVariant::Happy);
@@ -185,13 +189,15 @@ TEST(LevelScripts, TheSeventhLevelsTownsfolkSettleAfterTheGoblinsAndTheSafeCutsc
         speech.SetActive(false);
     }
     std::vector<EnemyGoblink*> goblins;
+    goblins.reserve(3);
     for (int i = 0; i < 3; ++i) goblins.push_back(&town.world.CreateObject("Goblink").Add<EnemyGoblink>());
     Cutscene& safe = town.AddCutscene("Safe", {Saying("safe", 0.5f)});
-    auto& level = town.world.CreateObject("Level7").AddWith<Level7TownsPeopleController>([&](Level7TownsPeopleController& c) {
-        for (auto* g : goblins) c.goblinks.emplace_back(g);
-        c.npcs = {&miner, &chef};
-        c.safeCutscene = &safe;
-    });
+    auto& level = town.world.CreateObject("Level7").AddWith<Level7TownsPeopleController>(
+        [&](Level7TownsPeopleController& c) {
+            for (auto* g : goblins) c.goblinks.emplace_back(g);
+            c.npcs = {&miner, &chef};
+            c.safeCutscene = &safe;
+        });
     town.Step();
     goblins[0]->currentAction = goblins[1]->currentAction = CreatureAction::Dead;
     town.Step();
