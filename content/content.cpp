@@ -17,8 +17,8 @@
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
-#include "content/texts/npc_drawings.hpp"
 #include "content/texts/english.hpp"
+#include "content/texts/npc_drawings.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {

@@ -249,7 +249,8 @@ void AddCanvasScreen(engine::SceneObject& uiRoot) {
     // The naming drop-down: a dimmer, the title, a paper field that blinks while empty, Done and Back.
     auto& naming = scene.Create("NameDropDown");
     naming.transform().SetParent(&uiRoot.transform(), false);
-    auto& dimmer = AddPanel(uiRoot, "NameBackground", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.35f), 60);
+    auto& dimmer =
+        AddPanel(uiRoot, "NameBackground", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.35f), 60);
     dimmer.sceneObject().SetActive(false);
     auto& nameTitle = AddLabel(naming, "Title", "", {0, 110}, 32);
     nameTitle.depth = 66;

@@ -57,14 +57,16 @@ std::shared_ptr<engine::Mesh> Quad(float width, float height) {
     return mesh;
 }
 
-engine::MeshRenderer& Flat(engine::SceneObject& o, float width, float height, std::shared_ptr<engine::Material> m) {
+engine::MeshRenderer& Flat(engine::SceneObject& o, float width, float height,
+                           std::shared_ptr<engine::Material> m) {
     o.Add<engine::MeshFilter>().SetMesh(Quad(width, height));
     auto& r = o.Add<engine::MeshRenderer>();
     r.SetSharedMaterial(std::move(m));
     return r;
 }
 
-void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at, float size) {
+void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at,
+           float size) {
     AddInkWords(parent, name, text, at, size, kInk);
 }
 
@@ -127,7 +129,8 @@ engine::SceneObject& AddPage(engine::Scene& scene, int index, const PageLook& lo
     return page;
 }
 
-engine::Camera& AddPageCamera(engine::Scene& scene, int index, std::shared_ptr<engine::RenderTexture> texture) {
+engine::Camera& AddPageCamera(engine::Scene& scene, int index,
+                              std::shared_ptr<engine::RenderTexture> texture) {
     auto& o = scene.Create("Page Camera " + std::to_string(index));
     o.transform().SetPosition({kPageSpacing * static_cast<float>(index + 1), 0, -10});
     return o.AddWith<engine::Camera>([&](engine::Camera& c) {
@@ -153,8 +156,10 @@ void AddBook(engine::Scene& scene, const std::vector<std::shared_ptr<engine::Ren
         auto material = engine::Material::Create("Engine/Textured");
         material->SetMainTexture(textures[static_cast<size_t>(side)]);
         Flat(sheet, kSheetWidth, kSheetHeight, material);
-        std::vector<Vector3> edge{{-kSheetWidth / 2, -kSheetHeight / 2, -0.05f}, {kSheetWidth / 2, -kSheetHeight / 2, -0.05f},
-                                  {kSheetWidth / 2, kSheetHeight / 2, -0.05f},  {-kSheetWidth / 2, kSheetHeight / 2, -0.05f},
+        std::vector<Vector3> edge{{-kSheetWidth / 2, -kSheetHeight / 2, -0.05f},
+                                  {kSheetWidth / 2, -kSheetHeight / 2, -0.05f},
+                                  {kSheetWidth / 2, kSheetHeight / 2, -0.05f},
+                                  {-kSheetWidth / 2, kSheetHeight / 2, -0.05f},
                                   {-kSheetWidth / 2, -kSheetHeight / 2, -0.05f}};
         AddInkStroke(sheet, edge, kInk, 0.05f);
     }
@@ -169,9 +174,19 @@ void AddBook(engine::Scene& scene, const std::vector<std::shared_ptr<engine::Ren
 engine::SceneObject& AddCreditLines(engine::Scene& scene, game::CreditsController& credits) {
     auto& column = scene.Create("Credit Lines");
     column.transform().SetPosition({5.6f, -6.5f, -0.5f});
-    const std::vector<std::string> lines{"The End of the Story", "", "Drawn by", "You", "",
-                                         "Townsfolk", "The Miner", "The Farmer", "The Scientist",
-                                         "The Chef", "The Fisherman", "", "Thank you for drawing"};
+    const std::vector<std::string> lines{"The End of the Story",
+                                         "",
+                                         "Drawn by",
+                                         "You",
+                                         "",
+                                         "Townsfolk",
+                                         "The Miner",
+                                         "The Farmer",
+                                         "The Scientist",
+                                         "The Chef",
+                                         "The Fisherman",
+                                         "",
+                                         "Thank you for drawing"};
     engine::SceneObject* last = nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -196,8 +211,9 @@ void AddTheEnd(engine::Scene& scene, game::CreditsController& credits) {
     end.transform().SetPosition({0, 0, -1});
     Flat(Child(end, "Paper", {0, 0, 0.1f}), 30, 12, engine::Material::Create("Engine/UnlitColor", kDesk));
     Words(end, "Words", "The End", {0, 0.3f, 0}, 0.2f);
-    AddInkStroke(end, {{-2.6f, -0.9f, -0.05f}, {-0.8f, -1.05f, -0.05f}, {1.2f, -0.95f, -0.05f}, {2.6f, -1.1f, -0.05f}},
-                 kInk, 0.08f);
+    AddInkStroke(
+        end, {{-2.6f, -0.9f, -0.05f}, {-0.8f, -1.05f, -0.05f}, {1.2f, -0.95f, -0.05f}, {2.6f, -1.1f, -0.05f}},
+        kInk, 0.08f);
     end.SetActive(false);
     credits.theEnd = &end;
 }
@@ -215,10 +231,12 @@ void BuildCredits(engine::Scene& scene) {
     ears.Add<engine::AudioListener>();
     auto& camAnim = NextAnimator(camera.sceneObject());
 
-    const PageLook looks[] = {{"A figure of your own", -3, 3}, {"Out on the hills", 3, -3}, {"Home again", -2.5f, 2.5f}};
+    const PageLook looks[] = {
+        {"A figure of your own", -3, 3}, {"Out on the hills", 3, -3}, {"Home again", -2.5f, 2.5f}};
     std::vector<std::shared_ptr<engine::RenderTexture>> textures;
     textures.reserve(2);
-    for (int i = 0; i < 2; ++i) textures.push_back(std::make_shared<engine::RenderTexture>(kTexturePixels, kTexturePixels * 14 / 11));
+    for (int i = 0; i < 2; ++i)
+        textures.push_back(std::make_shared<engine::RenderTexture>(kTexturePixels, kTexturePixels * 14 / 11));
     engine::Animator* bookAnim = nullptr;
     engine::Animator* glowAnim = nullptr;
     AddBook(scene, textures, bookAnim, glowAnim);
@@ -238,7 +256,8 @@ void BuildCredits(engine::Scene& scene) {
         auto& page = AddPage(scene, i, looks[i], i > 0);
         credits.scenes.emplace_back(page.Get<game::CreditsScene>());
     }
-    for (int i = 0; i < 2; ++i) credits.sceneCameras.emplace_back(&AddPageCamera(scene, i, textures[static_cast<size_t>(i)]));
+    for (int i = 0; i < 2; ++i)
+        credits.sceneCameras.emplace_back(&AddPageCamera(scene, i, textures[static_cast<size_t>(i)]));
     AddCreditLines(scene, credits);
     AddTheEnd(scene, credits);
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
-#include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
@@ -68,8 +68,8 @@ void SlideFrom(engine::SceneObject& object, Vector3 hidden) {
 }
 
 // Dark text on the paper; `localize` takes the text for a localisation key.
-engine::UILabel& InkLabel(engine::SceneObject& parent, const char* name, const char* text, Vector2 at, int size,
-                          int depth, bool localize = true) {
+engine::UILabel& InkLabel(engine::SceneObject& parent, const char* name, const char* text, Vector2 at,
+                          int size, int depth, bool localize = true) {
     auto& label = AddLabel(parent, name, text, at, size);
     label.depth = depth;
     label.SetColor(kInk);
@@ -168,9 +168,11 @@ engine::SceneObject& AddSettingsMenu(engine::SceneObject& uiRoot) {
     settings.sfxSlider = &VolumeSlider(mobile, "EffectsSlider", {80, 0});
     BindSlider(*settings.sfxSlider, settings, "UpdateSoundVolume");
     InkLabel(mobile, "GraphicsTitle", "Graphics", {-200, -80}, 28, 82);
-    settings.graphicsLeft = &Arrow(mobile, "GraphicsLeft", {-30, -80}, false, settings, "DecreaseGraphicsSetting");
+    settings.graphicsLeft =
+        &Arrow(mobile, "GraphicsLeft", {-30, -80}, false, settings, "DecreaseGraphicsSetting");
     settings.graphicsLabel = &InkLabel(mobile, "GraphicsLabel", "", {80, -80}, 28, 82, false);
-    settings.graphicsRight = &Arrow(mobile, "GraphicsRight", {190, -80}, true, settings, "IncreaseGraphicsSetting");
+    settings.graphicsRight =
+        &Arrow(mobile, "GraphicsRight", {190, -80}, true, settings, "IncreaseGraphicsSetting");
     settings.version = &InkLabel(menu, "Version", "", {250, -175}, 20, 82, false);
     settings.mobileSettings = &mobile;
     MenuSlide(menu);

@@ -89,7 +89,8 @@ void AddLetterbox(engine::SceneObject& uiRoot) {
     const float half = kBarHeight / 2.0f;
     AddBar(letterbox, "Top", engine::UIAnchorSide::Top, half);
     AddBar(letterbox, "Bottom", engine::UIAnchorSide::Bottom, -half);
-    auto& overlay = AddPanel(letterbox, "Overlay", {0, 0}, 4000, 4000, engine::Color(0, 0, 0, 0), kOverlayDepth);
+    auto& overlay =
+        AddPanel(letterbox, "Overlay", {0, 0}, 4000, 4000, engine::Color(0, 0, 0, 0), kOverlayDepth);
     auto& fade = overlay.sceneObject().AddWith<engine::TweenAlpha>([](engine::TweenAlpha& t) {
         t.from = 0;
         t.to = 1;

@@ -94,7 +94,8 @@ private:
     static constexpr float kHold = 0.8f;
 
     engine::Routine Pan() {
-        while (!game::MainCamera::instance || !game::MainCamera::instance->setup) co_await engine::NextFrame();
+        while (!game::MainCamera::instance || !game::MainCamera::instance->setup)
+            co_await engine::NextFrame();
         co_await engine::Seconds(kSettle);
         game::MainCamera* camera = game::MainCamera::instance.get();
         if (!camera || !target) co_return;

@@ -7,7 +7,6 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
 #include "game/records/drawing_data.hpp"
-
 #include "game/records/enums.hpp"
 
 namespace engine {
@@ -48,8 +47,8 @@ engine::Camera& AddLevelCamera(engine::Scene& scene, engine::Vector3 at);
 // moment with the letterbox bars up, and comes back to the player.
 void AddOpeningPan(engine::Scene& scene, engine::Transform& target, engine::Vector3 offset);
 // A sphere of `radius` at `at` in which the camera takes the zoom level `level`, easing at `speed`.
-game::CameraZoomZone& AddZoomZone(engine::Scene& scene, engine::Vector3 at, float radius, game::ZoomLevel level,
-                                  float speed);
+game::CameraZoomZone& AddZoomZone(engine::Scene& scene, engine::Vector3 at, float radius,
+                                  game::ZoomLevel level, float speed);
 // Ground on the terrain layer from x0 to x1 (its top at y 0), with its look lying flat on it.
 engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1);
 // A rock a pickaxe breaks, with its reach, its tap box and a look that cracks and crumbles.

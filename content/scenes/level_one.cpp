@@ -36,8 +36,8 @@
 #include "game/core/text_localize.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
-#include "game/world/rocks/choppable_rock.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
+#include "game/world/rocks/choppable_rock.hpp"
 
 namespace content {
 
@@ -186,7 +186,8 @@ void AddFallHole(engine::Scene& scene, float x0, float x1) {
     look.transform().SetPosition({mid, -1.1f, 0});
     look.transform().SetRotation(engine::Quat::Euler({90, 0, 0}));
     const float h = (x1 - x0) / 2;
-    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 46, 0}, {-h, 46, 0}}, engine::Color(0.42f, 0.38f, 0.35f, 1));
+    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 46, 0}, {-h, 46, 0}},
+               engine::Color(0.42f, 0.38f, 0.35f, 1));
     for (int i = 0; i < 16; ++i) {
         const float y = -36 + 5 * static_cast<float>(i);
         AddInkStroke(look, {{-h + 1, y, -0.01f}, {h - 1, y + 3, -0.01f}}, kLevelInk, 0.12f);

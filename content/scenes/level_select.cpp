@@ -81,14 +81,16 @@ engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
     return AddChildAt(parent, name, at);
 }
 
-engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const Color& color) {
+engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engine::Mesh> mesh,
+                                   const Color& color) {
     auto& r = o.Add<engine::SkinnedMeshRenderer>();
     r.sharedMesh = std::move(mesh);
     r.SetSharedMaterial(engine::Material::Create("Engine/UnlitColor", color));
     return r;
 }
 
-void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at, float size) {
+void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at,
+           float size) {
     AddInkWords(parent, name, text, at, size, kInk);
 }
 
@@ -100,7 +102,8 @@ void DrawBackToFront(engine::SceneObject& object) {
 }
 
 // A wash from the curve `top` down to `bottom`, a strip at a time, so hollows stay filled exactly.
-void GroundUnder(engine::SceneObject& parent, const std::vector<Vector3>& top, float bottom, const Color& wash) {
+void GroundUnder(engine::SceneObject& parent, const std::vector<Vector3>& top, float bottom,
+                 const Color& wash) {
     std::vector<Vector3> vertices;
     std::vector<uint32_t> triangles;
     for (const Vector3& p : top) {
@@ -126,7 +129,8 @@ engine::SceneObject& Page(engine::SceneObject& book, int page) {
     // A tenth of a unit between pages, so a page's picture stays behind the sheet in front of it.
     auto& o = Child(book, PageName(page), {0, 0, -0.1f - 0.1f * static_cast<float>(kPages - page)});
     const float t = static_cast<float>(page - 1) / (kPages - 1);
-    Rigid(o, SheetMesh(kPageWidth, kPageHeight), Color(0.99f - 0.04f * t, 0.97f - 0.05f * t, 0.9f - 0.02f * t, 1));
+    Rigid(o, SheetMesh(kPageWidth, kPageHeight),
+          Color(0.99f - 0.04f * t, 0.97f - 0.05f * t, 0.9f - 0.02f * t, 1));
     const float cx = kPageWidth / 2;
     Words(o, "Title", game::Constants::GetChapterTitleFromLevel(page), {cx, 2.9f, -0.01f}, 0.42f);
     const Color wash(0.55f + 0.3f * t, 0.78f - 0.35f * t, 0.5f - 0.1f * t, 1);
@@ -176,12 +180,14 @@ std::shared_ptr<engine::AnimatorController> CameraController() {
     auto clip = std::make_shared<engine::AnimationClip>(game::LevelManager::kCameraDescend);
     clip->SetCurve("Main Camera", engine::ClipProperty::LocalPosition, 1,
                    engine::AnimationCurve::EaseInOut(0, 7.5f, 5, 0));
-    clip->SetCurve("Main Camera", engine::ClipProperty::LocalPosition, 2, engine::AnimationCurve::Constant(0, 5, -10));
+    clip->SetCurve("Main Camera", engine::ClipProperty::LocalPosition, 2,
+                   engine::AnimationCurve::Constant(0, 5, -10));
     layer.AddState(game::LevelManager::kCameraDescend, clip).loop = false;
     return controller;
 }
 
-engine::UISprite& PaperButton(engine::SceneObject& parent, const char* name, Vector2 at, int width, int height) {
+engine::UISprite& PaperButton(engine::SceneObject& parent, const char* name, Vector2 at, int width,
+                              int height) {
     auto& outline = AddPanel(parent, name, at, width + 6, height + 6, kInk, 40);
     AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, kPanelPaper, 41);
     outline.sceneObject().Add<engine::UIHitBox>();
@@ -190,7 +196,8 @@ engine::UISprite& PaperButton(engine::SceneObject& parent, const char* name, Vec
 }
 
 engine::UIButton& Button(engine::SceneObject& parent, const char* name, Vector2 at, int width, int height,
-                         const std::string& text, bool localized, game::LevelManager& book, const char* method) {
+                         const std::string& text, bool localized, game::LevelManager& book,
+                         const char* method) {
     auto& panel = PaperButton(parent, name, at, width, height);
     auto& label = AddLabel(panel.sceneObject(), "Label", text, {0, 0}, 32);
     label.depth = 42;
@@ -226,7 +233,8 @@ void AddBookmark(engine::SceneObject& book, game::LevelManager& manager) {
     Rigid(Child(ribbon, "Ribbon", {-0.25f, 0, 0}), SheetMesh(0.5f, 6.4f), Color(0.75f, 0.3f, 0.3f, 1));
     auto bead = DiscMesh(0.34f);
     for (int i = 0; i < 6; ++i) {
-        auto& o = Child(ribbon, "Bead " + std::to_string(i), {0, 2.5f - 1.0f * static_cast<float>(i), -0.02f});
+        auto& o =
+            Child(ribbon, "Bead " + std::to_string(i), {0, 2.5f - 1.0f * static_cast<float>(i), -0.02f});
         manager.bookmarkBeads.emplace_back(&Rigid(o, bead, Color(0.8f, 0.8f, 0.78f, 1)));
     }
     auto unlit = [](const Color& c) { return engine::Material::Create("Engine/UnlitColor", c); };
@@ -253,7 +261,8 @@ void AddPageMerge(engine::Scene& scene, game::LevelManager& manager) {
         s.loop = true;
     });
     manager.pageMerge = &merge;
-    manager.pageMergeRenderer = &Rigid(Child(merge, "Page", {0, 0, 0}), SheetMesh(kPageWidth, kPageHeight), kSheet);
+    manager.pageMergeRenderer =
+        &Rigid(Child(merge, "Page", {0, 0, 0}), SheetMesh(kPageWidth, kPageHeight), kSheet);
     auto& specks = Child(merge, "Specks", {kPageWidth / 2, 0, -0.1f});
     for (int i = 0; i < 10; ++i) {
         const float a = 0.63f * static_cast<float>(i);
@@ -285,8 +294,9 @@ void BuildLevelSelect(engine::Scene& scene) {
     // The music first: its layers are gathered when it starts, before the book asks for its page's.
     std::vector<MusicLayer> layers;
     for (int page = 1; page <= 8; ++page)
-        layers.push_back({"LevelSelect" + std::to_string(page),
-                          static_cast<game::MusicQueue>(static_cast<int>(game::MusicQueue::LevelSelect1) + page - 1)});
+        layers.push_back(
+            {"LevelSelect" + std::to_string(page),
+             static_cast<game::MusicQueue>(static_cast<int>(game::MusicQueue::LevelSelect1) + page - 1)});
     layers.push_back({"LevelSelectCredits", game::MusicQueue::LevelSelectCredits});
     AddMusic(scene, layers);
 
@@ -296,7 +306,8 @@ void BuildLevelSelect(engine::Scene& scene) {
     rig.Add<engine::Animator>(CameraController());
 
     auto& manager = scene.Create("LevelManager").Add<game::LevelManager>();
-    for (float hz : {700.0f, 820.0f}) manager.pageFlips.push_back(engine::AudioClip::Tone("PageFlip", hz, 0.08f, 24000, 0.2f));
+    for (float hz : {700.0f, 820.0f})
+        manager.pageFlips.push_back(engine::AudioClip::Tone("PageFlip", hz, 0.08f, 24000, 0.2f));
     AddDesk(scene);
     auto& book = AddBook(scene, manager);
     AddBookmark(book, manager);
@@ -304,6 +315,8 @@ void BuildLevelSelect(engine::Scene& scene) {
     AddControls(scene, manager);
 }
 
-void RegisterLevelSelect(engine::SceneManager& scenes) { scenes.Register(kLevelSelectScene, 5, BuildLevelSelect); }
+void RegisterLevelSelect(engine::SceneManager& scenes) {
+    scenes.Register(kLevelSelectScene, 5, BuildLevelSelect);
+}
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/scenes/scene_kit.hpp"
-#include "engine/render/material.hpp"
-#include "engine/render/text_mesh.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -143,8 +143,8 @@ engine::SceneObject& AddChildAt(engine::SceneObject& parent, const std::string& 
     return o;
 }
 
-void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector3 at,
-                 float size, const engine::Color& ink) {
+void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                 engine::Vector3 at, float size, const engine::Color& ink) {
     AddChildAt(parent, name, at).AddWith<engine::TextMesh>([&](engine::TextMesh& t) {
         t.text = text;
         t.color = ink;

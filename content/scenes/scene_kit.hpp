@@ -50,8 +50,8 @@ engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::st
 // An empty child of `parent` at local position `at`, in the parent's scene.
 engine::SceneObject& AddChildAt(engine::SceneObject& parent, const std::string& name, engine::Vector3 at);
 // Words written in the world in ink (a text mesh) of character size `size`.
-void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector3 at,
-                 float size, const engine::Color& ink);
+void AddInkWords(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                 engine::Vector3 at, float size, const engine::Color& ink);
 // A stand-in scene: a camera on a plain sky and an empty interface root, nothing written on it.
 engine::SceneObject& BuildPlainStandIn(engine::Scene& scene, const engine::Color& sky);
 

@@ -85,16 +85,17 @@ void BuildTitleScreen(engine::Scene& scene) {
     auto& quest = InkText(ui, "FriendName", "", {0, 150}, 26, false);
     quest.width = 900;
 
-    auto& manager = scene.Create("TitleScreenManager").AddWith<game::TitleScreenManager>(
-        [&](game::TitleScreenManager& m) {
-            m.friendName = &quest;
-            m.blackBlocker = &blocker.sceneObject();
-        });
+    auto& manager = scene.Create("TitleScreenManager")
+                        .AddWith<game::TitleScreenManager>([&](game::TitleScreenManager& m) {
+                            m.friendName = &quest;
+                            m.blackBlocker = &blocker.sceneObject();
+                        });
     AddPaperButton(ui, "Continue", "Continue", {0, -175}, 300, 20, manager, "Continue");
     AddPaperButton(ui, "ReplayIntro", "ReplayIntro", {-340, -275}, 260, 20, manager, "ReplayIntro");
     AddPaperButton(ui, "Credits", "Credits", {0, -275}, 260, 20, manager, "Credits");
     AddPaperButton(ui, "Settings", "Settings", {340, -275}, 260, 20, manager, "ShowSettings");
-    AddPaperButton(settings, "NewGame", "NewGame", {-190, -160}, 220, 82, manager, "ShowNewGameMenuFromSettings");
+    AddPaperButton(settings, "NewGame", "NewGame", {-190, -160}, 220, 82, manager,
+                   "ShowNewGameMenuFromSettings");
     AddNewGameMenu(ui, manager);
 }
 

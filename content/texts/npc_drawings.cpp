@@ -30,23 +30,35 @@ std::vector<Vector3> Arc(Vector3 c, float r, float from, float to, int count) {
 
 // The body every townsperson shares: head, trunk, arms and legs.
 std::vector<Stroke> Body() {
-    return {Arc({0, 6.8f, 0}, 1.0f, 0, 6.2831853f, 24), {{0, 5.8f, 0}, {0, 2.5f, 0}}, {{0, 5.0f, 0}, {-2, 4.2f, 0}},
-            {{0, 5.0f, 0}, {2, 4.2f, 0}},  {{0, 2.5f, 0}, {-1.4f, 0, 0}}, {{0, 2.5f, 0}, {1.4f, 0, 0}}};
+    return {Arc({0, 6.8f, 0}, 1.0f, 0, 6.2831853f, 24),
+            {{0, 5.8f, 0}, {0, 2.5f, 0}},
+            {{0, 5.0f, 0}, {-2, 4.2f, 0}},
+            {{0, 5.0f, 0}, {2, 4.2f, 0}},
+            {{0, 2.5f, 0}, {-1.4f, 0, 0}},
+            {{0, 2.5f, 0}, {1.4f, 0, 0}}};
 }
 
 std::vector<Stroke> Face(game::StickmanVariant mood) {
     using game::StickmanVariant;
     std::vector<Stroke> face{{{-0.35f, 7.0f, 0}, {-0.3f, 7.1f, 0}}, {{0.3f, 7.0f, 0}, {0.35f, 7.1f, 0}}};
     switch (mood) {
-        case StickmanVariant::Happy: face.push_back(Arc({0, 6.65f, 0}, 0.45f, 3.6f, 5.8f, 8)); break;
-        case StickmanVariant::Sad: face.push_back(Arc({0, 6.1f, 0}, 0.45f, 0.6f, 2.5f, 8)); break;
-        case StickmanVariant::Scared: face.push_back(Arc({0, 6.45f, 0}, 0.2f, 0, 6.2831853f, 10)); break;
+        case StickmanVariant::Happy:
+            face.push_back(Arc({0, 6.65f, 0}, 0.45f, 3.6f, 5.8f, 8));
+            break;
+        case StickmanVariant::Sad:
+            face.push_back(Arc({0, 6.1f, 0}, 0.45f, 0.6f, 2.5f, 8));
+            break;
+        case StickmanVariant::Scared:
+            face.push_back(Arc({0, 6.45f, 0}, 0.2f, 0, 6.2831853f, 10));
+            break;
         case StickmanVariant::Angry:
             face.push_back({{-0.55f, 7.35f, 0}, {-0.15f, 7.2f, 0}});
             face.push_back({{0.55f, 7.35f, 0}, {0.15f, 7.2f, 0}});
             face.push_back({{-0.35f, 6.4f, 0}, {0.35f, 6.4f, 0}});
             break;
-        default: face.push_back({{-0.3f, 6.45f, 0}, {0.3f, 6.45f, 0}}); break;
+        default:
+            face.push_back({{-0.3f, 6.45f, 0}, {0.3f, 6.45f, 0}});
+            break;
     }
     return face;
 }
@@ -55,12 +67,23 @@ std::vector<Stroke> Face(game::StickmanVariant mood) {
 std::vector<Stroke> Hat(game::StickmanType type) {
     using game::StickmanType;
     switch (type) {
-        case StickmanType::Miner: return {Arc({0, 7.5f, 0}, 1.1f, 0, 3.1415927f, 10), {{-1.3f, 7.5f, 0}, {1.3f, 7.5f, 0}}};
-        case StickmanType::Farmer: return {{{-1.8f, 7.6f, 0}, {1.8f, 7.6f, 0}}, {{-0.9f, 7.6f, 0}, {-0.7f, 8.4f, 0}, {0.7f, 8.4f, 0}, {0.9f, 7.6f, 0}}};
-        case StickmanType::Scientist: return {{{-1.0f, 7.6f, 0}, {-1.2f, 8.1f, 0}}, {{0, 7.85f, 0}, {0, 8.3f, 0}}, {{1.0f, 7.6f, 0}, {1.2f, 8.1f, 0}}};
-        case StickmanType::Chef: return {{{-0.8f, 7.6f, 0}, {-0.8f, 8.4f, 0}}, {{0.8f, 7.6f, 0}, {0.8f, 8.4f, 0}}, Arc({0, 8.4f, 0}, 0.8f, 0, 3.1415927f, 10)};
-        case StickmanType::Fisherman: return {{{-1.4f, 7.5f, 0}, {0, 8.2f, 0}, {1.4f, 7.5f, 0}}, {{2, 4.2f, 0}, {3.2f, 7.5f, 0}}};
-        default: return {};
+        case StickmanType::Miner:
+            return {Arc({0, 7.5f, 0}, 1.1f, 0, 3.1415927f, 10), {{-1.3f, 7.5f, 0}, {1.3f, 7.5f, 0}}};
+        case StickmanType::Farmer:
+            return {{{-1.8f, 7.6f, 0}, {1.8f, 7.6f, 0}},
+                    {{-0.9f, 7.6f, 0}, {-0.7f, 8.4f, 0}, {0.7f, 8.4f, 0}, {0.9f, 7.6f, 0}}};
+        case StickmanType::Scientist:
+            return {{{-1.0f, 7.6f, 0}, {-1.2f, 8.1f, 0}},
+                    {{0, 7.85f, 0}, {0, 8.3f, 0}},
+                    {{1.0f, 7.6f, 0}, {1.2f, 8.1f, 0}}};
+        case StickmanType::Chef:
+            return {{{-0.8f, 7.6f, 0}, {-0.8f, 8.4f, 0}},
+                    {{0.8f, 7.6f, 0}, {0.8f, 8.4f, 0}},
+                    Arc({0, 8.4f, 0}, 0.8f, 0, 3.1415927f, 10)};
+        case StickmanType::Fisherman:
+            return {{{-1.4f, 7.5f, 0}, {0, 8.2f, 0}, {1.4f, 7.5f, 0}}, {{2, 4.2f, 0}, {3.2f, 7.5f, 0}}};
+        default:
+            return {};
     }
 }
 
@@ -96,8 +119,8 @@ void RegisterNPCDrawings(engine::World& world) {
     std::vector<Stroke> fallback = Body();
     for (Stroke& s : Face(StickmanVariant::Default)) fallback.push_back(std::move(s));
     Store(world, "NPCDefault", fallback);
-    for (StickmanType type : {StickmanType::Miner, StickmanType::Farmer, StickmanType::Scientist, StickmanType::Chef,
-                              StickmanType::Fisherman}) {
+    for (StickmanType type : {StickmanType::Miner, StickmanType::Farmer, StickmanType::Scientist,
+                              StickmanType::Chef, StickmanType::Fisherman}) {
         for (StickmanVariant mood : {StickmanVariant::Default, StickmanVariant::Happy, StickmanVariant::Sad,
                                      StickmanVariant::Scared, StickmanVariant::Angry}) {
             std::vector<Stroke> strokes = Body();

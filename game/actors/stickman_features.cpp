@@ -8,8 +8,8 @@ namespace game {
 
 void StickmanFeatures::OnCreate() {
     const std::pair<engine::Vector3*, engine::Ref<engine::SceneObject>*> markers[] = {
-        {&leftHand, &leftHandObject}, {&rightHand, &rightHandObject}, {&leftFoot, &leftFootObject},
-        {&rightFoot, &rightFootObject}, {&leftEye, &leftEyeObject},   {&rightEye, &rightEyeObject}};
+        {&leftHand, &leftHandObject},   {&rightHand, &rightHandObject}, {&leftFoot, &leftFootObject},
+        {&rightFoot, &rightFootObject}, {&leftEye, &leftEyeObject},     {&rightEye, &rightEyeObject}};
     for (auto [point, marker] : markers)
         if (*marker) *point = (*marker)->transform().localPosition();
     if (reference) world().Destroy(reference.get());

@@ -13,9 +13,10 @@ namespace game {
 
 class StickmanFeatures : public engine::Component {
 public:
-    engine::Vector3 leftHand{0.0f}, rightHand{0.0f}, leftFoot{0.0f}, rightFoot{0.0f}, leftEye{0.0f}, rightEye{0.0f};
-    engine::Ref<engine::SceneObject> reference, leftHandObject, rightHandObject, leftFootObject, rightFootObject,
-        leftEyeObject, rightEyeObject;
+    engine::Vector3 leftHand{0.0f}, rightHand{0.0f}, leftFoot{0.0f}, rightFoot{0.0f}, leftEye{0.0f},
+        rightEye{0.0f};
+    engine::Ref<engine::SceneObject> reference, leftHandObject, rightHandObject, leftFootObject,
+        rightFootObject, leftEyeObject, rightEyeObject;
 
     // When created: copies the markers' local positions, then destroys them and the reference.
     void OnCreate() override;

@@ -1,15 +1,15 @@
-#include "content/scenes/credits.hpp"
+#include "game/cinematics/credits/credits_scene.hpp"
 
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "content/scenes/credits.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/render/render_texture.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
-#include "game/cinematics/credits/credits_scene.hpp"
 #include "game/cinematics/credits/credits_stickman.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"

@@ -121,8 +121,7 @@ void CreditsController::OnCreditsMessage(const Message& message) {
         const int page = instructionIndex;
         PlaySceneImmediate(page);
         if (page == 0) instructionIndex = 1;
-    }
-    else if (message.message == "textfinished")
+    } else if (message.message == "textfinished")
         StartRoutine(CloseBook());
 }
 

@@ -29,7 +29,7 @@ public:
     static engine::Ref<CreditsController> instance;
 
     std::shared_ptr<const engine::AnimatorController> controller;  // for every credits figure's body rig
-    engine::Ref<engine::AudioListener> audioListener;               // moved to each page as it starts
+    engine::Ref<engine::AudioListener> audioListener;              // moved to each page as it starts
     // Templates of the townsfolk, by resource path.
     std::string chefPrefab, minerPrefab, scientistPrefab, fishermanPrefab, farmerPrefab;
     engine::Ref<engine::Animator> bookAnim;  // "Next" turns a page

@@ -25,7 +25,9 @@ public:
     // Activates the page and starts its animators after playDelay.
     void Play();
 
-    static void RegisterEntryPoints(engine::EntryPoints<CreditsScene> e) { e.add("Play", &CreditsScene::Play); }
+    static void RegisterEntryPoints(engine::EntryPoints<CreditsScene> e) {
+        e.add("Play", &CreditsScene::Play);
+    }
 
 private:
     engine::Routine StartAnimatorsLater();

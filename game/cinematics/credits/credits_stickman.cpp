@@ -1,12 +1,12 @@
 #include "game/cinematics/credits/credits_stickman.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/object/log.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
 #include "game/cinematics/npcs/npc.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -48,7 +48,8 @@ bool CreditsStickman::BuildDrawnFigure() {
     }
     if (!friendFigure && stickmanType != StickmanType::Player) return BuildTownsperson();
     DrawingData data;
-    if (!SaveGameManager::instance().GetSelectedData(data, friendFigure ? DrawingType::Friend : DrawingType::Stickman))
+    if (!SaveGameManager::instance().GetSelectedData(
+            data, friendFigure ? DrawingType::Friend : DrawingType::Stickman))
         return false;
     engine::SceneObject& object = world().CreateObject("Credits Stickman", sceneObject().scene());
     object.layer = sceneObject().layer;
@@ -66,11 +67,20 @@ bool CreditsStickman::BuildTownsperson() {
     if (!book) return false;
     const std::string* path = &book->farmerPrefab;
     switch (stickmanType) {
-        case StickmanType::Miner: path = &book->minerPrefab; break;
-        case StickmanType::Scientist: path = &book->scientistPrefab; break;
-        case StickmanType::Chef: path = &book->chefPrefab; break;
-        case StickmanType::Fisherman: path = &book->fishermanPrefab; break;
-        default: break;
+        case StickmanType::Miner:
+            path = &book->minerPrefab;
+            break;
+        case StickmanType::Scientist:
+            path = &book->scientistPrefab;
+            break;
+        case StickmanType::Chef:
+            path = &book->chefPrefab;
+            break;
+        case StickmanType::Fisherman:
+            path = &book->fishermanPrefab;
+            break;
+        default:
+            break;
     }
     engine::SceneObject* copy = world().Instantiate(*path, &transform());
     NPC* npc = copy ? copy->GetInChildren<NPC>(true) : nullptr;
@@ -97,7 +107,8 @@ void CreditsStickman::ShowOverridePicture() {
     const engine::Texture* picture = overrideMaterial->mainTexturePtr();
     if (!picture || picture->height() <= 0) return;
     const float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
-    const engine::Vector3 scale = aspect < 1 ? engine::Vector3{aspect, 1, 1} : engine::Vector3{1, 1 / aspect, 1};
+    const engine::Vector3 scale =
+        aspect < 1 ? engine::Vector3{aspect, 1, 1} : engine::Vector3{1, 1 / aspect, 1};
     _stickmanDrawing->transform().SetLocalScale(scale * 0.82f);
 }
 

@@ -25,9 +25,9 @@ class CreditsStickman : public engine::Component {
 public:
     StickmanType stickmanType = StickmanType::Player;
     std::shared_ptr<engine::Material> overrideMaterial;  // a picture shown instead of the drawing
-    engine::Ref<engine::SceneObject> landmark;            // a placement marker, removed at start-up
-    std::string movementClipName = "default";             // state of this object's own animator
-    std::string actionClipName = "default";               // state of the body rig's animator
+    engine::Ref<engine::SceneObject> landmark;           // a placement marker, removed at start-up
+    std::string movementClipName = "default";            // state of this object's own animator
+    std::string actionClipName = "default";              // state of the body rig's animator
 
     // When first enabled: builds the figure; each time enabled: sets its states anew two frames on.
     void OnEnable() override;

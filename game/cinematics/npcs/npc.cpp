@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kChannel = "npc";
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 }  // namespace
@@ -49,7 +50,8 @@ void NPC::SetUp() {
     variants[kDefaultDrawing] = SaveGameManager::LoadFromResources(kDefaultDrawing);
     SetStickman(defaultVariant, true);
     if (!initialState.empty() && _anim) _anim->Play(initialState);
-    if (CutsceneController::instance) CutsceneController::instance->AddStickman(this, static_cast<int>(stickmanType));
+    if (CutsceneController::instance)
+        CutsceneController::instance->AddStickman(this, static_cast<int>(stickmanType));
     if (!speechTrigger) speechTrigger = GetComponentInChildren<SpeechTrigger>(true);
     if (Messenger::instance) {
         Messenger::instance->Subscribe(kChannel, {this, &NPC::OnNPCMessage});
@@ -74,8 +76,10 @@ std::string NPC::TypeChannel() const {
         case StickmanType::Farmer:
         case StickmanType::Scientist:
         case StickmanType::Chef:
-        case StickmanType::Fisherman: return Lower(ToString(stickmanType));
-        default: return {};
+        case StickmanType::Fisherman:
+            return Lower(ToString(stickmanType));
+        default:
+            return {};
     }
 }
 
@@ -102,11 +106,16 @@ void NPC::SetStickman(StickmanVariant newVariant, bool newDefault) {
 
 std::shared_ptr<engine::Material> NPC::MoodMaterial(StickmanVariant variant) const {
     switch (variant) {
-        case StickmanVariant::Default: return defaultMaterial;
-        case StickmanVariant::Happy: return happyMaterial;
-        case StickmanVariant::Sad: return sadMaterial;
-        case StickmanVariant::Scared: return scaredMaterial;
-        case StickmanVariant::Angry: return angryMaterial;
+        case StickmanVariant::Default:
+            return defaultMaterial;
+        case StickmanVariant::Happy:
+            return happyMaterial;
+        case StickmanVariant::Sad:
+            return sadMaterial;
+        case StickmanVariant::Scared:
+            return scaredMaterial;
+        case StickmanVariant::Angry:
+            return angryMaterial;
     }
     return nullptr;
 }
@@ -187,7 +196,8 @@ void NPC::SwitchActiveHand() {
     activeHand = activeHand == Hand::Left ? Hand::Right : Hand::Left;
     StickmanDrawing* body = stickman();
     if (!activeTool || !body) return;
-    activeTool->SetHand(activeHand, (activeHand == Hand::Right ? body->rightHandWorld : body->leftHandWorld).get());
+    activeTool->SetHand(activeHand,
+                        (activeHand == Hand::Right ? body->rightHandWorld : body->leftHandWorld).get());
 }
 
 }  // namespace game

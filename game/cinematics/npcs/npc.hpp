@@ -26,7 +26,7 @@ class NPC : public Stickman {
 public:
     static constexpr const char* kDefaultDrawing = "NPCDefault";
 
-    std::string npcDefault;  // declared for the content; not read
+    std::string npcDefault;                                     // declared for the content; not read
     StickmanVariant defaultVariant = StickmanVariant::Default;  // the mood shown and returned to
     StickmanVariant currentVariant = StickmanVariant::Default;  // the last temporary mood
     bool setNPCTrigger = false;  // content flag: re-applies defaultVariant at the next physics step
@@ -34,9 +34,10 @@ public:
     engine::Ref<SpeechTrigger> speechTrigger;
     bool followPlayer = false;
     float followDistance = 7;
-    bool wanderToStart = false;  // walk back home when more than 2 units away
+    bool wanderToStart = false;                   // walk back home when more than 2 units away
     std::map<std::string, DrawingData> variants;  // loaded bodies by resource name
-    std::shared_ptr<engine::Material> defaultMaterial, angryMaterial, happyMaterial, sadMaterial, scaredMaterial;
+    std::shared_ptr<engine::Material> defaultMaterial, angryMaterial, happyMaterial, sadMaterial,
+        scaredMaterial;
 
     // When first enabled: the set-up.
     void OnEnable() override;

@@ -24,7 +24,8 @@ void Level7TownsPeopleController::OnFrame() {
     }
     if (!_safe) {
         _safe = true;
-        if (CutsceneController::instance && safeCutscene) CutsceneController::instance->StartCutscene(safeCutscene.get());
+        if (CutsceneController::instance && safeCutscene)
+            CutsceneController::instance->StartCutscene(safeCutscene.get());
         return;
     }
     if (CutsceneController::instance && CutsceneController::instance->cutsceneIsActive) return;

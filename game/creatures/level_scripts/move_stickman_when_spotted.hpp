@@ -16,8 +16,8 @@ class Stickman;
 class MoveStickmanWhenSpotted : public engine::Component {
 public:
     bool spotted = false;
-    float delay = 0;        // seconds from being spotted to fleeing
-    float timeToSpot = 3;   // seconds on screen before the figure counts as spotted
+    float delay = 0;       // seconds from being spotted to fleeing
+    float timeToSpot = 3;  // seconds on screen before the figure counts as spotted
     engine::Ref<Stickman> stickman;
     engine::Ref<engine::Transform> target;
 

@@ -29,7 +29,8 @@ void ScientistGear::OnDestroy() {
 }
 
 void ScientistGear::OnScientistMessage(const Message& message) {
-    if (message.message == "activated" && !_rocksDestroyed && scientist) scientist->SetStickman(StickmanVariant::Sad, true);
+    if (message.message == "activated" && !_rocksDestroyed && scientist)
+        scientist->SetStickman(StickmanVariant::Sad, true);
 }
 
 bool ScientistGear::AllRocksDead() const {
@@ -61,7 +62,8 @@ engine::Routine ScientistGear::ReturnHome() {
         scientist->speechBubble->SetTextKey("Thanks", 36);
         scientist->speechBubble->Show(2.5f);
     }
-    for (int i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->sceneObject().SetActive(false);
+    for (int i = 0; i < transform().childCount(); ++i)
+        transform().GetChild(i)->sceneObject().SetActive(false);
     while (scientist && scientistHouse &&
            engine::SqrMagnitude(scientist->transform().position() - scientistHouse->position()) > 16)
         co_await engine::NextFrame();

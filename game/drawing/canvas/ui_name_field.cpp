@@ -85,7 +85,8 @@ void UINameField::OnChange() {
         if (Drawing* current = CurrentDrawing()) {
             const bool introFriend = InIntro() && _drawingType == DrawingType::Friend;
             current->sceneObject().name = introFriend ? "BOB" : loc.Get(ToString(current->drawingType));
-        } else if (Drawing* figure = InIntro() && _drawingType == DrawingType::Stickman ? PlayersFigure() : nullptr) {
+        } else if (Drawing* figure =
+                       InIntro() && _drawingType == DrawingType::Stickman ? PlayersFigure() : nullptr) {
             figure->sceneObject().name = loc.Get(ToString(DrawingType::Stickman));
         }
         return;

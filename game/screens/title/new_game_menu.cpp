@@ -17,7 +17,8 @@ namespace game {
 void NewGameMenu::OnCreate() {
     _panel.panel = &sceneObject();
     _panel.tween = GetComponent<engine::TweenPosition>();
-    if (_panel.tween) _panel.tween->onFinished.AddListener(engine::Delegate<>(this, &NewGameMenu::TweenFinished));
+    if (_panel.tween)
+        _panel.tween->onFinished.AddListener(engine::Delegate<>(this, &NewGameMenu::TweenFinished));
 }
 
 void NewGameMenu::OnFrame() {
@@ -31,7 +32,8 @@ void NewGameMenu::Show(bool dlc) {
     if (hardCoreToggleCheck) hardCoreToggleCheck->SetActive(dlc && _dlcHardcoreToggle);
     if (newGameWarning) {
         const auto& texts = engine::Localization::Of(world());
-        newGameWarning->text = dlc ? Text::ToUpper(texts.Get("DLCNewGameWarning")) : texts.Get("NewGameWarning");
+        newGameWarning->text =
+            dlc ? Text::ToUpper(texts.Get("DLCNewGameWarning")) : texts.Get("NewGameWarning");
     }
     _visible = true;
     _panel.Show();

@@ -226,7 +226,8 @@ engine::Routine TitleScreenManager::RefreshSide() {
     if (!isDLC() && menuShown) StartRoutine(FadeOutExpansionMenu());
     co_await engine::Seconds(kSideSwitchDelay);
     SetText();
-    if (isDLC() && skarrowMenu && !skarrowMenu->sceneObject().activeSelf()) StartRoutine(FadeInExpansionMenu());
+    if (isDLC() && skarrowMenu && !skarrowMenu->sceneObject().activeSelf())
+        StartRoutine(FadeInExpansionMenu());
 }
 
 engine::Routine TitleScreenManager::FadeInExpansionMenu() {

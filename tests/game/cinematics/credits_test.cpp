@@ -58,8 +58,8 @@ struct Book {
     std::vector<engine::Camera*> cameras;
     std::vector<std::string> triggers;  // "book 3.50" and so on
 
-    Book(int pageCount, std::vector<float> times, bool compound, bool byMessages = false, bool friendSaved = false,
-         bool withFigure = false) {
+    Book(int pageCount, std::vector<float> times, bool compound, bool byMessages = false,
+         bool friendSaved = false, bool withFigure = false) {
         SaveGameManager::ResetForTests();
         SceneLoader::levelName.clear();
         SaveGameManager::instance().saveData.friendSaved = friendSaved;
@@ -97,7 +97,8 @@ struct Book {
             c.advanceWithMessages = byMessages;
             for (auto* page : pages) c.scenes.emplace_back(page->Get<CreditsScene>());
             for (auto* camera : cameras) c.sceneCameras.emplace_back(camera);
-            c.textures = {std::make_shared<engine::RenderTexture>(64, 64), std::make_shared<engine::RenderTexture>(64, 64)};
+            c.textures = {std::make_shared<engine::RenderTexture>(64, 64),
+                          std::make_shared<engine::RenderTexture>(64, 64)};
             c.bookAnim = &Animated("Book");
             c.camAnim = &Animated("Camera Rig");
             c.glowAnim = &Animated("Glow");
@@ -165,7 +166,8 @@ TEST(Credits, ACompoundTimetableStartsEachPageAfterTheDurationsBeforeIt) {
     book.RunTo(12.6f);
     EXPECT_TRUE(book.credits->finished);
     EXPECT_TRUE(book.credits->creditsContainer->activeSelf());
-    EXPECT_EQ(book.triggers, (std::vector<std::string>{"camera 6.50", "book 7.50", "camera 11.50", "book 12.50"}));
+    EXPECT_EQ(book.triggers,
+              (std::vector<std::string>{"camera 6.50", "book 7.50", "camera 11.50", "book 12.50"}));
 }
 
 TEST(Credits, AnAbsoluteTimetableStartsPagesAtItsTimesWithoutMovingTheCamera) {
@@ -181,7 +183,8 @@ TEST(Credits, AnAbsoluteTimetableStartsPagesAtItsTimesWithoutMovingTheCamera) {
 
 TEST(Credits, FewerTimesThanPagesIsAnErrorAndNothingRuns) {
     Book book(2, {1}, false);
-    EXPECT_TRUE(book.world.log().Has(engine::LogLevel::Error, "Number of scenes and number of timestamps don't match!"));
+    EXPECT_TRUE(book.world.log().Has(engine::LogLevel::Error,
+                                     "Number of scenes and number of timestamps don't match!"));
     book.RunTo(5);
     EXPECT_FALSE(book.PageActive(0));
     book.Advance("advance");
@@ -194,7 +197,8 @@ TEST(Credits, AdvanceMessagesTurnThePagesInOrderFromTheFirst) {
     EXPECT_FALSE(book.PageActive(0)) << "no timetable";
     book.Advance("advance");
     EXPECT_TRUE(book.PageActive(0));
-    EXPECT_EQ(book.credits->instructionIndex, 1) << "a second advance shows the next page, not the first again";
+    EXPECT_EQ(book.credits->instructionIndex, 1)
+        << "a second advance shows the next page, not the first again";
     book.Advance("advance");
     EXPECT_TRUE(book.PageActive(1));
     EXPECT_EQ(book.credits->instructionIndex, 2);
@@ -223,11 +227,14 @@ TEST(Credits, PagesShowThePlayersOwnFigureAndTheFriendOnlyWhenSaved) {
     for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
         SCOPED_TRACE(std::to_string(c.friendSaved) + std::to_string(c.drawn));
         Book book(2, {0, 0, 0}, false, true, c.friendSaved, c.drawn);
-        if (c.friendSaved) SaveGameManager::instance().SaveDrawing([] {
-            DrawingData d = actors_test::FigureRecord();
-            d.type = DrawingType::Friend;
-            return d;
-        }(), 0);
+        if (c.friendSaved)
+            SaveGameManager::instance().SaveDrawing(
+                [] {
+                    DrawingData d = actors_test::FigureRecord();
+                    d.type = DrawingType::Friend;
+                    return d;
+                }(),
+                0);
         for (int i = 0; i < 2; ++i) book.Advance("advance");
         book.world.StepFrame(kFrame);
         for (auto* page : book.pages) {
@@ -242,7 +249,8 @@ TEST(Credits, PagesShowThePlayersOwnFigureAndTheFriendOnlyWhenSaved) {
                 ASSERT_TRUE(body->distortion);
                 EXPECT_EQ(body->distortion->animator->currentStateName(), "Walk");
             }
-            EXPECT_EQ(friendFigure != nullptr, c.friendSaved) << "the friend is removed when it was not saved";
+            EXPECT_EQ(friendFigure != nullptr, c.friendSaved)
+                << "the friend is removed when it was not saved";
         }
     }
 }

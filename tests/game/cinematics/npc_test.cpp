@@ -1,3 +1,5 @@
+#include "game/cinematics/npcs/npc.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,6 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/actors/stickman_features.hpp"
-#include "game/cinematics/npcs/npc.hpp"
 #include "game/cinematics/npcs/npc_mood_proximity.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
@@ -85,7 +86,8 @@ TEST(NPCs, MoodsComeFromTheCacheOrFallBackToTheDefaultAndPicturesWin) {
     Town town;
     auto picture = engine::Material::Create("Engine/Textured");
     picture->SetMainTexture(std::make_shared<engine::Texture2D>(8, 16));
-    NPC& farmer = town.Townsperson(StickmanType::Farmer, {4, 0, 0}, [&](NPC& n) { n.angryMaterial = picture; });
+    NPC& farmer =
+        town.Townsperson(StickmanType::Farmer, {4, 0, 0}, [&](NPC& n) { n.angryMaterial = picture; });
     town.Step();
     town.world.log().Clear();
 
@@ -191,7 +193,8 @@ TEST(NPCs, AMoodZoneHoldsTownsfolkInItsMoodWhileTheyAreInside) {
     EXPECT_EQ(chef.currentVariant, StickmanVariant::Happy) << "leaving does not touch him";
     EXPECT_TRUE(zone.holds(5));
 
-    auto& stranger = town.world.CreateObject("Stranger").AddWith<engine::BoxCollider>([](engine::BoxCollider&) {});
+    auto& stranger =
+        town.world.CreateObject("Stranger").AddWith<engine::BoxCollider>([](engine::BoxCollider&) {});
     zone.OnTriggerEnter(stranger);
     EXPECT_EQ(NPCMoodProximity::GetNumberFromTag("Untagged"), 0);
 
@@ -199,9 +202,9 @@ TEST(NPCs, AMoodZoneHoldsTownsfolkInItsMoodWhileTheyAreInside) {
     town.world.log().Clear();
     zone.SetEnabled(false);
     EXPECT_TRUE(town.world.log().Has(engine::LogLevel::Info, "Resetting all stickmen"));
-    EXPECT_TRUE(town.world.log().Has(engine::LogLevel::Info, "Reset Chef to Default")) << town.world.log().Dump();
+    EXPECT_TRUE(town.world.log().Has(engine::LogLevel::Info, "Reset Chef to Default"))
+        << town.world.log().Dump();
     EXPECT_FALSE(zone.holds(5));
-
 }
 
 TEST(NPCs, StickmanFeaturesReadTheMarkersAndRemoveThem) {

@@ -65,9 +65,9 @@ TEST(TitleScreenTables, ContinueLeadsToTheFirstLevelTheSketchbookLevelOrTheBook)
         const char* scene;
     };
     const Case cases[] = {
-        {0, false, "Level 1"},         {0, true, "Level 1"},     {1, true, "Level 1"},
-        {2, false, "SketchbookLevel"}, {9, false, "SketchbookLevel"},
-        {2, true, "LevelSelect"},      {10, true, "LevelSelect"},
+        {0, false, "Level 1"},         {0, true, "Level 1"},          {1, true, "Level 1"},
+        {2, false, "SketchbookLevel"}, {9, false, "SketchbookLevel"}, {2, true, "LevelSelect"},
+        {10, true, "LevelSelect"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.levelsUnlocked << " " << c.sketchbookCollected);

@@ -47,12 +47,12 @@ struct BarsRig : screen_test::ScreenRig {
 TEST(LetterboxRaces, EachStepFollowsTheLatestCall) {
     struct Case {
         const char* name;
-        bool showFirst;      // Show(true) before the hide
-        float hideAfter;     // seconds between them
-        bool handleUI;       // the hide's argument
-        float timeScale;     // while the hide runs
+        bool showFirst;   // Show(true) before the hide
+        float hideAfter;  // seconds between them
+        bool handleUI;    // the hide's argument
+        float timeScale;  // while the hide runs
         bool barsEverIn;
-        bool displayBack;    // ShowGameUI ran
+        bool displayBack;  // ShowGameUI ran
     };
     const Case cases[] = {
         {"show then hide within 0.15 s: never in, display back", true, 0.05f, true, 1, false, true},
@@ -151,7 +151,7 @@ TEST(TransitionBlack, FadesOnRealTimeAndWaitsOnGameTime) {
     rig.world.time().timeScale = 0;
     engine::RoutineHandle from = rig.caller->StartRoutine(rig.black->FadeFromBlack());
     rig.world.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(rig.alpha(), 0.0f);  // the fade runs under stopped time
+    EXPECT_FLOAT_EQ(rig.alpha(), 0.0f);                  // the fade runs under stopped time
     EXPECT_TRUE(rig.black->sceneObject().activeSelf());  // its switch-off waits for time to run
     rig.world.time().timeScale = 1;
     rig.world.StepSeconds(0.3f);

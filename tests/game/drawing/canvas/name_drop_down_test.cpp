@@ -1,8 +1,6 @@
 // The naming drop-down and its field: the drawing is named as the player types, an empty field gives
 // the kind's own name, names are held to twelve characters, and naming the intro's figure names the
 // player and starts the next cutscene.
-#include "game/drawing/canvas/ui_name_drop_down.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_name_field.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
@@ -93,13 +92,13 @@ TEST_P(ProposedNames, TheFieldOpensWithTheDrawingsOwnNameCutToTwelveCharacters) 
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, ProposedNames,
-    ::testing::Values(ProposedCase{"NamedByThePlayer", DrawingType::Sword, "Blade", "Blade"},
-                      ProposedCase{"NamedAfterItsKind", DrawingType::Sword, "Sword", ""},
-                      ProposedCase{"ReceivedWithALongName", DrawingType::Key, "Key of the Northern Gate",
-                                   "Key of the N"},
-                      // whole letters are counted, not bytes
-                      ProposedCase{"LongWithAccents", DrawingType::Key, "\u00dcn\u00efc\u00f6d\u00e9 Schl\u00fcssel",
-                                   "\u00dcn\u00efc\u00f6d\u00e9 Schl"}),
+    ::testing::Values(
+        ProposedCase{"NamedByThePlayer", DrawingType::Sword, "Blade", "Blade"},
+        ProposedCase{"NamedAfterItsKind", DrawingType::Sword, "Sword", ""},
+        ProposedCase{"ReceivedWithALongName", DrawingType::Key, "Key of the Northern Gate", "Key of the N"},
+        // whole letters are counted, not bytes
+        ProposedCase{"LongWithAccents", DrawingType::Key, "\u00dcn\u00efc\u00f6d\u00e9 Schl\u00fcssel",
+                     "\u00dcn\u00efc\u00f6d\u00e9 Schl"}),
     [](const ::testing::TestParamInfo<ProposedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Naming, ClearingTheIntroFriendsFieldNamesItBob) {
@@ -139,7 +138,7 @@ TEST_F(Naming, DoneOnTheIntrosFigureNamesThePlayerAndStartsTheNextCutsceneOnce) 
     ASSERT_EQ(current(), nullptr);
     dropDown().Show();
     EXPECT_EQ(title(), "NAME YOUR STICKMAN");
-    EXPECT_EQ(field().value(), "");  // still named after its kind
+    EXPECT_EQ(field().value(), "");                     // still named after its kind
     EXPECT_FALSE(dropDown().backButton->activeSelf());  // nothing to go back to
     Type("Zoe");
     EXPECT_EQ(figure->sceneObject().name, "Zoe");

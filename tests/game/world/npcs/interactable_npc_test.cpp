@@ -1,3 +1,5 @@
+#include "game/world/npcs/interactable_npc.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/templates/distortion_rig.hpp"
@@ -6,7 +8,6 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "game/cinematics/npcs/npc.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/world/npcs/interactable_npc.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
 #include "tests/game/cinematics/camera_fixture.hpp"
 
