@@ -45,7 +45,7 @@ namespace {
 
 constexpr int kSwatch = 64;
 const Color kPaperWhite{0.98f, 0.97f, 0.93f, 1.0f};
-const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInk = kMenuInk;
 
 void Bind(engine::SceneObject& object, engine::Component& target, const char* method) {
     object.Add<engine::UIHitBox>();

@@ -35,9 +35,9 @@ using engine::Color;
 using engine::Vector3;
 
 const Color kDesk{0.93f, 0.9f, 0.82f, 1.0f};
-const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInk = kMenuInk;
 const Color kCover{0.45f, 0.28f, 0.2f, 1.0f};
-const Color kSheet{0.99f, 0.97f, 0.9f, 1.0f};
+const Color& kSheet = kMenuPaper;
 const Color kGrass{0.62f, 0.78f, 0.5f, 1.0f};
 constexpr float kSheetWidth = 4.4f, kSheetHeight = 5.6f;
 constexpr int kTexturePixels = 480;

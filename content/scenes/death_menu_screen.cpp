@@ -25,7 +25,7 @@ using engine::Color;
 using engine::Vector3;
 
 constexpr int kFigurePixels = 256;
-const Color kInkText{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInkText = kMenuInk;
 
 std::shared_ptr<engine::RenderTexture> FigureTexture(engine::World& world) {
     auto& resources = world.resources();

@@ -23,7 +23,7 @@ using engine::Color;
 using engine::Vector3;
 
 constexpr int kHeartWidth = 46, kHeartHeight = 42;
-const Color kInkText{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInkText = kMenuInk;
 
 // A heart-sized picture from the atlas that pulses (grows and settles back) when its tween is played.
 engine::UISprite& HeartPicture(engine::SceneObject& parent, const char* name, engine::UIAtlas& atlas,

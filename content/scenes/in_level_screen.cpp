@@ -29,8 +29,8 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
-const Color kPaperPanel{0.99f, 0.97f, 0.9f, 1.0f};
+const Color& kInk = kMenuInk;
+const Color& kPaperPanel = kMenuPaper;
 const Color kBookCover{0.55f, 0.35f, 0.25f, 1.0f};
 
 // Two ink bars.

@@ -40,10 +40,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 const Color kDesk{0.93f, 0.9f, 0.82f, 1.0f};
-const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInk = kMenuInk;
 const Color kCover{0.45f, 0.28f, 0.2f, 1.0f};
-const Color kSheet{0.99f, 0.97f, 0.9f, 1.0f};
-const Color kPanelPaper{0.99f, 0.97f, 0.9f, 1.0f};
+const Color& kSheet = kMenuPaper;
+const Color& kPanelPaper = kMenuPaper;
 constexpr int kPages = 9;
 constexpr float kPageWidth = 6.6f, kPageHeight = 7.6f;
 constexpr float kTurnSeconds = 0.4f;

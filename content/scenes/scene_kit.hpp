@@ -18,6 +18,10 @@ class UISprite;
 
 namespace content {
 
+// The interface's ink and paper, one tone for every menu, panel and book page.
+inline const engine::Color kMenuInk{0.15f, 0.15f, 0.18f, 1.0f};
+inline const engine::Color kMenuPaper{0.99f, 0.97f, 0.9f, 1.0f};
+
 engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky);
 // A main camera looking straight at the X-Y plane from z = -10 without perspective, 10 units high.
 engine::Camera& AddFlatCamera(engine::Scene& scene, const engine::Color& background);

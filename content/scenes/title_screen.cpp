@@ -22,7 +22,7 @@ namespace {
 using engine::Color;
 
 const Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
-const Color kInk{0.15f, 0.15f, 0.18f, 1.0f};
+const Color& kInk = kMenuInk;
 
 engine::UILabel& InkText(engine::SceneObject& parent, const char* name, const char* text, engine::Vector2 at,
                          int size, bool localize) {
