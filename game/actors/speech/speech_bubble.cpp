@@ -29,13 +29,6 @@ constexpr const char* kPlayerName = "<PLAYERNAME>";
 constexpr const char* kNextTrigger = "Next";
 constexpr float kCenterSnap = 0.1f;
 
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
-
 float AlignmentPosition(HorizontalAlignment alignment) {
     switch (alignment) {
         case HorizontalAlignment::Left:
@@ -94,8 +87,8 @@ void SpeechBubble::SetTextKey(const std::string& textKey, int newFontSize) {
     std::string text = textKey.empty() ? std::string() : engine::Localization::Of(world()).Get(textKey);
     // Names come from the player's drawings: whatever they hold shows as typed, never as markup.
     const SaveGameManager& save = SaveGameManager::instance();
-    ReplaceAll(text, kFriendName, engine::UILabel::EscapeMarkup(save.friendName));
-    ReplaceAll(text, kPlayerName, engine::UILabel::EscapeMarkup(save.playerName));
+    Text::ReplaceAll(text, kFriendName, engine::UILabel::EscapeMarkup(save.friendName));
+    Text::ReplaceAll(text, kPlayerName, engine::UILabel::EscapeMarkup(save.playerName));
     text = Text::ToUpper(text);
     fontSize = newFontSize;
     if (_uiLabel) {

@@ -56,6 +56,13 @@ char32_t Lower(char32_t cp) {
 std::string ToUpper(std::string_view text) { return MapCodePoints(text, Upper); }
 std::string ToLower(std::string_view text) { return MapCodePoints(text, Lower); }
 
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
 std::string Fixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 15) decimals = 15;

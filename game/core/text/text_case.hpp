@@ -14,6 +14,10 @@ namespace game::Text {
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+// Every `placeholder` in `text` replaced by `value`; a value holding the placeholder is not replaced
+// again.
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value);
+
 // `value` with exactly `decimals` digits after a point (never a comma, whatever the device's
 // language), rounded half away from zero: Fixed(12, 1) is "12.0", Fixed(-0.04, 1) is "0.0".
 std::string Fixed(double value, int decimals);
