@@ -65,9 +65,9 @@ void AddButton(engine::SceneObject& parent, const char* name, const char* key, e
 class SketchbookStandIn : public engine::Component {
 public:
     void OnFrame() override {
-        if (game::UISketchbook::instance && game::UISketchbook::instance->visible &&
+        if (game::UISketchbook::instance && game::UISketchbook::instance->visible() &&
             game::GameScreen::instance)
-            game::GameScreen::instance->ShowGameUI();
+            game::GameScreen::instance->HideSketchbook(&sceneObject());
     }
 };
 

@@ -180,7 +180,7 @@ void GameScreen::ShowGameUI() {
     gameUIVisible = true;
     if (time().timeScale != 1) SetTimeScale(1);
     SetObjectActive(menuBackground, false);
-    HideSketchbook();
+    if (UISketchbook::instance && UISketchbook::instance->visible()) UISketchbook::instance->Hide(false);
     if (deathMenu) deathMenu->Hide();
     if (pauseMenu) pauseMenu->Hide(false);
     if (pauseButton) pauseButton->PlayForward();
@@ -242,17 +242,10 @@ void GameScreen::SetTimeScale(float newTimeScale) {
     time().timeScale = newTimeScale;
 }
 
-void GameScreen::HideSketchbook() {
-    if (!UISketchbook::instance || !UISketchbook::instance->visible) return;
-    UISketchbook::instance->visible = false;
-    // The player may have drawn or picked other drawings in the book.
-    if (DrawingManager::instance) DrawingManager::instance->EquipSelections();
-}
-
 void GameScreen::ShowDrawUI(DrawingType type) {
     _slowed = true;
     StartRoutine(SlowTime());
-    HideSketchbook();
+    if (UISketchbook::instance) UISketchbook::instance->Hide(false);
     HideGameUI();
     if (drawBar) drawBar->Show(type);
     SetObjectActive(WalkTarget::instance, false);
@@ -270,7 +263,7 @@ engine::Routine GameScreen::SlowTime() {
 void GameScreen::ShowCanvasDrawUI(DrawingType type, bool backAvailable) {
     if (vignette) vignette->SetEnabled(false);
     if (!InIntro()) SetTimeScale(0);
-    if (UISketchbook::instance) UISketchbook::instance->visible = false;
+    if (UISketchbook::instance) UISketchbook::instance->Hide(true);
     HideGameUI();
     if (UICanvasDraw::instance) UICanvasDraw::instance->Show(type, backAvailable);
     SetObjectActive(menuBackground, false);
@@ -284,16 +277,51 @@ void GameScreen::HideDrawUI() {
     if (drawControls) drawControls->Hide();
 }
 
-void GameScreen::ShowSketchbookAtTab(DrawingType tab, int /*page*/) {
-    HideDrawUI();
-    HideGameUI();
-    ChooseSketchbookTab(tab);
-    if (UISketchbook::instance) UISketchbook::instance->visible = true;
-    SetTimeScale(0);
-}
-
 void GameScreen::ChooseSketchbookTab(DrawingType tab) {
     if (UISketchbook::instance) UISketchbook::instance->currentTab = tab;
+}
+
+// --- the sketchbook ---------------------------------------------------------------------------------
+
+void GameScreen::ShowSketchbook(int page) {
+    SaveGameManager& saves = SaveGameManager::instance();
+    // The expansion has no tutorial and leaves the flag alone.
+    if (!saves.saveData.sketchbookTutorialShown && !saves.isDLC()) {
+        if (saves.saveData.levelsUnlocked < 2) {
+            ShowSketchbookTutorial();
+            return;
+        }
+        saves.saveData.sketchbookTutorialShown = true;
+        saves.SaveGameData();
+    }
+    PrepareForSketchbook();
+    if (UISketchbook::instance) UISketchbook::instance->Show(page);
+    SetDimmer(true);
+}
+
+void GameScreen::ShowSketchbookTutorial() {
+    HideDrawUI();
+    HideGameUI();
+    if (UISketchbook::instance) UISketchbook::instance->ShowTutorial();
+    SetDimmer(true);
+}
+
+void GameScreen::ShowSketchbookAtTab(DrawingType tab, int page) {
+    PrepareForSketchbook();
+    if (UISketchbook::instance) UISketchbook::instance->Show(tab, page);
+    SetDimmer(true);
+}
+
+void GameScreen::PrepareForSketchbook() {
+    HideDrawUI();
+    HideGameUI();
+    if (UICanvasDraw::instance && UICanvasDraw::instance->visible()) UICanvasDraw::instance->Hide();
+}
+
+void GameScreen::HideSketchbook(engine::SceneObject* /*sender*/) {
+    // The player may have drawn or picked other drawings in the book.
+    if (DrawingManager::instance) DrawingManager::instance->EquipSelections();
+    ShowGameUI();
 }
 
 // --- menus ------------------------------------------------------------------------------------------

@@ -92,9 +92,16 @@ public:
     void ShowCanvasDrawUI(DrawingType type, bool backAvailable) override;
     void ShowDrawUI(DrawingType type) override;
     void HideDrawUI() override;
-    void ShowSketchbookAtTab(DrawingType tab, int page) override;
     void ChooseSketchbookTab(DrawingType tab) override;
     void SetTimeScale(float newTimeScale);
+
+    // --- the sketchbook -------------------------------------------------------------------------
+    // Opens the book at `page` on its stored tab; the first opening early in the game is the tutorial.
+    void ShowSketchbook(int page);
+    void ShowSketchbookTutorial();
+    void ShowSketchbookAtTab(DrawingType tab, int page) override;
+    // The book's close path: the selections go on the figures, then play resumes.
+    void HideSketchbook(engine::SceneObject* sender);
 
     // --- menus ----------------------------------------------------------------------------------
     void ShowPauseMenu();
@@ -134,6 +141,9 @@ public:
         e.add("ShowSnapModePause", &GameScreen::ShowSnapModePause);
         e.add("HideSnapModePause", &GameScreen::HideSnapModePause);
         e.add("ShowPauseMenu", &GameScreen::ShowPauseMenu);
+        e.add("ShowSketchbook", &GameScreen::ShowSketchbook);
+        e.add("ShowSketchbookTutorial", &GameScreen::ShowSketchbookTutorial);
+        e.add("HideSketchbook", &GameScreen::HideSketchbook);
     }
 
 private:
@@ -143,7 +153,8 @@ private:
     bool CanPause() const;
     void SwitchGameUI(bool on);
     void SwitchHeartBar(bool on);
-    void HideSketchbook();
+    // Clears what lies over the level before the book opens over it.
+    void PrepareForSketchbook();
     engine::Routine SlowTime();
     engine::Routine SkipButtonAfter(float delay);
     engine::Routine HeartFillAdSequence();
