@@ -24,6 +24,7 @@ void RegisterEnglish(engine::World& world) {
                        {"LevelSelect", "Level Select"},
                        {"Start", "Start"},
                        {"Credits", "Credits"},
+                       {"ShareText", "Look at <drawingname>, drawn by me! <url>"},
                        {"MysteryMarks", "Mystery Marks"},
                        {"Chapter1Title", "Chapter 1: The Meadow"},
                        {"Chapter2Title", "Chapter 2: The Woods"},

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace game {
 
@@ -43,10 +44,42 @@ void AnalyticsService::Initialize() {
     platform.analytics().CustomEvent("gameStarted", {{"userDrawings", int64_t{GetDrawingCount()}}});
 }
 
+namespace {
+std::string ActiveSceneName() {
+    auto* scene = engine::world().scenes().GetActiveScene();
+    return scene ? scene->name() : std::string();
+}
+}  // namespace
+
 void AnalyticsService::TrackLevel() {
-    std::string name;
-    if (auto* scene = engine::world().scenes().GetActiveScene()) name = scene->name();
-    engine::Platform::current().analytics().CustomEvent("missionStarted", {{"missionID", name}});
+    engine::Platform::current().analytics().CustomEvent("missionStarted", {{"missionID", ActiveSceneName()}});
+}
+
+void AnalyticsService::TrackLevelCompleted() {
+    auto& platform = engine::Platform::current();
+    std::string name = ActiveSceneName();
+    if (isAttributionEnabled()) platform.attribution().MeasureEvent({"level_achieved", name});
+    platform.analytics().CustomEvent("missionCompleted", {{"missionID", name}});
+}
+
+void AnalyticsService::ShareDrawing(const DrawingData& drawing) { ReportShare(drawing, "shareDrawing"); }
+
+void AnalyticsService::ShareDrawingCommunity(const DrawingData& drawing) {
+    ReportShare(drawing, "shareDrawingCommunity");
+}
+
+void AnalyticsService::ReportShare(const DrawingData& drawing, const char* action) {
+    auto& platform = engine::Platform::current();
+    if (isAttributionEnabled()) {
+        // The package's failure must not lose the event below.
+        try {
+            platform.attribution().MeasureEvent({"share", ""});
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Attribution: ") + e.what());
+        }
+    }
+    platform.analytics().CustomEvent(
+        "share", {{"action", std::string(action)}, {"drawingType", ToString(drawing.type)}});
 }
 
 int AnalyticsService::GetDrawingCount() const {

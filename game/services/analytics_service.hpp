@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct DrawingData;
+
 class AnalyticsService {
 public:
     static AnalyticsService& instance();
@@ -17,12 +19,19 @@ public:
     void Initialize();
     // "missionStarted" for the scene active now.
     void TrackLevel();
+    // "missionCompleted" for the scene active now (not the one the caller is about to load); the
+    // attribution platforms also measure "level_achieved" with the scene's name.
+    void TrackLevelCompleted();
+    // "share" with the action and the drawing's kind, after the attribution package's "share".
+    void ShareDrawing(const DrawingData& drawing);
+    void ShareDrawingCommunity(const DrawingData& drawing);
 
     static constexpr const char* kAdvertiserIdSetting = "attribution.advertiser-id";
     static constexpr const char* kConversionKeySetting = "attribution.conversion-key";
 
 private:
     int GetDrawingCount() const;
+    void ReportShare(const DrawingData& drawing, const char* action);
 };
 
 }  // namespace game

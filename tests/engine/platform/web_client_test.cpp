@@ -1,11 +1,6 @@
 #include "engine/platform/web_client.hpp"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,46 +11,15 @@
 #include "engine/platform/main_thread_queue.hpp"
 #include "engine/platform/platform.hpp"
 #include "tests/engine/platform/temp_folder.hpp"
+#include "tests/support/local_server.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace engine {
 namespace {
 
+using testing::ClosedPort;
+using testing::LocalServer;
 using testing::TempFolder;
-
-// A stand-in web service on 127.0.0.1, started by the test.
-class LocalServer {
-public:
-    LocalServer() {
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-};
-
-// A port on which nothing listens.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 HttpResponse Await(const std::shared_ptr<HttpOperation>& op) {
     EXPECT_TRUE(op->WaitFor(10000)) << "no answer within 10 s";
