@@ -7,6 +7,8 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_anchor.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/quality/quality_manager.hpp"
@@ -15,6 +17,7 @@
 #include "game/screens/title/new_game_menu.hpp"
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
+#include "game/screens/title/ui_log_in_button.hpp"
 
 namespace content {
 
@@ -59,6 +62,38 @@ void AddNewGameMenu(engine::SceneObject& ui, game::TitleScreenManager& manager) 
     panel.SetActive(true);
 }
 
+// The game service's corner: the log-in button (its label set by the sign-in state, so not a
+// localised key), the achievements button (a star) under its right end, and the hourglass beside the
+// star while a sign-in runs: clear of the game's name on every screen shape. The title screen takes away what
+// the platform's service does not offer.
+void AddSignInCorner(engine::SceneObject& ui, game::TitleScreenManager& manager) {
+    auto& corner = AddAnchoredGroup(ui, "SignInCorner", engine::UIAnchorSide::TopRight, {-130, -56});
+    auto& login = AddPaperPanel(corner, "LogInButton", {0, 0}, 200, 64, 20).sceneObject();
+    auto& label = AddLabel(login, "Label", "", {0, 0}, 26);
+    label.depth = 22;
+    label.width = 188;
+    label.SetColor(kInk);
+    MakePressable(login);
+    auto& button = login.Add<game::UILogInButton>();
+    BindClick(login, button, "OnClick");
+
+    auto& achievements = AddPaperPanel(corner, "AchievementsButton", {64, -84}, 72, 72, 20).sceneObject();
+    auto& star = AddLabel(achievements, "Star", "\u2605", {0, 2}, 44);
+    star.depth = 22;
+    star.width = 64;
+    star.SetColor(kInk);
+    MakePressable(achievements);
+
+    auto& spinner = AddLabel(corner, "Spinner", "\u231B", {-10, -84}, 40);
+    spinner.depth = 22;
+    spinner.SetColor(kInk);
+    spinner.sceneObject().SetActive(false);
+
+    manager.loginButton = &button;
+    manager.achievementButton = achievements.Get<engine::UIButton>();
+    manager.spinner = &spinner.sceneObject();
+}
+
 // A figure's stand: the drawing is put on it when the screen starts.
 template <class Figure>
 void AddFigure(engine::Scene& scene, const char* name, float x) {
@@ -97,6 +132,7 @@ void BuildTitleScreen(engine::Scene& scene) {
     AddPaperButton(settings, "NewGame", "NewGame", {-190, -160}, 220, 82, manager,
                    "ShowNewGameMenuFromSettings");
     AddNewGameMenu(ui, manager);
+    AddSignInCorner(ui, manager);
 }
 
 }  // namespace content

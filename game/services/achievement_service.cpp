@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/log.hpp"
 #include "engine/platform/game_services.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preference_store.hpp"
@@ -27,7 +28,9 @@ std::unique_ptr<AchievementService> AchievementService::Create(engine::RuntimePl
     return std::make_unique<AchievementService>();
 }
 
-void AchievementService::ResetForTests() { Slot().reset(); }
+void AchievementService::ResetForTests(std::unique_ptr<AchievementService> replacement) {
+    Slot() = std::move(replacement);
+}
 
 void AchievementService::Initialize() {
     declinedSignIn = engine::Platform::current().preferences().GetString(kDeclinedSignInKey, "") == "1";
@@ -41,11 +44,61 @@ void AchievementService::EarnAchievement(GameAchievement achievement, bool save)
     if (save) saves.SaveGameData();
 }
 
+void AchievementService::EarnAchievements(const std::vector<GameAchievement>& achievements) {
+    if (!isLoggedIn) return;
+    // A copy: earning may add to the very list passed in.
+    const std::vector<GameAchievement> values = achievements;
+    for (GameAchievement value : values) EarnAchievement(value, true);
+}
+
+// There is no game service here to sign in to, so the player stays signed out.
+void AchievementService::SignIn(std::function<void()> onFinished) {
+    isLoggedIn = false;
+    if (onFinished) onFinished();
+}
+
+void AchievementService::SignOut(std::function<void()> onFinished) {
+    isLoggedIn = false;
+    if (onFinished) onFinished();
+}
+
+void AchievementService::OpenAchievements() { engine::Log::Info("OPEN ACHIEVEMENTS"); }
+
 void AndroidAchievementService::Initialize() {
     AchievementService::Initialize();
     auto& client = engine::Platform::current().gameServices();
     client.Initialize();
     isLoggedIn = client.isAuthenticated();
+}
+
+}  // namespace game
+
+namespace game {
+
+void AndroidAchievementService::SignIn(std::function<void()> onFinished) {
+    engine::Platform::current().gameServices().Authenticate(
+        [this, onFinished = std::move(onFinished)](bool ok) {
+            isLoggedIn = ok;
+            if (!ok) RememberDecline();
+            if (onFinished) onFinished();
+        });
+}
+
+void AndroidAchievementService::SignOut(std::function<void()> onFinished) {
+    engine::Platform::current().gameServices().SignOut();
+    isLoggedIn = false;
+    RememberDecline();
+    if (onFinished) onFinished();
+}
+
+void AndroidAchievementService::OpenAchievements() {
+    engine::Platform::current().gameServices().ShowAchievements();
+}
+
+void AndroidAchievementService::RememberDecline() {
+    auto& preferences = engine::Platform::current().preferences();
+    preferences.SetString(kDeclinedSignInKey, "1");
+    preferences.Save();
 }
 
 }  // namespace game

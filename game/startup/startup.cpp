@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -62,6 +63,10 @@ void Startup::OnCreate() {
 
 void Startup::WireHooks() {
     SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
+    SaveGameManager::instance().hooks.isLoggedIn = [] { return AchievementService::instance().isLoggedIn; };
+    SaveGameManager::instance().hooks.earnAchievements = [](const std::vector<GameAchievement>& earned) {
+        AchievementService::instance().EarnAchievements(earned);
+    };
     TitleScreenManager::hooks.isDLC = [] { return DLCManager::isDLC; };
     TitleScreenManager::hooks.setDLC = [](bool on) { DLCManager::isDLC = on; };
     AdaptiveDrawing::hooks.turnToCamera = [](engine::SceneObject& drawing, float xRotationOffset) {

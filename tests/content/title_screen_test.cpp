@@ -3,12 +3,15 @@
 // the intro again.
 #include <gtest/gtest.h>
 
+#include "engine/platform/player_prefs.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/title/new_game_menu.hpp"
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
+#include "game/screens/title/ui_log_in_button.hpp"
 #include "tests/content/road_play_fixture.hpp"
 
 namespace {
@@ -69,6 +72,49 @@ TEST_F(TitleScreenRoad, ANewGameFromTheSettingsStartsTheIntroAgainWithTheDrawing
     EXPECT_FALSE(save.saveData.introComplete);
     ASSERT_TRUE(save.friends());
     EXPECT_EQ(save.friends()->size(), 1u);
+}
+
+// The game service's corner: nothing of it on this desktop, which has no game service; on the phone
+// the screen signs in by itself, the star opens the service's achievements, and the log-in button
+// signs out with the hourglass shown until the answer settles.
+TEST_F(TitleScreenRoad, TheSignInCornerShowsOnlyWhatThePlatformsGameServiceOffers) {
+    SaveAReturningPlayer();
+    world.scenes().LoadScene("StartUp");
+    ASSERT_TRUE(StepUntilActive("TitleScreen", 1200)) << ActiveScene();
+    world.StepFrames(10);
+    auto& title = *game::TitleScreenManager::instance;
+    EXPECT_EQ(world.Find("LogInButton"), nullptr);
+    EXPECT_FALSE(title.loginButton);
+    ASSERT_TRUE(title.achievementButton);
+    EXPECT_FALSE(title.achievementButton->sceneObject().activeSelf());
+}
+
+TEST_F(TitleScreenRoad, OnThePhoneTheSignInCornerSignsOutAndOpensTheAchievements) {
+    platform.device.platform = engine::RuntimePlatform::Android;
+    ResetServices();
+    SaveAReturningPlayer();
+    world.scenes().LoadScene("StartUp");
+    ASSERT_TRUE(StepUntilActive("TitleScreen", 1200)) << ActiveScene();
+    world.StepFrames(10);
+    EXPECT_EQ(fakes.gameServices.authenticateCount, 1);
+    auto& title = *game::TitleScreenManager::instance;
+    ASSERT_TRUE(title.loginButton && title.achievementButton && title.spinner);
+    engine::SceneObject* login = &title.loginButton->sceneObject();
+    engine::SceneObject* star = &title.achievementButton->sceneObject();
+    engine::SceneObject* spinner = title.spinner.get();
+    auto* label = title.loginButton->GetComponentInChildren<engine::UILabel>();
+    EXPECT_EQ(label->text, "LOG OUT");
+    ASSERT_TRUE(star->activeSelf());
+    Tap("AchievementsButton");
+    EXPECT_EQ(fakes.gameServices.achievementsShown, 1);
+
+    Tap("LogInButton");
+    EXPECT_EQ(fakes.gameServices.signOutCount, 1);
+    EXPECT_TRUE(spinner->activeSelf());
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_EQ(label->text, "LOG IN");
+    EXPECT_FALSE(star->activeSelf());
 }
 
 }  // namespace

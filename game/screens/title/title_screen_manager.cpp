@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -20,8 +21,10 @@
 #include "game/core/text/text_case.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/title/new_game_menu.hpp"
+#include "game/screens/title/ui_log_in_button.hpp"
 #include "game/screens/title/ui_skarrow_main_game_warning.hpp"
 #include "game/screens/title/ui_skarrow_reminder.hpp"
+#include "game/services/achievement_service.hpp"
 
 namespace game {
 
@@ -63,12 +66,53 @@ void TitleScreenManager::OnStart() {
     // The menus are built switched on so that they set themselves up with the scene; they wait hidden.
     if (_settingsMenu && !_settingsMenu->visible()) _settingsMenu->sceneObject().SetActive(false);
     if (_newGameMenu && !_newGameMenu->visible()) _newGameMenu->sceneObject().SetActive(false);
+    SetUpSignIn();
     if (quitButton) world().DestroyImmediate(quitButton.get());
     time().timeScale = 1;
     if (skarrowBounce) skarrowBounce->SetEnabled(!SaveGameManager::instance().skarrowVisited());
     if (skarrowMenu) skarrowMenu->sceneObject().SetActive(false);
     if (SaveGameManager::instance().CheckForSkarrowReminder()) StartRoutine(ReminderAfterWait());
 }
+
+// --- the game service's sign-in ----------------------------------------------------------------
+
+void TitleScreenManager::SetUpSignIn() {
+    auto& service = AchievementService::instance();
+    if (achievementButton && dynamic_cast<SteamAchievementService*>(&service)) {
+        world().DestroyImmediate(&achievementButton->sceneObject());
+        achievementButton.reset();
+    }
+    const bool signInNow = service.AutoLogin() && !service.isLoggedIn && !service.declinedSignIn;
+    if (loginButton) {
+        if (service.CanSignOut()) {
+            // The button may go before the service does (the scene left): the callback checks.
+            service.refreshButtonCallback = [button = loginButton] {
+                if (button) button->Refresh();
+            };
+            loginButton->Refresh();
+            if (signInNow) service.SignIn(service.refreshButtonCallback);
+        } else {
+            world().DestroyImmediate(&loginButton->sceneObject());
+            loginButton.reset();
+            if (signInNow) {
+                service.SignIn([title = engine::Ref<TitleScreenManager>(this)] {
+                    if (title) title->ToggleAchievementButton();
+                });
+            }
+        }
+    }
+    if (achievementButton) {
+        ToggleAchievementButton();
+        achievementButton->onClick.calls.push_back({this, "OpenAchievements", {}});
+    }
+}
+
+void TitleScreenManager::ToggleAchievementButton() {
+    if (achievementButton)
+        achievementButton->sceneObject().SetActive(AchievementService::instance().isLoggedIn);
+}
+
+void TitleScreenManager::OpenAchievements() { AchievementService::instance().OpenAchievements(); }
 
 // --- texts --------------------------------------------------------------------------------------
 

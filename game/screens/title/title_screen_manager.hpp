@@ -16,6 +16,7 @@ namespace engine {
 class Animator;
 class SceneObject;
 class TweenScale;
+class UIButton;
 class UILabel;
 class UISprite;
 class UIWidget;
@@ -24,6 +25,7 @@ class UIWidget;
 namespace game {
 
 class NewGameMenu;
+class UILogInButton;
 class UISettingsMenu;
 class UISkarrowMainGameWarning;
 class UISkarrowReminder;
@@ -51,6 +53,11 @@ public:
     engine::Ref<engine::SceneObject> quitButton;
     engine::Ref<engine::SceneObject> evilInk;
     engine::Ref<engine::SceneObject> snapModePause;
+    // The game service's sign-in: the log-in button shows `spinner` while a sign-in runs; the
+    // achievements button is shown only while signed in.
+    engine::Ref<engine::SceneObject> spinner;
+    engine::Ref<UILogInButton> loginButton;
+    engine::Ref<engine::UIButton> achievementButton;
     engine::Ref<engine::Animator> animator;  // "ToDLC" and "FromDLC" move the title picture
     // The expansion's button and side.
     engine::Ref<engine::SceneObject> skarrowButtonImage, skarrowButtonText;
@@ -96,6 +103,8 @@ public:
     void ShowSnapModePause();
     void HideSnapModePause();
     void Quit();
+    void ToggleAchievementButton();
+    void OpenAchievements();
 
     bool menuPresent() const { return _menuPresent; }
     NewGameMenu* newGameMenu() const { return _newGameMenu.get(); }
@@ -118,11 +127,14 @@ public:
         e.add("ShowSnapModePause", &TitleScreenManager::ShowSnapModePause);
         e.add("HideSnapModePause", &TitleScreenManager::HideSnapModePause);
         e.add("Quit", &TitleScreenManager::Quit);
+        e.add("ToggleAchievementButton", &TitleScreenManager::ToggleAchievementButton);
+        e.add("OpenAchievements", &TitleScreenManager::OpenAchievements);
     }
 
 private:
     void SetMainSideText();
     void SetExpansionSideText();
+    void SetUpSignIn();
     engine::Routine LoadLater(std::string scene);
     engine::Routine SetMenuPresentAtFrameEnd(bool present);
     engine::Routine NewGameMenuAfterSettings();

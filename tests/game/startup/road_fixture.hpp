@@ -25,7 +25,7 @@ inline void ResetRoadServices() {
     SaveGameManager::ResetForTests();
     LocalNotificationService::ResetForTests();
     AchievementService::ResetForTests();
-    SharingService::instance().recievedDrawing = false;
+    SharingService::instance().ResetForTests();
     SceneLoader::levelName.clear();
 }
 
