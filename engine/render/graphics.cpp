@@ -32,6 +32,57 @@ struct Graphics::Item {
     uint32_t seq;
     Renderer* renderer;  // null for direct draws
     const char* source;
+    uint32_t kept;  // its record in the camera's CameraKept
+};
+
+// What one draw came to for one camera, kept for the next frame. Its place (box, depth, whether
+// the camera sees it) holds while the mesh, by its version, the matrix and the camera stay the
+// same; its screen triangles hold while, besides, the settings that reach its vertices stay the same.
+struct Graphics::Kept {
+    const Mesh* mesh = nullptr;  // compared, never followed: the version tells contents apart
+    uint64_t meshVersion = 0;
+    uint64_t cameraVersion = 0;
+    Matrix4x4 matrix{0.0f};
+    bool visible = false;
+    Bounds bounds;  // in the world
+    float depth = 0, depthExtent = 0;
+
+    // The material's colour and texture window, the texture, the light tint and the modes, packed
+    // without gaps so that one comparison of bytes tells them apart.
+    struct Look {
+        Color color;
+        Vector2 uvScale, uvOffset;
+        Vector3 tint;
+        uint32_t modes;  // shading, culling, baked texture and depths wanted
+        const Texture* texture;
+        bool operator==(const Look& o) const { return std::memcmp(this, &o, sizeof(Look)) == 0; }
+    };
+    bool projected = false;
+    Look look{};
+    bool onScreen = false;  // else its box reaches behind the near plane and it was cut there
+    Rect rect;              // the pixels its box covers
+    FrameBuffer<ScreenVertex> vertices;
+    FrameBuffer<int> indices;  // into `vertices`
+    FrameBuffer<float> depths;
+    static_assert(sizeof(Look) == 56, "a Look has no padding to compare");
+
+    // What a frame that reuses the record reads first.
+    static void Prefetch(const Kept& k) {
+        __builtin_prefetch(&k.look);
+        __builtin_prefetch(&k.rect);
+        __builtin_prefetch(k.vertices.data());
+        __builtin_prefetch(k.indices.data());
+    }
+};
+
+// One camera's records, in the order its draws are gathered, and its last sort.
+struct Graphics::CameraKept {
+    const Camera* camera = nullptr;
+    Matrix4x4 viewProjection{0.0f}, view{0.0f};
+    int width = 0, height = 0;
+    uint64_t version = 1;  // moves on whenever the four above change
+    std::vector<Kept> draws;
+    std::vector<SortKey> unsorted, sorted;
 };
 
 // The solid geometry of one camera, gathered before it is sorted triangle by triangle.
@@ -60,6 +111,59 @@ struct Graphics::Solid {
         depths.clear();
         indices.clear();
         triangleItem.clear();
+    }
+};
+
+// The newest batch of each kind in the frame being prepared, so a draw finds the batch it may join
+// without searching back through the others. Open addressing over a table twice the kinds' number.
+struct Graphics::BatchKinds {
+    struct Entry {
+        const Material* material;  // null for solid geometry
+        const Texture* texture;
+        int blend;  // solid geometry's; -1 for the others, which batch by material
+        int batch;  // -1: a free entry
+    };
+    std::vector<Entry> table = std::vector<Entry>(64, Entry{nullptr, nullptr, 0, -1});
+    size_t used = 0;
+
+    void Clear() {
+        if (used == 0) return;
+        for (Entry& e : table) e.batch = -1;
+        used = 0;
+    }
+    // The entry of a kind, its batch -1 when the kind has none yet; good until the next Find.
+    Entry& Find(const Material* material, const Texture* texture, int blend) {
+        if (2 * (used + 1) > table.size()) Grow();
+        const size_t mask = table.size() - 1;
+        size_t i = Hash(material, texture, blend) & mask;
+        while (table[i].batch >= 0 &&
+               (table[i].material != material || table[i].texture != texture || table[i].blend != blend)) {
+            i = (i + 1) & mask;
+        }
+        if (table[i].batch < 0) {
+            table[i] = {material, texture, blend, -1};
+        }
+        return table[i];
+    }
+    void Set(Entry& e, int batch) {
+        if (e.batch < 0) ++used;
+        e.batch = batch;
+    }
+
+private:
+    static size_t Hash(const Material* m, const Texture* t, int blend) {
+        uint64_t h = reinterpret_cast<uintptr_t>(m) * 0x9E3779B97F4A7C15ull;
+        h ^= reinterpret_cast<uintptr_t>(t) * 0xC2B2AE3D27D4EB4Full;
+        h ^= static_cast<uint64_t>(blend + 1) * 0x165667B19E3779F9ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+    void Grow() {
+        std::vector<Entry> old(table.size() * 2, Entry{nullptr, nullptr, 0, -1});
+        old.swap(table);
+        used = 0;
+        for (const Entry& e : old) {
+            if (e.batch >= 0) Set(Find(e.material, e.texture, e.blend), e.batch);
+        }
     }
 };
 
@@ -113,10 +217,6 @@ inline bool KeepFace(const Vector2& a, const Vector2& b, const Vector2& c, CullM
     return cull == CullMode::Back ? front : !front && area != 0;
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     if (a.width <= 0 && a.height <= 0) return b;
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -140,7 +240,8 @@ Graphics::Graphics(World& world)
     : fontPath(kDefaultFontPath),
       _world(world),
       _solid(std::make_unique<Solid>()),
-      _masks(std::make_unique<MaskBaker>()) {}
+      _masks(std::make_unique<MaskBaker>()),
+      _kinds(std::make_unique<BatchKinds>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Register(Renderer* r) {
@@ -150,7 +251,10 @@ void Graphics::Unregister(Renderer* r) { std::erase(_renderers, r); }
 void Graphics::Register(Camera* c) {
     if (std::find(_cameras.begin(), _cameras.end(), c) == _cameras.end()) _cameras.push_back(c);
 }
-void Graphics::Unregister(Camera* c) { std::erase(_cameras, c); }
+void Graphics::Unregister(Camera* c) {
+    std::erase(_cameras, c);
+    std::erase_if(_kept, [c](const auto& k) { return k->camera == c; });
+}
 void Graphics::Register(Light* l) {
     if (std::find(_lights.begin(), _lights.end(), l) == _lights.end()) _lights.push_back(l);
 }
@@ -381,19 +485,39 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     const int mask = camera.cullingMask;
     const int frame = _world.time().frameCount();
     uint32_t seq = 0;
+    CameraKept& kept = KeptFor(camera, vp, view, width, height);
+    _preparing = &kept;
+    // Draws come in the same order frame after frame, so the n-th one finds its record at n; one that
+    // does not match what it was made from is made again.
+    uint32_t slot = 0;
 
     auto consider = [&](const Mesh* mesh, const Matrix4x4& m, int layer, Item proto) {
         if (!mesh || mesh->triangles().empty() || !mesh->drawable()) return false;
         if (layer < 0 || layer > 31 || !(mask & (1 << layer))) return false;
-        Bounds wb = TransformBounds(mesh->bounds(), m);
-        if (!TestPlanesAABB(planes, wb)) return false;
+        if (slot == kept.draws.size()) kept.draws.emplace_back();
+        Kept& k = kept.draws[slot];
+        proto.kept = slot++;
+        if (k.mesh != mesh || k.meshVersion != mesh->version() || k.cameraVersion != kept.version ||
+            std::memcmp(&k.matrix, &m, sizeof m) != 0) {
+            const Bounds wb = TransformBounds(mesh->bounds(), m);
+            k.mesh = mesh;
+            k.meshVersion = mesh->version();  // after the bounds, which may have been brought up to date
+            k.cameraVersion = kept.version;
+            k.matrix = m;
+            k.visible = TestPlanesAABB(planes, wb);
+            k.bounds = wb;
+            k.depth = (view * Vector4(wb.center, 1.0f)).z;
+            k.depthExtent = std::fabs(view[0][2]) * wb.extents.x + std::fabs(view[1][2]) * wb.extents.y +
+                            std::fabs(view[2][2]) * wb.extents.z;
+            k.projected = false;
+        }
+        if (!k.visible) return false;
         proto.mesh = mesh;
         proto.matrix = m;
-        proto.bounds = wb;
+        proto.bounds = k.bounds;
         proto.layer = layer;
-        proto.depth = (view * Vector4(wb.center, 1.0f)).z;
-        proto.depthExtent = std::fabs(view[0][2]) * wb.extents.x + std::fabs(view[1][2]) * wb.extents.y +
-                            std::fabs(view[2][2]) * wb.extents.z;
+        proto.depth = k.depth;
+        proto.depthExtent = k.depthExtent;
         proto.seq = seq++;  // ties keep the gathering order
         _items.push_back(proto);
         return true;
@@ -442,9 +566,12 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         consider(d.mesh.get(), d.matrix, d.layer, it);
     }
 
+    // Records past this frame's draws go: their draws are gone.
+    if (kept.draws.size() > slot) kept.draws.resize(slot);
+
     // Render queue, then sorting order, then far to near; ties keep their gathering order.
     // Sorted through a list of keys, so the items themselves stay put.
-    SortItems();
+    SortItems(kept);
 
     _drawList.reserve(_drawList.size() + _order.size());
     for (const SortKey& k : _order) {
@@ -466,6 +593,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         _batches[static_cast<size_t>(i)].indices.clear();
     }
     _batchUsed = 0;
+    _kinds->Clear();
     if (!makeTriangles) return;
     // Solid geometry comes first in the order. Items whose depths overlap (a ground and what stands
     // on it) are drawn together, triangle by triangle far to near; an item alone goes over whole.
@@ -479,10 +607,37 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             AddSolidGroup(g.first, g.end, vp, width, height);
         }
     }
+    // The records are visited in draw order, out of their memory order: each is fetched a few
+    // draws ahead, so it has arrived by its turn.
+    constexpr size_t kAhead = 6;
     for (size_t next = solidEnd; next < _order.size(); ++next) {
-        const Item& it = _items[_order[next].index];
-        AddToBatches(it, vp * it.matrix, width, height);
+        if (next + kAhead < _order.size()) {
+            const SortKey& ahead = _order[next + kAhead];
+            Kept::Prefetch(kept.draws[ahead.kept]);
+            __builtin_prefetch(&_items[ahead.index]);
+        }
+        AddToBatches(_items[_order[next].index], vp, width, height);
     }
+}
+
+Graphics::CameraKept& Graphics::KeptFor(const Camera& camera, const Matrix4x4& vp, const Matrix4x4& view,
+                                        int width, int height) {
+    auto it = std::find_if(_kept.begin(), _kept.end(), [&](const auto& k) { return k->camera == &camera; });
+    if (it == _kept.end()) {
+        _kept.push_back(std::make_unique<CameraKept>());
+        it = _kept.end() - 1;
+        (*it)->camera = &camera;
+    }
+    CameraKept& k = **it;
+    if (std::memcmp(&k.viewProjection, &vp, sizeof vp) != 0 ||
+        std::memcmp(&k.view, &view, sizeof view) != 0 || k.width != width || k.height != height) {
+        k.viewProjection = vp;
+        k.view = view;
+        k.width = width;
+        k.height = height;
+        ++k.version;
+    }
+    return k;
 }
 
 namespace {
@@ -495,7 +650,7 @@ uint32_t OrderedBits(float f) {
 }
 }  // namespace
 
-void Graphics::SortItems() {
+void Graphics::SortItems(CameraKept& kept) {
     _order.resize(_items.size());
     // Queues and sorting orders within 16 bits each (all there are, in practice) pack with the depth
     // into one key: queue, sorting order, then the depth's bits flipped so that far comes first.
@@ -506,14 +661,25 @@ void Graphics::SortItems() {
         packs = packs && it.queue >= 0 && it.queue <= 0xFFFF && order >= 0 && order <= 0xFFFF;
         const uint64_t key = (static_cast<uint64_t>(it.queue & 0xFFFF) << 48) |
                              (static_cast<uint64_t>(order & 0xFFFF) << 32) | ~OrderedBits(it.depth);
-        _order[i] = {key, static_cast<uint32_t>(i)};
+        _order[i] = {key, static_cast<uint32_t>(i), it.kept};
     }
     if (packs) {
+        // The same keys as last frame come out in the same order.
+        if (kept.unsorted.size() == _order.size() &&
+            std::equal(
+                _order.begin(), _order.end(), kept.unsorted.begin(),
+                [](const SortKey& a, const SortKey& b) { return a.key == b.key && a.index == b.index; })) {
+            _order = kept.sorted;
+            return;
+        }
+        kept.unsorted = _order;
         std::sort(_order.begin(), _order.end(), [](const SortKey& a, const SortKey& b) {
             return a.key != b.key ? a.key < b.key : a.index < b.index;
         });
+        kept.sorted = _order;
         return;
     }
+    kept.unsorted.clear();
     std::sort(_order.begin(), _order.end(), [this](const SortKey& ka, const SortKey& kb) {
         const Item& a = _items[ka.index];
         const Item& b = _items[kb.index];
@@ -524,27 +690,38 @@ void Graphics::SortItems() {
     });
 }
 
-template <class Match>
-Graphics::Batch& Graphics::BatchFor(const Item& item, const Rect& rect, bool solid, Match match) {
-    // The search reads a compact copy of each batch's key and extent, not the batches themselves.
-    int found = -1;
-    for (int j = _batchUsed - 1; j >= 0 && j >= _batchUsed - kBatchSearch; --j) {
-        const BatchKey& k = _batchKeys[static_cast<size_t>(j)];
-        if (match(k)) {
-            found = j;
-            break;
+Graphics::Batch& Graphics::BatchFor(const Item& item, const Texture* texture, const Rect& rect, bool solid) {
+    const int blend = solid ? static_cast<int>(item.material->shader()->blend) : -1;
+    BatchKinds::Entry& kind = _kinds->Find(solid ? nullptr : item.material, texture, blend);
+    int found = kind.batch;
+    if (found >= 0 && found >= _batchUsed - kBatchSearch) {
+        // Joined only past batches it does not overlap, so the order of overlapping draws holds.
+        const float x1 = rect.x + rect.width, negX0 = -rect.x, y1 = rect.y + rect.height, negY0 = -rect.y;
+        const Edges* edges = _batchEdges.data();
+        for (int j = _batchUsed - 1; j > found; --j) {
+            const Edges& e = edges[j];
+            if ((e.x0 < x1) & (e.negX1 < negX0) & (e.y0 < y1) & (e.negY1 < negY0)) {
+                found = -1;
+                break;
+            }
         }
-        if (Overlaps(k.screen, rect)) break;
+    } else {
+        found = -1;
     }
     if (found < 0) {
         NewBatch(item);
         found = _batchUsed - 1;
-        if (solid) _batchKeys[static_cast<size_t>(found)].material = nullptr;
+        _kinds->Set(kind, found);
     }
-    Batch& batch = _batches[static_cast<size_t>(found)];
-    batch.screen = Union(batch.screen, rect);
-    _batchKeys[static_cast<size_t>(found)].screen = batch.screen;
-    return batch;
+    Widen(found, rect);
+    return _batches[static_cast<size_t>(found)];
+}
+
+void Graphics::Widen(int batch, const Rect& rect) {
+    Batch& b = _batches[static_cast<size_t>(batch)];
+    b.screen = Union(b.screen, rect);
+    _batchEdges[static_cast<size_t>(batch)] = {b.screen.x, -(b.screen.x + b.screen.width), b.screen.y,
+                                               -(b.screen.y + b.screen.height)};
 }
 
 Graphics::Batch& Graphics::NewBatch(const Item& item) {
@@ -555,11 +732,10 @@ Graphics::Batch& Graphics::NewBatch(const Item& item) {
     b.blend = item.material->shader()->blend;
     b.vertices.clear();
     b.indices.clear();
-    b.screen = Rect();
-    if (_batchKeys.size() < static_cast<size_t>(_batchUsed))
-        _batchKeys.resize(static_cast<size_t>(_batchUsed));
     b.depths.clear();
-    _batchKeys[static_cast<size_t>(_batchUsed - 1)] = {b.material, b.texture, b.blend, b.screen};
+    b.screen = Rect();
+    if (_batchEdges.size() < static_cast<size_t>(_batchUsed)) _batchEdges.resize(_batches.size());
+    _batchEdges[static_cast<size_t>(_batchUsed - 1)] = {0, -0.0f, 0, -0.0f};
     return b;
 }
 
@@ -590,6 +766,20 @@ bool ScreenBox(const Bounds& lb, const Matrix4x4& mvp, float W, float H, Rect& r
     return true;
 }
 
+// Kept screen triangles appended to a batch's (or the solid geometry's) arrays.
+template <class Record>
+void Append(const Record& k, FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
+            FrameBuffer<float>* depths) {
+    const size_t n = k.vertices.size(), m = k.indices.size();
+    const int base = static_cast<int>(vertices.size());
+    if (n > 0) std::memcpy(vertices.Grow(n), k.vertices.data(), n * sizeof(ScreenVertex));
+    if (depths && n > 0) std::memcpy(depths->Grow(n), k.depths.data(), n * sizeof(float));
+    if (m == 0) return;
+    int* out = indices.Grow(m);
+    const int* in = k.indices.data();
+    for (size_t i = 0; i < m; ++i) out[i] = in[i] + base;
+}
+
 Color32 Tinted(Color32 c, const Vector3& t) {
     auto scale = [](uint8_t v, float f) {
         const float s = static_cast<float>(v) * f;
@@ -600,27 +790,48 @@ Color32 Tinted(Color32 c, const Vector3& t) {
 
 }  // namespace
 
-void Graphics::AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height) {
-    Rect rect;
-    const bool onScreen =
-        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
-    const Shader& shader = *item.material->shader();
-    const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    Batch& batch = BatchFor(item, rect, false, [&](const BatchKey& k) {
-        return k.material == item.material && k.texture == texture;
-    });
-    Project(item, mvp, width, height, !onScreen, batch.vertices, batch.indices, nullptr);
+void Graphics::AddToBatches(const Item& item, const Matrix4x4& vp, int width, int height) {
+    const Kept& k = Projected(item, vp, width, height, false);
+    const Texture* texture =
+        item.material->shader()->shading == ShadingMode::Textured ? item.texture : nullptr;
+    Batch& batch = BatchFor(item, texture, k.rect, false);
+    Append(k, batch.vertices, batch.indices, nullptr);
 }
 
-void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height, bool needsClip,
-                       FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
+const Graphics::Kept& Graphics::Projected(const Item& item, const Matrix4x4& vp, int width, int height,
+                                          bool withDepths) {
+    Kept& k = _preparing->draws[item.kept];
+    const Shader& shader = *item.material->shader();
+    Kept::Look look{};
+    look.color = item.material->color();
+    look.uvScale = item.baked ? Vector2(1.0f) : item.material->mainTextureScale();
+    look.uvOffset = item.baked ? Vector2(0.0f) : item.material->mainTextureOffset();
+    look.tint = shader.lit ? LightTint(item) : Vector3(1.0f);
+    look.modes = static_cast<uint32_t>(shader.shading) | static_cast<uint32_t>(shader.cull) << 4 |
+                 (item.baked ? 1u << 8 : 0u) | (withDepths ? 1u << 9 : 0u);
+    look.texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
+    if (k.projected && k.look == look) return k;
+    const Matrix4x4 mvp = vp * item.matrix;
+    k.onScreen =
+        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), k.rect);
+    k.vertices.clear();
+    k.indices.clear();
+    k.depths.clear();
+    Project(item, mvp, width, height, look.tint, !k.onScreen, k.vertices, k.indices,
+            withDepths ? &k.depths : nullptr);
+    k.look = look;
+    k.projected = true;
+    return k;
+}
+
+void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height, const Vector3& tint,
+                       bool needsClip, FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
                        FrameBuffer<float>* depths) {
     const Mesh& mesh = *item.mesh;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
 
     const Shader& shader = *item.material->shader();
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    const Vector3 tint = shader.lit ? LightTint(item) : Vector3(1.0f);
     const bool lit = tint != Vector3(1.0f);
     const Color base = item.material->color();
     const bool vertexColors =
@@ -784,16 +995,11 @@ void Graphics::GroupSolids(size_t count) {
 }
 
 void Graphics::AddSolid(const Item& item, const Matrix4x4& vp, int width, int height) {
-    const Matrix4x4 mvp = vp * item.matrix;
-    Rect rect;
-    const bool onScreen =
-        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
-    const Shader& shader = *item.material->shader();
-    const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    Batch& batch = BatchFor(item, rect, true, [&](const BatchKey& k) {
-        return !k.material && k.texture == texture && k.blend == shader.blend;
-    });
-    Project(item, mvp, width, height, !onScreen, batch.vertices, batch.indices, &batch.depths);
+    const Kept& k = Projected(item, vp, width, height, true);
+    const Texture* texture =
+        item.material->shader()->shading == ShadingMode::Textured ? item.texture : nullptr;
+    Batch& batch = BatchFor(item, texture, k.rect, true);
+    Append(k, batch.vertices, batch.indices, &batch.depths);
 }
 
 void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int width, int height) {
@@ -801,12 +1007,7 @@ void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int 
     s.Clear();
     for (size_t i = first; i < end; ++i) {
         const uint32_t index = _order[i].index;
-        const Item& item = _items[index];
-        const Matrix4x4 mvp = vp * item.matrix;
-        Rect rect;
-        const bool onScreen =
-            ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect);
-        Project(item, mvp, width, height, !onScreen, s.vertices, s.indices, &s.depths);
+        Append(Projected(_items[index], vp, width, height, true), s.vertices, s.indices, &s.depths);
         s.triangleItem.resize(s.indices.size() / 3, index);
     }
     const size_t count = s.indices.size() / 3;
@@ -833,9 +1034,7 @@ void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int 
     float rx0 = 1e30f, ry0 = 1e30f, rx1 = -1e30f, ry1 = -1e30f;
     auto endRun = [&] {
         if (current < 0 || rx0 > rx1) return;
-        Batch& b = _batches[static_cast<size_t>(current)];
-        b.screen = Union(b.screen, Rect(rx0, ry0, rx1 - rx0 + 1.0f, ry1 - ry0 + 1.0f));
-        _batchKeys[static_cast<size_t>(current)].screen = b.screen;
+        Widen(current, Rect(rx0, ry0, rx1 - rx0 + 1.0f, ry1 - ry0 + 1.0f));
         rx0 = ry0 = 1e30f;
         rx1 = ry1 = -1e30f;
     };
@@ -850,10 +1049,7 @@ void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int 
         if (current != _batchUsed - 1 || current < 0 || texture != currentTexture ||
             shader.blend != currentBlend) {
             endRun();
-            Batch& found =
-                BatchFor(it, Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f), true, [&](const BatchKey& k) {
-                    return !k.material && k.texture == texture && k.blend == shader.blend;
-                });
+            Batch& found = BatchFor(it, texture, Rect(x0, y0, x1 - x0 + 1.0f, y1 - y0 + 1.0f), true);
             current = static_cast<int>(&found - _batches.data());
             currentTexture = texture;
             currentBlend = shader.blend;

@@ -6,6 +6,8 @@
 // renderers, and carries depths, so the software back end also tests a depth buffer; back faces are
 // dropped where the shader asks. Point lights tint what lit shaders draw in their range.
 // Screen-space quads and text (the UI) follow, in depth order. Each frame leaves a draw list.
+// What each draw came to (its place, its screen triangles, the order) is kept per camera and used
+// again the next frame while its mesh, matrix, material settings, lights and the camera stay the same.
 //
 // Headless, pictures are made only where something needs them: cameras with a render texture always
 // draw; the screen is drawn when a window is attached or when screen pixels were asked for.
@@ -170,16 +172,27 @@ private:
     };
     struct Item;
     struct Solid;
+    struct Kept;
+    struct CameraKept;
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
-    // Orders the gathered items into `_order`.
-    void SortItems();
-    void AddToBatches(const Item& item, const Matrix4x4& mvp, int width, int height);
+    // Orders the gathered items into `_order`; the last order again when the keys are the same.
+    void SortItems(CameraKept& kept);
+    // The camera's record of what its draws came to, found (or made) for this frame; one whose view,
+    // projection or target size changed keeps nothing.
+    CameraKept& KeptFor(const Camera& camera, const Matrix4x4& viewProjection, const Matrix4x4& view,
+                        int width, int height);
+    void AddToBatches(const Item& item, const Matrix4x4& viewProjection, int width, int height);
+    // The screen triangles of `item` (with depths for solid geometry), kept from the last frame when
+    // nothing they come from changed, else made again.
+    const Kept& Projected(const Item& item, const Matrix4x4& viewProjection, int width, int height,
+                          bool withDepths);
     // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped and,
     // when `needsClip` (its box reaches behind the near plane), cut at the near plane; depths too
-    // when asked for.
-    void Project(const Item& item, const Matrix4x4& mvp, int width, int height, bool needsClip,
-                 FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices, FrameBuffer<float>* depths);
+    // when asked for. `tint` is what the lights make of its colours.
+    void Project(const Item& item, const Matrix4x4& mvp, int width, int height, const Vector3& tint,
+                 bool needsClip, FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
+                 FrameBuffer<float>* depths);
     // How the point lights in range scale the colours of `item`.
     Vector3 LightTint(const Item& item) const;
     // Splits the first `count` items of the order (solid geometry) into groups of overlapping depth.
@@ -190,10 +203,12 @@ private:
     // together.
     void AddSolidGroup(size_t first, size_t end, const Matrix4x4& viewProjection, int width, int height);
     Batch& NewBatch(const Item& item);
-    // The batch `item` joins over `rect`: the latest one `match` accepts, unless a batch after it
-    // overlaps the rectangle; else a new one (keyed by texture and blend alone when `solid`).
-    template <class Match>
-    Batch& BatchFor(const Item& item, const Rect& rect, bool solid, Match match);
+    // The batch `item` joins over `rect`: the newest one of its kind (its material and `texture`; for
+    // `solid` geometry its texture and blend alone), unless a batch after it overlaps the rectangle
+    // or it lies too far back; else a new one.
+    Batch& BatchFor(const Item& item, const Texture* texture, const Rect& rect, bool solid);
+    // Keeps a batch's screen rectangle and its copy for the overlap tests alike.
+    void Widen(int batch, const Rect& rect);
     RasterTarget* ScreenTarget();
 
     World& _world;
@@ -206,20 +221,24 @@ private:
     std::vector<Direct> _screen;
     std::vector<DrawRecord> _drawList;
     std::vector<Item> _items;
+    std::vector<std::unique_ptr<CameraKept>> _kept;
+    CameraKept* _preparing = nullptr;  // the camera's record while it is prepared
     // Render queue, sorting order and depth packed so that one integer comparison orders them
     // (see PrepareCamera), with the item's index to break ties.
     struct SortKey {
         uint64_t key;
         uint32_t index;
+        uint32_t kept;  // the item's record, to fetch it ahead of time
     };
     std::vector<SortKey> _order;
-    struct BatchKey {
-        const Material* material;  // null for solid geometry, batched by texture and blend alone
-        const Texture* texture;
-        BlendMode blend;
-        Rect screen;
+    // Each batch's screen rectangle as its edges, side by side, for the overlap tests of BatchFor;
+    // the far edges negated, so that all four tests ask "less than".
+    struct Edges {
+        float x0, negX1, y0, negY1;
     };
-    std::vector<BatchKey> _batchKeys;
+    std::vector<Edges> _batchEdges;
+    struct BatchKinds;
+    std::unique_ptr<BatchKinds> _kinds;
     std::vector<Batch> _batches;
     int _batchUsed = 0;
     int _batchCount = 0;

@@ -1,22 +1,29 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/object/log.hpp"
 
 namespace engine {
 
+uint64_t Mesh::NextVersion() {
+    // One count for every mesh, so a version also tells one mesh's contents from another's.
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Mesh::SetVertices(std::vector<Vector3> v) {
     _vertices = std::move(v);
     _boundsDirty = true;
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::SetVertices(const Vector3* v, size_t count) {
     _vertices.assign(v, v + count);
     _boundsDirty = true;
-    ++_version;
+    _version = NextVersion();
 }
 
 const Bounds& Mesh::bounds() const {
@@ -39,7 +46,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
     }
     _triangles = std::move(t);
     _maxIndex = maxIndex;
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::AppendTriangles(const uint32_t* t, size_t count) {
@@ -57,22 +64,22 @@ void Mesh::AppendTriangles(const uint32_t* t, size_t count) {
     }
     _triangles.insert(_triangles.end(), t, t + count);
     _maxIndex = std::max(_maxIndex, maxIndex);
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::SetColors(std::vector<Color> c) {
     _colors = std::move(c);
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
     _uv = std::move(uv);
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> n) {
     _normals = std::move(n);
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::Clear() {
@@ -84,11 +91,12 @@ void Mesh::Clear() {
     _maxIndex = 0;
     _bounds = Bounds();
     _boundsDirty = false;
-    ++_version;
+    _version = NextVersion();
 }
 
 void Mesh::RecalculateBounds() {
     _boundsDirty = false;
+    _version = NextVersion();  // the bounds may differ from ones set by hand
     if (_vertices.empty()) {
         _bounds = Bounds();
         return;
@@ -112,7 +120,7 @@ void Mesh::RecalculateNormals() {
     }
     for (auto& v : n) v = Normalized(v);
     _normals = std::move(n);
-    ++_version;
+    _version = NextVersion();
 }
 
 namespace {

@@ -44,16 +44,16 @@ public:
     void SetNormals(std::vector<Vector3> n);
     // Direct access for per-frame edits; the caller keeps the arrays consistent.
     std::vector<Vector3>& editVertices() {
-        ++_version;
+        _version = NextVersion();
         _boundsDirty = true;
         return _vertices;
     }
     std::vector<Vector2>& editUV() {
-        ++_version;
+        _version = NextVersion();
         return _uv;
     }
     std::vector<Color>& editColors() {
-        ++_version;
+        _version = NextVersion();
         return _colors;
     }
 
@@ -65,8 +65,10 @@ public:
     void SetBounds(const Bounds& b) {
         _bounds = b;
         _boundsDirty = false;
+        _version = NextVersion();
     }
-    // Counts every change, so caches (vertex buffers, textures of text) know when to refresh.
+    // New with every change (bounds set by hand too) and never the same for two meshes but a copy
+    // and its original, so caches of what a mesh came to know when to refresh.
     uint64_t version() const { return _version; }
 
     // The shared standard meshes: a unit cube of 24 vertices (four per face) and a unit quad of four
@@ -82,7 +84,9 @@ private:
     uint32_t _maxIndex = 0;
     mutable Bounds _bounds;
     mutable bool _boundsDirty = false;
-    uint64_t _version = 0;
+    uint64_t _version = NextVersion();
+
+    static uint64_t NextVersion();
 };
 
 // The axis-aligned box around `b` placed by `m`.

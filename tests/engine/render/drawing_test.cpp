@@ -6,6 +6,7 @@
 
 #include "engine/math/math.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "tests/engine/render/render_fixture.hpp"
@@ -436,6 +437,149 @@ TEST(Drawing, AppendedTrianglesAreCheckedAloneAndKeepTheOldOnes) {
     // The highest index now used is 3: dropping a vertex makes the mesh undrawable.
     mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     EXPECT_FALSE(mesh.drawable());
+}
+
+// A frame reuses what each draw came to last frame only while nothing it comes from changed: after
+// each kind of change the frame is what a fresh world with the changed scene prepares, and differs
+// from the unchanged one.
+enum class Change {
+    None,
+    MaterialColor,
+    TextureWindow,
+    MeshVertices,
+    Matrix,
+    CameraMoved,
+    TargetSize,
+    LightAdded,
+    ShaderCulling,
+    SortingOrder
+};
+
+struct ReuseScene {
+    TestWorld world;
+    Camera* camera = nullptr;
+    MeshRenderer* renderer = nullptr;
+    std::shared_ptr<Mesh> stroke = std::make_shared<Mesh>("Stroke"),
+                          quad = Mesh::Primitive(PrimitiveType::Quad);
+    std::shared_ptr<Shader> solidShader = std::make_shared<Shader>(*Shader::Find("Engine/Textured"));
+    std::shared_ptr<Material> lit = Material::Create("Shaders/BlackLine", Color::red());
+    std::shared_ptr<Material> textured = Material::Create("Engine/Transparent");
+    std::shared_ptr<Material> solid = std::make_shared<Material>(solidShader);
+    Matrix4x4 strokeMatrix = glm::translate(Matrix4x4(1.0f), Vector3(-1, 0, 2));
+    int width = 64;
+
+    ReuseScene() {
+        SceneObject& c = world.CreateObject("Camera");
+        c.transform().SetPosition({0, 0, -10});
+        camera = &c.Add<Camera>();
+        stroke->SetVertices({{0, 0, 0}, {2, 0.5f, 0}, {0, 1, 0}, {2, 1.5f, 0}});
+        stroke->SetColors({Color::white(), Color(1, 1, 1, 0.5f), Color::green(), Color::white()});
+        stroke->SetTriangles({0, 1, 2, 2, 1, 3});
+        auto texture = std::make_shared<Texture2D>(2, 2);
+        textured->SetMainTexture(texture);
+        solid->SetMainTexture(texture);
+        SceneObject& o = CreatePrimitive(world, PrimitiveType::Quad, "Sign");
+        o.transform().SetPosition({1.5f, -1, 1});
+        renderer = o.Get<MeshRenderer>();
+        renderer->SetSharedMaterial(textured);
+    }
+    void Apply(Change change) {
+        switch (change) {
+            case Change::None:
+                break;
+            case Change::MaterialColor:
+                lit->SetColor(Color::blue());
+                break;
+            case Change::TextureWindow:
+                textured->SetMainTextureScale({2, 3});
+                break;
+            case Change::MeshVertices:
+                stroke->editVertices()[1].x = 3;
+                break;
+            case Change::Matrix:
+                strokeMatrix = glm::translate(Matrix4x4(1.0f), Vector3(-2, 1, 4));
+                break;
+            case Change::CameraMoved:
+                camera->transform().SetPosition({0.5f, 0, -10});
+                break;
+            case Change::TargetSize:
+                width = 80;
+                break;
+            case Change::LightAdded: {
+                SceneObject& lamp = world.CreateObject("Lamp");
+                lamp.transform().SetPosition({-1, 0, 1});
+                lamp.Add<Light>().color = Color::green();
+                break;
+            }
+            case Change::ShaderCulling:
+                solidShader->cull = CullMode::Front;
+                break;
+            case Change::SortingOrder:
+                renderer->sortingOrder = -1;
+                break;
+        }
+    }
+    // One frame's batches and draw list, flattened.
+    std::vector<float> Frame() {
+        Graphics& g = world.system<Graphics>();
+        g.DrawMesh(stroke, strokeMatrix, lit);
+        g.DrawMesh(quad, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 3)), textured);
+        // Solid geometry: one alone, and two whose depths overlap, sorted triangle by triangle.
+        g.DrawMesh(quad, glm::translate(Matrix4x4(1.0f), Vector3(-2, -1, 0)), solid);
+        for (float lean : {-40.0f, 40.0f}) {
+            g.DrawMesh(quad,
+                       glm::translate(Matrix4x4(1.0f), Vector3(2, 1, 0)) *
+                           glm::mat4_cast(Quat::Euler(0, lean, 0)) * glm::scale(Matrix4x4(1.0f), Vector3(2)),
+                       solid);
+        }
+        g.BeginFrame();
+        g.PrepareCamera(*camera, width, 48, true);
+        std::vector<float> out;
+        for (int i = 0; i < g.preparedBatchCount(); ++i) {
+            const Graphics::Batch& b = g.preparedBatches()[static_cast<size_t>(i)];
+            out.push_back(-1e9f);
+            for (const ScreenVertex& v : b.vertices) {
+                out.insert(out.end(), {v.position.x, v.position.y, float(v.color.r), float(v.color.g),
+                                       float(v.color.b), float(v.color.a), v.uv.x, v.uv.y});
+            }
+            for (int index : b.indices) out.push_back(static_cast<float>(index));
+            out.insert(out.end(), b.depths.begin(), b.depths.end());
+            out.insert(out.end(), {b.screen.x, b.screen.y, b.screen.width, b.screen.height});
+        }
+        for (const DrawRecord& d : g.drawList()) out.insert(out.end(), {d.depth, float(d.triangles)});
+        g.EndFrame();
+        return out;
+    }
+};
+
+TEST(Drawing, AFrameReusesWhatDrawsCameToOnlyWhileNothingChanged) {
+    const std::pair<Change, const char*> changes[] = {
+        {Change::None, "none"},
+        {Change::MaterialColor, "material colour"},
+        {Change::TextureWindow, "texture window"},
+        {Change::MeshVertices, "mesh vertices"},
+        {Change::Matrix, "matrix"},
+        {Change::CameraMoved, "camera moved"},
+        {Change::TargetSize, "target size"},
+        {Change::LightAdded, "light added"},
+        {Change::ShaderCulling, "shader culling"},
+        {Change::SortingOrder, "sorting order"},
+    };
+    for (const auto& [change, name] : changes) {
+        SCOPED_TRACE(name);
+        ReuseScene kept;
+        const std::vector<float> before = kept.Frame();
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(kept.Frame(), before);  // a frame of nothing changed
+        kept.Apply(change);
+        const std::vector<float> after = kept.Frame();
+        ReuseScene fresh;
+        fresh.Apply(change);
+        EXPECT_EQ(after, fresh.Frame());
+        if (change != Change::None) {
+            EXPECT_NE(after, before);
+        }
+    }
 }
 
 }  // namespace
