@@ -1,6 +1,7 @@
 #include "content/scenes/in_level_screen.hpp"
 
 #include "content/scenes/scene_kit.hpp"
+#include "content/sounds/music_tracks.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -203,6 +204,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
         f.fadeInTime = 0.25f;
         f.whiteTime = 0.5f;
         f.fadeOutTime = 0.25f;
+        f.flashSound.clip = FlashChime();
     });
     auto& black = AddPanel(uiRoot, "TransitionBlack", {0, 0}, 4000, 4000, Color(0, 0, 0, 0), 99);
     black.sceneObject().Add<game::TransitionBlack>();

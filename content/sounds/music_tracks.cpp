@@ -125,11 +125,12 @@ void Drums(Track& track, float gain) {
     }
 }
 
+// `gain` per note: notes closer together than they ring add up, so a quick run needs less.
 std::shared_ptr<engine::AudioClip> Jingle(const std::string& name, float seconds,
-                                          const std::vector<int>& notes, float step) {
+                                          const std::vector<int>& notes, float step, float gain = 0.25f) {
     Track track(seconds);
     for (size_t i = 0; i < notes.size(); ++i)
-        track.Note(Voice::Bell, static_cast<float>(i) * step, step, notes[i], 0.25f);
+        track.Note(Voice::Bell, static_cast<float>(i) * step, step, notes[i], gain);
     return track.Clip(name);
 }
 
@@ -173,6 +174,12 @@ void RegisterMusicTracks(engine::World& world) {
     static const Tracks tracks = MakeTracks();
     for (const auto& [name, clip] : tracks)
         world.resources().Register<engine::AudioClip>("Music/" + name, clip);
+}
+
+std::shared_ptr<engine::AudioClip> FlashChime() {
+    static const std::shared_ptr<engine::AudioClip> chime =
+        Jingle("FlashChime", 1.0f, {79, 84, 88, 91, 96}, 0.05f, 0.12f);
+    return chime;
 }
 
 engine::SceneObject& AddMusic(engine::Scene& scene, const std::vector<MusicLayer>& layers) {
