@@ -1,5 +1,9 @@
 #include "content/scenes/title_screen.hpp"
 
+#include <cmath>
+#include <utility>
+
+#include "content/props/ink_prop.hpp"
 #include "content/scenes/in_level_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/anim/tween_position.hpp"
@@ -96,18 +100,49 @@ void AddSignInCorner(engine::SceneObject& ui, game::TitleScreenManager& manager)
 
 // A figure's stand: the drawing is put on it when the screen starts.
 template <class Figure>
-void AddFigure(engine::Scene& scene, const char* name, float x) {
+Figure& AddFigure(engine::Scene& scene, const char* name, float x) {
     auto& stand = scene.Create(name);
     stand.transform().SetPosition({x, -0.2f, 0});
     stand.transform().SetLocalScale({0.55f, 0.55f, 1});
-    stand.Add<Figure>();
+    return stand.Add<Figure>();
+}
+
+// One of the evil friend's parts, waiting switched off on the stand until the friend turns evil.
+engine::Transform& EvilPart(engine::SceneObject& stand, const char* name) {
+    auto& part = stand.scene()->Create(name);
+    part.transform().SetParent(&stand.transform(), false);
+    part.SetActive(false);
+    return part.transform();
+}
+
+// The ink that holds the friend: glowing eyes, claws over the hands and a dark wash behind the body.
+void AddEvilParts(game::TitleScreenFriend& figure) {
+    auto& stand = figure.sceneObject();
+    const Color glow{0.85f, 0.12f, 0.1f, 1.0f};
+    const Color wash{0.7f, 0.64f, 0.74f, 1.0f};  // opaque: drawn alike headless and in a window
+    for (auto [name, side] : {std::pair{"EvilEyeLeft", -1.0f}, std::pair{"EvilEyeRight", 1.0f}}) {
+        auto& eye = EvilPart(stand, name);
+        AddInkFill(eye.sceneObject(), WobblyLoop({0, 0, 0}, 0.7f, 0.45f, 10, side > 0 ? 2 : 5), glow);
+        (side < 0 ? figure.evilEyeLeft : figure.evilEyeRight) = &eye;
+    }
+    for (auto [name, hand] : {std::pair{"EvilHandLeft", &figure.evilHandLeft},
+                              std::pair{"EvilHandRight", &figure.evilHandRight}}) {
+        auto& claw = EvilPart(stand, name);
+        for (float a : {-0.5f, 0.0f, 0.5f})
+            AddInkStroke(claw.sceneObject(), {{0, 0, 0}, {0.7f * std::sin(a), 0.7f * std::cos(a), 0}}, kInk,
+                         0.12f);
+        *hand = &claw;
+    }
+    auto& back = EvilPart(stand, "EvilBodyBack");
+    AddInkFill(back.sceneObject(), WobblyLoop({0, -0.05f, 0}, 0.24f, 0.3f, 24, 7), wash);
+    figure.evilBodyBack = &back;
 }
 }  // namespace
 
 void BuildTitleScreen(engine::Scene& scene) {
     AddFlatCamera(scene, kPaper);
     AddFigure<game::TitleScreenStickman>(scene, "TitleStickman", -2.2f);
-    AddFigure<game::TitleScreenFriend>(scene, "TitleFriend", 2.2f);
+    AddEvilParts(AddFigure<game::TitleScreenFriend>(scene, "TitleFriend", 2.2f));
 
     auto& ui = AddInterfaceRoot(scene, "TitleScreen UI");
     auto& blocker = AddPanel(ui, "BlackBlocker", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.45f), 70);

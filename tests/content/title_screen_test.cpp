@@ -44,6 +44,13 @@ TEST_F(TitleScreenRoad, AReturningPlayerSeesTheirFiguresAndContinuesIntoTheBook)
     ASSERT_NE(friendFigure->drawing(), nullptr);
     EXPECT_TRUE(stickman->drawing()->completed);
     EXPECT_EQ(friendFigure->drawing()->drawingType, game::DrawingType::Friend);
+    // The final antagonist still stands, so the ink holds the friend: its eyes, claws and wash are on.
+    for (const auto* part :
+         {&friendFigure->evilEyeLeft, &friendFigure->evilEyeRight, &friendFigure->evilHandLeft,
+          &friendFigure->evilHandRight, &friendFigure->evilBodyBack}) {
+        ASSERT_TRUE(*part);
+        EXPECT_TRUE((*part)->sceneObject().activeInHierarchy()) << (*part)->sceneObject().name;
+    }
     ASSERT_TRUE(game::TitleScreenManager::instance);
     EXPECT_EQ(game::TitleScreenManager::instance->friendName->text.rfind("STOP ", 0), 0u)
         << game::TitleScreenManager::instance->friendName->text;
@@ -99,7 +106,6 @@ TEST_F(TitleScreenRoad, OnThePhoneTheSignInCornerSignsOutAndOpensTheAchievements
     EXPECT_EQ(fakes.gameServices.authenticateCount, 1);
     auto& title = *game::TitleScreenManager::instance;
     ASSERT_TRUE(title.loginButton && title.achievementButton && title.spinner);
-    engine::SceneObject* login = &title.loginButton->sceneObject();
     engine::SceneObject* star = &title.achievementButton->sceneObject();
     engine::SceneObject* spinner = title.spinner.get();
     auto* label = title.loginButton->GetComponentInChildren<engine::UILabel>();
