@@ -1,0 +1,42 @@
+#!/bin/sh
+# title_screen_run.sh PROGRAM ROAD_DEMO CONTINUE_DEMO WORK_DIR
+# A returning player's data folder: the first level's road played on an empty one (the intro done, a
+# figure and a pickaxe drawn), then what a later save holds besides: a friend drawing and two
+# chapters unlocked with the sketchbook found. Started on it, the program must open the title screen
+# (its frame kept as a picture), and CONTINUE_DEMO (Continue, then Start in the level-select book)
+# must reach the first level.
+program=$1
+road=$2
+continue_demo=$3
+work=$4
+rm -rf "$work"
+mkdir -p "$work"
+"$program" --replay "$road" --data-dir "$work/data" --quiet >"$work/road.log" 2>&1 ||
+  { cat "$work/road.log"; exit 1; }
+python3 - "$work/data/prefs.json" <<'PY' || exit 1
+import json, sys
+path = sys.argv[1]
+with open(path) as f:
+    prefs = json.load(f)
+entries = prefs["strings"]
+drawings = json.loads(entries["drawingSaveData"])
+drawings["friends"] = {"0": dict(drawings["stickmen"]["0"], type=9, name="Bob")}
+entries["drawingSaveData"] = json.dumps(drawings)
+progress = json.loads(entries["saveData"])
+progress.update(levelsUnlocked=2, sketchbookCollected=True)
+entries["saveData"] = json.dumps(progress)
+with open(path, "w") as f:
+    json.dump(prefs, f)
+PY
+cp -R "$work/data" "$work/data_continue"
+"$program" --headless --seconds 3 --data-dir "$work/data" --screenshot "$work/title_screen.png" \
+  >"$work/title.log" 2>&1 || { cat "$work/title.log"; exit 1; }
+grep -q "Active scene: TitleScreen" "$work/title.log" ||
+  { cat "$work/title.log"; echo "title_screen_run: the program did not start on the title screen"; exit 1; }
+"$program" --replay "$continue_demo" --data-dir "$work/data_continue" --screenshot "$work/chapter_one.png" \
+  >"$work/continue.log" 2>&1 || { cat "$work/continue.log"; exit 1; }
+grep -q "Active scene: Level 1" "$work/continue.log" ||
+  { cat "$work/continue.log"; echo "title_screen_run: Continue and Start did not reach the first level"; exit 1; }
+grep -q "Loading LevelSelect" "$work/continue.log" ||
+  { cat "$work/continue.log"; echo "title_screen_run: Continue did not open the level-select book"; exit 1; }
+echo "title_screen_run: the title screen in $work/title_screen.png; Continue and Start reached the first level"
