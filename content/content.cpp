@@ -9,6 +9,7 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/road_scenes.hpp"
+#include "content/scenes/sketchbook_screen.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/distortion_rig.hpp"
@@ -26,6 +27,7 @@ namespace content {
 void RegisterAll(engine::World& world) {
     RegisterEnglish(world);
     RegisterCanvasTexts(world);
+    RegisterSketchbookTexts(world);
     RegisterNPCDrawings(world);
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());

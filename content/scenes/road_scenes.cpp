@@ -11,6 +11,7 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_select.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/sketchbook_screen.hpp"
 #include "content/scenes/title_screen.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -33,7 +34,6 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
-#include "game/screens/ui_sketchbook.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -59,17 +59,6 @@ void AddButton(engine::SceneObject& parent, const char* name, const char* key, e
     });
     LocalizedLabel(back.sceneObject(), "Label", key, {0.0f, 0.0f}, 28).depth = 21;
 }
-
-// The sketchbook is not built yet: a finished drawing goes straight back to play, which puts the
-// selected drawings on as closing the book does.
-class SketchbookStandIn : public engine::Component {
-public:
-    void OnFrame() override {
-        if (game::UISketchbook::instance && game::UISketchbook::instance->visible() &&
-            game::GameScreen::instance)
-            game::GameScreen::instance->HideSketchbook(&sceneObject());
-    }
-};
 
 }  // namespace
 
@@ -145,12 +134,12 @@ void BuildGameScreen(engine::Scene& scene) {
     AddDeathMenu(ui);
     const InLevelScreenParts parts = AddInLevelScreen(ui);
     AddLetterbox(ui);
+    const SketchbookParts book = AddSketchbook(ui);
     ui.AddWith<game::GameScreen>([&](game::GameScreen& s) {
         s.heartBar = &bar;
         ConnectInLevelScreen(parts, s);
+        ConnectSketchbook(book, s);
     });
-    ui.Add<game::UISketchbook>();
-    ui.Add<SketchbookStandIn>();
 }
 
 void RegisterRoadScenes(engine::SceneManager& scenes) {

@@ -1,7 +1,7 @@
 // The road as the program runs it, headless, from an empty save: the first figure drawn in the intro
 // walks where the player taps, out to the first level; there a pickaxe is drawn through the stand-in
-// button and goes into the hand; a tap on a rock walks the figure to it, and it chops the rock until
-// the rock crumbles.
+// button and, once the sketchbook it lands in is closed, goes into the hand; a tap on a rock walks
+// the figure to it, and it chops the rock until the rock crumbles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,6 +72,10 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
         if (!world.Find("NameDone")) break;  // the naming drop-down has slid away
         Tap("NameDone");
     }
+    world.StepSeconds(0.5f);
+    // The finished pickaxe waits in the sketchbook; Done there puts it in the hand.
+    ASSERT_TRUE(world.Find("SketchbookDone"));
+    Tap("SketchbookDone");
     world.StepSeconds(0.5f);
     EXPECT_TRUE(button->activeSelf());
     ASSERT_TRUE(ThePlayer().activeTool);
