@@ -1,5 +1,6 @@
 #include "content/scenes/in_level_screen.hpp"
 
+#include "content/scenes/receive_drawing_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "engine/anim/tween_position.hpp"
@@ -79,15 +80,7 @@ engine::UILabel& InkLabel(engine::SceneObject& parent, const char* name, const c
 }
 
 // A menu waits above the screen and slides down to where it was built.
-void MenuSlide(engine::SceneObject& menu) {
-    const Vector3 shown = menu.transform().localPosition();
-    auto& tween = menu.AddWith<engine::TweenPosition>([&](engine::TweenPosition& t) {
-        t.from = shown + Vector3{0, 800, 0};
-        t.to = shown;
-        t.duration = 0.3f;
-    });
-    tween.SetFactor(0);
-}
+void MenuSlide(engine::SceneObject& menu) { AddSlideFromAbove(menu, 800, 0.3f); }
 
 void BindSlider(engine::UISlider& slider, engine::Component& target, const char* method) {
     slider.onChange.calls.push_back({&target, method, {}});
@@ -212,6 +205,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
 
     AddSettingsMenu(uiRoot);
     PauseMenu(uiRoot);
+    AddReceiveDrawingScreen(uiRoot);
     auto& quality = uiRoot.scene()->Create("QualityManager");
     quality.Add<game::FrameRateCounter>();
     quality.Add<game::QualityManager>();

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_kit.hpp"
 
+#include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -122,6 +123,16 @@ engine::SceneObject& AddPaperButton(engine::SceneObject& parent, const char* nam
     MakePressable(button);
     BindClick(button, target, method);
     return button;
+}
+
+void AddSlideFromAbove(engine::SceneObject& menu, float rise, float duration) {
+    const engine::Vector3 shown = menu.transform().localPosition();
+    auto& tween = menu.AddWith<engine::TweenPosition>([&](engine::TweenPosition& t) {
+        t.from = shown + engine::Vector3{0, rise, 0};
+        t.to = shown;
+        t.duration = duration;
+    });
+    tween.SetFactor(0);
 }
 
 engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,

@@ -48,6 +48,8 @@ void BindClick(engine::SceneObject& object, engine::Component& target, const cha
 engine::SceneObject& AddPaperButton(engine::SceneObject& parent, const char* name, const char* text,
                                     engine::Vector2 at, int width, int depth, engine::Component& target,
                                     const char* method);
+// A menu that waits `rise` virtual pixels above where it was built and slides down to it.
+void AddSlideFromAbove(engine::SceneObject& menu, float rise, float duration);
 // A bar of `width` x `height` with a dark track and a filled foreground.
 engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,
                                       engine::Vector2 position, int width, int height);

@@ -5,6 +5,7 @@
 
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/in_level_screen.hpp"
+#include "content/scenes/receive_drawing_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
@@ -168,6 +169,7 @@ void BuildTitleScreen(engine::Scene& scene) {
                    "ShowNewGameMenuFromSettings");
     AddNewGameMenu(ui, manager);
     AddSignInCorner(ui, manager);
+    AddReceiveDrawingScreen(ui);
 }
 
 }  // namespace content

@@ -77,6 +77,10 @@ void RegisterEnglish(engine::World& world) {
                        {"DeathEvil", "Your friend turned on you!"},
                        {"DeathInkDestroy", "The ink tore you apart!"},
                        {"DeathFire", "You were burnt!"},
+                       {"ReceivedDrawing", "Someone sent you a drawing!"},
+                       {"ReceivedDevDrawing", "You found a stickman drawn by the game's makers!"},
+                       {"ReceivedFirstDevDrawing", "Thanks for sharing! A stickman from the makers."},
+                       {"AddToSketchbook", "Add <DRAWINGNAME> to the sketchbook"},
                    });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/rewarded_videos.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/localization.hpp"
@@ -20,6 +21,9 @@
 #include "engine/ui/ui_widget.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/core/assets/asset_loader.hpp"
+#include "game/core/constants.hpp"
+#include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/yes_no_question.hpp"
@@ -29,11 +33,16 @@
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/menus/ui_settings_menu.hpp"
+#include "game/screens/minimap.hpp"
 #include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
+#include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/services/sharing_service.hpp"
 
 namespace game {
 
@@ -109,6 +118,7 @@ void GameScreen::OnFrame() {
     EaseTimeScale();
     if (world().system<engine::Input>().backPressed()) HandleBackKey();
     if (_quit) engine::Platform::current().hostActivity().Quit();
+    WatchForReceivedDrawing();
 }
 
 void GameScreen::EaseTimeScale() {
@@ -181,6 +191,8 @@ void GameScreen::ShowGameUI() {
     if (time().timeScale != 1) SetTimeScale(1);
     SetObjectActive(menuBackground, false);
     if (UISketchbook::instance && UISketchbook::instance->visible()) UISketchbook::instance->Hide(false);
+    if (UIReceiveDrawingScreen::instance && UIReceiveDrawingScreen::instance->visible)
+        UIReceiveDrawingScreen::instance->Hide();
     if (deathMenu) deathMenu->Hide();
     if (pauseMenu) pauseMenu->Hide(false);
     if (pauseButton) pauseButton->PlayForward();
@@ -336,6 +348,168 @@ void GameScreen::ShowDeathMenu(DamageSource fatalSource) {
     HideGameUI();
     if (deathMenu) deathMenu->Show(fatalSource);
     SetDimmer(true);
+}
+
+// --- received drawings, gifts and the small menus --------------------------------------------------
+
+namespace {
+
+bool Collected(const StringList& names, const std::optional<std::string>& name) {
+    return name && std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A drawing kept as a text asset; nullopt, with a log line, when there is none or it is no drawing.
+std::optional<DrawingData> ReadDrawingAsset(engine::World& world, const std::string& path) {
+    auto asset = AssetLoader::Load<engine::TextAsset>(world, path);
+    if (!asset) {
+        engine::Log::Error("No drawing to give at " + path);
+        return std::nullopt;
+    }
+    bool damaged = false;
+    DrawingData drawing = SaveGameManager::Parse<DrawingData>(asset->text, &damaged, path);
+    if (damaged || asset->text.empty()) {
+        engine::Log::Error("The text at " + path + " is not a drawing; nothing is given");
+        return std::nullopt;
+    }
+    return drawing;
+}
+
+bool SketchbookOpen() { return UISketchbook::instance && UISketchbook::instance->visible(); }
+
+}  // namespace
+
+bool GameScreen::ShowRecieveDrawing(const DrawingData& drawing, bool devDrawing, bool shareReward) {
+    UIReceiveDrawingScreen* receiveScreen = UIReceiveDrawingScreen::instance.get();
+    if (!receiveScreen || (!devDrawing && InIntro())) return false;
+    // The offer comes first: one refused there leaves the level as it was.
+    if (!receiveScreen->Show(drawing, devDrawing, shareReward)) return false;
+    HideDrawUI();
+    HideGameUI();
+    if (pauseMenu) pauseMenu->Hide(false);
+    if (UINameDropDown::instance) UINameDropDown::instance->Hide();
+    if (UICanvasDraw::instance) UICanvasDraw::instance->Hide();
+    if (SketchbookOpen()) UISketchbook::instance->Hide(false);
+    SetDimmer(true);
+    return true;
+}
+
+void GameScreen::WatchForReceivedDrawing() {
+    if (_receivingDrawing || InIntro() || !UIReceiveDrawingScreen::instance) return;
+    if (!SharingService::instance().recievedDrawing.load(std::memory_order_acquire)) return;
+    _receivingDrawing = true;
+    StartRoutine(ReceiveDrawing());
+}
+
+namespace {
+// The watch may start again once the routine has ended, however it ended.
+struct ReceivingGuard {
+    engine::Ref<GameScreen> screen;
+    bool* receiving;
+    ~ReceivingGuard() {
+        if (screen) *receiving = false;
+    }
+};
+}  // namespace
+
+// The drawing stays with the sharing service until it is shown, so a level left during the wait
+// offers it in the next one, and a use is reported only for a drawing the player saw.
+engine::Routine GameScreen::ReceiveDrawing() {
+    ReceivingGuard guard{this, &_receivingDrawing};
+    if (pauseMenu) {
+        if (pauseMenu->settingsMenu && pauseMenu->settingsMenu->visible())
+            pauseMenu->settingsMenu->Hide(true);
+        pauseMenu->Hide(false);
+        SetTimeScale(1);
+    }
+    if (SketchbookOpen()) {
+        UISketchbook::instance->Hide(true);
+        SetTimeScale(1);
+    }
+    if (hooks.hasCamera && hooks.hasCamera()) {
+        co_await engine::Seconds(1.0f);
+        while (InCutscene()) co_await engine::Seconds(1.0f);
+    } else {
+        co_await engine::Seconds(2.0f);
+    }
+    SharingService& sharing = SharingService::instance();
+    if (!sharing.recievedDrawing.load(std::memory_order_acquire)) co_return;  // taken meanwhile
+    const DrawingData drawing = sharing.drawing;
+    if (ShowRecieveDrawing(drawing, false, false)) {
+        sharing.UseDrawing();
+    } else if (UIReceiveDrawingScreen::instance && !InIntro()) {
+        // The screen refused the drawing itself (past the drawing caps): it is not offered again.
+        sharing.recievedDrawing.store(false, std::memory_order_release);
+    }
+}
+
+void GameScreen::GiveSecretStickman(const std::string& textResource) {
+    std::optional<DrawingData> drawing = ReadDrawingAsset(world(), textResource);
+    if (!drawing) return;
+    if (Collected(SaveGameManager::instance().saveData.collectedSecretStickmen, drawing->name)) return;
+    ShowRecieveDrawing(*drawing, true, false);
+}
+
+engine::Routine GameScreen::FirstTimeShare() {
+    SaveGameManager& saves = SaveGameManager::instance();
+    saves.saveData.hasShared = true;
+    saves.SaveGameData();
+    co_await engine::Seconds(kFirstShareRewardSeconds);
+    std::vector<std::string> candidates;
+    for (const char* name : Constants::DevStickmen)
+        if (!Collected(saves.saveData.collectedSecretStickmen, std::string(name)))
+            candidates.emplace_back(name);
+    // Every developer's stickman is in the book already: there is nothing left to give.
+    if (candidates.empty()) co_return;
+    const std::string& name =
+        candidates[static_cast<size_t>(world().random().Range(0, static_cast<int>(candidates.size())))];
+    std::optional<DrawingData> drawing = ReadDrawingAsset(world(), kDevStickmenPath + name);
+    if (!drawing) co_return;
+    drawing->name = name;
+    ShowRecieveDrawing(*drawing, true, true);
+}
+
+void GameScreen::ShowShareExplaination(DrawingType drawingType, int index) {
+    if (!explainShareDropDown) return;
+    SaveGameManager& saves = SaveGameManager::instance();
+    saves.saveData.hasShared = false;
+    saves.saveData.sharingExplained = true;
+    saves.SaveGameData();
+    explainShareDropDown->drawingType = drawingType;
+    explainShareDropDown->drawingIndex = index;
+    StartRoutine(ShowShareExplanationLater());
+}
+
+// Real time: time is usually stopped when the explanation is asked for.
+engine::Routine GameScreen::ShowShareExplanationLater() {
+    float waited = 0;
+    while (waited < kShareExplanationSeconds) {
+        co_await engine::NextFrame();
+        waited += time().unscaledDeltaTime();
+    }
+    if (explainShareDropDown) explainShareDropDown->Show();
+}
+
+void GameScreen::WaitShowHuelingPopup() { StartRoutine(HuelingPopupLater()); }
+
+engine::Routine GameScreen::HuelingPopupLater() {
+    co_await engine::Seconds(kHuelingPopupSeconds);
+    if (firstColorPopup) firstColorPopup->Show();
+}
+
+void GameScreen::Hint() {
+    FileService::instance().OpenUrl(
+        engine::Platform::current().Setting(kCommunityUrlSetting, kCommunityUrlDefault));
+}
+
+void GameScreen::ShowMiniMap() {
+    if (!miniMap) return;
+    HideGameUI();
+    miniMap->Show();
+    SetDimmer(true);
+}
+
+void GameScreen::HidePauseMenu() {
+    if (pauseMenu) pauseMenu->Hide(true);
 }
 
 // --- the heart refill's rewarded video -------------------------------------------------------------

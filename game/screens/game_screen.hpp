@@ -5,6 +5,7 @@
 // While a world item is drawn the time scale eases toward kSlowTimeScale; the full-screen canvas
 // stops it. The back key opens the pause menu (or, in the intro without one, asks to quit).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/object/ref.hpp"
@@ -24,7 +25,9 @@ namespace game {
 
 class UIDeathMenu;
 class UIDrawBar;
+class Minimap;
 class UIDropDown;
+class UIExplainShareDropDown;
 class UIHeartBar;
 class UIPauseMenu;
 class UIPencilBar;
@@ -36,6 +39,7 @@ struct GameScreenHooks {
     std::function<bool()> inCutscene;      // a cinematic runs
     std::function<bool()> preventDrawing;  // the camera keeps the player from drawing
     std::function<void()> skipCutscene;    // skips the running cutscene
+    std::function<bool()> hasCamera;       // the level has its camera
 };
 
 class GameScreen : public DrawingScreen {
@@ -52,7 +56,8 @@ public:
     engine::Ref<engine::TweenPosition> pauseButton, miniMapButton;
     engine::Ref<engine::SceneObject> menuBackground;  // the dimmer behind every menu
     engine::Ref<UIDropDown> firstPuzzlePopup, firstColorPopup, firstHeartPopup, firstPencilPopup;
-    engine::Ref<UIDropDown> explainShareDropDown;
+    engine::Ref<UIExplainShareDropDown> explainShareDropDown;
+    engine::Ref<Minimap> miniMap;  // the expansion's map panel, only there
     engine::Ref<engine::SceneObject> sketchbookButton;
     engine::Ref<engine::SceneObject> inventoryBar;
     engine::Ref<engine::SceneObject> skipCutsceneButton;
@@ -108,6 +113,29 @@ public:
     // The death menu over the dimmed level, naming `fatalSource`.
     void ShowDeathMenu(DamageSource fatalSource);
 
+    // --- received drawings, gifts and the small menus ----------------------------------------------
+    static constexpr const char* kCommunityUrlSetting = "community.url";
+    static constexpr const char* kCommunityUrlDefault = "https://community.olvex.net/";
+    static constexpr const char* kDevStickmenPath = "DevStickmenData/";
+    static constexpr float kFirstShareRewardSeconds = 4.0f;
+    static constexpr float kShareExplanationSeconds = 0.75f;
+    static constexpr float kHuelingPopupSeconds = 0.75f;
+    // Offers `drawing` on the receive screen over the dimmed level. Refused, with no effect, without a
+    // receive screen, and for a drawing that is not a developer's while the intro runs; false then.
+    bool ShowRecieveDrawing(const DrawingData& drawing, bool devDrawing, bool shareReward);
+    // Offers the secret stickman kept as the text asset at `textResource`, unless it was accepted before.
+    void GiveSecretStickman(const std::string& textResource);
+    // The first share's reward: a developer's stickman the player does not have yet, 4 s later.
+    engine::Routine FirstTimeShare();
+    // Explains sharing once, 0.75 s of real time later, for the drawing of `drawingType` in slot `index`.
+    void ShowShareExplaination(DrawingType drawingType, int index);
+    void WaitShowHuelingPopup();
+    // Opens the community web site in the browser.
+    void Hint();
+    void ShowMiniMap();
+    void HidePauseMenu();
+    bool receivingDrawing() const { return _receivingDrawing; }
+
     // --- the heart refill's rewarded video ---------------------------------------------------------
     // Shows the spinner and runs the video sequence; a refill follows a video watched to the end.
     void TryShowHeartFillAd();
@@ -144,6 +172,11 @@ public:
         e.add("ShowSketchbook", &GameScreen::ShowSketchbook);
         e.add("ShowSketchbookTutorial", &GameScreen::ShowSketchbookTutorial);
         e.add("HideSketchbook", &GameScreen::HideSketchbook);
+        e.add("HidePauseMenu", &GameScreen::HidePauseMenu);
+        e.add("ShowMiniMap", &GameScreen::ShowMiniMap);
+        e.add("Hint", &GameScreen::Hint);
+        e.add("GiveSecretStickman", &GameScreen::GiveSecretStickman);
+        e.add("WaitShowHuelingPopup", &GameScreen::WaitShowHuelingPopup);
     }
 
 private:
@@ -158,12 +191,18 @@ private:
     engine::Routine SlowTime();
     engine::Routine SkipButtonAfter(float delay);
     engine::Routine HeartFillAdSequence();
+    // Takes a drawing received by link once it can be shown, and shows it after the menus are closed.
+    void WatchForReceivedDrawing();
+    engine::Routine ReceiveDrawing();
+    engine::Routine ShowShareExplanationLater();
+    engine::Routine HuelingPopupLater();
     // Shows the video, its result delivered to the event handlers.
     void ShowRewardedVideo();
 
     bool _slowed = false;
     bool _needSlow = false;
     bool _quit = false;
+    bool _receivingDrawing = false;  // the received-drawing routine runs
 };
 
 }  // namespace game

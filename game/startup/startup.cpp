@@ -112,6 +112,7 @@ void Startup::WireHooks() {
     GameScreen::hooks.skipCutscene = [] {
         if (MainCamera::instance) MainCamera::instance->SkipCutscene();
     };
+    GameScreen::hooks.hasCamera = [] { return static_cast<bool>(MainCamera::instance); };
     WireCutsceneHooks();
     DrawingManager::cameraHooks = {
         [] {

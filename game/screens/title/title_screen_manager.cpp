@@ -24,7 +24,9 @@
 #include "game/screens/title/ui_log_in_button.hpp"
 #include "game/screens/title/ui_skarrow_main_game_warning.hpp"
 #include "game/screens/title/ui_skarrow_reminder.hpp"
+#include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/services/achievement_service.hpp"
+#include "game/services/sharing_service.hpp"
 
 namespace game {
 
@@ -159,8 +161,42 @@ void TitleScreenManager::SetMainSideText() {
 // --- every frame --------------------------------------------------------------------------------
 
 void TitleScreenManager::OnFrame() {
+    WatchForReceivedDrawing();
     if (_menuPresent || !world().system<engine::Input>().backPressed()) return;
     Quit();
+}
+
+void TitleScreenManager::WatchForReceivedDrawing() {
+    if (_receivingDrawing || !UIReceiveDrawingScreen::instance) return;
+    if (!SharingService::instance().recievedDrawing.load(std::memory_order_acquire)) return;
+    _receivingDrawing = true;
+    StartRoutine(OfferReceivedDrawing());
+}
+
+// While the pop-up is up it counts as a menu, so the back key declines the drawing rather than
+// quitting the game; a use is reported only for a drawing the player saw.
+engine::Routine TitleScreenManager::OfferReceivedDrawing() {
+    co_await engine::Seconds(1.0f);
+    SharingService& sharing = SharingService::instance();
+    engine::Ref<UIReceiveDrawingScreen> popup = UIReceiveDrawingScreen::instance;
+    if (!popup || !sharing.recievedDrawing.load(std::memory_order_acquire)) {
+        _receivingDrawing = false;
+        co_return;
+    }
+    const DrawingData drawing = sharing.drawing;
+    SetShown(blackBlocker.get(), true);
+    if (!popup->Show(drawing, false, false)) {
+        // Past the drawing caps: it is not offered again.
+        sharing.recievedDrawing.store(false, std::memory_order_release);
+        SetShown(blackBlocker.get(), false);
+        _receivingDrawing = false;
+        co_return;
+    }
+    sharing.UseDrawing();
+    OnMenuShow();
+    while (popup && popup->visible) co_await engine::NextFrame();
+    OnMenuHide();
+    _receivingDrawing = false;
 }
 
 void TitleScreenManager::Quit() {

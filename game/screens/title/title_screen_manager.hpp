@@ -140,6 +140,10 @@ private:
     engine::Routine NewGameMenuAfterSettings();
     engine::Routine ReminderAfterWait();
     engine::Routine RefreshSide();
+    // A drawing received by link is offered once a pop-up can show it; it stays with the sharing
+    // service until then.
+    void WatchForReceivedDrawing();
+    engine::Routine OfferReceivedDrawing();
     engine::Routine FadeInExpansionMenu();
     engine::Routine FadeOutExpansionMenu();
     std::string QuestText(const char* key) const;
@@ -147,6 +151,7 @@ private:
     engine::Ref<UISettingsMenu> _settingsMenu;
     engine::Ref<NewGameMenu> _newGameMenu;
     bool _menuPresent = false;
+    bool _receivingDrawing = false;
 };
 
 }  // namespace game
