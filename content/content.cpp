@@ -8,6 +8,7 @@
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
+#include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/scenes/sketchbook_screen.hpp"
 #include "content/scenes/window_demo.hpp"
@@ -18,6 +19,7 @@
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
+#include "content/texts/dev_stickmen.hpp"
 #include "content/texts/english.hpp"
 #include "content/texts/npc_drawings.hpp"
 #include "engine/scene/world.hpp"
@@ -29,6 +31,7 @@ void RegisterAll(engine::World& world) {
     RegisterCanvasTexts(world);
     RegisterSketchbookTexts(world);
     RegisterNPCDrawings(world);
+    RegisterDevStickmen(world);
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
@@ -45,6 +48,7 @@ void RegisterAll(engine::World& world) {
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
+    RegisterReceivedDrawingDemos(world.scenes());
 }
 
 }  // namespace content

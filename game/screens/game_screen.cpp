@@ -136,6 +136,9 @@ void GameScreen::EaseTimeScale() {
 bool GameScreen::CanPause() const { return pauseMenu && time().timeScale != 0 && !InCutscene(); }
 
 void GameScreen::HandleBackKey() {
+    // The receive screen takes the key itself, and its decline returns to play at once: the same
+    // press must not go on to open the pause menu.
+    if (UIReceiveDrawingScreen::instance && UIReceiveDrawingScreen::instance->visible) return;
     if (pauseMenu && pauseMenu->visible) {
         pauseMenu->Hide(true);
     } else if (pauseMenu) {

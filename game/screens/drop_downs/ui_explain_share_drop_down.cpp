@@ -1,5 +1,6 @@
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "game/screens/game_screen.hpp"
 
 namespace game {
