@@ -1,7 +1,8 @@
 #pragma once
 // The game's mapping of its saved records to JSON text and back. Every key is named here and read by a
 // tolerant reader with a fixed default for a missing key; a number or boolean of the wrong kind makes
-// the whole read fail (JsonReadError), and Parse then falls back to a fresh record.
+// the whole read fail (JsonReadError), and Parse then falls back to a fresh record. The readers pull
+// the text straight into the records (json_record_reader.cpp has the table of what each field reads).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,11 +46,16 @@ public:
 
     // One line per member: "\"key\" should be ... but is ...".
     const std::vector<std::string>& members() const { return _members; }
+    // The text was malformed or held no object, so the record read is a fresh one.
+    bool noObject() const { return _noObject; }
 
-    static void Note(std::string_view key, const char* expected, const JsonValue& found);
+    static void Note(std::string_view key, const char* expected, JsonValue::Kind found);
+    static void NoteLine(std::string line);
+    static void NoteNoObject();
 
 private:
     std::vector<std::string> _members;
+    bool _noObject = false;
     JsonReadNotes* _outer;
 };
 
@@ -107,8 +113,8 @@ public:
         }
     }
 
-    // Single-value readers of a key in a map; the table of defaults is in json_convert.cpp. Each
-    // throws JsonReadError when given no map.
+    // Single values of a key in an object already read into a tree, by the rules of the record
+    // readers. Each throws JsonReadError when given no object.
     static bool SafeGetBool(const JsonObject* map, std::string_view key);
     static std::optional<std::string> SafeGetString(const JsonObject* map, std::string_view key);
     static int32_t SafeGetInt(const JsonObject* map, std::string_view key);
@@ -116,23 +122,6 @@ public:
     static uint32_t SafeGetUInt(const JsonObject* map, std::string_view key);
     static float SafeGetFloat(const JsonObject* map, std::string_view key);
     static DateTime SafeGetDate(const JsonObject* map, std::string_view key);
-    static Vector3Data SafeGetVector3(const JsonObject* map, std::string_view key);
-    static Vector4Data SafeGetVector4(const JsonObject* map, std::string_view key);
-    static StringList SafeGetListOfString(const JsonObject* map, std::string_view key);
-    template <class E>
-    static std::vector<E> SafeGetListOfEnum(const JsonObject* map, std::string_view key) {
-        std::vector<E> out;
-        for (int32_t n : EnumNumbers(map, key)) out.push_back(static_cast<E>(n));
-        return out;
-    }
-    static std::optional<std::vector<int32_t>> SafeGetListOfInt(const JsonObject* map, std::string_view key);
-    static std::optional<std::vector<Vector3Data>> SafeGetListOfVector3(const JsonObject* map,
-                                                                        std::string_view key);
-    static std::optional<std::vector<DrawingData>> SafeGetListOfDrawingData(const JsonObject* map,
-                                                                            std::string_view key);
-    static std::optional<DrawingSet> SafeGetDictionaryOfDrawingData(const JsonObject* map,
-                                                                    std::string_view key);
-    static std::optional<std::vector<LineData>> SafeGetLines(const JsonObject* map, std::string_view key);
 
     // 1970-01-01 plus a whole number of milliseconds drawn uniformly from 0 to 2147483646: a missing
     // date reads as one long past, and two missing dates almost never read alike.
@@ -140,9 +129,6 @@ public:
     // Replaces the generator behind RandomDate (each call gives 64 random bits); an empty function
     // restores the default, seeded from the clock on first use.
     static void SetRandomSource(std::function<uint64_t()> source);
-
-private:
-    static std::vector<int32_t> EnumNumbers(const JsonObject* map, std::string_view key);
 };
 
 }  // namespace game

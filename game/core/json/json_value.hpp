@@ -1,7 +1,8 @@
 #pragma once
 // The plain-value tree that saved texts are read into: objects (members in text order; a key that
 // occurs twice reads as its last value), lists, strings, booleans, null, and numbers, which are
-// integers when their text holds no point and floats when it does. JsonText::Read turns text into it.
+// integers when their text holds no point and floats when it does. JsonText::Read turns text into it;
+// the saved records are read without it (JsonPull), and it serves whoever needs a text whole.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -75,7 +76,7 @@ const char* ToString(JsonValue::Kind kind);
 namespace JsonText {
 // Texts from the gallery reach the reader too, so size and nesting are bounded: anything larger or
 // deeper counts as malformed.
-inline constexpr size_t kMaxTextBytes = size_t{16} * 1024 * 1024;
+inline constexpr size_t kMaxTextBytes = size_t{256} * 1024 * 1024;
 inline constexpr int kMaxDepth = 64;
 
 // The first value of the text, or nullopt when the text is malformed (the reason goes to `error`).

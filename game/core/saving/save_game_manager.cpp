@@ -109,10 +109,7 @@ T SaveGameManager::Parse(std::string_view text, bool* damaged, std::string_view 
             engine::Log::Error("Save member read as its default" + from + ": " + member);
         // Text that is no JSON object reads as a fresh record without an error, yet it is not the
         // player's record either: count it as damaged so that it is kept aside.
-        if (damaged) {
-            auto value = JsonText::Read(text);
-            *damaged = !value || value->AsObject() == nullptr || !notes.members().empty();
-        }
+        if (damaged) *damaged = notes.noObject() || !notes.members().empty();
         return record;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Error parsing json: ") + e.what() + from);

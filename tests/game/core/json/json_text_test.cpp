@@ -179,7 +179,7 @@ TEST(JsonReader, NestingAndSizeAreBounded) {
 
     std::string big = "\"" + std::string(JsonText::kMaxTextBytes, 'a') + "\"";
     EXPECT_FALSE(JsonText::Read(big, &error));
-    EXPECT_NE(error.find("16 MiB"), std::string::npos);
+    EXPECT_NE(error.find("256 MiB"), std::string::npos);
 }
 
 TEST(JsonReader, EscapesAndBrokenUnicode) {

@@ -352,7 +352,7 @@ TEST_F(SaveReliabilityTest, ARecordPastTheReadersLimitIsRefusedAndTheEarlierSave
     world.log().Clear();
     EXPECT_FALSE(m.SaveDrawingData());
     EXPECT_TRUE(world.log().Contains("Could not save drawingSaveData: its text of ")) << world.log().Dump();
-    EXPECT_TRUE(world.log().Contains("so the earlier save is kept"));
+    EXPECT_TRUE(world.log().Contains("is past the 256 MiB a save may hold, so the earlier save is kept"));
     EXPECT_EQ(Stored("drawingSaveData"), earlier);
 
     m.drawingSaveData.stickmen->Remove(1);
