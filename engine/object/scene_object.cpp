@@ -19,6 +19,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> c, const detail::Compo
     Component& ref = *c;
     ref._object = this;
     ref._type = &type;
+    _hooks |= type.hooks;
     _components.push_back(std::move(c));
     _host->Register(ref);
     return ref;

@@ -54,6 +54,10 @@ public:
     template <class T>
     T* GetInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Whether a component ever added here overrides a collision (or trigger) hook, so physics can
+    // pass over objects with no one to tell without looking at their components.
+    bool mayHearCollisions() const { return (_hooks & detail::kCollisionHook) != 0; }
+    bool mayHearTriggers() const { return (_hooks & detail::kTriggerHook) != 0; }
 
     SceneObject* parent() const;
     int childCount() const;
@@ -80,6 +84,7 @@ private:
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    uint32_t _hooks = 0;  // every hook some component's class overrides
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;

@@ -69,6 +69,7 @@ void PhysicsWorld::Impl::RegisterBody(Rigidbody& rb) {
     auto owned = std::make_unique<BodyState>();
     BodyState& b = *owned;
     b.rb = &rb;
+    b.sceneObject = &rb.sceneObject();
     b.id = rb.instanceId();
     b.layer = rb.sceneObject().layer;
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b.empty);

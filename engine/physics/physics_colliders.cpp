@@ -25,6 +25,7 @@ void PhysicsWorld::Impl::RegisterCollider(Collider& c) {
     auto owned = std::make_unique<ColliderState>();
     ColliderState& s = *owned;
     s.collider = &c;
+    s.sceneObject = &c.sceneObject();
     s.id = c.instanceId();
     s.layer = c.sceneObject().layer;
     c._state = &s;
@@ -98,6 +99,7 @@ bool PhysicsWorld::Impl::Near(const btTransform& a, const btTransform& b) {
 
 void PhysicsWorld::Impl::Attach(ColliderState& s, BodyState* body) {
     s.body = body;
+    s.isTrigger = s.collider->isTrigger();
     if (body) {
         s.localToBody = LocalToBody(s, *body);
         RememberPlacement(s);

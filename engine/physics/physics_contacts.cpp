@@ -42,71 +42,118 @@ ColliderState* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int child
     return b->solids[child];
 }
 
-std::vector<PhysicsWorld::Impl::Pair> PhysicsWorld::Impl::Touching() {
-    std::vector<Pair> found;
-    contactPool.clear();
-    int n = dispatcher.getNumManifolds();
-    for (int m = 0; m < n; ++m) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        int points = manifold->getNumContacts();
-        if (points == 0) continue;
-        const btCollisionObject* o0 = manifold->getBody0();
-        const btCollisionObject* o1 = manifold->getBody1();
-        size_t first = found.size();  // pairs of this manifold start here
+bool PhysicsWorld::Impl::HasChildren(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyObject && static_cast<const BodyState*>(o->getUserPointer())->compound;
+}
+
+void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
+    const int points = manifold.getNumContacts();
+    const btCollisionObject* o0 = manifold.getBody0();
+    const btCollisionObject* o1 = manifold.getBody1();
+    auto add = [&](Pair& pair, const btManifoldPoint& pt, bool swap) {
+        // Bullet's normal points from body 1 toward body 0; store it as seen from `a`.
+        Vector3 normal = FromBt(pt.m_normalWorldOnB);
+        if (swap) normal = -normal;
+        contactPool.push_back(
+            {FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal, pt.getDistance()});
+        ++pair.count;
+    };
+    if (!HasChildren(o0) && !HasChildren(o1)) {
+        ColliderState* c0 = Resolve(o0, -1);
+        ColliderState* c1 = Resolve(o1, -1);
+        if (!c0 || !c1 || c0 == c1) return;
+        const bool trigger = c0->trigger() || c1->trigger();
+        const bool swap = c1->id < c0->id;
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        bool touching = false;
         for (int p = 0; p < points; ++p) {
-            const btManifoldPoint& pt = manifold->getContactPoint(p);
-            ColliderState* c0 = Resolve(o0, pt.m_index0);
-            ColliderState* c1 = Resolve(o1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            bool trigger = c0->trigger() || c1->trigger();
+            const btManifoldPoint& pt = manifold.getContactPoint(p);
             if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
-            bool swap = c1->id < c0->id;
-            Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
-            auto it = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
-                                   [&](const Pair& q) { return q.Same(pair); });
-            if (it == found.end()) {
-                found.push_back(pair);
-                it = found.end() - 1;
-            }
-            if (trigger) continue;
-            // Bullet's normal points from body 1 toward body 0; store it as seen from `a`.
-            Vector3 normal = FromBt(pt.m_normalWorldOnB);
-            if (swap) normal = -normal;
-            // The points of one pair within one manifold are adjacent in the pool.
-            if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
-            if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
-            contactPool.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
-                                   normal, pt.getDistance()});
-            ++it->count;
+            touching = true;
+            if (trigger) break;  // a trigger pair carries no points
+            if (pair.count == 0) pair.first = static_cast<uint32_t>(contactPool.size());
+            add(pair, pt, swap);
         }
+        if (touching) met.push_back(pair);
+        return;
     }
-    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.Before(y); });
+    const size_t first = met.size();  // pairs of this manifold start here
+    for (int p = 0; p < points; ++p) {
+        const btManifoldPoint& pt = manifold.getContactPoint(p);
+        ColliderState* c0 = Resolve(o0, pt.m_index0);
+        ColliderState* c1 = Resolve(o1, pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        bool trigger = c0->trigger() || c1->trigger();
+        if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+        bool swap = c1->id < c0->id;
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        auto it = std::find_if(met.begin() + static_cast<std::ptrdiff_t>(first), met.end(),
+                               [&](const Pair& q) { return q.Same(pair); });
+        if (it == met.end()) {
+            met.push_back(pair);
+            it = met.end() - 1;
+        }
+        if (trigger) continue;
+        // The points of one pair within one manifold are adjacent in the pool.
+        if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
+        if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
+        add(*it, pt, swap);
+    }
+}
+
+void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
+    met.clear();
+    contactPool.clear();
+    const int n = dispatcher.getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() > 0) MeetingsOf(*manifold);
+    }
+    // Manifolds keep their order from step to step, so the pairs mostly come as they did in the
+    // last step, and its sorted order holds again. Equal pairs keep the order they came in.
+    const bool asBefore =
+        met.size() == lastMet.size() && std::equal(met.begin(), met.end(), lastMet.begin(),
+                                                   [](const Pair& x, const Pair& y) { return x.Same(y); });
+    if (!asBefore) {
+        metOrder.resize(met.size());
+        for (size_t i = 0; i < met.size(); ++i) {
+            const Pair& p = met[i];
+            metOrder[i] = {p.a->id, p.b->id, p.trigger ? 1u : 0u, static_cast<uint32_t>(i)};
+        }
+        std::sort(metOrder.begin(), metOrder.end(), [](const MetKey& x, const MetKey& y) {
+            if (x.a != y.a) return x.a < y.a;
+            if (x.b != y.b) return x.b < y.b;
+            if (x.trigger != y.trigger) return x.trigger < y.trigger;
+            return x.index < y.index;
+        });
+        lastMet = met;
+    }
     // Compound children keep manifolds of their own: fold pairs met in more than one.
-    std::vector<Pair> merged;
-    merged.reserve(found.size());
-    for (Pair& p : found) {
-        if (!merged.empty() && merged.back().Same(p)) {
-            Pair& m = merged.back();
+    out.clear();
+    for (const MetKey& key : metOrder) {
+        const Pair& p = met[key.index];
+        if (!out.empty() && out.back().Same(p)) {
+            Pair& m = out.back();
             auto first = static_cast<uint32_t>(contactPool.size());
-            for (uint32_t i = 0; i < m.count; ++i) contactPool.push_back(contactPool[m.first + i]);
-            for (uint32_t i = 0; i < p.count; ++i) contactPool.push_back(contactPool[p.first + i]);
+            for (uint32_t k = 0; k < m.count; ++k) contactPool.push_back(contactPool[m.first + k]);
+            for (uint32_t k = 0; k < p.count; ++k) contactPool.push_back(contactPool[p.first + k]);
             m.first = first;
             m.count += p.count;
         } else {
-            merged.push_back(p);
+            out.push_back(p);
         }
     }
-    return merged;
 }
 
 void PhysicsWorld::Impl::Report() {
-    std::vector<Pair> now = Touching();
-    struct Event {
-        Phase phase;
-        size_t index;  // into `now` (enter, stay) or `before` (exit)
-    };
-    std::vector<Pair> before = std::move(pairs);
-    std::vector<Event> events;
+    // The storage is lent from the kept buffers (a step run from a callback finds them empty and
+    // makes its own).
+    std::vector<Pair> now = std::move(touchingBuffer);
+    std::vector<Pair> before = std::move(beforeBuffer);
+    std::vector<Event> events = std::move(eventBuffer);
+    Touching(now);
+    before.swap(pairs);
+    events.clear();
     size_t i = 0, k = 0;
     while (i < now.size() || k < before.size()) {
         if (k == before.size() || (i < now.size() && now[i].Before(before[k]))) {
@@ -119,7 +166,6 @@ void PhysicsWorld::Impl::Report() {
         }
     }
     pairs.clear();
-    pairs.reserve(now.size());
     for (const Pair& p : now) pairs.push_back({p.a, p.b, p.trigger});
     ++delivering;
     for (const Event& e : events) {
@@ -133,6 +179,9 @@ void PhysicsWorld::Impl::Report() {
         retiredColliders.clear();
         retiredBodies.clear();
     }
+    touchingBuffer = std::move(now);
+    beforeBuffer = std::move(before);
+    eventBuffer = std::move(events);
 }
 
 void PhysicsWorld::Impl::DeliverExitsOf(ColliderState& gone) {
@@ -168,17 +217,13 @@ bool PhysicsWorld::Impl::Hears(const Component& c, bool trigger) {
 }
 
 bool PhysicsWorld::Impl::Listens(const SceneObject* o, bool trigger) {
-    if (!o) return false;
-    for (const auto& c : o->components()) {
-        if (Hears(*c, trigger)) return true;
-    }
-    return false;
+    return o && (trigger ? o->mayHearTriggers() : o->mayHearCollisions());
 }
 
 void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other,
                                  bool flip) {
-    SceneObject* targets[2] = {&self.collider->sceneObject(), nullptr};
-    if (self.body && &self.body->rb->sceneObject() != targets[0]) targets[1] = &self.body->rb->sceneObject();
+    SceneObject* targets[2] = {self.sceneObject, nullptr};
+    if (self.body && self.body->sceneObject != targets[0]) targets[1] = self.body->sceneObject;
     // Most pairs have no one to tell.
     if (!Listens(targets[0], p.trigger) && !Listens(targets[1], p.trigger)) return;
     Collider& otherCollider = *other.collider;

@@ -55,6 +55,7 @@ struct BodyState;
 
 struct ColliderState {
     Collider* collider = nullptr;
+    SceneObject* sceneObject = nullptr;  // the collider's, which is its for good
     uint64_t id = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::vector<float> meshVertices;  // owned copies: Bullet's mesh view points into these
@@ -72,12 +73,14 @@ struct ColliderState {
     bool leaving = false;  // its exits are being delivered
     bool meshWarned = false;
     bool removed = false;
+    bool isTrigger = false;  // as the simulation has it: taken each time it is attached
 
-    bool trigger() const { return collider->isTrigger(); }
+    bool trigger() const { return isTrigger; }
 };
 
 struct BodyState {
     Rigidbody* rb = nullptr;
+    SceneObject* sceneObject = nullptr;  // the body's
     uint64_t id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -213,6 +216,22 @@ struct PhysicsWorld::Impl {
     // Touching after the last step, sorted.
     std::vector<Pair> pairs;
     std::vector<RawContact> contactPool;  // the points of the last step's pairs
+    // Storage kept from step to step, so a step allocates nothing once the scene has settled: the
+    // pairs as the manifolds give them, their sorted order (and the last step's, with the pairs it
+    // was for, used again while the manifolds come in the same order), the merged pairs, the pairs
+    // before the step and the events.
+    std::vector<Pair> met, lastMet;
+    struct MetKey {
+        uint64_t a, b;  // the ids, so sorting reads no collider
+        uint32_t trigger, index;
+    };
+    std::vector<MetKey> metOrder;
+    std::vector<Pair> touchingBuffer, beforeBuffer;
+    struct Event {
+        Phase phase;
+        size_t index;  // into the pairs touching now (enter, stay) or before (exit)
+    };
+    std::vector<Event> eventBuffer;
     // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
     std::vector<std::unique_ptr<ColliderState>> retiredColliders;
     std::vector<std::unique_ptr<BodyState>> retiredBodies;
@@ -299,7 +318,12 @@ struct PhysicsWorld::Impl {
 
     // ---- contacts and callbacks (physics_contacts.cpp) ------------------------------------------
 
-    std::vector<Pair> Touching();
+    // The pairs touching after the step, sorted, into `out`; their points into `contactPool`.
+    void Touching(std::vector<Pair>& out);
+    // The pairs of one manifold into `met`: worked out once for the manifold unless a side is a
+    // body of several colliders, whose points may each belong to another of them.
+    void MeetingsOf(const btPersistentManifold& manifold);
+    static bool HasChildren(const btCollisionObject* o);
     void Report();
     // Exits for every pair a collider that is leaving the simulation was part of; only the side that
     // stays is told.

@@ -45,6 +45,26 @@ TEST(Triggers, EnterStayAndExitInThatOrderOverAWalkThrough) {
     EXPECT_TRUE(t.w.log().lines().empty()) << t.w.log().Dump();
 }
 
+// An object that had no one to tell gains a listener while inside: it hears the rest of the pair.
+TEST(Triggers, AListenerAddedWhileInsideHearsTheRestOfThePair) {
+    std::vector<std::string> log;
+    TestWorld w;
+    SceneObject& zone = Box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+    SceneObject& walker = Ball(w, "walker", {-3, 0, 0}, 0.25f);
+    walker.Get<Rigidbody>()->SetKinematic(true);
+    auto walk = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            walker.transform().Translate({0.25f, 0, 0}, Space::World);
+            Steps(w, 1);
+        }
+    };
+    walk(12);  // to the middle of the zone
+    Record(zone, log);
+    walk(12);
+    EXPECT_EQ(Folded(log, "zone:"),
+              (std::vector<std::string>{"zone:TriggerStay:walker", "zone:TriggerExit:walker"}));
+}
+
 TEST(Triggers, ADisabledComponentStillHearsItsObjectsContacts) {
     WalkThrough t;
     t.zone->Get<Recorder>()->SetEnabled(false);
