@@ -1,11 +1,14 @@
 #include "content/texts/dev_stickmen.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/level_kit.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core/constants.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/records/olvex_colors.hpp"
 
@@ -14,27 +17,80 @@ namespace content {
 namespace {
 
 using engine::Vector3;
+using Strokes = std::vector<std::vector<Vector3>>;
 
-// A figure in round glasses under a blue beret, waving.
-game::DrawingData BeretFigure() {
-    game::DrawingData figure = StrokeRecord(game::DrawingType::Stickman, kLevelInk,
-                                            {Arc({0, 6.8f, 0}, 1.0f, 0, 360, 24),
-                                             Arc({-0.4f, 7.0f, 0}, 0.28f, 0, 360, 10),
-                                             Arc({0.4f, 7.0f, 0}, 0.28f, 0, 360, 10),
-                                             {{-0.12f, 7.05f, 0}, {0.12f, 7.05f, 0}},
-                                             Arc({0, 6.55f, 0}, 0.4f, 200, 340, 8),
-                                             {{0, 5.8f, 0}, {0.05f, 4.2f, 0}, {0, 2.5f, 0}},
-                                             {{0, 5.0f, 0}, {-1, 4.7f, 0}, {-2, 4.2f, 0}},
-                                             {{0, 5.0f, 0}, {1, 5.6f, 0}, {1.6f, 6.6f, 0}},
-                                             {{0, 2.5f, 0}, {-0.7f, 1.2f, 0}, {-1.4f, 0, 0}},
-                                             {{0, 2.5f, 0}, {0.7f, 1.2f, 0}, {1.4f, 0, 0}}},
-                                            0.22f);
-    const game::DrawingData beret = StrokeRecord(game::DrawingType::Stickman, game::OlvexColors::Blue,
-                                                 {Arc({0.1f, 7.75f, 0}, 1.05f, 15, 165, 12),
-                                                  {{-0.95f, 7.95f, 0}, {1.15f, 8.0f, 0}},
-                                                  {{0.1f, 8.8f, 0}, {0.2f, 9.1f, 0}}},
-                                                 0.3f);
-    for (game::LineData line : *beret.lines) {
+// Seven things worn on the head, each a few strokes above a head of radius 1 around (0, 6.8).
+Strokes Headwear(int kind) {
+    switch (kind) {
+        case 0:  // a beret
+            return {Arc({0.1f, 7.75f, 0}, 1.05f, 15, 165, 12),
+                    {{-0.95f, 7.95f, 0}, {1.15f, 8.0f, 0}},
+                    {{0.1f, 8.8f, 0}, {0.2f, 9.1f, 0}}};
+        case 1:  // a cap with its peak
+            return {Arc({0, 7.6f, 0}, 0.95f, 0, 180, 10), {{0.9f, 7.6f, 0}, {2.0f, 7.5f, 0}}};
+        case 2:  // a top hat
+            return {{{-1.4f, 7.7f, 0}, {1.4f, 7.7f, 0}},
+                    {{-0.8f, 7.7f, 0}, {-0.8f, 9.2f, 0}, {0.8f, 9.2f, 0}, {0.8f, 7.7f, 0}}};
+        case 3:  // a crown
+            return {{{-0.9f, 7.6f, 0},
+                     {-0.9f, 8.6f, 0},
+                     {-0.45f, 8.0f, 0},
+                     {0, 8.8f, 0},
+                     {0.45f, 8.0f, 0},
+                     {0.9f, 8.6f, 0},
+                     {0.9f, 7.6f, 0},
+                     {-0.9f, 7.6f, 0}}};
+        case 4:  // a headband with a feather
+            return {{{-1.0f, 7.2f, 0}, {1.0f, 7.2f, 0}}, {{0.7f, 7.3f, 0}, {1.0f, 8.2f, 0}, {1.5f, 8.9f, 0}}};
+        case 5:  // a bow
+            return {{{0, 7.9f, 0},
+                     {-0.7f, 8.3f, 0},
+                     {-0.7f, 7.5f, 0},
+                     {0, 7.9f, 0},
+                     {0.7f, 8.3f, 0},
+                     {0.7f, 7.5f, 0},
+                     {0, 7.9f, 0}}};
+        default:  // spiky hair
+            return {{{-0.9f, 7.4f, 0},
+                     {-0.6f, 8.3f, 0},
+                     {-0.3f, 7.7f, 0},
+                     {0, 8.5f, 0},
+                     {0.3f, 7.7f, 0},
+                     {0.6f, 8.3f, 0},
+                     {0.9f, 7.4f, 0}}};
+    }
+}
+
+// The figure itself, in ink: a face with round glasses or plain eyes, and one arm waving or down.
+Strokes Body(bool glasses, bool waving) {
+    Strokes body{Arc({0, 6.8f, 0}, 1.0f, 0, 360, 24),
+                 Arc({0, 6.55f, 0}, 0.4f, 200, 340, 8),
+                 {{0, 5.8f, 0}, {0.05f, 4.2f, 0}, {0, 2.5f, 0}},
+                 {{0, 5.0f, 0}, {-1, 4.7f, 0}, {-2, 4.2f, 0}},
+                 {{0, 2.5f, 0}, {-0.7f, 1.2f, 0}, {-1.4f, 0, 0}},
+                 {{0, 2.5f, 0}, {0.7f, 1.2f, 0}, {1.4f, 0, 0}}};
+    body.push_back(waving ? std::vector<Vector3>{{0, 5.0f, 0}, {1, 5.6f, 0}, {1.6f, 6.6f, 0}}
+                          : std::vector<Vector3>{{0, 5.0f, 0}, {1, 4.7f, 0}, {2, 4.2f, 0}});
+    if (glasses) {
+        body.push_back(Arc({-0.4f, 7.0f, 0}, 0.28f, 0, 360, 10));
+        body.push_back(Arc({0.4f, 7.0f, 0}, 0.28f, 0, 360, 10));
+        body.push_back({{-0.12f, 7.05f, 0}, {0.12f, 7.05f, 0}});
+    } else {
+        body.push_back({{-0.4f, 7.0f, 0}, {-0.3f, 7.1f, 0}});
+        body.push_back({{0.3f, 7.0f, 0}, {0.4f, 7.1f, 0}});
+    }
+    return body;
+}
+
+// Developer `index` (0 to 20): its headwear, its colour and its face set it apart from the others.
+game::DrawingData DevFigure(int index) {
+    static constexpr std::array<engine::Color, 3> kColors{
+        game::OlvexColors::Blue, game::OlvexColors::LightRed, game::OlvexColors::HunterGreen};
+    game::DrawingData figure =
+        StrokeRecord(game::DrawingType::Stickman, kLevelInk, Body(index % 2 == 0, index % 3 != 1), 0.22f);
+    const game::DrawingData worn = StrokeRecord(
+        game::DrawingType::Stickman, kColors[static_cast<size_t>(index / 7)], Headwear(index % 7), 0.3f);
+    for (game::LineData line : *worn.lines) {
         line.zIndex = 2;
         figure.lines->push_back(line);
     }
@@ -44,13 +100,15 @@ game::DrawingData BeretFigure() {
 }  // namespace
 
 void RegisterDevStickmen(engine::World& world) {
-    const std::string name = "DevStickman01";
-    game::DrawingData drawing = BeretFigure();
-    drawing.name = name;
-    auto text = std::make_shared<engine::TextAsset>();
-    text->name = name;
-    text->text = game::JsonConvert::SerializeObject(drawing);
-    world.resources().Register<engine::TextAsset>("DevStickmenData/" + name, text);
+    int index = 0;
+    for (const char* name : game::Constants::DevStickmen) {
+        game::DrawingData drawing = DevFigure(index++ % 21);
+        drawing.name = name;
+        auto text = std::make_shared<engine::TextAsset>();
+        text->name = name;
+        text->text = game::JsonConvert::SerializeObject(drawing);
+        world.resources().Register<engine::TextAsset>(std::string("DevStickmenData/") + name, text);
+    }
 }
 
 }  // namespace content

@@ -88,6 +88,7 @@ bool UIReceiveDrawingScreen::LoadPreview(const DrawingData& drawing) {
 
 bool UIReceiveDrawingScreen::Show(const DrawingData& drawing, bool devDrawing, bool shareReward) {
     if (!LoadPreview(drawing)) return false;
+    engine::Log::Info("Drawing offered: " + drawing.name.value_or(""));
     visible = true;
     _secretDrawing = devDrawing;
     _drawing = drawing;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.hpp"
+#include "game/core/constants.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
 #include "game/screens/ui_receive_drawing_screen.hpp"
@@ -89,6 +90,18 @@ TEST_F(ReceivedDrawingRoad, OnTheTitleScreenTheBackKeyLetsTheDrawingGoInsteadOfQ
     EXPECT_FALSE(game::TitleScreenManager::instance->menuPresent());
     EXPECT_EQ(ActiveScene(), "TitleScreen");
     EXPECT_FALSE(save.GetData(DrawingType::Stickman, 1).name);  // declined: nothing kept
+}
+
+TEST_F(ReceivedDrawingRoad, EveryDevelopersStickmanOnTheListHasADrawingTheReceiveScreenOffers) {
+    world.scenes().LoadScene("GameScreen");
+    world.StepFrames(3);
+    ASSERT_TRUE(game::GameScreen::instance);
+    for (const char* name : game::Constants::DevStickmen) {
+        SCOPED_TRACE(name);
+        game::GameScreen::instance->GiveSecretStickman(std::string("DevStickmenData/") + name);
+        ASSERT_TRUE(UIReceiveDrawingScreen::instance->visible);
+        EXPECT_EQ(UIReceiveDrawingScreen::instance->drawing().name, name);
+    }
 }
 
 }  // namespace
