@@ -49,8 +49,8 @@ constexpr int kCellColumns = 3;
 constexpr int kCellRows = 3;
 constexpr int kCellPixelsX = 288;
 constexpr int kCellPixelsY = 160;
-constexpr float kCellUnitsX = 18.0f;
-constexpr float kCellUnitsY = 10.0f;
+constexpr float kCellUnitsX = 14.4f;
+constexpr float kCellUnitsY = 8.0f;
 // Where the previews stand: far below the interface, at a size in world units, with their camera.
 const Vector3 kStage{0, -400000, 0};
 constexpr float kStageScale = 360.0f;
@@ -70,7 +70,8 @@ std::shared_ptr<engine::RenderTexture> PreviewTexture(engine::World& world) {
     if (auto known = std::dynamic_pointer_cast<engine::RenderTexture>(
             resources.Load<engine::Texture>(kPreviewTexturePath)))
         return known;
-    auto texture = std::make_shared<engine::RenderTexture>(kCellPixelsX * kCellColumns, kCellPixelsY * kCellRows);
+    auto texture =
+        std::make_shared<engine::RenderTexture>(kCellPixelsX * kCellColumns, kCellPixelsY * kCellRows);
     resources.Register<engine::Texture>(kPreviewTexturePath, texture);
     return texture;
 }
@@ -112,8 +113,8 @@ engine::UIAtlas& PreviewStage(engine::SceneObject& book) {
 
 // A preview drawing in its cell of the stage, as a child of `owner` (which finds it there), and the
 // picture of that cell on `owner` at `at`.
-game::UIDrawing& Preview(engine::SceneObject& owner, engine::SceneObject& book, engine::UIAtlas& atlas, int cell,
-                         Vector2 at, Vector2 size, int depth) {
+game::UIDrawing& Preview(engine::SceneObject& owner, engine::SceneObject& book, engine::UIAtlas& atlas,
+                         int cell, Vector2 at, Vector2 size, int depth) {
     auto& picture = AddPanel(owner, "Picture", at, static_cast<int>(size.x), static_cast<int>(size.y),
                              Color::white(), depth);
     picture.atlas = &atlas;
@@ -130,12 +131,24 @@ game::UIDrawing& Preview(engine::SceneObject& owner, engine::SceneObject& book, 
 
 constexpr Vector2 kSlotSize{250, 196};
 
-game::UISketchBookEntry& Slot(engine::SceneObject& page, engine::SceneObject& book, engine::UIAtlas& atlas, int k) {
+// A button without a picture of its own, over the pictures of its children; a faded child (a locked
+// tab) still takes the touch.
+engine::SceneObject& TouchArea(engine::SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
+    auto& area = AddChildAt(parent, name, {at.x, at.y, 0});
+    area.AddWith<engine::UIHitBox>([&](engine::UIHitBox& box) {
+        box.autoResize = false;
+        box.size = size;
+    });
+    area.Add<engine::UIButton>();
+    return area;
+}
+
+game::UISketchBookEntry& Slot(engine::SceneObject& page, engine::SceneObject& book, engine::UIAtlas& atlas,
+                              int k) {
     const Vector2 at{-405.0f + 270.0f * static_cast<float>(k % 4), k < 4 ? 142.0f : -72.0f};
     const int w = static_cast<int>(kSlotSize.x), h = static_cast<int>(kSlotSize.y);
-    // An unseen sprite the size of the card carries the slot's touch area.
-    auto& area = AddPanel(page, "Slot" + std::to_string(k), at, w + 16, h + 16, Color(1, 1, 1, 0), 74);
-    auto& slot = area.sceneObject();
+    auto& slot =
+        TouchArea(page, ("Slot" + std::to_string(k)).c_str(), at, {kSlotSize.x + 16, kSlotSize.y + 16});
     auto& selection = AddPanel(slot, "Frame", {0, 0}, w + 14, h + 14, Color(0.85f, 0.2f, 0.2f, 1), 74);
     AddPaperPanel(slot, "Card", {0, 0}, w, h, 75);
     Preview(slot, book, atlas, k, {0, 20}, {234, 130}, 77);
@@ -143,7 +156,6 @@ game::UISketchBookEntry& Slot(engine::SceneObject& page, engine::SceneObject& bo
     name.width = 230;
     auto& prompt = InkText(slot, "New", "SketchbookNewDrawing", {0, 10}, 24, 78);
     prompt.SetColor(kFaint);
-    MakePressable(slot);
     auto& entry = slot.AddWith<game::UISketchBookEntry>([&](game::UISketchBookEntry& e) {
         e.selected = &selection;
         e.drawingName = &name;
@@ -165,15 +177,14 @@ engine::SceneObject& UnboundButton(engine::SceneObject& parent, const char* name
 // A tab: the raised paper of the open page, or the shaded one behind; both fade while locked.
 game::UISketchbookTab& Tab(engine::SceneObject& book, const char* name, const char* key, float x,
                            std::vector<engine::SceneObject*>& tabButtons) {
-    auto& holder = AddPanel(book, name, {x, 322}, 176, 62, Color(1, 1, 1, 0), 70);
-    auto& selected = AddPaperPanel(holder.sceneObject(), "Selected", {0, 4}, 170, 60, 73);
+    auto& holder = TouchArea(book, name, {x, 322}, {176, 62});
+    auto& selected = AddPaperPanel(holder, "Selected", {0, 4}, 170, 60, 73);
     InkText(selected.sceneObject(), "Label", key, {0, 0}, 24, 75);
-    auto& deselected = AddPanel(holder.sceneObject(), "Deselected", {0, -2}, 176, 54, kInk, 68);
+    auto& deselected = AddPanel(holder, "Deselected", {0, -2}, 176, 54, kInk, 68);
     AddPanel(deselected.sceneObject(), "Shade", {0, 0}, 170, 48, kTabBack, 69);
     InkText(deselected.sceneObject(), "Label", key, {0, 0}, 22, 70).SetColor(kFaint);
-    MakePressable(holder.sceneObject());
-    tabButtons.push_back(&holder.sceneObject());
-    return holder.sceneObject().AddWith<game::UISketchbookTab>([&](game::UISketchbookTab& t) {
+    tabButtons.push_back(&holder);
+    return holder.AddWith<game::UISketchbookTab>([&](game::UISketchbookTab& t) {
         t.selectedTab = &selected;
         t.deselectedTab = &deselected;
     });
@@ -211,10 +222,12 @@ game::UIDropDown& ShareChoices(engine::SceneObject& uiRoot) {
 
 void BindShareChoices(game::UIDropDown& choices, game::UISketchbook& book) {
     auto& panel = choices.sceneObject();
-    AddPaperButton(panel, "ShareWithFriends", "SketchbookShareFriends", {0, 75}, 440, 88, book, "ShareSelection");
+    AddPaperButton(panel, "ShareWithFriends", "SketchbookShareFriends", {0, 75}, 440, 88, book,
+                   "ShareSelection");
     AddPaperButton(panel, "ShareWithGallery", "SketchbookShareGallery", {0, -5}, 440, 88, book,
-           "ShareSelectionWithCommunity");
-    AddPaperButton(panel, "VisitGallery", "SketchbookVisitGallery", {0, -85}, 440, 88, book, "VisitCommunity");
+                   "ShareSelectionWithCommunity");
+    AddPaperButton(panel, "VisitGallery", "SketchbookVisitGallery", {0, -85}, 440, 88, book,
+                   "VisitCommunity");
     AddPaperButton(panel, "ShareCancel", "SketchbookCancel", {0, -165}, 260, 88, book, "HideShareDropDown");
 }
 
@@ -226,7 +239,8 @@ void TutorialPage(engine::SceneObject& page, game::UISketchbook& sketchbook) {
         auto& line = InkText(page, "Line", lines[i], {0, 110.0f - 90.0f * static_cast<float>(i)}, 28, 76);
         line.width = 980;
     }
-    AddPaperButton(page, "TutorialDone", "SketchbookTutorialDone", {0, -230}, 300, 76, sketchbook, "EndTutorial");
+    AddPaperButton(page, "TutorialDone", "SketchbookTutorialDone", {0, -230}, 300, 76, sketchbook,
+                   "EndTutorial");
 }
 
 std::shared_ptr<const engine::AudioClip> Chirp(const char* name, float hertz) {
@@ -325,8 +339,10 @@ SketchbookParts AddSketchbook(engine::SceneObject& uiRoot) {
     BindClick(next, sketchbook, "NextPage");
     for (int i = 0; i < 5; ++i) BindClick(*toolButtons[static_cast<size_t>(i)], sketchbook, tools[i][2]);
     auto& question = confirm.sceneObject();
-    AddPaperButton(question, "DeleteYes", "SketchbookDeleteYes", {-140, -140}, 220, 88, sketchbook, "DeleteConfirm");
-    AddPaperButton(question, "DeleteNo", "SketchbookCancel", {140, -140}, 220, 88, sketchbook, "DeleteCancel");
+    AddPaperButton(question, "DeleteYes", "SketchbookDeleteYes", {-140, -140}, 220, 88, sketchbook,
+                   "DeleteConfirm");
+    AddPaperButton(question, "DeleteNo", "SketchbookCancel", {140, -140}, 220, 88, sketchbook,
+                   "DeleteCancel");
     BindShareChoices(shareChoices, sketchbook);
     TutorialPage(tutorial, sketchbook);
     tutorial.SetActive(false);

@@ -9,17 +9,23 @@
 #include "content/content.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/drawing_manager.hpp"
+#include "game/drawing/i_tool.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "tests/content/road_play_fixture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -61,9 +67,9 @@ struct SketchbookScreen : ::testing::Test {
     }
 
     engine::SceneObject& Object(const char* name) {
-        // Switched-off objects too: every part of the book carries a widget.
-        for (auto* widget : world.FindObjectsOfType<engine::UIWidget>(true))
-            if (widget->sceneObject().name == name) return widget->sceneObject();
+        // Switched-off objects too.
+        for (auto* transform : world.FindObjectsOfType<engine::Transform>(true))
+            if (transform->sceneObject().name == name) return transform->sceneObject();
         ADD_FAILURE() << name;
         return Book().sceneObject();
     }
@@ -94,6 +100,64 @@ TEST_F(SketchbookScreen, ThePagesShowTheDrawingsTheirNamesAndTheSelection) {
     Object("DeleteNo").Get<engine::UIButton>()->onClick.Invoke();
     world.StepSeconds(0.5f);
     EXPECT_FALSE(Object("ConfirmDelete").activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class SketchbookInLevel : public content_test::RoadPlay {
+protected:
+    void TapArea(const char* name) {
+        engine::SceneObject* object = world.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        TapScreen(object->Get<engine::UIHitBox>()->screenRect().center());
+    }
+};
+
+TEST_F(SketchbookInLevel, ASwordDrawnIntoAnEmptySlotIsSavedThereAndHeldOnceTheBookCloses) {
+    auto& save = game::SaveGameManager::instance();
+    save.saveData.collectedPencils = {DrawingType::Sword};
+    save.saveData.sketchbookCollected = true;
+    save.saveData.levelsUnlocked = 2;
+    game::DrawingData old = content::PickaxeRecord();
+    old.type = DrawingType::Sword;
+    old.name = "Old";
+    save.SaveDrawing(old, 0);
+    OpenLevelOne();
+    world.StepSeconds(4);  // the level's opening look along the rocks
+
+    Tap("SketchbookButton");
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(game::UISketchbook::instance->visible());
+    TapArea("SwordTab");
+    EXPECT_EQ(game::UISketchbook::instance->currentTab, DrawingType::Sword);
+    TapArea("Slot2");
+    ASSERT_TRUE(game::DrawingManager::instance->currentDrawing);
+    world.StepSeconds(0.5f);
+    Line(0, -1.6f, 0, 2.8f);
+    Line(-1.3f, -0.9f, 1.3f, -0.9f);
+    world.StepSeconds(0.6f);
+    Tap("Done");
+    for (int i = 0; i < 3 && world.Find("NameDone") && world.Find("NameDone")->activeInHierarchy(); ++i) {
+        world.StepSeconds(0.5f);
+        if (!world.Find("NameDone")) break;
+        Tap("NameDone");
+    }
+    world.StepSeconds(0.6f);
+
+    // Back in the book at the sword tab, the new sword in the slot it was drawn into.
+    ASSERT_TRUE(game::UISketchbook::instance->visible());
+    EXPECT_EQ(game::UISketchbook::instance->currentTab, DrawingType::Sword);
+    ASSERT_TRUE(save.swords()->Contains(2));
+    EXPECT_EQ(save.swords()->TryGet(0)->name, "Old");
+    EXPECT_EQ(save.saveData.selectedSword, 2);
+    TapArea("SketchbookDone");
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(game::UISketchbook::instance->visible());
+    ASSERT_TRUE(game::Player::instance);
+    ASSERT_TRUE(game::Player::instance->activeTool);
+    EXPECT_EQ(game::Player::instance->activeTool->toolType(), game::ToolType::Sword);
 }
 
 }  // namespace

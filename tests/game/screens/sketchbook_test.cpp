@@ -100,7 +100,8 @@ struct BookRig : screen_test::ScreenRig {
         background->SetActive(false);
         auto& shareObject = Child(root, "SharePanel");
         shareObject.Add<engine::TweenPosition>().duration = 0.2f;
-        share = &shareObject.AddWith<game::UIDropDown>([](game::UIDropDown& d) { d.showGameScreenOnHide = false; });
+        share = &shareObject.AddWith<game::UIDropDown>(
+            [](game::UIDropDown& d) { d.showGameScreenOnHide = false; });
 
         auto& bookObject = Child(root, "Sketchbook");
         bookObject.AddWith<engine::TweenPosition>([](engine::TweenPosition& t) {
@@ -176,8 +177,10 @@ struct BookRig : screen_test::ScreenRig {
     std::vector<std::string> Clips() { return clips; }
     void ForgetClips() {
         clips.clear();
-        world.system<engine::UISystem>().soundPlayer = [this](const std::shared_ptr<const engine::AudioClip>& clip,
-                                                              float) { clips.push_back(clip->name); };
+        world.system<engine::UISystem>().soundPlayer =
+            [this](const std::shared_ptr<const engine::AudioClip>& clip, float) {
+                clips.push_back(clip->name);
+            };
     }
 
     std::vector<int> Indices() {
@@ -547,7 +550,8 @@ TEST(SketchbookTutorialRule, LaterInTheGameAndInTheExpansionTheBookOpensAtOnce) 
         bool expansion;
         bool flagAfter;
     };
-    for (const Case c : {Case{"two chapters unlocked", 2, false, true}, Case{"the expansion", 0, true, false}}) {
+    for (const Case c :
+         {Case{"two chapters unlocked", 2, false, true}, Case{"the expansion", 0, true, false}}) {
         SCOPED_TRACE(c.name);
         BookRig rig;
         rig.BuildBook();
