@@ -10,6 +10,7 @@
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
+#include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/sketchbook_screen.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -35,6 +36,7 @@ void RegisterAll(engine::World& world) {
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
+    RegisterSketchbookLevel(world.scenes());
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

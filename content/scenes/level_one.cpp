@@ -200,9 +200,8 @@ void AddFallHole(engine::Scene& scene, float x0, float x1) {
     }
 }
 
-// What every playable level of the stand-in holds: the bus, the game camera (placed behind the
-// player by the drawing manager), the drawing manager (before the player, which registers with it)
-// and the in-level screen.
+}  // namespace
+
 engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
     scene.Create("Messenger").Add<game::Messenger>();
     engine::Camera& camera = AddLevelCamera(scene, spawn + Vector3(0, 13, -22));
@@ -218,8 +217,6 @@ engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spaw
     }
     return camera;
 }
-
-}  // namespace
 
 void BuildIntro(engine::Scene& scene) {
     engine::Camera& camera = AddPlayableBasics(scene, true, kIntroSpawn);

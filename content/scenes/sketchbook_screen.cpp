@@ -237,7 +237,7 @@ void TutorialPage(engine::SceneObject& page, game::UISketchbook& sketchbook) {
     const char* lines[] = {"SketchbookTutorial1", "SketchbookTutorial2", "SketchbookTutorial3"};
     for (int i = 0; i < 3; ++i) {
         auto& line = InkText(page, "Line", lines[i], {0, 110.0f - 90.0f * static_cast<float>(i)}, 28, 76);
-        line.width = 980;
+        line.width = 1080;
     }
     AddPaperButton(page, "TutorialDone", "SketchbookTutorialDone", {0, -230}, 300, 76, sketchbook,
                    "EndTutorial");
@@ -378,7 +378,7 @@ void RegisterSketchbookTexts(engine::World& world) {
         {"SketchbookTutorialTitle", "Your Sketchbook"},
         {"SketchbookTutorial1", "Every figure, friend and tool you draw is kept here."},
         {"SketchbookTutorial2", "Tap a drawing to use it, or an empty page to draw a new one."},
-        {"SketchbookTutorial3", "Copy, change, delete or share them with the buttons below."},
+        {"SketchbookTutorial3", "The buttons below copy, edit, delete and share them."},
         {"SketchbookTutorialDone", "Open the book"},
     };
     for (const auto& [key, text] : texts) loc.Set("English", key, text);

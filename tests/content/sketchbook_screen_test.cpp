@@ -108,6 +108,12 @@ namespace {
 
 class SketchbookInLevel : public content_test::RoadPlay {
 protected:
+    void Shoot(const char* name) {
+        const char* dir = std::getenv("OLVEX_TEST_TMP");
+        const std::filesystem::path shot = std::filesystem::path(dir ? dir : "/tmp") / name;
+        std::filesystem::create_directories(shot.parent_path());
+        EXPECT_TRUE(graphics.SaveScreenshot(shot.string()));
+    }
     void TapArea(const char* name) {
         engine::SceneObject* object = world.Find(name);
         ASSERT_NE(object, nullptr) << name;
@@ -158,6 +164,39 @@ TEST_F(SketchbookInLevel, ASwordDrawnIntoAnEmptySlotIsSavedThereAndHeldOnceTheBo
     ASSERT_TRUE(game::Player::instance);
     ASSERT_TRUE(game::Player::instance->activeTool);
     EXPECT_EQ(game::Player::instance->activeTool->toolType(), game::ToolType::Sword);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchbookInLevel, InTheRoomWhereTheBookIsFoundItsDoneFlashesAndLeadsOnToTheLevelSelectBook) {
+    auto& save = game::SaveGameManager::instance();
+    save.saveData.introComplete = true;
+    save.SaveDrawingToFirstAvailable(content::FigureRecord(), false);
+    game::Startup::WireHooks();
+    world.scenes().LoadScene("SketchbookLevel");
+    ASSERT_TRUE(StepUntilActive("SketchbookLevel"));
+    world.StepSeconds(2.5f);
+
+    // Found early in the game, the book opens on its tutorial.
+    ASSERT_TRUE(game::UISketchbook::instance);
+    game::UISketchbook& book = *game::UISketchbook::instance;
+    EXPECT_TRUE(save.saveData.sketchbookCollected);
+    ASSERT_TRUE(book.visible());
+    EXPECT_TRUE(book.tutorial());
+    Shoot("sketchbook_tutorial.png");
+    Tap("TutorialDone");
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(book.tutorial());
+    EXPECT_TRUE(world.Find("SketchbookDone"));
+
+    Tap("SketchbookDone");
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(book.hidden());
+    EXPECT_TRUE(world.Find("WhiteFlash"));  // the flash over the room
+    EXPECT_EQ(ActiveScene(), "SketchbookLevel");
+    EXPECT_TRUE(StepUntilActive("LevelSelect", 900)) << ActiveScene();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sketchbook's tool buttons: new, edit, copy, delete, share and the gallery link.
 #include <algorithm>
+#include <memory>
 
 #include "engine/anim/tween_scale.hpp"
 #include "engine/object/log.hpp"
@@ -135,7 +136,9 @@ void UISketchbook::StartShare(const char* logLine, bool community) {
 engine::Routine UISketchbook::ShareRoutine(engine::Ref<UISketchbook> book, bool community) {
     if (GameScreen::instance) GameScreen::instance->ShowSpinner();
     const DrawingData drawing = Saves().GetData(book->currentTab, book->_selectedEntry);
-    auto onError = [book](const std::string& error) {
+    auto failed = std::make_shared<bool>(false);
+    auto onError = [book, failed](const std::string& error) {
+        *failed = true;
         if (book) book->ShareException(error);
     };
     SharingService& sharing = SharingService::instance();
@@ -144,6 +147,10 @@ engine::Routine UISketchbook::ShareRoutine(engine::Ref<UISketchbook> book, bool 
     co_await share;
     if (GameScreen::instance) GameScreen::instance->HideSpinner();
     if (book) book->HideShareDropDown();
+    // The first-share reward follows only a share that went through.
+    const SaveData& data = Saves().saveData;
+    if (!*failed && !data.hasShared && data.sharingExplained && GameScreen::instance)
+        GameScreen::instance->StartRoutine(GameScreen::instance->FirstTimeShare());
 }
 
 void UISketchbook::ShareException(const std::string& /*error*/) {

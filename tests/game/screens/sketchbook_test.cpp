@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "content/scenes/level_kit.hpp"
 #include "engine/anim/tween_position.hpp"
@@ -24,8 +26,10 @@
 #include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
 #include "game/screens/sketchbook/ui_sketchbook_tab.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/services/http_client.hpp"
 #include "game/services/sharing_service.hpp"
 #include "tests/game/screens/screen_fixture.hpp"
+#include "tests/support/local_server.hpp"
 
 namespace {
 
@@ -447,6 +451,36 @@ TEST_F(Sketchbook, AFailedShareShowsTheErrorAndStillHidesTheSpinnerAndThePanel) 
     EXPECT_NE(std::find(earned.begin(), earned.end(), game::GameAchievement::ShareADrawing), earned.end());
     screen->HideErrorPopup();
     EXPECT_TRUE(book->sceneObject().activeSelf());
+}
+
+TEST_F(Sketchbook, AShareThatWentThroughGivesTheFirstShareRewardAndAFailedOneDoesNot) {
+    BuildBook();
+    Save(DrawingType::Stickman, {0});
+    saves().saveData.sharingExplained = true;
+    Open(DrawingType::Stickman);
+    book->ShareSelection();  // fails: no drawing service address is set
+    world.StepSeconds(5.0f);
+    EXPECT_FALSE(saves().saveData.hasShared);
+    screen->HideErrorPopup();
+
+    engine::testing::LocalServer local;
+    local.server.set_keep_alive_max_count(1);
+    local.server.Post("/api/drawings", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 201;
+        res.set_header("Location", "https://olvex.test/d?id=Ab3_x");
+    });
+    engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, local.url("/api/"));
+    book->ShareSelection();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (screen->spinner->activeSelf() && std::chrono::steady_clock::now() < deadline) {
+        world.StepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(screen->spinner->activeSelf());
+    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
+    EXPECT_FALSE(errorPopup->activeSelf());
+    EXPECT_TRUE(saves().saveData.hasShared);  // the reward's routine has begun
+    engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
 }
 
 TEST_F(Sketchbook, TheGalleryOpensAtTheTabsKindOnlyUnderAnHttpsAddress) {
