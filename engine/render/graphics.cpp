@@ -57,8 +57,9 @@ struct Graphics::Kept {
         const Texture* texture;
         bool operator==(const Look& o) const { return std::memcmp(this, &o, sizeof(Look)) == 0; }
     };
+    // What reusing the record reads, from here on together in three cache lines.
+    alignas(64) Look look{};
     bool projected = false;
-    Look look{};
     bool onScreen = false;  // else its box reaches behind the near plane and it was cut there
     Rect rect;              // the pixels its box covers
     FrameBuffer<ScreenVertex> vertices;
@@ -66,10 +67,15 @@ struct Graphics::Kept {
     FrameBuffer<float> depths;
     static_assert(sizeof(Look) == 56, "a Look has no padding to compare");
 
-    // What a frame that reuses the record reads first.
-    static void Prefetch(const Kept& k) {
-        __builtin_prefetch(&k.look);
-        __builtin_prefetch(&k.rect);
+    // Reusing records in draw order visits them out of their memory order, so each is fetched
+    // ahead of its turn: first the record, then (once that has come) its triangles.
+    static void FetchRecord(const Kept& k) {
+        const char* at = reinterpret_cast<const char*>(&k.look);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+    }
+    static void FetchTriangles(const Kept& k) {
         __builtin_prefetch(k.vertices.data());
         __builtin_prefetch(k.indices.data());
     }
@@ -491,7 +497,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     // does not match what it was made from is made again.
     uint32_t slot = 0;
 
-    auto consider = [&](const Mesh* mesh, const Matrix4x4& m, int layer, Item proto) {
+    auto consider = [&](const Mesh* mesh, const Matrix4x4& m, int layer, Item& proto) {
         if (!mesh || mesh->triangles().empty() || !mesh->drawable()) return false;
         if (layer < 0 || layer > 31 || !(mask & (1 << layer))) return false;
         if (slot == kept.draws.size()) kept.draws.emplace_back();
@@ -607,15 +613,14 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             AddSolidGroup(g.first, g.end, vp, width, height);
         }
     }
-    // The records are visited in draw order, out of their memory order: each is fetched a few
-    // draws ahead, so it has arrived by its turn.
     constexpr size_t kAhead = 6;
     for (size_t next = solidEnd; next < _order.size(); ++next) {
-        if (next + kAhead < _order.size()) {
-            const SortKey& ahead = _order[next + kAhead];
-            Kept::Prefetch(kept.draws[ahead.kept]);
+        if (next + 2 * kAhead < _order.size()) {
+            const SortKey& ahead = _order[next + 2 * kAhead];
+            Kept::FetchRecord(kept.draws[ahead.kept]);
             __builtin_prefetch(&_items[ahead.index]);
         }
+        if (next + kAhead < _order.size()) Kept::FetchTriangles(kept.draws[_order[next + kAhead].kept]);
         AddToBatches(_items[_order[next].index], vp, width, height);
     }
 }
