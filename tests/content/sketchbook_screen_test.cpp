@@ -100,6 +100,28 @@ TEST_F(SketchbookScreen, ThePagesShowTheDrawingsTheirNamesAndTheSelection) {
     Object("DeleteNo").Get<engine::UIButton>()->onClick.Invoke();
     world.StepSeconds(0.5f);
     EXPECT_FALSE(Object("ConfirmDelete").activeSelf());
+
+    Book().ShareClicked();
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(Object("ShareChoices").activeSelf());
+    Shoot("sketchbook_share.png");
+    Object("ShareCancel").Get<engine::UIButton>()->onClick.Invoke();
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(Object("ShareChoices").activeSelf());
+    EXPECT_FALSE(Object("SketchbookDimmer").activeSelf());
+}
+
+TEST_F(SketchbookScreen, ASwordTabWithoutItsPencilShowsItsDrawingsFaded) {
+    game::DrawingData sword = content::PickaxeRecord();
+    sword.type = DrawingType::Sword;
+    sword.name = "Old Blade";
+    game::SaveGameManager::instance().SaveDrawing(sword, 0);
+    game::GameScreen::instance->ShowSketchbookAtTab(DrawingType::Sword, -1);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(Object("SwordTab").activeSelf());
+    EXPECT_FLOAT_EQ(Object("SwordTab").GetInChildren<engine::UISprite>(true)->alpha(), 0.45f);
+    EXPECT_FALSE(Object("SketchbookNew").activeSelf());
+    Shoot("sketchbook_locked_sword.png");
 }
 
 }  // namespace
