@@ -275,6 +275,7 @@ TEST_F(ReceiveDrawing, AcceptingStoresInTheFirstFreeSlotAndOpensTheBookAtItsPage
     EXPECT_TRUE(saves.saveData.collectedSecretStickmen.empty());  // not a developer's drawing
     EXPECT_TRUE(book->visible());
     EXPECT_EQ(book->currentTab, DrawingType::Stickman);
+    EXPECT_EQ(book->page, 1);  // slot 9, on the second page of eight
     world.StepSeconds(0.5f);
     EXPECT_FALSE(offered());
     EXPECT_FALSE(receive->sceneObject().activeSelf());
