@@ -41,6 +41,8 @@
 #include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_receive_drawing_screen.hpp"
+#include "game/screens/ui_inventory_bar.hpp"
+#include "game/screens/ui_puzzle.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
 
@@ -88,6 +90,7 @@ void GameScreen::OnCreate() {
         if (auto* parent = loader->transform().parent()) transform().SetParent(parent, true);
     }
     if (!heartBar) heartBar = GetComponentInChildren<UIHeartBar>(true);
+    if (!inventoryBar) inventoryBar = GetComponentInChildren<UIInventoryBar>(true);
     if (!drawBar) drawBar = GetComponentInChildren<UIDrawBar>(true);
     if (!pencilBar) pencilBar = GetComponentInChildren<UIPencilBar>(true);
     if (!whiteFlash) whiteFlash = GetComponentInChildren<UIWhiteFlash>(true);
@@ -139,6 +142,9 @@ void GameScreen::HandleBackKey() {
     // The receive screen takes the key itself, and its decline returns to play at once: the same
     // press must not go on to open the pause menu.
     if (UIReceiveDrawingScreen::instance && UIReceiveDrawingScreen::instance->visible) return;
+    // The open puzzle board takes the key itself; its return to play starts time again, which must
+    // not read here as a level ready to pause in the same frame.
+    if (UIPuzzle::instance && UIPuzzle::instance->sceneObject().activeInHierarchy()) return;
     if (pauseMenu && pauseMenu->visible) {
         pauseMenu->Hide(true);
     } else if (pauseMenu) {
@@ -196,6 +202,8 @@ void GameScreen::ShowGameUI() {
     if (UISketchbook::instance && UISketchbook::instance->visible()) UISketchbook::instance->Hide(false);
     if (UIReceiveDrawingScreen::instance && UIReceiveDrawingScreen::instance->visible)
         UIReceiveDrawingScreen::instance->Hide();
+    // Open or not: its hide also clears the slowing flags.
+    if (UIPuzzle::instance) UIPuzzle::instance->Hide();
     if (deathMenu) deathMenu->Hide();
     if (pauseMenu) pauseMenu->Hide(false);
     if (pauseButton) pauseButton->PlayForward();
@@ -245,6 +253,7 @@ void GameScreen::SetDimmer(bool on) { SetObjectActive(menuBackground, on); }
 
 void GameScreen::RefreshGameUI() {
     if (pencilBar) pencilBar->RefreshButtons();
+    if (inventoryBar) inventoryBar->RefreshButtons();
 }
 
 // --- drawing surfaces -------------------------------------------------------------------------------
@@ -331,6 +340,8 @@ void GameScreen::PrepareForSketchbook() {
     HideDrawUI();
     HideGameUI();
     if (UICanvasDraw::instance && UICanvasDraw::instance->visible()) UICanvasDraw::instance->Hide();
+    // Its hide starts time again; the book stops it once it opens.
+    if (UIPuzzle::instance) UIPuzzle::instance->Hide();
 }
 
 void GameScreen::HideSketchbook(engine::SceneObject* /*sender*/) {
@@ -513,6 +524,17 @@ void GameScreen::ShowMiniMap() {
 
 void GameScreen::HidePauseMenu() {
     if (pauseMenu) pauseMenu->Hide(true);
+}
+
+// --- the puzzle board -------------------------------------------------------------------------------
+
+void GameScreen::ShowPuzzle() {
+    HideDrawUI();
+    HideGameUI();
+    if (UICanvasDraw::instance) UICanvasDraw::instance->Hide();
+    if (UISketchbook::instance && UISketchbook::instance->visible()) UISketchbook::instance->Hide(false);
+    if (UIPuzzle::instance) UIPuzzle::instance->Show();
+    SetDimmer(true);
 }
 
 // --- the heart refill's rewarded video -------------------------------------------------------------

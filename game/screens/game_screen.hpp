@@ -29,6 +29,7 @@ class Minimap;
 class UIDropDown;
 class UIExplainShareDropDown;
 class UIHeartBar;
+class UIInventoryBar;
 class UIPauseMenu;
 class UIPencilBar;
 class UIWhiteFlash;
@@ -59,7 +60,6 @@ public:
     engine::Ref<UIExplainShareDropDown> explainShareDropDown;
     engine::Ref<Minimap> miniMap;  // the expansion's map panel, only there
     engine::Ref<engine::SceneObject> sketchbookButton;
-    engine::Ref<engine::SceneObject> inventoryBar;
     engine::Ref<engine::SceneObject> skipCutsceneButton;
     engine::Ref<engine::SceneObject> errorPopup;
     engine::Ref<engine::UIWidget> vignette;
@@ -67,6 +67,7 @@ public:
     engine::Ref<UIDrawBar> drawBar;
     engine::Ref<UIPencilBar> pencilBar;
     engine::Ref<UIHeartBar> heartBar;
+    engine::Ref<UIInventoryBar> inventoryBar;
     engine::Ref<UIWhiteFlash> whiteFlash;
 
     float _slowTimeScale = 0.33f;
@@ -136,6 +137,11 @@ public:
     void HidePauseMenu();
     bool receivingDrawing() const { return _receivingDrawing; }
 
+    // --- the puzzle board -----------------------------------------------------------------------
+    // The board over the dimmed level with time stopped; closing it is returning to play.
+    void ShowPuzzle();
+    void HidePuzzle() { ShowGameUI(); }
+
     // --- the heart refill's rewarded video ---------------------------------------------------------
     // Shows the spinner and runs the video sequence; a refill follows a video watched to the end.
     void TryShowHeartFillAd();
@@ -177,6 +183,8 @@ public:
         e.add("Hint", &GameScreen::Hint);
         e.add("GiveSecretStickman", &GameScreen::GiveSecretStickman);
         e.add("WaitShowHuelingPopup", &GameScreen::WaitShowHuelingPopup);
+        e.add("ShowPuzzle", &GameScreen::ShowPuzzle);
+        e.add("HidePuzzle", &GameScreen::HidePuzzle);
     }
 
 private:

@@ -1,15 +1,23 @@
 #include "game/world/collectibles/collect_pencil.hpp"
 
+#include "engine/object/scene_object.hpp"
+#include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/drawing_manager.hpp"
 
 namespace game {
 
 void CollectPencil::OnCollectFinished() {
-    if (type == DrawingType::Friend) return;
-    SaveGameManager& save = SaveGameManager::instance();
-    const bool tool = type == DrawingType::Pickaxe || type == DrawingType::Sword || type == DrawingType::Key;
-    if (tool && !save.saveData.sketchbookCollected) save.saveData.sketchbookCollected = true;
-    save.CollectPencil(type);
+    if (type != DrawingType::Friend) {
+        SaveGameManager& save = SaveGameManager::instance();
+        const bool tool =
+            type == DrawingType::Pickaxe || type == DrawingType::Sword || type == DrawingType::Key;
+        if (tool && !save.saveData.sketchbookCollected) save.saveData.sketchbookCollected = true;
+        save.CollectPencil(type);
+    }
+    // The bars show the new pencil, and a tool with nothing drawn for it yet opens the canvas.
+    if (Player::hooks.refreshGameUI) Player::hooks.refreshGameUI();
+    if (DrawingManager::instance) DrawingManager::instance->DrawingForNewPencil(type);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // CollectPencil: a pencil that unlocks a drawing kind. A tool pencil also counts as finding the
-// sketchbook; the friend pencil records nothing.
+// sketchbook; the friend pencil records nothing. Once collected, the in-level bars are refreshed and
+// the drawing manager asks for a first drawing of the kind where one is needed.
 #include "game/records/drawing_data.hpp"
 #include "game/world/collectibles/collectible.hpp"
 

@@ -3,6 +3,8 @@
 // hidden pause menu, on a headless world with fake platform services and a fresh save manager.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -35,8 +37,11 @@ struct ScreenRig {
         return o;
     }
 
-    void Build(bool withPauseMenu = true) {
+    // `addParts` adds more of the screen's children before the screen is made, so it finds them.
+    void Build(bool withPauseMenu = true,
+               const std::function<void(engine::SceneObject& root)>& addParts = {}) {
         auto& root = world.CreateObject("GameScreen");
+        if (addParts) addParts(root);
         dimmer = &Child(root, "Dimmer");
         sketchbookButton = &Child(root, "SketchbookButton");
         auto& spinner = Child(root, "Spinner");

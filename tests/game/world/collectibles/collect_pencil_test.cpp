@@ -10,7 +10,10 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/drawing.hpp"
+#include "game/drawing/drawing_manager.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -92,6 +95,36 @@ TEST_F(Pencils, OnlyThePlayerWalkingInPicksItUpAndOnlyOnce) {
     const auto& p = game::SaveGameManager::instance().saveData.collectedPencils;
     EXPECT_EQ(std::count(p.begin(), p.end(), DrawingType::Ice), 1);
     EXPECT_FALSE(Holds(DrawingType::Egg));
+}
+
+TEST_F(Pencils, ACollectedPencilRefreshesTheBarsAndAToolWithNothingDrawnOpensTheCanvas) {
+    auto& manager = world.CreateObject("DrawingManager").Add<game::DrawingManager>();
+    int refreshes = 0;
+    game::Player::hooks.refreshGameUI = [&] { ++refreshes; };
+    game::DrawingData sword;
+    sword.type = DrawingType::Sword;
+    sword.name = "Blade";
+    sword.lines.emplace();
+    game::SaveGameManager::instance().SaveDrawingToFirstAvailable(sword, false);
+    struct Case {
+        DrawingType type;
+        bool canvas;
+    };
+    for (const Case c :
+         {Case{DrawingType::Leaf, false}, Case{DrawingType::Sword, false}, Case{DrawingType::Key, true}}) {
+        SCOPED_TRACE(game::ToString(c.type));
+        refreshes = 0;
+        if (manager.currentDrawing) manager.CancelCurrentDrawing(nullptr);
+        world.StepFrame();
+        CollectPencil& pencil = Make(c.type);
+        world.StepFrame();
+        pencil.OnCollect();
+        world.StepSeconds(2.6f);
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(manager.currentDrawing != nullptr, c.canvas);
+        if (c.canvas && manager.currentDrawing) EXPECT_EQ(manager.currentDrawing->drawingType, c.type);
+    }
+    game::Player::hooks = {};
 }
 
 }  // namespace
