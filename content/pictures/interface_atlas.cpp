@@ -51,6 +51,78 @@ InkDrawing HeartWithPlus() {
     return d;
 }
 
+std::vector<Vector2> Circle(Vector2 centre, float radius, int steps = 40) {
+    std::vector<Vector2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return points;
+}
+
+// A round button face: a watercolour disc in a pencil ring.
+InkDrawing RoundButton(const Color& fill) {
+    InkDrawing d;
+    const auto ring = Circle({0.5f, 0.5f}, 0.44f);
+    d.fills.push_back({ring, fill});
+    d.strokes.push_back({ring, 3.5f, kInk, false});
+    return d;
+}
+
+// The three drawn tools as the sketchbook's pencils draw them, small and bold.
+InkDrawing PickaxeIcon() {
+    InkDrawing d;
+    d.strokes.push_back({{{0.3f, 0.2f}, {0.68f, 0.72f}}, 6.0f, {0.5f, 0.32f, 0.18f, 1.0f}, false});
+    d.strokes.push_back({{{0.3f, 0.78f}, {0.55f, 0.8f}, {0.8f, 0.62f}}, 7.0f, kInk, true});
+    return d;
+}
+
+InkDrawing SwordIcon() {
+    InkDrawing d;
+    d.strokes.push_back({{{0.32f, 0.3f}, {0.76f, 0.78f}}, 6.0f, {0.55f, 0.6f, 0.68f, 1.0f}, false});
+    d.strokes.push_back({{{0.22f, 0.42f}, {0.44f, 0.2f}}, 6.0f, kInk, false});
+    d.strokes.push_back({{{0.32f, 0.3f}, {0.2f, 0.18f}}, 6.0f, {0.5f, 0.32f, 0.18f, 1.0f}, false});
+    return d;
+}
+
+InkDrawing KeyIcon() {
+    InkDrawing d;
+    const auto bow = Circle({0.34f, 0.62f}, 0.13f, 24);
+    d.fills.push_back({bow, {0.95f, 0.78f, 0.3f, 1.0f}});
+    d.strokes.push_back({bow, 5.0f, kInk, false});
+    d.strokes.push_back({{{0.44f, 0.53f}, {0.78f, 0.26f}}, 5.0f, kInk, false});
+    d.strokes.push_back({{{0.66f, 0.35f}, {0.74f, 0.44f}}, 5.0f, kInk, false});
+    d.strokes.push_back({{{0.73f, 0.3f}, {0.8f, 0.38f}}, 5.0f, kInk, false});
+    return d;
+}
+
+// The equipped tool's mark: an ink tick on a paper dot.
+InkDrawing Mark() {
+    InkDrawing d;
+    const auto dot = Circle({0.5f, 0.5f}, 0.4f, 28);
+    d.fills.push_back({dot, {0.99f, 0.97f, 0.9f, 1.0f}});
+    d.strokes.push_back({dot, 4.0f, kInk, false});
+    d.strokes.push_back({{{0.3f, 0.52f}, {0.45f, 0.35f}, {0.72f, 0.68f}}, 7.0f, kInk, false});
+    return d;
+}
+
+// A jigsaw piece with a knob on its top and its right side.
+InkDrawing PuzzleIcon() {
+    InkDrawing d;
+    std::vector<Vector2> piece{{0.18f, 0.18f}, {0.7f, 0.18f}, {0.7f, 0.38f}};
+    for (const Vector2& p : Circle({0.78f, 0.44f}, 0.09f, 12)) {
+        if (p.x >= 0.7f) piece.push_back(p);
+    }
+    piece.insert(piece.end(), {{0.7f, 0.5f}, {0.7f, 0.7f}, {0.5f, 0.7f}});
+    for (const Vector2& p : Circle({0.44f, 0.78f}, 0.09f, 12)) {
+        if (p.y >= 0.7f) piece.push_back(p);
+    }
+    piece.insert(piece.end(), {{0.38f, 0.7f}, {0.18f, 0.7f}, {0.18f, 0.18f}});
+    d.fills.push_back({piece, {0.45f, 0.62f, 0.85f, 1.0f}});
+    d.strokes.push_back({piece, 4.0f, kInk, false});
+    return d;
+}
+
 struct Piece {
     const char* name;
     InkDrawing drawing;
@@ -62,6 +134,13 @@ std::vector<Piece> Pieces() {
         {"heart_evil", Heart({0.35f, 0.12f, 0.42f, 1.0f})},
         {"heart_container", Heart({0.93f, 0.9f, 0.82f, 1.0f})},
         {"heart_refill", HeartWithPlus()},
+        {"ui_button_circle_tan", RoundButton({0.9f, 0.8f, 0.6f, 1.0f})},
+        {"ui_button_circle_red", RoundButton({0.88f, 0.36f, 0.32f, 1.0f})},
+        {"tool_pickaxe", PickaxeIcon()},
+        {"tool_sword", SwordIcon()},
+        {"tool_key", KeyIcon()},
+        {"tool_selected", Mark()},
+        {"puzzle_piece", PuzzleIcon()},
     };
 }
 

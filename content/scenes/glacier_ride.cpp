@@ -139,28 +139,8 @@ void AddValley(engine::Scene& scene) {
 
 // The sword pencil frozen in the ice: a yellow pencil with a sharpened point.
 game::CollectPencil& AddSwordPencil(engine::Scene& scene) {
-    auto& object = scene.Create("Sword Pencil");
-    object.transform().SetPosition(kIceAt + Vector3(0, 1.7f, -1.4f));
-    object.transform().SetRotation(engine::Quat::Euler({35, 0, 25}));
-    object.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
-        b.SetSize({3, 1, 1});
-        b.SetTrigger(true);
-    });
-    const std::vector<Vector3> body{
-        {-1.3f, -0.28f, 0}, {0.8f, -0.28f, 0}, {0.8f, 0.28f, 0}, {-1.3f, 0.28f, 0}};
-    AddInkFill(object, body, game::OlvexColors::Yellow);
-    AddInkFill(object, {{-1.6f, -0.28f, 0}, {-1.3f, -0.28f, 0}, {-1.3f, 0.28f, 0}, {-1.6f, 0.28f, 0}},
-               Color(0.93f, 0.62f, 0.66f, 1));
-    const std::vector<Vector3> tip{{0.8f, -0.28f, 0}, {1.6f, 0, 0}, {0.8f, 0.28f, 0}};
-    AddInkFill(object, tip, Color(0.93f, 0.80f, 0.62f, 1));
-    std::vector<Vector3> outline = {{-1.6f, -0.28f, -0.01f}, {0.8f, -0.28f, -0.01f}, {1.6f, 0, -0.01f},
-                                    {0.8f, 0.28f, -0.01f},   {-1.6f, 0.28f, -0.01f}, {-1.6f, -0.28f, -0.01f}};
-    AddInkStroke(object, outline, kLevelInk, 0.09f);
-    AddInkStroke(object, {{0.8f, -0.28f, -0.01f}, {0.8f, 0.28f, -0.01f}}, kLevelInk, 0.07f);
-    AddInkStroke(object, {{1.35f, -0.09f, -0.01f}, {1.6f, 0, -0.01f}, {1.35f, 0.09f, -0.01f}}, kLevelInk,
-                 0.12f);
-    return object.AddWith<game::CollectPencil>(
-        [](game::CollectPencil& p) { p.type = game::DrawingType::Sword; });
+    return AddPencil(scene, "Sword Pencil", game::DrawingType::Sword, kIceAt + Vector3(0, 1.7f, -1.4f),
+                     game::OlvexColors::Yellow, 25);
 }
 
 // The floe: a slab of ice whose top is level with the shelf. It faces away from where it will

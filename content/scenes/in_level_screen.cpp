@@ -1,5 +1,9 @@
 #include "content/scenes/in_level_screen.hpp"
 
+#include <string>
+
+#include "content/pictures/interface_atlas.hpp"
+#include "content/pictures/puzzle_picture.hpp"
 #include "content/scenes/receive_drawing_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -22,6 +26,8 @@
 #include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/presentation/transition_black.hpp"
 #include "game/screens/presentation/ui_white_flash.hpp"
+#include "game/screens/ui_inventory_bar.hpp"
+#include "game/screens/ui_puzzle.hpp"
 
 namespace content {
 
@@ -144,6 +150,88 @@ engine::SceneObject& SkipButton(engine::SceneObject& uiRoot) {
     return button;
 }
 
+// --- the puzzle board and the tool buttons ---------------------------------------------------------
+
+// A picture from an atlas at `at`, `size` pixels square.
+engine::UISprite& AtlasPicture(engine::SceneObject& parent, const char* name, engine::UIAtlas& atlas,
+                               const std::string& sprite, Vector2 at, int size, int depth) {
+    auto& picture = AddPanel(parent, name, at, size, size, Color::white(), depth);
+    picture.atlas = &atlas;
+    picture.spriteName = sprite;
+    return picture;
+}
+
+// The puzzle button beside the sketchbook's: a jigsaw piece on paper.
+engine::SceneObject& PuzzleButton(engine::SceneObject& corner, engine::UIAtlas& atlas) {
+    auto& button = AddPaperPanel(corner, "PuzzleButton", {-192, 0}, 72, 72, 50).sceneObject();
+    AtlasPicture(button, "Piece", atlas, "puzzle_piece", {0, 0}, 64, 52);
+    MakePressable(button);
+    return button;
+}
+
+// The board: the count found over the picture's fourteen places, each a faint slot under its piece,
+// and a way back to play. Built switched on so that the board is known from the start; it switches
+// itself off and slides down from above when shown.
+engine::SceneObject& PuzzleBoard(engine::SceneObject& uiRoot, engine::SceneObject*& closeButton) {
+    constexpr int kPiece = 92;
+    auto& board = AddPaperPanel(uiRoot, "PuzzleBoard", {0, 0}, 760, 430, 80).sceneObject();
+    auto& found = InkLabel(board, "Found", "", {0, 160}, 32, 82, false);
+    found.width = 700;
+    engine::UIAtlas& picture = AddPuzzleAtlas(*uiRoot.scene());
+    auto& pieces = AddChildAt(board, "PuzzlePieces", {0, 10, 0});
+    for (int row = 0; row < kPuzzleRows; ++row) {
+        for (int column = 0; column < kPuzzleColumns; ++column) {
+            const Vector2 at{(static_cast<float>(column) - 3.0f) * kPiece,
+                             (0.5f - static_cast<float>(row)) * kPiece};
+            AddPanel(board, "Slot", at + Vector2{0, 10}, kPiece - 4, kPiece - 4, Color(0.9f, 0.87f, 0.78f, 1),
+                     81);
+        }
+    }
+    for (int piece = 0; piece < kPuzzleRows * kPuzzleColumns; ++piece) {
+        const int row = piece / kPuzzleColumns, column = piece % kPuzzleColumns;
+        const Vector2 at{(static_cast<float>(column) - 3.0f) * kPiece,
+                         (0.5f - static_cast<float>(row)) * kPiece};
+        AtlasPicture(pieces, "Piece", picture, "piece_" + std::to_string(piece), at, kPiece, 83);
+    }
+    auto& close = AddPaperPanel(board, "PuzzleClose", {0, -165}, 240, 64, 82).sceneObject();
+    InkLabel(close, "Label", "Back", {0, 0}, 28, 84);
+    MakePressable(close);
+    closeButton = &close;
+    auto& component = board.AddWith<game::UIPuzzle>([&](game::UIPuzzle& p) {
+        p.puzzlePieces = &pieces.transform();
+        p.foundLabel = &found;
+    });
+    MenuSlide(board);
+    board.Get<engine::TweenPosition>()->onFinished.calls.push_back({&component, "TweenFinished", {}});
+    return board;
+}
+
+// One round tool button: the tan or red face, the tool's icon and the equipped mark.
+engine::UIButton& ToolButton(engine::SceneObject& bar, const char* name, engine::UIAtlas& atlas,
+                             const char* icon, float x, engine::Ref<engine::UISprite>& mark) {
+    auto& face = AtlasPicture(bar, name, atlas, "ui_button_circle_tan", {x, 0}, 84, 40);
+    AtlasPicture(face.sceneObject(), "Icon", atlas, icon, {0, 0}, 64, 41);
+    auto& selected = AtlasPicture(face.sceneObject(), "Selected", atlas, "tool_selected", {30, 30}, 34, 42);
+    selected.sceneObject().SetActive(false);
+    mark = &selected;
+    face.sceneObject().Add<engine::UIHitBox>();
+    auto& button = face.sceneObject().Add<engine::UIButton>();
+    face.sceneObject().SetActive(false);
+    return button;
+}
+
+// The tool buttons in the bottom right corner, the pickaxe's nearest the corner.
+void InventoryBar(engine::SceneObject& uiRoot, engine::UIAtlas& atlas) {
+    auto& corner = AddAnchoredGroup(uiRoot, "InventoryCorner", engine::UIAnchorSide::BottomRight, {-70, 70});
+    auto& bar = AddChildAt(corner, "InventoryBar", {0, 0, 0});
+    auto& inventory = bar.Add<game::UIInventoryBar>();
+    inventory.pickAxeButton =
+        &ToolButton(bar, "PickaxeButton", atlas, "tool_pickaxe", 0, inventory.pickAxeSelected);
+    inventory.swordButton =
+        &ToolButton(bar, "SwordButton", atlas, "tool_sword", -100, inventory.swordSelected);
+    inventory.keyButton = &ToolButton(bar, "KeyButton", atlas, "tool_key", -200, inventory.keySelected);
+}
+
 }  // namespace
 
 // The settings menu: the music and effects volumes, the graphics level between its arrows and the
@@ -185,6 +273,9 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     parts.pauseButton = &PauseButton(corner);
     SlideFrom(*parts.pauseButton, {0, 200, 0});
     parts.sketchbookButton = &SketchbookButton(corner);
+    engine::UIAtlas& atlas = AddInterfaceAtlas(*uiRoot.scene());
+    parts.puzzleButton = &PuzzleButton(corner, atlas);
+    InventoryBar(uiRoot, atlas);
 
     auto& spinner = AddLabel(uiRoot, "Spinner", "\u231B", {0, 0}, 48);
     spinner.depth = 90;
@@ -206,6 +297,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     AddSettingsMenu(uiRoot);
     PauseMenu(uiRoot);
     AddReceiveDrawingScreen(uiRoot);
+    PuzzleBoard(uiRoot, parts.puzzleClose);
     auto& quality = uiRoot.scene()->Create("QualityManager");
     quality.Add<game::FrameRateCounter>();
     quality.Add<game::QualityManager>();
@@ -226,6 +318,11 @@ void ConnectInLevelScreen(const InLevelScreenParts& parts, game::GameScreen& scr
         screen.pauseButton = parts.pauseButton->Get<engine::TweenPosition>();
         BindClick(*parts.pauseButton, screen, "ShowPauseMenu");
     }
+    if (parts.puzzleButton) {
+        screen.otherGameUI.emplace_back(parts.puzzleButton);
+        BindClick(*parts.puzzleButton, screen, "ShowPuzzle");
+    }
+    if (parts.puzzleClose) BindClick(*parts.puzzleClose, screen, "HidePuzzle");
 }
 
 }  // namespace content

@@ -1,8 +1,9 @@
 #pragma once
-// The in-level screen's own controls, as every playable level shows them: the pause and sketchbook
-// buttons in the top right corner, drawn in ink on paper panels, the dimmer behind menus, the busy
-// spinner, the white flash, the black between rooms, the pause and settings menus and the quality
-// manager they set. The screen component is given them once it is added.
+// The in-level screen's own controls, as every playable level shows them: the pause, sketchbook and
+// puzzle buttons in the top right corner, drawn in ink on paper panels, the round tool buttons in the
+// bottom right one, the dimmer behind menus, the busy spinner, the white flash, the black between
+// rooms, the puzzle board, the pause and settings menus and the quality manager they set. The screen
+// component is given them once it is added.
 namespace engine {
 class SceneObject;
 }
@@ -17,8 +18,10 @@ struct InLevelScreenParts {
     engine::SceneObject* dimmer = nullptr;
     engine::SceneObject* spinner = nullptr;
     engine::SceneObject* sketchbookButton = nullptr;
-    engine::SceneObject* pauseButton = nullptr;  // slides on its position tween
-    engine::SceneObject* skipButton = nullptr;   // the cutscene skip, hidden until the screen shows it
+    engine::SceneObject* pauseButton = nullptr;   // slides on its position tween
+    engine::SceneObject* skipButton = nullptr;    // the cutscene skip, hidden until the screen shows it
+    engine::SceneObject* puzzleButton = nullptr;  // opens the puzzle board; shown with the display
+    engine::SceneObject* puzzleClose = nullptr;   // the board's way back to play
 };
 
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot);

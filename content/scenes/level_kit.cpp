@@ -33,6 +33,7 @@
 #include "game/drawing/kinds/pickaxe_drawing.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
+#include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
@@ -220,6 +221,31 @@ engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0,
         AddInkStroke(look, {{x - 0.5f, z, 0}, {x, z - 0.6f, 0}, {x + 0.5f, z, 0}}, kLevelInk, 0.1f);
     }
     return ground;
+}
+
+game::CollectPencil& AddPencil(engine::Scene& scene, const char* name, game::DrawingType type, Vector3 at,
+                               const engine::Color& body, float tilt) {
+    auto& object = scene.Create(name);
+    object.transform().SetPosition(at);
+    object.transform().SetRotation(engine::Quat::Euler({35, 0, tilt}));
+    object.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetSize({3, 1, 1});
+        b.SetTrigger(true);
+    });
+    const std::vector<Vector3> shaft{
+        {-1.3f, -0.28f, 0}, {0.8f, -0.28f, 0}, {0.8f, 0.28f, 0}, {-1.3f, 0.28f, 0}};
+    AddInkFill(object, shaft, body);
+    AddInkFill(object, {{-1.6f, -0.28f, 0}, {-1.3f, -0.28f, 0}, {-1.3f, 0.28f, 0}, {-1.6f, 0.28f, 0}},
+               engine::Color(0.93f, 0.62f, 0.66f, 1));
+    const std::vector<Vector3> tip{{0.8f, -0.28f, 0}, {1.6f, 0, 0}, {0.8f, 0.28f, 0}};
+    AddInkFill(object, tip, engine::Color(0.93f, 0.80f, 0.62f, 1));
+    std::vector<Vector3> outline = {{-1.6f, -0.28f, -0.01f}, {0.8f, -0.28f, -0.01f}, {1.6f, 0, -0.01f},
+                                    {0.8f, 0.28f, -0.01f},   {-1.6f, 0.28f, -0.01f}, {-1.6f, -0.28f, -0.01f}};
+    AddInkStroke(object, outline, kLevelInk, 0.09f);
+    AddInkStroke(object, {{0.8f, -0.28f, -0.01f}, {0.8f, 0.28f, -0.01f}}, kLevelInk, 0.07f);
+    AddInkStroke(object, {{1.35f, -0.09f, -0.01f}, {1.6f, 0, -0.01f}, {1.35f, 0.09f, -0.01f}}, kLevelInk,
+                 0.12f);
+    return object.AddWith<game::CollectPencil>([&](game::CollectPencil& p) { p.type = type; });
 }
 
 game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, Vector3 at) {

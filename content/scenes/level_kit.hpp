@@ -1,5 +1,6 @@
 #pragma once
-// Pieces the stand-in levels share: the ground drawn on paper, rocks a pickaxe breaks, the player
+// Pieces the stand-in levels share: the ground drawn on paper, rocks a pickaxe breaks, pencils to
+// pick up, the player
 // with its walk marker, the game camera with its opening pan and zoom zones, and built-in drawings of
 // a figure and a pickaxe.
 #include <vector>
@@ -20,6 +21,7 @@ namespace game {
 class NPC;
 class CameraZoomZone;
 class ChoppableRock;
+class CollectPencil;
 class InteractableDestructable;
 class Player;
 class Stickman;
@@ -53,6 +55,10 @@ game::CameraZoomZone& AddZoomZone(engine::Scene& scene, engine::Vector3 at, floa
 engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0, float x1);
 // A rock a pickaxe breaks, with its reach, its tap box and a look that cracks and crumbles.
 game::ChoppableRock& AddRock(engine::Scene& scene, const char* name, engine::Vector3 at);
+// A pencil to pick up that unlocks `type`: a pencil of colour `body` with a sharpened point, lying at
+// `at` turned by `tilt` degrees in its plane, with its trigger box.
+game::CollectPencil& AddPencil(engine::Scene& scene, const char* name, game::DrawingType type,
+                               engine::Vector3 at, const engine::Color& body, float tilt);
 // The same look, reach and tap box on a breakable of another kind, its wash in `wash`.
 void DressRock(engine::Scene& scene, game::InteractableDestructable& rock, const engine::Color& wash);
 // The player (waiting for its body) at `at`, and the walk marker shown where a tap sends it.

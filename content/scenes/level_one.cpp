@@ -1,7 +1,5 @@
 #include "content/scenes/level_one.hpp"
 
-#include <algorithm>
-
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/intro_camera.hpp"
@@ -9,7 +7,6 @@
 #include "content/scenes/level_kit.hpp"
 #include "content/scenes/level_one_cutscene.hpp"
 #include "content/scenes/level_quality.hpp"
-#include "content/scenes/scene_kit.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/object/scene_object.hpp"
@@ -18,11 +15,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/ui/ui_anchor.hpp"
-#include "engine/ui/ui_button.hpp"
-#include "engine/ui/ui_hit_box.hpp"
-#include "engine/ui/ui_label.hpp"
-#include "engine/ui/ui_sprite.hpp"
 #include "game/actors/damage_creature_trigger.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_messenger_trigger.hpp"
@@ -33,8 +25,6 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
-#include "game/core/text_localize.hpp"
-#include "game/drawing/drawing_manager.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
@@ -48,30 +38,6 @@ using engine::Vector3;
 constexpr Vector3 kIntroSpawn{-6, 0, 6};
 constexpr Vector3 kLevelSpawn{-12, 0, 6};
 constexpr float kStandingHeight = 2.6f;  // of the standing player's origin above the ground
-
-// Until the sketchbook exists, the level gives the pickaxe pencil on the first press and then
-// works as the inventory bar's pickaxe button: the canvas opens when no pickaxe is drawn yet, and
-// a drawn one goes into the hand or back out of it.
-class PickaxeStandIn : public engine::Component {
-public:
-    engine::Ref<engine::SceneObject> button;  // hidden while a drawing is open on the canvas
-
-    void OnFrame() override {
-        const auto* manager = game::DrawingManager::instance.get();
-        const bool drawing = manager && manager->currentDrawing;
-        if (button && button->activeSelf() == drawing) button->SetActive(!drawing);
-    }
-    void Press() {
-        game::SaveGameManager& save = game::SaveGameManager::instance();
-        const auto pencils = save.collectedPencils();
-        if (std::find(pencils.begin(), pencils.end(), game::DrawingType::Pickaxe) == pencils.end())
-            save.CollectPencil(game::DrawingType::Pickaxe);
-        if (game::DrawingManager::instance) game::DrawingManager::instance->TogglePickaxe(&sceneObject());
-    }
-    static void RegisterEntryPoints(engine::EntryPoints<PickaxeStandIn> e) {
-        e.add("Press", &PickaxeStandIn::Press);
-    }
-};
 
 // The way on out of the intro: once the player walks in, the first level loads.
 class LevelExit : public engine::Component {
@@ -116,23 +82,6 @@ void AddExit(engine::Scene& scene, Vector3 at, const char* level) {
         e.level = level;
         e.trigger = &trigger;
     });
-}
-
-void AddPickaxeButton(engine::Scene& scene) {
-    auto& ui = AddInterfaceRoot(scene, "Level UI");
-    auto& corner = AddAnchoredGroup(ui, "BottomRightSide", engine::UIAnchorSide::BottomRight, {-130, 60});
-    auto& standIn = scene.Create("Pickaxe Button Stand-In").Add<PickaxeStandIn>();
-    auto& back =
-        AddPanel(corner, "PickaxeButton", {0, 0}, 200, 70, engine::Color(0.3f, 0.55f, 0.85f, 1.0f), 20);
-    back.sceneObject().Add<engine::UIHitBox>();
-    back.sceneObject().AddWith<engine::UIButton>([&](engine::UIButton& b) {
-        b.onClick.calls.push_back({&standIn, "Press", {}});
-    });
-    // It would lie over the canvas's colour strip.
-    standIn.button = &back.sceneObject();
-    auto& label = AddLabel(back.sceneObject(), "Label", "Pickaxe", {0, 0}, 28);
-    label.depth = 21;
-    label.sceneObject().Add<game::TextLocalize>();
 }
 
 // A checkpoint the player activates by walking past it: a flag on a post.
@@ -234,6 +183,9 @@ void BuildLevelOne(engine::Scene& scene) {
     AddGround(scene, "Ground Beyond", 56, 110);
     AddFallHole(scene, 44, 56);
     BuildLevelOneBlocks(scene);
+    // The pickaxe's pencil lies on the way to the first rock.
+    AddPencil(scene, "Pickaxe Pencil", game::DrawingType::Pickaxe, {-5, 1.4f, 6},
+              engine::Color(0.55f, 0.75f, 0.95f, 1), 0);
     AddRock(scene, "Rock", {4, 0, 6});
     game::ChoppableRock& rockTwo = AddRock(scene, "Rock Two", {18, 0, 8});
     AddRock(scene, "Rock Three", {30, 0, 5});
@@ -247,7 +199,6 @@ void BuildLevelOne(engine::Scene& scene) {
     game::Player& player = AddPlayer(scene, kLevelSpawn + Vector3(0, 7, 0));
     AddLevelOneCutscene(scene, player.transform(), 10, rockTwo.transform().position());
     AddTownsperson(scene, game::StickmanType::Miner, {-9, 7, 15});
-    AddPickaxeButton(scene);
     AddMusic(scene, {{"Level1Calm", game::MusicQueue::Calm, true},
                      {"Level1Adventure", game::MusicQueue::Adventure, true},
                      {"Level1Combat", game::MusicQueue::Combat}});

@@ -1,7 +1,7 @@
 #pragma once
 // The playable scenes of the stand-in so far: "Intro" (build index 3), where the first figure is
 // drawn and then walks where the player taps, to a way on into "Level 1" (build index 7): ground,
-// rocks the pickaxe breaks, the player's spawn and a stand-in button to draw and hold a pickaxe.
+// rocks the pickaxe breaks, the player's spawn and the pickaxe's pencil on the way to the first rock.
 #include "engine/math/vector.hpp"
 
 namespace engine {

@@ -13,8 +13,8 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
-walk_on="2900 touch-began 0 1150 450
-2902 touch-ended 0 1150 450"
+walk_on="3150 touch-began 0 1150 450
+3152 touch-ended 0 1150 450"
 # The road without its end line, then `lines`, ending at `end`.
 demo() { # demo FILE END LINES
   { sed '$d' "$road"; printf '%s\n' "$3"; echo "$2 end"; } >"$1"
@@ -25,12 +25,12 @@ run() { # run NAME DEMO DATA
 }
 fail() { echo "first_level_cutscene: $1"; cat "$work/$2.log"; exit 1; }
 
-demo "$work/speaking.demo" 3030 "$walk_on"
+demo "$work/speaking.demo" 3280 "$walk_on"
 run cutscene "$work/speaking.demo" "$work/data_speaking"
 grep -q "Cutscene started: Another Rock" "$work/cutscene.log" || fail "the cutscene did not start" cutscene
 grep -q "Cutscene finished" "$work/cutscene.log" && fail "the cutscene ended before the figure spoke" cutscene
 
-demo "$work/through.demo" 3600 "$walk_on"
+demo "$work/through.demo" 3850 "$walk_on"
 run through "$work/through.demo" "$work/data"
 grep -q "Cutscene finished: Another Rock" "$work/through.log" || fail "the cutscene did not play to its end" through
 grep -q 'cutscenesSeen[^]]*Another Rock' "$work/data/prefs.json" || fail "the cutscene was not saved as seen" through

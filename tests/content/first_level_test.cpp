@@ -1,7 +1,8 @@
 // The road as the program runs it, headless, from an empty save: the first figure drawn in the intro
-// walks where the player taps, out to the first level; there a pickaxe is drawn through the stand-in
-// button and, once the sketchbook it lands in is closed, goes into the hand; a tap on a rock walks
-// the figure to it, and it chops the rock until the rock crumbles.
+// walks where the player taps, out to the first level; there it picks up the pickaxe's pencil, a
+// pickaxe is drawn and, once the sketchbook it lands in is closed, goes into the hand, and the tool
+// bar's button puts it away and takes it again; a tap on a rock walks the figure to it, and it chops
+// the rock until the rock crumbles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "game/actors/player.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -55,14 +57,17 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
     ASSERT_NE(ThePlayer().stickman(), nullptr);  // the saved figure is put on in the level
     world.StepSeconds(1.5f);                     // it lands on the ground
 
-    // The stand-in button opens the canvas for a pickaxe; Done puts it in the hand.
-    engine::SceneObject* button = world.Find("PickaxeButton");
-    ASSERT_NE(button, nullptr);
-    Tap("PickaxeButton");
+    // The figure walks over the pickaxe's pencil; once it is picked up the canvas opens for a pickaxe,
+    // and Done puts the pickaxe in the hand.
+    engine::Ref<engine::SceneObject> pencil = world.Find("Pickaxe Pencil");
+    ASSERT_TRUE(pencil);
+    TapWorld({pencil->transform().position().x + 2, 0, 6});
+    world.StepSeconds(4.5f);  // the walk, the pick-up and the canvas sliding in
+    EXPECT_FALSE(pencil);
     ASSERT_TRUE(game::DrawingManager::instance);
     ASSERT_NE(game::DrawingManager::instance->currentDrawing, nullptr);
-    world.StepSeconds(0.5f);
-    EXPECT_FALSE(button->activeSelf());  // away from the canvas's colour strip
+    EXPECT_EQ(game::DrawingManager::instance->currentDrawing->drawingType, game::DrawingType::Pickaxe);
+    EXPECT_EQ(world.Find("PickaxeButton"), nullptr);  // the bar is away while the canvas is up
     Line(0, -2, 0, 2);
     Line(-1.6f, 1.4f, 1.6f, 1.4f);
     world.StepSeconds(0.6f);
@@ -77,9 +82,20 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
     ASSERT_TRUE(world.Find("SketchbookDone"));
     Tap("SketchbookDone");
     world.StepSeconds(0.5f);
-    EXPECT_TRUE(button->activeSelf());
     ASSERT_TRUE(ThePlayer().activeTool);
     EXPECT_EQ(ThePlayer().activeTool->toolType(), game::ToolType::Pickaxe);
+
+    // The bar's pickaxe button, red while the pickaxe is held, puts it away and takes it again.
+    engine::SceneObject* button = world.Find("PickaxeButton");
+    ASSERT_NE(button, nullptr);
+    auto* face = button->Get<engine::UIButton>();
+    EXPECT_EQ(face->normalSprite, "ui_button_circle_red");
+    Tap("PickaxeButton");
+    EXPECT_FALSE(ThePlayer().activeTool);
+    EXPECT_EQ(face->normalSprite, "ui_button_circle_tan");
+    Tap("PickaxeButton");
+    ASSERT_TRUE(ThePlayer().activeTool);
+    EXPECT_EQ(face->normalSprite, "ui_button_circle_red");
 
     // A tap on the rock: the figure walks to it and chops it until it crumbles.
     auto* rockObject = world.Find("Rock");

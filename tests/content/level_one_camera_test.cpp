@@ -29,11 +29,13 @@ bool InView(const engine::Camera& camera, const Vector3& point) {
 
 class LevelOneCamera : public content_test::RoadPlay {
 protected:
-    // A save with the intro done, a figure and a friend, so that the road stops at the title.
+    // A save with the intro done, a figure and a friend, so that the road stops at the title, and a
+    // pickaxe, so that the pickaxe's pencil on the way opens no canvas.
     void SaveAFigure() {
         game::SaveGameManager& save = game::SaveGameManager::instance();
         save.saveData.introComplete = true;
         save.SaveDrawing(content::FigureRecord(), 0);
+        save.SaveDrawing(content::PickaxeRecord(), 0);
         game::DrawingData friendRecord = content::FigureRecord();
         friendRecord.type = game::DrawingType::Friend;
         save.SaveDrawing(friendRecord, 0);

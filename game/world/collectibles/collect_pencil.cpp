@@ -1,11 +1,22 @@
 #include "game/world/collectibles/collect_pencil.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/object/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing_manager.hpp"
 
 namespace game {
+
+void CollectPencil::OnEnable() {
+    if (!destroyIfCollected) return;
+    const std::vector<DrawingType> collected = SaveGameManager::instance().collectedPencils();
+    if (std::find(collected.begin(), collected.end(), type) != collected.end())
+        world().Destroy(&sceneObject());
+}
 
 void CollectPencil::OnCollectFinished() {
     if (type != DrawingType::Friend) {

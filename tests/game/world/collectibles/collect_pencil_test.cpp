@@ -97,6 +97,42 @@ TEST_F(Pencils, OnlyThePlayerWalkingInPicksItUpAndOnlyOnce) {
     EXPECT_FALSE(Holds(DrawingType::Egg));
 }
 
+TEST_F(Pencils, APencilOfAKindAlreadyFoundInTheGameBeingPlayedIsGoneWhenSwitchedOn) {
+    game::SaveGameManager& save = game::SaveGameManager::instance();
+    save.saveData.collectedPencils = {DrawingType::Pickaxe};
+    save.skarrowData.collectedPencils = {DrawingType::Sword};
+    bool dlc = false;
+    save.hooks.isDLC = [&] { return dlc; };
+    struct Case {
+        bool dlc;
+        DrawingType type;
+        bool destroyIfCollected, stays;
+    };
+    for (const Case c :
+         {Case{false, DrawingType::Pickaxe, true, false}, Case{false, DrawingType::Sword, true, true},
+          Case{true, DrawingType::Pickaxe, true, true}, Case{true, DrawingType::Sword, true, false},
+          Case{false, DrawingType::Pickaxe, false, true}}) {
+        SCOPED_TRACE(game::ToString(c.type) + (c.dlc ? " in the expansion" : "") +
+                     (c.destroyIfCollected ? "" : " kept"));
+        dlc = c.dlc;
+        auto& object = world.CreateObject("Pencil");
+        object.SetActive(false);
+        object.AddWith<CollectPencil>([&](CollectPencil& p) {
+            p.type = c.type;
+            p.destroyIfCollected = c.destroyIfCollected;
+        });
+        engine::Ref<engine::SceneObject> ref = &object;
+        world.StepFrame();
+        ASSERT_TRUE(ref);  // switched off, it waits
+        object.SetActive(true);
+        world.StepFrame();
+        EXPECT_EQ(static_cast<bool>(ref), c.stays);
+        if (ref) world.Destroy(ref.get());
+        world.StepFrame();
+    }
+    save.hooks.isDLC = {};
+}
+
 TEST_F(Pencils, ACollectedPencilRefreshesTheBarsAndAToolWithNothingDrawnOpensTheCanvas) {
     auto& manager = world.CreateObject("DrawingManager").Add<game::DrawingManager>();
     int refreshes = 0;
