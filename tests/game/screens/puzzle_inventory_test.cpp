@@ -132,6 +132,17 @@ TEST_F(PuzzleBoard, ReturningToPlayHidesTheBoardOpenOrNotAndEndsASlowing) {
     EXPECT_TRUE(board->sceneObject().activeSelf());
 }
 
+TEST_F(PuzzleBoard, OpeningTheSketchbookPutsTheBoardAway) {
+    BuildBoard();
+    screen->ShowPuzzle();
+    world.StepSeconds(0.3f);
+    screen->ShowSketchbookAtTab(DrawingType::Sword, 0);
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(board->sceneObject().activeSelf());
+    EXPECT_FALSE(screen->gameUIVisible);
+    EXPECT_TRUE(dimmer->activeSelf());
+}
+
 class InventoryBar : public screen_test::ScreenFixture {
 protected:
     game::UIInventoryBar* bar = nullptr;
