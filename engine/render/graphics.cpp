@@ -1,6 +1,7 @@
 #include "engine/render/graphics.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -35,6 +36,18 @@ struct Graphics::Item {
     uint32_t kept;  // its record in the camera's CameraKept
 };
 
+namespace {
+// Bit for bit, as the records below are compared: a -0 is not taken for a 0, nor a NaN missed.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0, "compared as whole words");
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> x, y;
+    std::memcpy(x.data(), &a, sizeof(T));
+    std::memcpy(y.data(), &b, sizeof(T));
+    return x == y;
+}
+}  // namespace
+
 // What one draw came to for one camera, kept for the next frame. Its place (box, depth, whether
 // the camera sees it) holds while the mesh, by its version, the matrix and the camera stay the
 // same; its screen triangles hold while, besides, the settings that reach its vertices stay the same.
@@ -55,7 +68,7 @@ struct Graphics::Kept {
         Vector3 tint;
         uint32_t modes;  // shading, culling, baked texture and depths wanted
         const Texture* texture;
-        bool operator==(const Look& o) const { return std::memcmp(this, &o, sizeof(Look)) == 0; }
+        bool operator==(const Look& o) const { return SameBits(*this, o); }
     };
     // What reusing the record reads, from here on together in three cache lines.
     alignas(64) Look look{};
@@ -504,7 +517,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         Kept& k = kept.draws[slot];
         proto.kept = slot++;
         if (k.mesh != mesh || k.meshVersion != mesh->version() || k.cameraVersion != kept.version ||
-            std::memcmp(&k.matrix, &m, sizeof m) != 0) {
+            !SameBits(k.matrix, m)) {
             const Bounds wb = TransformBounds(mesh->bounds(), m);
             k.mesh = mesh;
             k.meshVersion = mesh->version();  // after the bounds, which may have been brought up to date
@@ -634,8 +647,8 @@ Graphics::CameraKept& Graphics::KeptFor(const Camera& camera, const Matrix4x4& v
         (*it)->camera = &camera;
     }
     CameraKept& k = **it;
-    if (std::memcmp(&k.viewProjection, &vp, sizeof vp) != 0 ||
-        std::memcmp(&k.view, &view, sizeof view) != 0 || k.width != width || k.height != height) {
+    if (!SameBits(k.viewProjection, vp) || !SameBits(k.view, view) || k.width != width ||
+        k.height != height) {
         k.viewProjection = vp;
         k.view = view;
         k.width = width;
