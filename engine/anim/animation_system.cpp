@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/compiled_controller.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -23,6 +24,18 @@ void AnimationSystem::Remove(Animator& animator) {
     }
 }
 
+std::shared_ptr<const CompiledController> AnimationSystem::CompiledFor(
+    const std::shared_ptr<const AnimatorController>& controller) {
+    std::erase_if(_compiled, [](const auto& c) { return c.expired(); });
+    for (const auto& weak : _compiled) {
+        // A compiled form holds its controller, so an address seen here is never a newer controller's.
+        if (auto c = weak.lock(); c && c->controller == controller) return c;
+    }
+    auto c = CompiledController::Build(controller);
+    _compiled.push_back(c);
+    return c;
+}
+
 void AnimationSystem::OnAnimate() {
     const Time& time = _world->time();
     float scaled = time.deltaTime(), unscaled = time.unscaledDeltaTime();
@@ -31,7 +44,7 @@ void AnimationSystem::OnAnimate() {
     size_t n = _animators.size();
     for (size_t i = 0; i < n; ++i) {
         Animator* a = _animators[i].get();
-        if (a && a->isActiveAndEnabled()) a->Advance(scaled, unscaled);
+        if (a && a->isActiveAndEnabled()) a->Advance(scaled, unscaled, _pose);
     }
     _iterating = false;
     if (_removed ||

@@ -14,15 +14,8 @@
 namespace engine {
 
 namespace {
-// Pose channels, one bit per axis: position xyz, rotation xyz, scale xyz; then the active flag.
-constexpr uint16_t kPosBits = 0x007, kRotBits = 0x038, kScaleBits = 0x1C0, kActiveBit = 0x200;
-uint16_t ChannelBit(ClipProperty p, int axis) {
-    if (p == ClipProperty::Active) return kActiveBit;
-    int base = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalRotation ? 3 : 6;
-    return static_cast<uint16_t>(1u << (base + axis));
-}
-// A clip-less state still has a length, so exit times and normalised time mean something.
-constexpr float kEmptyStateLength = 1.0f;
+constexpr uint16_t kPosBits = PoseChannel::kPosition, kRotBits = PoseChannel::kRotation,
+                   kScaleBits = PoseChannel::kScale, kActiveBit = PoseChannel::kActive;
 // A huge frame on a tiny looping clip would otherwise queue events without bound.
 constexpr int kMaxEventLoopsPerFrame = 64;
 
@@ -50,36 +43,6 @@ Quaternion BlendRotation(const Quaternion& a, const Quaternion& b, float w) {
     return q * (1.0f / std::sqrt(len2));
 }
 }  // namespace
-
-// A transition with its parameters resolved: the frame tests every transition of every layer.
-struct Animator::CompiledTransition {
-    int destination = -1;
-    std::vector<int> params;                   // per condition; -1 never holds
-    std::vector<AnimatorParameterType> types;  // per condition, of the parameter (when it exists)
-    bool consumesTriggers = false;
-    const AnimatorTransition* source = nullptr;
-};
-
-// The controller with names resolved to indices, built once per controller an animator runs.
-struct Animator::Compiled {
-    using Transition = CompiledTransition;
-    struct State {
-        float length = kEmptyStateLength;
-        std::vector<int> curveBinding;                  // binding index per clip curve
-        std::vector<std::pair<int, uint16_t>> touched;  // bindings the clip animates, with channels
-        std::vector<Transition> transitions;
-    };
-    struct Layer {
-        std::vector<State> states;
-        std::vector<Transition> any;
-        int defaultState = -1;
-    };
-    std::vector<Layer> layers;
-    std::vector<std::string> paths;
-    // Per binding: whether some clip switches the object on or off. Only those read the object's
-    // flag each frame; the others never touch their object, only its transform.
-    std::vector<bool> switched;
-};
 
 Animator::Animator(const Animator& other)
     : Component(other),
@@ -127,79 +90,8 @@ bool Animator::EnsureCompiled() const {
     if (_compiled) return true;
     if (!_controller) return false;
     auto self = const_cast<Animator*>(this);
-    auto c = std::make_shared<Compiled>();
-    const AnimatorController& ctl = *_controller;
-    auto bindingOf = [&](const std::string& path) {
-        for (size_t i = 0; i < c->paths.size(); ++i) {
-            if (c->paths[i] == path) return static_cast<int>(i);
-        }
-        c->paths.push_back(path);
-        c->switched.push_back(false);
-        return static_cast<int>(c->paths.size() - 1);
-    };
-    for (const auto& layer : ctl.layers) {
-        Compiled::Layer cl;
-        auto stateIndex = [&](const std::string& name) {
-            for (size_t i = 0; i < layer.states.size(); ++i) {
-                if (layer.states[i].name == name) return static_cast<int>(i);
-            }
-            return -1;
-        };
-        auto compileTransition = [&](const AnimatorTransition& t) {
-            Compiled::Transition ct;
-            ct.destination = stateIndex(t.destination);
-            ct.source = &t;
-            if (ct.destination < 0) {
-                Log::Warning("Animator controller '" + ctl.name + "': transition to unknown state '" +
-                             t.destination + "' in layer '" + layer.name + "'");
-            }
-            for (auto& cond : t.conditions) {
-                int p = ctl.FindParameter(cond.parameter);
-                if (p < 0) {
-                    Log::Warning("Animator controller '" + ctl.name + "': condition on unknown parameter '" +
-                                 cond.parameter + "'");
-                }
-                ct.params.push_back(p);
-                auto type = p >= 0 ? ctl.parameters[p].type : AnimatorParameterType::Float;
-                ct.types.push_back(type);
-                ct.consumesTriggers |= type == AnimatorParameterType::Trigger;
-            }
-            return ct;
-        };
-        for (const auto& state : layer.states) {
-            Compiled::State cs;
-            if (state.clip) {
-                float d = state.clip->duration();
-                cs.length = d > 0 ? d : kEmptyStateLength;
-                for (const auto& curve : state.clip->curves()) {
-                    int b = bindingOf(curve.path);
-                    cs.curveBinding.push_back(b);
-                    uint16_t bit = ChannelBit(curve.property, curve.axis);
-                    if (curve.property == ClipProperty::Active) c->switched[b] = true;
-                    auto it = std::find_if(cs.touched.begin(), cs.touched.end(),
-                                           [b](auto& p) { return p.first == b; });
-                    if (it == cs.touched.end()) {
-                        cs.touched.emplace_back(b, bit);
-                    } else {
-                        it->second |= bit;
-                    }
-                }
-            }
-            for (const auto& t : state.transitions) cs.transitions.push_back(compileTransition(t));
-            cl.states.push_back(std::move(cs));
-        }
-        for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
-        cl.defaultState =
-            layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
-        if (cl.defaultState < 0 && !layer.states.empty()) {
-            Log::Warning("Animator controller '" + ctl.name + "': default state '" + layer.defaultState +
-                         "' not found in layer '" + layer.name + "'");
-            cl.defaultState = 0;
-        }
-        c->layers.push_back(std::move(cl));
-    }
-    self->_compiled = c;
-    self->_bindings.assign(c->paths.size(), Binding{});
+    self->_compiled = world().system<AnimationSystem>().CompiledFor(_controller);
+    self->_targets.assign(_compiled->paths.size(), Ref<Transform>());
     self->ResetToDefaults();
     return true;
 }
@@ -231,12 +123,10 @@ void Animator::ResetStates() {
 
 void Animator::ResolveBindings() {
     _bound = true;
-    for (size_t i = 0; i < _bindings.size(); ++i) {
-        Binding& b = _bindings[i];
+    for (size_t i = 0; i < _targets.size(); ++i) {
         const std::string& path = _compiled->paths[i];
         SceneObject* o = path.empty() ? &sceneObject() : sceneObject().FindChild(path);
-        b.target = o ? Ref<Transform>(&o->transform()) : Ref<Transform>();
-        b.stamp = 0;
+        _targets[i] = o ? Ref<Transform>(&o->transform()) : Ref<Transform>();
     }
     for (size_t i = 0; i < ikLimbs.size(); ++i) {
         SceneObject* o = ikLimbs[i].empty() ? nullptr : sceneObject().FindChild(ikLimbs[i]);
@@ -385,14 +275,15 @@ void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) {
 
 // ---- the frame ------------------------------------------------------------------------------------
 
-void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
+void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime, std::vector<PoseEntry>& pose) {
     if (!EnsureCompiled()) return;
     if (!_bound) ResolveBindings();
     float dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : scaledDeltaTime) * speed;
-    if (++_frameStamp == 0) _frameStamp = 1;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) AdvanceLayer(l, dt);
-    for (int l = 0; l < static_cast<int>(_layers.size()); ++l) SampleLayer(l);
-    WritePose();
+    // Nothing between reading the pose and writing it runs content code, so no target can go meanwhile.
+    ReadPose(pose);
+    for (int l = 0; l < static_cast<int>(_layers.size()); ++l) SampleLayer(l, pose);
+    WritePose(pose);
     // Keep the controller (its clips hold the pending events) alive while content code runs: IK
     // receivers and events may swap it. Most frames run none, and skip the shared count.
     bool runsContent = !_pendingEvents.empty();
@@ -465,7 +356,7 @@ void Animator::CollectEvents(int l, int state, float from, float to, bool inclus
     }
 }
 
-bool Animator::ConditionsHold(const CompiledTransition& ct) const {
+bool Animator::ConditionsHold(const CompiledController::Transition& ct) const {
     const auto& conditions = ct.source->conditions;
     for (size_t i = 0; i < conditions.size(); ++i) {
         int p = ct.params[i];
@@ -512,7 +403,7 @@ bool Animator::TryTransitions(int l, float previousTime) {
         }
         return curN >= t.exitTime;
     };
-    auto attempt = [&](const Compiled::Transition& ct, bool fromAny) {
+    auto attempt = [&](const CompiledController::Transition& ct, bool fromAny) {
         if (ct.destination < 0 || (fromAny && ct.destination == ls.state)) return false;
         const AnimatorTransition& t = *ct.source;
         if (!exitReached(t) || !ConditionsHold(ct)) return false;
@@ -553,90 +444,95 @@ void Animator::StartTransition(int l, int destination, const AnimatorTransition&
     ls.fadeDuration = t.duration;
 }
 
-void Animator::SampleLayer(int l) {
+void Animator::ReadPose(std::vector<PoseEntry>& pose) {
+    if (pose.size() < _targets.size()) pose.resize(_targets.size());
+    for (size_t i = 0; i < _targets.size(); ++i) {
+        PoseEntry& e = pose[i];
+        Transform* tr = _targets[i].get();
+        e.target = tr;
+        e.mask = 0;
+        if (!tr) continue;
+        e.pos = tr->localPosition();
+        e.rot = tr->localRotation();
+        e.scale = tr->localScale();
+        if (_compiled->switched[i]) e.active = tr->sceneObject().activeSelf();
+    }
+}
+
+void Animator::SampleLayer(int l, std::vector<PoseEntry>& pose) {
     const LayerState& ls = _layers[l];
     if (ls.state < 0) return;
     float w = l == 0 ? 1.0f : ls.weight;
     if (w <= 0) return;
-    SampleState(l, ls.state, ls.time, w);
+    SampleState(l, ls.state, ls.time, w, pose);
     if (ls.next >= 0) {
         float f = ls.fadeDuration > 0 ? std::clamp(ls.fadeElapsed / ls.fadeDuration, 0.0f, 1.0f) : 1.0f;
-        SampleState(l, ls.next, ls.nextTime, w * f);
+        SampleState(l, ls.next, ls.nextTime, w * f, pose);
     }
 }
 
-void Animator::SampleState(int l, int s, float time, float w) {
+void Animator::SampleState(int l, int s, float time, float w, std::vector<PoseEntry>& pose) {
     const auto& state = _controller->layers[l].states[s];
     if (!state.clip || w <= 0) return;
     const auto& cs = _compiled->layers[l].states[s];
     float len = cs.length;
     float t = state.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
     for (auto [b, channels] : cs.touched) {
-        Binding& bd = _bindings[b];
-        if (bd.stamp != _frameStamp) {
-            // Read once a frame: nothing between here and the pose being written can destroy it.
-            Transform* tr = bd.target.get();
-            if (!tr) continue;
-            bd.live = tr;
-            bd.stamp = _frameStamp;
-            bd.pos = tr->localPosition();
-            bd.rot = tr->localRotation();
-            bd.scale = tr->localScale();
-            if (_compiled->switched[b]) bd.active = tr->sceneObject().activeSelf();
-            bd.mask = 0;
-        }
-        bd.sPos = bd.pos;
-        bd.sScale = bd.scale;
-        bd.sActive = bd.active;
+        PoseEntry& e = pose[b];
+        e.sPos = e.pos;
+        e.sScale = e.scale;
+        e.sActive = e.active;
         // Axes the clip leaves alone keep the current angle.
         if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits)
-            bd.sEuler = Quat::EulerAngles(bd.rot);
+            e.sEuler = Quat::EulerAngles(e.rot);
     }
     const auto& curves = state.clip->curves();
     for (size_t i = 0; i < curves.size(); ++i) {
-        Binding& bd = _bindings[cs.curveBinding[i]];
+        PoseEntry& e = pose[cs.curveBinding[i]];
         float v = curves[i].curve.Evaluate(t);
         switch (curves[i].property) {
             case ClipProperty::LocalPosition:
-                bd.sPos[curves[i].axis] = v;
+                e.sPos[curves[i].axis] = v;
                 break;
             case ClipProperty::LocalRotation:
-                bd.sEuler[curves[i].axis] = v;
+                e.sEuler[curves[i].axis] = v;
                 break;
             case ClipProperty::LocalScale:
-                bd.sScale[curves[i].axis] = v;
+                e.sScale[curves[i].axis] = v;
                 break;
             case ClipProperty::Active:
-                bd.sActive = v > 0.5f;
+                e.sActive = v > 0.5f;
                 break;
         }
     }
     for (auto [b, channels] : cs.touched) {
-        Binding& bd = _bindings[b];
-        if (bd.stamp != _frameStamp) continue;  // its target is gone
-        if (channels & kPosBits) bd.pos = w >= 1 ? bd.sPos : Lerp(bd.pos, bd.sPos, w);
+        PoseEntry& e = pose[b];
+        if (!e.target) continue;  // its object is gone
+        if (channels & kPosBits) e.pos = w >= 1 ? e.sPos : Lerp(e.pos, e.sPos, w);
         if (channels & kRotBits) {
-            Quaternion q = EulerToQuaternion(bd.sEuler);
+            Quaternion q = EulerToQuaternion(e.sEuler);
             // Normalised lerp: layer and cross-fade blends are between nearby poses, where it matches slerp.
-            bd.rot = w >= 1 ? q : BlendRotation(bd.rot, q, w);
+            e.rot = w >= 1 ? q : BlendRotation(e.rot, q, w);
         }
-        if (channels & kScaleBits) bd.scale = w >= 1 ? bd.sScale : Lerp(bd.scale, bd.sScale, w);
-        if (channels & kActiveBit && w >= 0.5f) bd.active = bd.sActive;  // a switch does not blend
-        bd.mask |= channels;
+        if (channels & kScaleBits) e.scale = w >= 1 ? e.sScale : Lerp(e.scale, e.sScale, w);
+        if (channels & kActiveBit && w >= 0.5f) e.active = e.sActive;  // a switch does not blend
+        e.mask |= channels;
     }
 }
 
-void Animator::WritePose() {
-    for (auto& bd : _bindings) {
-        if (bd.stamp != _frameStamp || bd.mask == 0) continue;
-        Transform* tr = bd.target.get();
+void Animator::WritePose(std::vector<PoseEntry>& pose) {
+    for (size_t i = 0; i < _targets.size(); ++i) {
+        const PoseEntry& e = pose[i];
+        if (e.mask == 0) continue;
+        // Switching an object on or off below runs its components' code; a target that went meanwhile
+        // is skipped.
+        Transform* tr = _targets[i].get();
         if (!tr) continue;
-        if (bd.mask & kPosBits) tr->SetLocalPosition(bd.pos);
-        if (bd.mask & kRotBits) tr->SetLocalRotation(bd.rot);
-        if (bd.mask & kScaleBits) tr->SetLocalScale(bd.scale);
-        if (bd.mask & kActiveBit && tr->sceneObject().activeSelf() != bd.active)
-            tr->sceneObject().SetActive(bd.active);
-        bd.mask = 0;
+        if (e.mask & kPosBits) tr->SetLocalPosition(e.pos);
+        if (e.mask & kRotBits) tr->SetLocalRotation(e.rot);
+        if (e.mask & kScaleBits) tr->SetLocalScale(e.scale);
+        if (e.mask & kActiveBit && tr->sceneObject().activeSelf() != e.active)
+            tr->sceneObject().SetActive(e.active);
     }
 }
 

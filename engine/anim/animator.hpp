@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/animator_controller.hpp"
+#include "engine/anim/compiled_controller.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
@@ -17,6 +18,8 @@
 namespace engine {
 
 class Transform;
+class AnimationSystem;
+struct PoseEntry;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
@@ -100,22 +103,11 @@ public:
     float GetIKPositionWeight(AvatarIKGoal goal) const { return _ik[Index(goal)].positionWeight; }
     float GetIKRotationWeight(AvatarIKGoal goal) const { return _ik[Index(goal)].rotationWeight; }
 
-    // One frame of animation; called by the animation system.
-    void Advance(float scaledDeltaTime, float unscaledDeltaTime);
-
 private:
-    struct Compiled;
-    // One animated object of the rig and its pose for the frame being built.
-    struct Binding {
-        Ref<Transform> target;
-        Transform* live = nullptr;  // the target as read this frame (valid while stamp is current)
-        Vector3 pos{0.0f}, scale{1.0f};
-        Quaternion rot{1, 0, 0, 0};
-        Vector3 sPos{0.0f}, sEuler{0.0f}, sScale{1.0f};  // one state's sample before blending
-        bool active = true, sActive = true;
-        uint16_t mask = 0;   // channels posed this frame
-        uint32_t stamp = 0;  // frame the pose was read from the transform
-    };
+    friend class AnimationSystem;
+    // One frame of animation, posed in the system's buffer.
+    void Advance(float scaledDeltaTime, float unscaledDeltaTime, std::vector<PoseEntry>& pose);
+
     struct LayerState {
         int state = -1;
         float time = 0;     // seconds into the state, unwrapped
@@ -153,18 +145,19 @@ private:
     void AdvanceLayer(int layerIndex, float dt);
     void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
     bool TryTransitions(int layerIndex, float previousTime);
-    struct CompiledTransition;
-    bool ConditionsHold(const CompiledTransition& t) const;
+    bool ConditionsHold(const CompiledController::Transition& t) const;
     void StartTransition(int layerIndex, int destination, const AnimatorTransition& t);
-    void SampleLayer(int layerIndex);
-    void SampleState(int layerIndex, int state, float time, float weight);
-    void WritePose();
+    void ReadPose(std::vector<PoseEntry>& pose);
+    void SampleLayer(int layerIndex, std::vector<PoseEntry>& pose);
+    void SampleState(int layerIndex, int state, float time, float weight, std::vector<PoseEntry>& pose);
+    void WritePose(std::vector<PoseEntry>& pose);
     void RunIKPass(int layerIndex);
     void DispatchEvents();
 
     std::shared_ptr<const AnimatorController> _controller;
-    mutable std::shared_ptr<Compiled> _compiled;
-    std::vector<Binding> _bindings;
+    mutable std::shared_ptr<const CompiledController> _compiled;
+    // The rig objects the clips animate, by the compiled controller's paths.
+    std::vector<Ref<Transform>> _targets;
     std::vector<LayerState> _layers;
     std::vector<ParamValue> _params;
     std::vector<PendingEvent> _pendingEvents;
@@ -173,7 +166,6 @@ private:
     bool _bound = false;
     bool _registered = false;
     bool _wasDisabled = false;
-    uint32_t _frameStamp = 0;
 };
 
 }  // namespace engine

@@ -437,6 +437,39 @@ TEST(Animator, ACloneAnimatesItsOwnRig) {
     EXPECT_NEAR(rig.arm->transform().localPosition().y, 1.4f, 1e-4f);
 }
 
+TEST(Animator, RigsSharingAControllerKeepTheirOwnMachinesAndPoses) {
+    TestWorld world;
+    auto controller = FigureController();
+    Rig walker = MakeRig(world, controller);
+    Rig chopper = MakeRig(world, controller);
+    // A third rig on another controller that poses more objects, in between the two.
+    auto other = std::make_shared<AnimatorController>("Other");
+    auto wave = MoveClip("wave", "Body/Arm", Vector3(0, 0, 3), Vector3(0, 0, 3));
+    wave->SetVectorKeys("Body", ClipProperty::LocalScale, {{0.0f, Vector3(2.0f)}, {1.0f, Vector3(2.0f)}});
+    other->AddLayer("Base").AddState("Wave", wave);
+    Rig waver = MakeRig(world, other);
+    // A rig whose arm is gone chops too: that pose is skipped, the other arms still move.
+    Rig armless = MakeRig(world, controller);
+    world.DestroyImmediate(armless.arm);
+    walker.animator->SetBool("Moving", true);
+    chopper.animator->SetTrigger("Chop");
+    armless.animator->SetTrigger("Chop");
+    world.StepFrame(0.1f);
+    world.StepFrames(3, 0.1f);
+    EXPECT_EQ(walker.animator->currentStateName(), "Walk");
+    EXPECT_EQ(chopper.animator->currentStateName(), "Chop");
+    EXPECT_FALSE(walker.animator->GetTrigger("Chop"));
+    EXPECT_NEAR(walker.body->transform().localPosition().x, 0.3f, 1e-4f);
+    EXPECT_NEAR(chopper.body->transform().localPosition().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(chopper.arm->transform().localPosition().y, 0.6f, 1e-4f);
+    EXPECT_NEAR(waver.arm->transform().localPosition().z, 3.0f, 1e-6f);
+    EXPECT_NEAR(waver.body->transform().localScale().x, 2.0f, 1e-6f);
+    EXPECT_NEAR(walker.body->transform().localScale().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(chopper.arm->transform().localPosition().z, 0.0f, 1e-6f);
+    EXPECT_EQ(armless.animator->currentStateName(), "Chop");
+    EXPECT_NEAR(armless.body->transform().localPosition().x, 0.0f, 1e-6f);
+}
+
 // Holds the right hand on a target with full weight while `active`.
 class HandReach : public Component, public AnimatorIKReceiver {
 public:

@@ -1,0 +1,97 @@
+#include "engine/anim/compiled_controller.hpp"
+
+#include <algorithm>
+
+#include "engine/object/log.hpp"
+
+namespace engine {
+
+namespace {
+uint16_t ChannelBit(ClipProperty p, int axis) {
+    if (p == ClipProperty::Active) return PoseChannel::kActive;
+    int base = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalRotation ? 3 : 6;
+    return static_cast<uint16_t>(1u << (base + axis));
+}
+// A clip-less state still has a length, so exit times and normalised time mean something.
+constexpr float kEmptyStateLength = 1.0f;
+}  // namespace
+
+std::shared_ptr<const CompiledController> CompiledController::Build(
+    std::shared_ptr<const AnimatorController> controller) {
+    auto c = std::make_shared<CompiledController>();
+    c->controller = std::move(controller);
+    const AnimatorController& ctl = *c->controller;
+    auto bindingOf = [&](const std::string& path) {
+        for (size_t i = 0; i < c->paths.size(); ++i) {
+            if (c->paths[i] == path) return static_cast<int>(i);
+        }
+        c->paths.push_back(path);
+        c->switched.push_back(false);
+        return static_cast<int>(c->paths.size() - 1);
+    };
+    for (const auto& layer : ctl.layers) {
+        Layer cl;
+        auto stateIndex = [&](const std::string& name) {
+            for (size_t i = 0; i < layer.states.size(); ++i) {
+                if (layer.states[i].name == name) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        auto compileTransition = [&](const AnimatorTransition& t) {
+            Transition ct;
+            ct.destination = stateIndex(t.destination);
+            ct.source = &t;
+            if (ct.destination < 0) {
+                Log::Warning("Animator controller '" + ctl.name + "': transition to unknown state '" +
+                             t.destination + "' in layer '" + layer.name + "'");
+            }
+            for (auto& cond : t.conditions) {
+                int p = ctl.FindParameter(cond.parameter);
+                if (p < 0) {
+                    Log::Warning("Animator controller '" + ctl.name + "': condition on unknown parameter '" +
+                                 cond.parameter + "'");
+                }
+                ct.params.push_back(p);
+                auto type = p >= 0 ? ctl.parameters[p].type : AnimatorParameterType::Float;
+                ct.types.push_back(type);
+                ct.consumesTriggers |= type == AnimatorParameterType::Trigger;
+            }
+            return ct;
+        };
+        for (const auto& state : layer.states) {
+            State cs;
+            cs.length = kEmptyStateLength;
+            if (state.clip) {
+                float d = state.clip->duration();
+                cs.length = d > 0 ? d : kEmptyStateLength;
+                for (const auto& curve : state.clip->curves()) {
+                    int b = bindingOf(curve.path);
+                    cs.curveBinding.push_back(b);
+                    uint16_t bit = ChannelBit(curve.property, curve.axis);
+                    if (curve.property == ClipProperty::Active) c->switched[b] = true;
+                    auto it = std::find_if(cs.touched.begin(), cs.touched.end(),
+                                           [b](auto& p) { return p.first == b; });
+                    if (it == cs.touched.end()) {
+                        cs.touched.emplace_back(b, bit);
+                    } else {
+                        it->second |= bit;
+                    }
+                }
+            }
+            for (const auto& t : state.transitions) cs.transitions.push_back(compileTransition(t));
+            cl.states.push_back(std::move(cs));
+        }
+        for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
+        cl.defaultState =
+            layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
+        if (cl.defaultState < 0 && !layer.states.empty()) {
+            Log::Warning("Animator controller '" + ctl.name + "': default state '" + layer.defaultState +
+                         "' not found in layer '" + layer.name + "'");
+            cl.defaultState = 0;
+        }
+        c->layers.push_back(std::move(cl));
+    }
+    return c;
+}
+
+}  // namespace engine
