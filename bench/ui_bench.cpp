@@ -4,7 +4,10 @@
 // whose animators run 4 layers with events, in the same world. Goal: under 0.2 ms that frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/anim/tween_color.hpp"
@@ -22,6 +25,20 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "figures.hpp"
+
+// Every allocation of the program is counted, so a frame can show it allocates nothing once steady.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// None of the three is inlined: the compiler would otherwise see free() meet a pointer from new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,11 +120,19 @@ struct Screen {
 
 void DragFrames(benchmark::State& state, Screen& s) {
     float x = 100;
+    for (int i = 0; i < 100; ++i) {  // a full sweep first: every buffer has grown to its size
+        x = x > 1200 ? 100 : x + 7;
+        s.input->InjectTouchMoved(0, {x, 300});
+        s.Frame();
+    }
+    long before = allocations.load();
     for (auto _ : state) {
         x = x > 1200 ? 100 : x + 7;
         s.input->InjectTouchMoved(0, {x, 300});
         s.Frame();
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(s.ui->drawList().size());
     state.counters["widgets"] = static_cast<double>(s.ui->widgets().size());
     state.counters["drawn"] = static_cast<double>(s.ui->drawList().size());

@@ -80,6 +80,9 @@ void Input::OnInput() {
                 break;
         }
     }
+    // The queue keeps its room for the next frame's events.
+    events.clear();
+    if (_queue.empty()) _queue.swap(events);
     if (!_touches.empty()) _pointer = _touches.front().position;
 }
 

@@ -54,12 +54,22 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 bool SceneObject::SendMessage(std::string_view method, const EntryArg& arg) {
     bool any = false;
-    // Copy: an entry point may add components.
-    std::vector<Ref<Component>> targets;
+    // Copy: an entry point may add components. Most messages have one receiver, which needs no list
+    // (animation events and messages arrive every frame).
+    Ref<Component> first;
+    bool found = false;
+    std::vector<Ref<Component>> others;
     for (auto& c : _components) {
-        if (!c->dead() && c->HasEntryPoint(method)) targets.emplace_back(c.get());
+        if (c->dead() || !c->HasEntryPoint(method)) continue;
+        if (found) {
+            others.emplace_back(c.get());
+        } else {
+            first = Ref<Component>(c.get());
+            found = true;
+        }
     }
-    for (auto& r : targets) {
+    if (Component* c = first.get()) any = c->Call(method, arg);
+    for (auto& r : others) {
         if (Component* c = r.get()) any = c->Call(method, arg) || any;
     }
     if (!any && method == "SetActive") {

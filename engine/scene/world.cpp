@@ -92,7 +92,7 @@ void World::Step() {
         ~FrameEnd() { flag = false; }
     } frameEnd{_inFrame};
 
-    for (System* s : SystemsNow()) s->OnInput();
+    RunPhase(&System::OnInput);
     RunStarts();
     int steps = 0;
     while (_time._fixedTime + _time.fixedDeltaTime <= _time._time + 1e-7) {
@@ -105,14 +105,25 @@ void World::Step() {
     RunStarts();
     RunHooks(detail::kFrameHook);
     _routines.Run(RoutinePhase::Frame);
-    for (System* s : SystemsNow()) s->OnAnimate();
+    RunPhase(&System::OnAnimate);
     RunHooks(detail::kLateFrameHook);
-    for (System* s : SystemsNow()) s->OnRender();
+    RunPhase(&System::OnRender);
     _routines.Run(RoutinePhase::EndOfFrame);
-    for (System* s : SystemsNow()) s->OnFrameEnd();
+    RunPhase(&System::OnFrameEnd);
     ProcessDestroys();
     _scenes.ProcessLoads();
     Compact();
+}
+
+void World::RunPhase(void (System::*phase)()) {
+    // A system made during the phase waits for the next one. A phase run from inside another takes
+    // a list of its own.
+    std::vector<System*> systems;
+    systems.swap(_phaseSystems);
+    systems.assign(_systemOrder.begin(), _systemOrder.end());
+    for (System* s : systems) (s->*phase)();
+    systems.clear();
+    if (_phaseSystems.empty()) _phaseSystems.swap(systems);
 }
 
 void World::PhysicsStep() {
@@ -125,7 +136,7 @@ void World::PhysicsStep() {
     } stepEnd{_time._inPhysicsStep};
     RunHooks(detail::kPhysicsStepHook);
     _routines.Run(RoutinePhase::PhysicsStep);
-    for (System* s : SystemsNow()) s->OnPhysicsStep();
+    RunPhase(&System::OnPhysicsStep);
 }
 
 void World::RunHooks(uint32_t hook) {

@@ -169,7 +169,9 @@ private:
     std::vector<System*> _systemOrder;
     // The systems of this moment, copied: a system made during a phase (a first ray cast from an input
     // handler makes the physics world) must not move the list under the loop; it joins the next phase.
-    std::vector<System*> SystemsNow() const { return _systemOrder; }
+    // Runs one phase on the systems present when it starts, on a list kept from frame to frame.
+    void RunPhase(void (System::*phase)());
+    std::vector<System*> _phaseSystems;
     World* _previous = nullptr;
     double _lastClock = 0;
     int _buildDepth = 0;

@@ -63,6 +63,7 @@ struct UISystem::Scratch {
     std::vector<Touch> touches;
     std::vector<PanelInfo> panels;
     std::vector<DrawEntry> order;
+    std::vector<Ref<Component>> handlers;
 };
 
 UISystem::UISystem(World& world)
@@ -236,15 +237,18 @@ void UISystem::SetSelected(SceneObject* object) {
 
 void UISystem::Send(SceneObject* target, const std::function<void(UIEventHandler&)>& fn) {
     if (!target) return;
-    // Handlers may add or remove components; walk a snapshot and skip what went away meanwhile.
+    // Handlers may add or remove components; walk a snapshot and skip what went away meanwhile. The
+    // snapshot's room is kept for the next event; one sent from inside a handler takes its own.
     std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(target->components().size());
+    snapshot.swap(_scratch->handlers);
     for (auto& c : target->components()) snapshot.emplace_back(c.get());
     for (auto& ref : snapshot) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<UIEventHandler*>(c)) fn(*h);
     }
+    snapshot.clear();
+    if (_scratch->handlers.empty()) _scratch->handlers.swap(snapshot);
 }
 
 // ---- touches --------------------------------------------------------------------------------------
