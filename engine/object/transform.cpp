@@ -34,8 +34,11 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (_dirty) {
-        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(Matrix4x4(1.0f), _localScale);
+        // Translation * rotation * scale, written out: the same numbers as the three matrices
+        // multiplied, without two full products for every object that moved.
+        const glm::mat3 r = glm::mat3_cast(_localRotation);
+        const Matrix4x4 local(Vector4(r[0] * _localScale.x, 0.0f), Vector4(r[1] * _localScale.y, 0.0f),
+                              Vector4(r[2] * _localScale.z, 0.0f), Vector4(_localPosition, 1.0f));
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
         _dirty = false;
     }

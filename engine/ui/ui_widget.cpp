@@ -150,7 +150,8 @@ Rect UIWidget::localRect() const {
 std::array<Vector3, 4> UIWidget::worldCorners() const {
     Rect r = localRect();
     const Matrix4x4& m = transform().localToWorldMatrix();
-    auto at = [&m](float x, float y) { return Vector3(m * Vector4(x, y, 0.0f, 1.0f)); };
+    // A corner lies in the widget's plane (z 0, w 1): two columns and the translation are enough.
+    auto at = [&m](float x, float y) { return Vector3(m[0]) * x + Vector3(m[1]) * y + Vector3(m[3]); };
     return {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())};
 }
 
