@@ -315,7 +315,7 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
         for (const UITextRun& run : line.runs) {
             float w = run.width;
             Vector2 a = toScreen(x, yTop - static_cast<float>(size)), b = toScreen(x + w, yTop);
-            UIDrawItem item;
+            UIDrawItem& item = out.emplace_back();
             item.kind = UIDrawItem::Kind::Text;
             item.rect = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                          std::max(a.y, b.y));
@@ -327,7 +327,6 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
             item.italic = run.italic;
             item.underline = run.underline;
             item.strikethrough = run.strikethrough;
-            out.push_back(std::move(item));
             x += w;
         }
     }

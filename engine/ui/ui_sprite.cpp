@@ -31,7 +31,8 @@ void UISprite::MakePixelPerfect() {
 void UISprite::Collect(std::vector<UIDrawItem>& out) const {
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (type == UISpriteType::Filled && fill <= 0.0f) return;
-    UIDrawItem item;
+    // Made in its place in the list; the paths that draw something else take it out again.
+    UIDrawItem& item = out.emplace_back();
     item.kind = UIDrawItem::Kind::Sprite;
     item.rect = screenRect();
     item.color = color();
@@ -49,11 +50,13 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
     const bool bordered = sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 ||
                                      sprite->border.w > 0);
     if ((type == UISpriteType::Sliced && bordered) || (type == UISpriteType::Tiled && sprite)) {
+        const UIDrawItem whole = std::move(item);
+        out.pop_back();
         const auto pieces = type == UISpriteType::Sliced
-                                ? SlicedPieces(item.rect, sprite->rect, sprite->border, scale)
-                                : TiledPieces(item.rect, sprite->rect, scale);
+                                ? SlicedPieces(whole.rect, sprite->rect, sprite->border, scale)
+                                : TiledPieces(whole.rect, sprite->rect, scale);
         for (const UISpritePiece& piece : pieces) {
-            UIDrawItem part = item;
+            UIDrawItem part = whole;
             part.rect = piece.rect;
             part.spriteRect = piece.source;
             out.push_back(std::move(part));
@@ -85,9 +88,8 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
                             : fillDirection == UIFillDirection::Radial180 ? 180
                                                                           : 360;
         item.shape = RadialFillShape(degrees, fill, invert);
-        if (item.shape.empty()) return;
+        if (item.shape.empty()) out.pop_back();
     }
-    out.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -50,11 +50,18 @@ struct PanelInfo {
     bool clips;
     Rect clip;
 };
+// A widget in draw order. While every serial fits in 32 bits (short of four billion registrations)
+// the order key is packed into two integers, which sort much faster than the tuple.
 struct DrawEntry {
-    OrderKey key;
+    uint64_t high;  // panel depth, panel serial
+    uint64_t low;   // widget depth, widget serial
     UIWidget* widget;
     size_t panel;
 };
+uint64_t Pack(int depth, uint64_t serial) {
+    // Flipping the sign bit orders signed depths as unsigned numbers.
+    return (static_cast<uint64_t>(static_cast<uint32_t>(depth) ^ 0x80000000u) << 32) | (serial & 0xFFFFFFFFu);
+}
 }  // namespace
 
 struct UISystem::Scratch {
@@ -412,17 +419,43 @@ void UISystem::CollectDraws() {
         panels.push_back(info);
         return panels.size() - 1;
     };
+    // Widgets are registered parents first, so siblings usually come one after another and share
+    // what lies above them: the panel search from their parent up is done once for all of them.
+    const Transform* lastParent = nullptr;
+    UIPanel* panelAbove = nullptr;
+    auto panelOf = [&](const UIWidget& w) -> UIPanel* {
+        const SceneObject& o = w.sceneObject();
+        for (UIPanel* p : _panels) {
+            if (&p->sceneObject() == &o) return p;
+        }
+        const Transform* parent = o.transform().parent();
+        if (parent != lastParent) {
+            lastParent = parent;
+            panelAbove = parent ? PanelOf(parent->sceneObject()) : nullptr;
+        }
+        return panelAbove;
+    };
     std::vector<DrawEntry>& order = _scratch->order;
     order.clear();
     for (UIWidget* w : _widgets) {
         if (!w->isActiveAndEnabled()) continue;
-        const UIPanel* p = w->panel();
+        const UIPanel* p = panelOf(*w);
         size_t pi = infoOf(p);
         if (w->alpha() * panels[pi].alpha <= 0.001f) continue;
-        order.push_back({{p ? p->depth : 0, p ? p->serial() : 0, w->depth, w->serial()}, w, pi});
+        order.push_back({Pack(p ? p->depth : 0, p ? p->serial() : 0), Pack(w->depth, w->serial()), w, pi});
     }
-    std::sort(order.begin(), order.end(),
-              [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
+    if (_nextSerial <= 0xFFFFFFFFu) {
+        std::sort(order.begin(), order.end(), [](const DrawEntry& a, const DrawEntry& b) {
+            return a.high < b.high || (a.high == b.high && a.low < b.low);
+        });
+    } else {
+        auto keyOf = [&](const DrawEntry& e) {
+            const UIPanel* p = panels[e.panel].panel;
+            return OrderKey{p ? p->depth : 0, p ? p->serial() : 0, e.widget->depth, e.widget->serial()};
+        };
+        std::sort(order.begin(), order.end(),
+                  [&](const DrawEntry& a, const DrawEntry& b) { return keyOf(a) < keyOf(b); });
+    }
     for (const DrawEntry& e : order) {
         size_t first = _drawList.size();
         e.widget->Collect(_drawList);
@@ -433,7 +466,8 @@ void UISystem::CollectDraws() {
             UIDrawItem& item = _drawList[i];
             if (pi.clips && !item.rect.Overlaps(pi.clip)) continue;  // wholly outside its panel's window
             item.widget = Ref<UIWidget>(e.widget);
-            item.panelDepth = std::get<0>(e.key);
+            const UIPanel* panel = pi.panel;
+            item.panelDepth = panel ? panel->depth : 0;
             item.depth = e.widget->depth;
             item.color.a *= pi.alpha;
             item.clipped = pi.clips;

@@ -20,19 +20,28 @@ TEST_F(Drawing, DrawListIsInPanelThenWidgetDepthOrderWithPanelAlpha) {
         p.depth = 5;
         p.alpha = 0.5f;
     });
+    // Depths below zero come first, panels' as well as widgets'.
+    auto& under = world.CreateObject("under panel");
+    under.transform().SetParent(&root.transform(), false);
+    under.AddWith<UIPanel>([](UIPanel& p) { p.depth = -1; });
     Sprite("c", {0, 0}, 10, 10, 0, &top, false);
     Sprite("b", {0, 0}, 10, 10, 9, nullptr, false);
     Sprite("a", {0, 0}, 10, 10, 1, nullptr, false);
+    Sprite("a0", {0, 0}, 10, 10, -2, nullptr, false);
+    Sprite("z", {0, 0}, 10, 10, 7, &under, false);
     auto& hidden = Sprite("hidden", {0, 0}, 10, 10, 3, nullptr, false);
     hidden.Get<UISprite>()->SetAlpha(0.0f);
     world.StepFrame();
     const auto& list = ui.drawList();
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].spriteName, "a");
-    EXPECT_EQ(list[1].spriteName, "b");
-    EXPECT_EQ(list[2].spriteName, "c");
-    EXPECT_NEAR(list[2].color.a, 0.5f, 1e-6);
-    EXPECT_EQ(list[2].panelDepth, 5);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0].spriteName, "z");
+    EXPECT_EQ(list[0].panelDepth, -1);
+    EXPECT_EQ(list[1].spriteName, "a0");
+    EXPECT_EQ(list[2].spriteName, "a");
+    EXPECT_EQ(list[3].spriteName, "b");
+    EXPECT_EQ(list[4].spriteName, "c");
+    EXPECT_NEAR(list[4].color.a, 0.5f, 1e-6);
+    EXPECT_EQ(list[4].panelDepth, 5);
 }
 
 TEST_F(Drawing, ClippedPanelsCullAndMarkTheirItemsAndFillsShorten) {
