@@ -103,7 +103,8 @@ engine::UIAtlas& PreviewStage(engine::SceneObject& book) {
         for (int cell = 0; cell < kCellColumns * kCellRows; ++cell) {
             const float x = static_cast<float>(cell % kCellColumns * kCellPixelsX);
             // The picture's rows count from its foot.
-            const float y = static_cast<float>((kCellRows - 1 - cell / kCellColumns) * kCellPixelsY);
+            const int row = kCellRows - 1 - cell / kCellColumns;
+            const float y = static_cast<float>(row * kCellPixelsY);
             a.sprites.push_back({"Cell" + std::to_string(cell),
                                  {x, y, static_cast<float>(kCellPixelsX), static_cast<float>(kCellPixelsY)},
                                  engine::Vector4(0.0f)});
@@ -292,6 +293,7 @@ SketchbookParts AddSketchbook(engine::SceneObject& uiRoot) {
                               {"SketchbookDelete", "SketchbookDelete", "ShowDeleteConfirm"},
                               {"SketchbookShare", "SketchbookShare", "ShareClicked"}};
     std::vector<engine::SceneObject*> toolButtons;
+    toolButtons.reserve(std::size(tools));
     for (int i = 0; i < 5; ++i)
         toolButtons.push_back(&UnboundButton(controls, tools[i][0], tools[i][1],
                                              {-250.0f + 130.0f * static_cast<float>(i), -250}, 120, 76));

@@ -40,9 +40,9 @@
 #include "game/screens/minimap.hpp"
 #include "game/screens/presentation/ui_white_flash.hpp"
 #include "game/screens/ui_heart_bar.hpp"
-#include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/screens/ui_inventory_bar.hpp"
 #include "game/screens/ui_puzzle.hpp"
+#include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
 

@@ -46,18 +46,17 @@ void AchievementService::EarnAchievement(GameAchievement achievement, bool save)
 
 void AchievementService::EarnAchievements(const std::vector<GameAchievement>& achievements) {
     if (!isLoggedIn) return;
-    // A copy: earning may add to the very list passed in.
-    const std::vector<GameAchievement> values = achievements;
-    for (GameAchievement value : values) EarnAchievement(value, true);
+    // By index over the first count: earning may add to the very list passed in.
+    for (size_t i = 0, count = achievements.size(); i < count; ++i) EarnAchievement(achievements[i], true);
 }
 
 // There is no game service here to sign in to, so the player stays signed out.
-void AchievementService::SignIn(std::function<void()> onFinished) {
+void AchievementService::SignIn(const std::function<void()>& onFinished) {
     isLoggedIn = false;
     if (onFinished) onFinished();
 }
 
-void AchievementService::SignOut(std::function<void()> onFinished) {
+void AchievementService::SignOut(const std::function<void()>& onFinished) {
     isLoggedIn = false;
     if (onFinished) onFinished();
 }
@@ -75,16 +74,15 @@ void AndroidAchievementService::Initialize() {
 
 namespace game {
 
-void AndroidAchievementService::SignIn(std::function<void()> onFinished) {
-    engine::Platform::current().gameServices().Authenticate(
-        [this, onFinished = std::move(onFinished)](bool ok) {
-            isLoggedIn = ok;
-            if (!ok) RememberDecline();
-            if (onFinished) onFinished();
-        });
+void AndroidAchievementService::SignIn(const std::function<void()>& onFinished) {
+    engine::Platform::current().gameServices().Authenticate([this, onFinished](bool ok) {
+        isLoggedIn = ok;
+        if (!ok) RememberDecline();
+        if (onFinished) onFinished();
+    });
 }
 
-void AndroidAchievementService::SignOut(std::function<void()> onFinished) {
+void AndroidAchievementService::SignOut(const std::function<void()>& onFinished) {
     engine::Platform::current().gameServices().SignOut();
     isLoggedIn = false;
     RememberDecline();

@@ -41,8 +41,8 @@ public:
     // Each of `achievements` earned again, in order, while signed in: the service hears of them all.
     void EarnAchievements(const std::vector<GameAchievement>& achievements);
     // `onFinished` runs once the attempt is over, whatever its outcome.
-    virtual void SignIn(std::function<void()> onFinished);
-    virtual void SignOut(std::function<void()> onFinished);
+    virtual void SignIn(const std::function<void()>& onFinished);
+    virtual void SignOut(const std::function<void()>& onFinished);
     // The game service's own achievements screen.
     virtual void OpenAchievements();
 };
@@ -54,8 +54,8 @@ public:
     void Initialize() override;
     // A failed sign-in and every sign-out are remembered as a decline, so later starts do not sign
     // in by themselves.
-    void SignIn(std::function<void()> onFinished) override;
-    void SignOut(std::function<void()> onFinished) override;
+    void SignIn(const std::function<void()>& onFinished) override;
+    void SignOut(const std::function<void()>& onFinished) override;
     void OpenAchievements() override;
 
 private:
