@@ -293,8 +293,8 @@ void UISketchbook::RefreshPage() {
 void UISketchbook::SetEntries() {
     const bool locked = TabLocked(currentTab);
     for (const auto& button : toolButtons) SetObjectActive(button, !locked);
-    const DrawingSet* set = sketchbook_tabs::DrawingsOf(currentTab);
-    const int16_t* selection = sketchbook_tabs::SelectionOf(Saves().saveData, currentTab);
+    const DrawingSet* set = Saves().SetOf(currentTab);
+    const int16_t* selection = Saves().SelectedOf(currentTab);
     for (size_t k = 0; k < entries.size(); ++k) {
         UISketchBookEntry* entry = entries[k].get();
         if (!entry) continue;
@@ -320,7 +320,7 @@ void UISketchbook::TrySelectEntry(int index) {
         return;
     }
     SelectOnPage(index);
-    const DrawingSet* set = sketchbook_tabs::DrawingsOf(currentTab);
+    const DrawingSet* set = Saves().SetOf(currentTab);
     if ((!set || !set->Contains(_selectedEntry)) && DrawingManager::instance)
         DrawingManager::instance->NewSketchbookDrawing(currentTab, _selectedEntry, true);
 }
@@ -328,8 +328,7 @@ void UISketchbook::TrySelectEntry(int index) {
 // The saved selection follows at once; it reaches the device with the next save of the progress.
 void UISketchbook::SelectOnPage(int index) {
     _selectedEntry = static_cast<int16_t>(index);
-    if (int16_t* selection = sketchbook_tabs::SelectionOf(Saves().saveData, currentTab))
-        *selection = _selectedEntry;
+    if (int16_t* selection = Saves().SelectedOf(currentTab)) *selection = _selectedEntry;
     for (const auto& entry : entries) {
         if (!entry || !entry->selected) continue;
         entry->selected->sceneObject().SetActive(entry->index == _selectedEntry);

@@ -147,6 +147,10 @@ public:
     void CorrectSelected(DrawingType type);
     // The built-in drawing text "Drawing Data/<name>"; an all-zero drawing (and a warning) when missing.
     static DrawingData LoadFromResources(const std::string& name);
+    // The set of a slot kind (an absent one reads as empty); null for a kind without one.
+    const DrawingSet* SetOf(DrawingType type) const;
+    // The selected slot of a slot kind in the progress record; null for a kind without one.
+    int16_t* SelectedOf(DrawingType type);
     // The file "<data folder>/DrawingData/<name><id>.json"; an all-zero drawing when missing or unsafe.
     static DrawingData LoadExternalDrawing(const std::string& name, const std::string& id);
 
@@ -154,10 +158,8 @@ private:
     bool Write(const char* key, const std::string& text);
     void ReportSaveFailure(const std::string& key, const std::string& cause);
     void NoteDamaged(const char* key, std::string_view text, bool damaged);
-    // The set of a slot kind; null for a kind without one. The mutable form creates an absent set.
-    const DrawingSet* SetOf(DrawingType type) const;
+    // The mutable set of a slot kind, created when absent; null for a kind without one.
     DrawingSet* MutableSetOf(DrawingType type);
-    int16_t* SelectedOf(DrawingType type);
     void SetDisplayName(DrawingType type, const std::string& name);
 
     std::optional<SkarrowData> _skarrowBackup;

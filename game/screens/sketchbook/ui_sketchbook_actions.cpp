@@ -35,20 +35,19 @@ void SetObjectActive(const engine::Ref<engine::SceneObject>& object, bool on) {
 // into the first free slot, and that slot becomes the selection the finished drawing is saved to.
 void UISketchbook::StartNewDrawing() {
     int16_t slot = _selectedEntry;
-    const DrawingSet* set = sketchbook_tabs::DrawingsOf(currentTab);
+    const DrawingSet* set = Saves().SetOf(currentTab);
     if (set && set->Contains(slot)) slot = Saves().GetFirstEmptySlot(currentTab, 0);
     if (slot < 0) {
         PlayClip(deleteFail);  // the set is full
         return;
     }
-    if (int16_t* selection = sketchbook_tabs::SelectionOf(Saves().saveData, currentTab)) *selection = slot;
+    if (int16_t* selection = Saves().SelectedOf(currentTab)) *selection = slot;
     if (DrawingManager::instance) DrawingManager::instance->NewSketchbookDrawing(currentTab, slot, true);
 }
 
 // The edited drawing is saved back where it came from.
 void UISketchbook::EditSelection() {
-    if (int16_t* selection = sketchbook_tabs::SelectionOf(Saves().saveData, currentTab))
-        *selection = _selectedEntry;
+    if (int16_t* selection = Saves().SelectedOf(currentTab)) *selection = _selectedEntry;
     if (DrawingManager::instance) DrawingManager::instance->EditSketchbookDrawing(currentTab, _selectedEntry);
 }
 
