@@ -12,24 +12,7 @@ sword=$3
 work=$4
 rm -rf "$work"
 mkdir -p "$work"
-"$program" --replay "$road" --data-dir "$work/data" --quiet >"$work/road.log" 2>&1 ||
-  { cat "$work/road.log"; exit 1; }
-python3 - "$work/data/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-entries = prefs["strings"]
-drawings = json.loads(entries["drawingSaveData"])
-drawings["friends"] = {"0": dict(drawings["stickmen"]["0"], type=9, name="Bob")}
-entries["drawingSaveData"] = json.dumps(drawings)
-progress = json.loads(entries["saveData"])
-progress["collectedPencils"].append(7)
-progress.update(levelsUnlocked=2, sketchbookCollected=True)
-entries["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/data" 7 || exit 1
 cp -R "$work/data" "$work/data_page"
 # The demo up to the moment the book shows the new sword, for its picture.
 awk '$2 == "end" || ($1 ~ /^[0-9]+$/ && $1 + 0 > 1810) { next } { print } END { print "1810 end" }' "$sword" \

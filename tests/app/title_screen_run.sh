@@ -11,23 +11,7 @@ continue_demo=$3
 work=$4
 rm -rf "$work"
 mkdir -p "$work"
-"$program" --replay "$road" --data-dir "$work/data" --quiet >"$work/road.log" 2>&1 ||
-  { cat "$work/road.log"; exit 1; }
-python3 - "$work/data/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-entries = prefs["strings"]
-drawings = json.loads(entries["drawingSaveData"])
-drawings["friends"] = {"0": dict(drawings["stickmen"]["0"], type=9, name="Bob")}
-entries["drawingSaveData"] = json.dumps(drawings)
-progress = json.loads(entries["saveData"])
-progress.update(levelsUnlocked=2, sketchbookCollected=True)
-entries["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/data" || exit 1
 cp -R "$work/data" "$work/data_continue"
 "$program" --headless --seconds 3 --data-dir "$work/data" --screenshot "$work/title_screen.png" \
   >"$work/title.log" 2>&1 || { cat "$work/title.log"; exit 1; }
