@@ -61,11 +61,7 @@ protected:
 
 TEST_F(LevelOneCutscene, PlaysOnceThroughAndIsSkippedTheSecondTime) {
     game::SaveGameManager& save = game::SaveGameManager::instance();
-    save.saveData.introComplete = true;
-    game::DrawingData figure = content::FigureRecord();
-    figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
-    save.SaveDrawingToFirstAvailable(figure, false);
-    game::Startup::WireHooks();
+    SaveIntroDoneWithTheBuiltInFigure();
     EnterLevel();
 
     WalkIntoTrigger();

@@ -67,11 +67,7 @@ protected:
 
 TEST_F(PauseSettingsPlay, SettingsChangedInTheLevelAreKeptAcrossARestartWithTheRefillCooldown) {
     game::SaveGameManager& save = game::SaveGameManager::instance();
-    save.saveData.introComplete = true;
-    game::DrawingData figure = content::FigureRecord();
-    figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
-    save.SaveDrawingToFirstAvailable(figure, false);
-    game::Startup::WireHooks();
+    SaveIntroDoneWithTheBuiltInFigure();
     world.scenes().LoadScene("Level 1");
     WaitForTheLevel();
     save.SaveDrawingData();
