@@ -217,6 +217,28 @@ TEST_F(ReceiveDrawing, WithoutAReceiveScreenNothingIsTakenAndTheDisplayStays) {
     EXPECT_FALSE(screen->ShowRecieveDrawing(Figure("Gift"), true, false));
 }
 
+// Leaving the level during the wait ends the routine with its screen; the drawing was never shown,
+// so it stays with the sharing service for the next screen. A receive screen gone before the wait ends
+// refuses the offer the same way.
+TEST_F(ReceiveDrawing, ScreensGoneDuringTheWaitLeaveTheDrawingWaiting) {
+    for (const bool wholeLevel : {true, false}) {
+        SCOPED_TRACE(wholeLevel ? "the level left" : "the receive screen gone");
+        BuildLevel();
+        Receive(Figure("Postcard"));
+        world.StepSeconds(0.5f, 0.02f);
+        ASSERT_TRUE(screen->receivingDrawing());
+        world.Destroy(&receive->sceneObject());
+        if (wholeLevel) world.Destroy(&screen->sceneObject());
+        world.StepSeconds(3.0f, 0.02f);
+        EXPECT_EQ(UIReceiveDrawingScreen::instance.get(), nullptr);
+        EXPECT_TRUE(waiting());
+        if (wholeLevel) continue;
+        EXPECT_FALSE(screen->receivingDrawing());
+        world.Destroy(&screen->sceneObject());
+        world.StepFrame();
+    }
+}
+
 // Zigzag strokes of 8000 points, which no thinning shortens: each is some 16000 vertices.
 DrawingData Scribble(int strokes) {
     DrawingData d = Figure("Scribble", DrawingType::Stickman, 0);

@@ -453,6 +453,16 @@ TEST_F(Sketchbook, AFailedShareShowsTheErrorAndStillHidesTheSpinnerAndThePanel) 
     EXPECT_TRUE(book->sceneObject().activeSelf());
 }
 
+// A share against the local server ends on its worker's time: frames are stepped until the spinner
+// goes, for ten seconds at the most.
+void StepWhileTheSpinnerShows(engine::TestWorld& world, const engine::SceneObject& spinner) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (spinner.activeSelf() && std::chrono::steady_clock::now() < deadline) {
+        world.StepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_F(Sketchbook, AShareThatWentThroughGivesTheFirstShareRewardAndAFailedOneDoesNot) {
     BuildBook();
     Save(DrawingType::Stickman, {0});
@@ -471,15 +481,35 @@ TEST_F(Sketchbook, AShareThatWentThroughGivesTheFirstShareRewardAndAFailedOneDoe
     });
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, local.url("/api/"));
     book->ShareSelection();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (screen->spinner->activeSelf() && std::chrono::steady_clock::now() < deadline) {
-        world.StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepWhileTheSpinnerShows(world, *screen->spinner);
     EXPECT_FALSE(screen->spinner->activeSelf());
     EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
     EXPECT_FALSE(errorPopup->activeSelf());
     EXPECT_TRUE(saves().saveData.hasShared);  // the reward's routine has begun
+    engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
+}
+
+// The share runs on the in-level screen, so a book that goes away while the upload is under way
+// leaves it to end: the spinner still goes, and nothing reaches for the book.
+TEST_F(Sketchbook, ABookGoneDuringTheUploadLeavesTheShareToEnd) {
+    BuildBook();
+    Save(DrawingType::Stickman, {0});
+    Open(DrawingType::Stickman);
+    engine::testing::LocalServer local;
+    local.server.set_keep_alive_max_count(1);
+    local.server.Post("/api/drawings", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        res.status = 201;
+        res.set_header("Location", "https://olvex.test/d?id=Ab3_x");
+    });
+    engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, local.url("/api/"));
+    book->ShareSelection();
+    world.Destroy(&book->sceneObject());
+    world.StepFrame();
+    EXPECT_EQ(game::UISketchbook::instance.get(), nullptr);
+    StepWhileTheSpinnerShows(world, *screen->spinner);
+    EXPECT_FALSE(screen->spinner->activeSelf());
+    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
 }
 
