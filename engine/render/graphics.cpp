@@ -22,7 +22,6 @@ struct Graphics::Item {
     Matrix4x4 matrix;
     Bounds bounds;  // in the world
     const Material* material;
-    const std::shared_ptr<Material>* materialRef;
     const Texture* texture;
     bool baked;  // `texture` is the material's masked bake, drawn with the mesh's own coordinates
     int queue;
@@ -279,6 +278,22 @@ void Graphics::Register(Light* l) {
 }
 void Graphics::Unregister(Light* l) { std::erase(_lights, l); }
 
+Graphics::Direct Graphics::MeshDraw(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                                    const Matrix4x4& matrix, int layer, Camera* camera, int depth,
+                                    const char* source) {
+    Direct d{};
+    d.mesh = mesh.get();
+    d.material = material.get();
+    d.meshRef = std::move(mesh);
+    d.materialRef = std::move(material);
+    d.matrix = matrix;
+    d.layer = layer;
+    d.camera = camera;
+    d.depth = depth;
+    d.source = source;
+    return d;
+}
+
 void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix,
                         std::shared_ptr<Material> material, int layer, Camera* camera) {
     if (!mesh) {
@@ -286,7 +301,7 @@ void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matri
         return;
     }
     if (!material) material = std::make_shared<Material>();
-    _direct.push_back({std::move(mesh), matrix, std::move(material), nullptr, layer, camera, 0, "DrawMesh"});
+    _direct.push_back(MeshDraw(std::move(mesh), std::move(material), matrix, layer, camera, 0, "DrawMesh"));
 }
 
 void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& toScreen,
@@ -294,44 +309,29 @@ void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4&
     if (!mesh) return;
     if (!material) material = std::make_shared<Material>(Shader::Find("Engine/Transparent"));
     _screen.push_back(
-        {std::move(mesh), toScreen, std::move(material), nullptr, 0, nullptr, depth, "ScreenMesh"});
+        MeshDraw(std::move(mesh), std::move(material), toScreen, 0, nullptr, depth, "ScreenMesh"));
 }
 
-std::shared_ptr<const Mesh> Graphics::QuadMesh(const Rect& r, const Rect& uv, const Color& color) {
-    // The overlay's quads come anew every frame; their meshes are kept and refilled, so a steady
-    // interface allocates none. A mesh someone else still holds is left to them.
-    while (_quadMeshesUsed < _quadMeshes.size() && _quadMeshes[_quadMeshesUsed].use_count() > 1) {
-        ++_quadMeshesUsed;
-    }
-    if (_quadMeshesUsed == _quadMeshes.size()) {
-        auto m = std::make_shared<Mesh>("ScreenQuad");
-        m->SetVertices(std::vector<Vector3>(4));
-        m->SetUV(std::vector<Vector2>(4));
-        m->SetColors(std::vector<Color>(4));
-        m->SetTriangles({0, 1, 2, 2, 1, 3});
-        _quadMeshes.push_back(std::move(m));
-    }
-    const std::shared_ptr<Mesh>& m = _quadMeshes[_quadMeshesUsed++];
-    std::vector<Vector3>& v = m->editVertices();
-    v[0] = {r.xMin(), r.yMin(), 0};
-    v[1] = {r.xMax(), r.yMin(), 0};
-    v[2] = {r.xMin(), r.yMax(), 0};
-    v[3] = {r.xMax(), r.yMax(), 0};
-    std::vector<Vector2>& t = m->editUV();
-    t[0] = {uv.xMin(), uv.yMin()};
-    t[1] = {uv.xMax(), uv.yMin()};
-    t[2] = {uv.xMin(), uv.yMax()};
-    t[3] = {uv.xMax(), uv.yMax()};
-    std::fill(m->editColors().begin(), m->editColors().end(), color);
-    return m;
+void Graphics::AddScreenQuad(const Rect& r, const Rect& uv, const Color& color, Material* material,
+                             std::shared_ptr<Texture> texture, int depth, const char* source) {
+    Direct& d = _screen.emplace_back();
+    d.mesh = nullptr;
+    d.material = material;
+    d.texture = std::move(texture);
+    d.rect = r;
+    d.uv = uv;
+    d.color = color;
+    d.layer = 0;
+    d.camera = nullptr;
+    d.depth = depth;
+    d.source = source;
 }
 
 void Graphics::DrawScreenQuad(const Rect& rect, const Color& color, std::shared_ptr<Texture> texture,
                               const Rect& uv, int depth) {
     static const std::shared_ptr<Shader> shader = Shader::Find("Engine/Transparent");
     if (!_quadMaterial) _quadMaterial = std::make_shared<Material>(shader);
-    _screen.push_back({QuadMesh(rect, uv, color), Matrix4x4(1.0f), _quadMaterial, std::move(texture), 0,
-                       nullptr, depth, "ScreenQuad"});
+    AddScreenQuad(rect, uv, color, _quadMaterial.get(), std::move(texture), depth, "ScreenQuad");
 }
 
 void Graphics::DrawText(std::string_view text, const Vector2& position, const TextStyle& style) {
@@ -353,8 +353,7 @@ void Graphics::DrawText(std::string_view text, const Vector2& position, const Te
         Rect r(position.x, y, static_cast<float>(image->width()), static_cast<float>(image->height()));
         Rect uv(0, 0, 1, 1);
         if (style.clipped && !ClipToWindow(r, uv, style.clip)) continue;
-        _screen.push_back({QuadMesh(r, uv, style.color), Matrix4x4(1.0f), _textMaterial, image, 0, nullptr,
-                           style.depth, "Text"});
+        AddScreenQuad(r, uv, style.color, _textMaterial.get(), std::move(image), style.depth, "Text");
     }
 }
 
@@ -466,7 +465,6 @@ void Graphics::OnRender() {
 void Graphics::EndFrame() {
     _direct.clear();
     _screen.clear();
-    _quadMeshesUsed = 0;
     if (_text) _text->Trim();
     _masks->Trim(_world.time().frameCount());
 }
@@ -554,7 +552,6 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             if (!mat) continue;
             Item it{};
             it.material = mat.get();
-            it.materialRef = &mat;
             it.texture = r->textureOverride();
             if (!it.texture) it.texture = mat->mainTexturePtr();
             if (const Texture* baked = _masks->Baked(mat, frame)) {
@@ -572,17 +569,16 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     for (const Direct& d : _direct) {
         if (d.camera && d.camera != &camera) continue;
         Item it{};
-        it.material = d.material.get();
-        it.materialRef = &d.material;
+        it.material = d.material;
         it.texture = d.material->mainTexturePtr();
-        if (const Texture* baked = _masks->Baked(d.material, frame)) {
+        if (const Texture* baked = _masks->Baked(d.materialRef, frame)) {
             it.texture = baked;
             it.baked = true;
         }
         it.queue = d.material->renderQueue();
         it.renderer = nullptr;
         it.source = d.source;
-        consider(d.mesh.get(), d.matrix, d.layer, it);
+        consider(d.mesh, d.matrix, d.layer, it);
     }
 
     // Records past this frame's draws go: their draws are gone.
@@ -598,7 +594,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         DrawRecord& rec = _drawList.emplace_back();
         rec.source = it.renderer ? it.renderer->sceneObject().name : it.source;
         rec.mesh = it.mesh;
-        rec.material = *it.materialRef;
+        rec.material = it.material;
         rec.layer = it.layer;
         rec.camera = &camera;
         rec.renderQueue = it.queue;
@@ -1093,6 +1089,25 @@ void Graphics::AddSolidGroup(size_t first, size_t end, const Matrix4x4& vp, int 
     endRun();
 }
 
+namespace {
+// A plain screen quad straight into its batch: the corners bottom left, bottom right, top left, top
+// right, as two triangles.
+void AddQuad(Graphics::Batch& b, const Rect& r, const Rect& uv, const Color& tint, const Material& material,
+             float screenHeight) {
+    const int first = static_cast<int>(b.vertices.size());
+    const Color32 c = ToBytes(tint * material.color());
+    const Vector2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+    const float xs[2] = {r.xMin(), r.xMax()}, ys[2] = {r.yMin(), r.yMax()};
+    const float us[2] = {uv.xMin(), uv.xMax()}, vs[2] = {uv.yMin(), uv.yMax()};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int i = corner & 1, j = corner >> 1;
+        const Vector2 t = Vector2(us[i], vs[j]) * scale + offset;
+        b.vertices.push_back({{xs[i], screenHeight - ys[j]}, c, {t.x, 1.0f - t.y}});
+    }
+    for (int i : {0, 1, 2, 2, 1, 3}) b.indices.push_back(first + i);
+}
+}  // namespace
+
 void Graphics::RenderScreenOverlay(RasterTarget* target) {
     // The interface submits in depth order already; a sort would still move every draw through a buffer.
     auto byDepth = [](const Direct& a, const Direct& b) { return a.depth < b.depth; };
@@ -1100,31 +1115,34 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
         std::stable_sort(_screen.begin(), _screen.end(), byDepth);
     }
     for (const Direct& d : _screen) {
-        DrawRecord rec;
+        DrawRecord& rec = _drawList.emplace_back();
         rec.source = d.source;
-        rec.mesh = d.mesh.get();
+        rec.mesh = d.mesh;
         rec.material = d.material;
         rec.renderQueue = d.material->renderQueue();
         rec.depth = static_cast<float>(d.depth);
-        rec.triangles = static_cast<int>(d.mesh->triangles().size() / 3);
+        rec.triangles = d.mesh ? static_cast<int>(d.mesh->triangles().size() / 3) : 2;
         rec.direct = true;
-        _drawList.push_back(std::move(rec));
     }
     if (!target || _screen.empty()) return;
     const float H = static_cast<float>(target->height());
     // Consecutive draws with the same material and texture go out as one batch.
     _batchUsed = 0;
     for (const Direct& d : _screen) {
-        if (!d.mesh->drawable()) continue;
+        if (d.mesh && !d.mesh->drawable()) continue;
         const Shader& shader = *d.material->shader();
         const Texture* tex = d.texture ? d.texture.get() : d.material->mainTexturePtr();
         if (shader.shading != ShadingMode::Textured) tex = nullptr;
         Batch* b = _batchUsed > 0 ? &_batches[static_cast<size_t>(_batchUsed - 1)] : nullptr;
-        if (!b || b->material != d.material.get() || b->texture != tex) {
+        if (!b || b->material != d.material || b->texture != tex) {
             Item proto{};
-            proto.material = d.material.get();
+            proto.material = d.material;
             proto.texture = tex;
             b = &NewBatch(proto);
+        }
+        if (!d.mesh) {
+            AddQuad(*b, d.rect, d.uv, d.color, *d.material, H);
+            continue;
         }
         const Mesh& mesh = *d.mesh;
         const Color base = d.material->color();

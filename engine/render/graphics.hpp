@@ -65,7 +65,8 @@ class World;
 struct DrawRecord {
     std::string source;          // the renderer's object name, "DrawMesh", "ScreenQuad" or "Text"
     const Mesh* mesh = nullptr;  // null for screen quads and text
-    std::shared_ptr<Material> material;
+    // What drew it, to tell draws apart; the list does not keep it alive past its owner.
+    const Material* material = nullptr;
     int layer = 0;
     const Camera* camera = nullptr;  // null for screen-space draws
     int renderQueue = 0;
@@ -160,11 +161,18 @@ public:
     void DrawPrepared(RasterTarget& target);
 
 private:
+    // A draw handed in this frame: a mesh, or on the screen a plain quad (no mesh), the interface's
+    // hundreds each frame. The renderer's own materials are kept by the renderer, so those draws
+    // hold no count on them.
     struct Direct {
-        std::shared_ptr<const Mesh> mesh;
-        Matrix4x4 matrix;
-        std::shared_ptr<Material> material;
+        const Mesh* mesh;  // null for a quad
+        Material* material;
+        std::shared_ptr<const Mesh> meshRef;
+        std::shared_ptr<Material> materialRef;  // empty for the renderer's own materials
         std::shared_ptr<Texture> texture;
+        Matrix4x4 matrix;
+        Rect rect, uv;  // a quad's screen pixels and texture coordinates
+        Color color;    // a quad's tint
         int layer;
         Camera* camera;
         int depth;
@@ -253,10 +261,10 @@ private:
     std::unique_ptr<RasterTarget> _offscreen;
     std::unique_ptr<TextRasterizer> _text;
     std::shared_ptr<Material> _quadMaterial, _textMaterial;
-    // The screen quads' meshes, refilled frame after frame; the first `_quadMeshesUsed` are this frame's.
-    std::shared_ptr<const Mesh> QuadMesh(const Rect& r, const Rect& uv, const Color& color);
-    std::vector<std::shared_ptr<Mesh>> _quadMeshes;
-    size_t _quadMeshesUsed = 0;
+    static Direct MeshDraw(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                           const Matrix4x4& matrix, int layer, Camera* camera, int depth, const char* source);
+    void AddScreenQuad(const Rect& r, const Rect& uv, const Color& color, Material* material,
+                       std::shared_ptr<Texture> texture, int depth, const char* source);
 };
 
 // Screen facts of the running world.

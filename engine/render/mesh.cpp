@@ -9,9 +9,17 @@
 namespace engine {
 
 uint64_t Mesh::NextVersion() {
-    // One count for every mesh, so a version also tells one mesh's contents from another's.
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+    // One count for every mesh, so a version also tells one mesh's contents from another's. Each
+    // thread takes a block of the count at a time: the interface edits hundreds of meshes a frame,
+    // and a shared atomic step for each edit costs more than the edit.
+    constexpr uint64_t kBlock = uint64_t{1} << 16;
+    static std::atomic<uint64_t> nextBlock{1};
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = nextBlock.fetch_add(kBlock, std::memory_order_relaxed);
+        end = next + kBlock;
+    }
+    return next++;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> v) {

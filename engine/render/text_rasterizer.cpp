@@ -18,7 +18,19 @@ struct TextRasterizer::Impl {
         std::shared_ptr<Texture2D> image;
         bool used = true;
     };
-    std::map<std::pair<std::string, int>, Cached, std::less<>> images;
+    // Found by text and size without making a string: every label asks every frame.
+    using Key = std::pair<std::string, int>;
+    using View = std::pair<std::string_view, int>;
+    struct KeyLess {
+        using is_transparent = void;
+        static View Of(const Key& k) { return {k.first, k.second}; }
+        static View Of(const View& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
+    };
+    std::map<Key, Cached, KeyLess> images;
 
     TTF_Font* Font(int size) {
         if (size <= 0) size = 1;
@@ -57,12 +69,12 @@ TextRasterizer::~TextRasterizer() = default;
 
 std::shared_ptr<Texture2D> TextRasterizer::RenderLine(std::string_view line, int pixelSize) {
     if (line.empty()) return nullptr;
-    auto key = std::make_pair(std::string(line), pixelSize);
-    auto it = _impl->images.find(key);
+    auto it = _impl->images.find(Impl::View(line, pixelSize));
     if (it != _impl->images.end()) {
         it->second.used = true;
         return it->second.image;
     }
+    auto key = std::make_pair(std::string(line), pixelSize);
     TTF_Font* f = _impl->Font(pixelSize);
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, key.first.c_str(), SDL_Color{255, 255, 255, 255});

@@ -113,7 +113,7 @@ TEST(Drawing, FrameLeavesADrawListOfRenderersAndDirectDraws) {
     EXPECT_EQ(list[0].triangles, 12);
     EXPECT_EQ(list[1].source, "DrawMesh");
     EXPECT_TRUE(list[1].direct);
-    EXPECT_EQ(list[1].material, stroke);
+    EXPECT_EQ(list[1].material, stroke.get());
     EXPECT_FLOAT_EQ(list[1].depth, 12.0f);
     EXPECT_FLOAT_EQ(list[2].depth, 10.0f);
     EXPECT_EQ(list[2].renderQueue, 3000);

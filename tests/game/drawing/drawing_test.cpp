@@ -350,7 +350,7 @@ TEST_F(DrawingInput, EveryStrokeIsDrawnDirectlyEachFrameOnTheDrawingsLayer) {
     Press(Px(0, 1));
     Release(Px(0, 1));
     auto directDraws = [&] {
-        std::vector<std::shared_ptr<engine::Material>> materials;
+        std::vector<const engine::Material*> materials;
         for (const auto& r : world.system<engine::Graphics>().drawList()) {
             if (r.direct && r.layer == 5) materials.push_back(r.material);
         }
@@ -358,12 +358,12 @@ TEST_F(DrawingInput, EveryStrokeIsDrawnDirectlyEachFrameOnTheDrawingsLayer) {
     };
     world.StepFrame();
     EXPECT_TRUE(drawing.drawn);
-    EXPECT_EQ(directDraws(), (std::vector<std::shared_ptr<engine::Material>>{drawing.lines[0]->material,
-                                                                             drawing.lines[1]->material}));
+    EXPECT_EQ(directDraws(), (std::vector<const engine::Material*>{drawing.lines[0]->material.get(),
+                                                                   drawing.lines[1]->material.get()}));
     drawing.materialOverride = std::make_shared<engine::Material>();
     world.StepFrame();
-    EXPECT_EQ(directDraws(), (std::vector<std::shared_ptr<engine::Material>>{drawing.materialOverride,
-                                                                             drawing.materialOverride}));
+    EXPECT_EQ(directDraws(), (std::vector<const engine::Material*>{drawing.materialOverride.get(),
+                                                                   drawing.materialOverride.get()}));
 }
 
 }  // namespace
