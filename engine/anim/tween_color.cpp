@@ -6,11 +6,20 @@
 namespace engine {
 
 IColorTarget* ColorTween::target() {
-    if (Component* c = _target.get()) return dynamic_cast<IColorTarget*>(c);
+    // Found once: a cast every frame for every fading widget costs more than the fade.
+    if (Component* c = _target.get()) {
+        if (c != _castFrom) {
+            _colorTarget = dynamic_cast<IColorTarget*>(c);
+            _castFrom = c;
+        }
+        return _colorTarget;
+    }
     for (auto& c : sceneObject().components()) {
-        if (c->alive() && dynamic_cast<IColorTarget*>(c.get())) {
+        if (auto* t = c->alive() ? dynamic_cast<IColorTarget*>(c.get()) : nullptr) {
             _target = Ref<Component>(c.get());
-            return dynamic_cast<IColorTarget*>(c.get());
+            _colorTarget = t;
+            _castFrom = c.get();
+            return t;
         }
     }
     if (!_warned) {

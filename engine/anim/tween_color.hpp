@@ -14,6 +14,10 @@ public:
 
 private:
     Ref<Component> _target;
+    // `_target` seen as a colour, and the component it was found for: a copy of this tween aims
+    // `_target` at the copy's own component, which this tells from the one cast.
+    IColorTarget* _colorTarget = nullptr;
+    const Component* _castFrom = nullptr;
     bool _warned = false;
 };
 

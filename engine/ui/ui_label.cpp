@@ -286,7 +286,6 @@ Vector2 UILabel::printedSize() const {
 void UILabel::Collect(std::vector<UIDrawItem>& out) const {
     const auto& ls = lines();
     if (ls.empty()) return;
-    const UISystem& ui = this->ui();
     Rect r = localRect();
     Vector2 piv = PivotOffset(pivot);
     int size = _finalFontSize;
@@ -301,9 +300,7 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
                                 : UILabelAlignment::Center;
     }
     const Matrix4x4& m = transform().localToWorldMatrix();
-    auto toScreen = [&](float x, float y) {
-        return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)), transform());
-    };
+    auto toScreen = [&](float x, float y) { return ScreenPoint(m, x, y); };
     Vector2 o = toScreen(0, 0), up = toScreen(0, 1);
     float pixelsPerUnit = Distance(o, up);
     for (size_t i = 0; i < ls.size(); ++i) {

@@ -57,7 +57,16 @@ struct DrawEntry {
     uint64_t low;   // widget depth, widget serial
     UIWidget* widget;
     size_t panel;
+    bool shown;
 };
+// Sorts the entries unless they already are in order, as they are frame after frame once the
+// widgets are walked in the last frame's order. True when they were.
+template <class Less>
+bool SortUnlessSorted(std::vector<DrawEntry>& order, Less less) {
+    if (std::is_sorted(order.begin(), order.end(), less)) return true;
+    std::sort(order.begin(), order.end(), less);
+    return false;
+}
 uint64_t Pack(int depth, uint64_t serial) {
     // Flipping the sign bit orders signed depths as unsigned numbers.
     return (static_cast<uint64_t>(static_cast<uint32_t>(depth) ^ 0x80000000u) << 32) | (serial & 0xFFFFFFFFu);
@@ -70,6 +79,9 @@ struct UISystem::Scratch {
     std::vector<Touch> touches;
     std::vector<PanelInfo> panels;
     std::vector<DrawEntry> order;
+    // The registered widgets in the last frame's draw order, while no widget came or went since.
+    std::vector<UIWidget*> drawOrder;
+    bool drawOrderValid = false;
     std::vector<Ref<Component>> handlers;
 };
 
@@ -134,8 +146,12 @@ void UISystem::Erase(std::vector<T*>& list, T* item) {
 void UISystem::Add(UIWidget& w) {
     if (w._serial == 0) w._serial = _nextSerial++;
     if (std::find(_widgets.begin(), _widgets.end(), &w) == _widgets.end()) _widgets.push_back(&w);
+    _scratch->drawOrderValid = false;
 }
-void UISystem::Remove(UIWidget& w) { Erase(_widgets, &w); }
+void UISystem::Remove(UIWidget& w) {
+    Erase(_widgets, &w);
+    _scratch->drawOrderValid = false;
+}
 void UISystem::Add(UIPanel& p) {
     if (p._serial == 0) p._serial = _nextSerial++;
     if (std::find(_panels.begin(), _panels.end(), &p) == _panels.end()) _panels.push_back(&p);
@@ -437,15 +453,18 @@ void UISystem::CollectDraws() {
     };
     std::vector<DrawEntry>& order = _scratch->order;
     order.clear();
-    for (UIWidget* w : _widgets) {
-        if (!w->isActiveAndEnabled()) continue;
+    // Hidden widgets keep their place in the order, so the next frame finds it sorted still.
+    Scratch& scratch = *_scratch;
+    for (UIWidget* w : scratch.drawOrderValid ? scratch.drawOrder : _widgets) {
         const UIPanel* p = panelOf(*w);
         size_t pi = infoOf(p);
-        if (w->alpha() * panels[pi].alpha <= 0.001f) continue;
-        order.push_back({Pack(p ? p->depth : 0, p ? p->serial() : 0), Pack(w->depth, w->serial()), w, pi});
+        bool shown = w->isActiveAndEnabled() && w->alpha() * panels[pi].alpha > 0.001f;
+        order.push_back(
+            {Pack(p ? p->depth : 0, p ? p->serial() : 0), Pack(w->depth, w->serial()), w, pi, shown});
     }
+    bool wasSorted = false;
     if (_nextSerial <= 0xFFFFFFFFu) {
-        std::sort(order.begin(), order.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        wasSorted = SortUnlessSorted(order, [](const DrawEntry& a, const DrawEntry& b) {
             return a.high < b.high || (a.high == b.high && a.low < b.low);
         });
     } else {
@@ -453,10 +472,16 @@ void UISystem::CollectDraws() {
             const UIPanel* p = panels[e.panel].panel;
             return OrderKey{p ? p->depth : 0, p ? p->serial() : 0, e.widget->depth, e.widget->serial()};
         };
-        std::sort(order.begin(), order.end(),
-                  [&](const DrawEntry& a, const DrawEntry& b) { return keyOf(a) < keyOf(b); });
+        wasSorted = SortUnlessSorted(
+            order, [&](const DrawEntry& a, const DrawEntry& b) { return keyOf(a) < keyOf(b); });
+    }
+    if (!wasSorted || !scratch.drawOrderValid) {
+        scratch.drawOrder.clear();
+        for (const DrawEntry& e : order) scratch.drawOrder.push_back(e.widget);
+        scratch.drawOrderValid = true;
     }
     for (const DrawEntry& e : order) {
+        if (!e.shown) continue;
         size_t first = _drawList.size();
         e.widget->Collect(_drawList);
         if (first == _drawList.size()) continue;
@@ -465,7 +490,6 @@ void UISystem::CollectDraws() {
         for (size_t i = first; i < _drawList.size(); ++i) {
             UIDrawItem& item = _drawList[i];
             if (pi.clips && !item.rect.Overlaps(pi.clip)) continue;  // wholly outside its panel's window
-            item.widget = Ref<UIWidget>(e.widget);
             const UIPanel* panel = pi.panel;
             item.panelDepth = panel ? panel->depth : 0;
             item.depth = e.widget->depth;

@@ -58,6 +58,8 @@ public:
     Vector2 WorldToScreen(const Vector3& world, const Transform& from) const;
     // Screen pixels per world unit.
     float pixelsPerUnit() const { return _screenSize.y * 0.5f; }
+    // True while no world canvas exists: every widget then shows through the flat mapping above.
+    bool flat() const { return _worldCanvases.empty(); }
 
     // --- hit testing -------------------------------------------------------------------------------
     // The object of the topmost hit box under the point, or null.

@@ -155,17 +155,26 @@ std::array<Vector3, 4> UIWidget::worldCorners() const {
     return {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())};
 }
 
-Rect UIWidget::screenRect() const {
+Vector2 UIWidget::ScreenPoint(const Matrix4x4& m, float x, float y) const {
     const UISystem& ui = this->ui();
-    float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
-    for (const Vector3& c : worldCorners()) {
-        Vector2 s = ui.WorldToScreen(c, transform());
-        xmin = std::min(xmin, s.x);
-        xmax = std::max(xmax, s.x);
-        ymin = std::min(ymin, s.y);
-        ymax = std::max(ymax, s.y);
+    // Every widget places points here every frame; without a world canvas a screen point is the
+    // world point scaled, worked out in two dimensions.
+    if (!ui.flat()) return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)), transform());
+    const Vector2 world = Vector2(m[0]) * x + Vector2(m[1]) * y + Vector2(m[3]);
+    return world * ui.pixelsPerUnit() + ui.screenSize() * 0.5f;
+}
+
+Rect UIWidget::screenRect() const {
+    const Rect r = localRect();
+    const Matrix4x4& m = transform().localToWorldMatrix();
+    const Vector2 c[4] = {ScreenPoint(m, r.xMin(), r.yMin()), ScreenPoint(m, r.xMin(), r.yMax()),
+                          ScreenPoint(m, r.xMax(), r.yMax()), ScreenPoint(m, r.xMax(), r.yMin())};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
     }
-    return Rect::MinMaxRect(xmin, ymin, xmax, ymax);
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
 void UIWidget::Collect(std::vector<UIDrawItem>&) const {}

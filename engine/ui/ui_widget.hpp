@@ -73,6 +73,9 @@ public:
     std::array<Vector3, 4> worldCorners() const;
     // The rectangle on screen, in pixels (origin bottom left).
     Rect screenRect() const;
+    // Where a point of this widget's own space (x, y, 0) shows on screen; `toWorld` is the
+    // transform's local-to-world matrix, passed in so a caller placing many points reads it once.
+    Vector2 ScreenPoint(const Matrix4x4& toWorld, float x, float y) const;
 
     // The panel that holds this widget: the nearest enabled one on this object or above.
     UIPanel* panel() const;
@@ -99,7 +102,6 @@ private:
 struct UIDrawItem {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
-    Ref<UIWidget> widget;
     Rect rect;             // screen pixels, origin bottom left
     bool clipped = false;  // when set, only the part inside `clip` shows
     Rect clip;

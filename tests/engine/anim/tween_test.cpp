@@ -183,6 +183,25 @@ TEST(Tween, ColourAndAlphaDriveTheObjectsColourTarget) {
     EXPECT_EQ(world.log().Count("has nothing with a colour to tween"), 1);
 }
 
+// A fade found its colour before the copy was made: the copy's fade drives the copy's colour.
+TEST(Tween, ACopiedFadeDrivesTheCopysColourNotTheOriginals) {
+    TestWorld world;
+    auto& o = world.CreateObject("Label");
+    auto& swatch = o.Add<Swatch>();
+    o.AddWith<TweenAlpha>([](TweenAlpha& t) {
+        t.from = 1;
+        t.to = 0;
+        t.duration = 1.0f;
+    });
+    world.StepFrames(2, 0.1f);
+    SceneObject& copy = world.Instantiate(o, Vector3(0.0f), Quat::Identity());
+    o.Get<TweenAlpha>()->SetEnabled(false);
+    float original = swatch.value.a;
+    world.StepFrames(3, 0.1f);
+    EXPECT_FLOAT_EQ(swatch.value.a, original);
+    EXPECT_LT(copy.Get<Swatch>()->value.a, original - 0.2f);
+}
+
 TEST(Tween, EntryPointsPlayByName) {
     TestWorld world;
     auto& bar = world.CreateObject("Bar");

@@ -44,6 +44,39 @@ TEST_F(Drawing, DrawListIsInPanelThenWidgetDepthOrderWithPanelAlpha) {
     EXPECT_EQ(list[4].panelDepth, 5);
 }
 
+// The order is kept from frame to frame; whatever changes between frames still reorders it.
+TEST_F(Drawing, TheOrderFollowsDepthsVisibilityAndWidgetsThatComeAndGoBetweenFrames) {
+    auto& panel = world.CreateObject("panel");
+    panel.transform().SetParent(&root.transform(), false);
+    auto& p = panel.AddWith<UIPanel>([](UIPanel& pn) { pn.depth = -1; });
+    Sprite("p", {0, 0}, 10, 10, 0, &panel, false);
+    auto& a = Sprite("a", {0, 0}, 10, 10, 1, nullptr, false);
+    auto& b = Sprite("b", {0, 0}, 10, 10, 2, nullptr, false);
+    auto& hidden = Sprite("h", {0, 0}, 10, 10, 3, nullptr, false);
+    hidden.Get<UISprite>()->SetAlpha(0.0f);
+    auto names = [&] {
+        world.StepFrame();
+        std::string out;
+        for (const UIDrawItem& item : ui.drawList()) out += item.spriteName;
+        return out;
+    };
+    EXPECT_EQ(names(), "pab");
+    EXPECT_EQ(names(), "pab");
+    a.Get<UISprite>()->depth = 5;
+    hidden.Get<UISprite>()->SetAlpha(1.0f);
+    EXPECT_EQ(names(), "pbha");
+    world.Destroy(&b);  // gone at the end of the next frame
+    world.StepFrame();
+    Sprite("n", {0, 0}, 10, 10, 4, nullptr, false);
+    EXPECT_EQ(names(), "phna");
+    p.depth = 10;
+    EXPECT_EQ(names(), "hnap");
+    a.SetActive(false);
+    EXPECT_EQ(names(), "hnp");
+    a.SetActive(true);
+    EXPECT_EQ(names(), "hnap");
+}
+
 TEST_F(Drawing, ClippedPanelsCullAndMarkTheirItemsAndFillsShorten) {
     auto& clip = world.CreateObject("clip");
     clip.transform().SetParent(&root.transform(), false);
