@@ -278,10 +278,11 @@ void Graphics::Register(Light* l) {
 }
 void Graphics::Unregister(Light* l) { std::erase(_lights, l); }
 
-Graphics::Direct Graphics::MeshDraw(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
-                                    const Matrix4x4& matrix, int layer, Camera* camera, int depth,
-                                    const char* source) {
-    Direct d{};
+void Graphics::AddMeshDraw(std::vector<Direct>& list, std::shared_ptr<const Mesh> mesh,
+                           std::shared_ptr<Material> material, const Matrix4x4& matrix, int layer,
+                           Camera* camera, int depth, const char* source) {
+    // Made in its place: thousands come each frame.
+    Direct& d = list.emplace_back();
     d.mesh = mesh.get();
     d.material = material.get();
     d.meshRef = std::move(mesh);
@@ -291,7 +292,6 @@ Graphics::Direct Graphics::MeshDraw(std::shared_ptr<const Mesh> mesh, std::share
     d.camera = camera;
     d.depth = depth;
     d.source = source;
-    return d;
 }
 
 void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matrix,
@@ -301,15 +301,14 @@ void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matri
         return;
     }
     if (!material) material = std::make_shared<Material>();
-    _direct.push_back(MeshDraw(std::move(mesh), std::move(material), matrix, layer, camera, 0, "DrawMesh"));
+    AddMeshDraw(_direct, std::move(mesh), std::move(material), matrix, layer, camera, 0, "DrawMesh");
 }
 
 void Graphics::DrawScreenMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& toScreen,
                               std::shared_ptr<Material> material, int depth) {
     if (!mesh) return;
     if (!material) material = std::make_shared<Material>(Shader::Find("Engine/Transparent"));
-    _screen.push_back(
-        MeshDraw(std::move(mesh), std::move(material), toScreen, 0, nullptr, depth, "ScreenMesh"));
+    AddMeshDraw(_screen, std::move(mesh), std::move(material), toScreen, 0, nullptr, depth, "ScreenMesh");
 }
 
 void Graphics::AddScreenQuad(const Rect& r, const Rect& uv, const Color& color, Material* material,

@@ -261,8 +261,9 @@ private:
     std::unique_ptr<RasterTarget> _offscreen;
     std::unique_ptr<TextRasterizer> _text;
     std::shared_ptr<Material> _quadMaterial, _textMaterial;
-    static Direct MeshDraw(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
-                           const Matrix4x4& matrix, int layer, Camera* camera, int depth, const char* source);
+    static void AddMeshDraw(std::vector<Direct>& list, std::shared_ptr<const Mesh> mesh,
+                            std::shared_ptr<Material> material, const Matrix4x4& matrix, int layer,
+                            Camera* camera, int depth, const char* source);
     void AddScreenQuad(const Rect& r, const Rect& uv, const Color& color, Material* material,
                        std::shared_ptr<Texture> texture, int depth, const char* source);
 };
