@@ -7,13 +7,23 @@ namespace engine {
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
     std::stable_sort(_keys.begin(), _keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    UpdateConstant();
+    Prepare();
 }
 
-void AnimationCurve::UpdateConstant() {
+void AnimationCurve::Prepare() {
     _constant = std::all_of(_keys.begin(), _keys.end(), [&](const Keyframe& k) {
         return k.value == _keys.front().value && k.inTangent == 0 && k.outTangent == 0;
     });
+    _segments.assign(_keys.empty() ? 0 : _keys.size() - 1, Segment{});
+    for (size_t i = 0; i < _segments.size(); ++i) {
+        const Keyframe& a = _keys[i];
+        const Keyframe& b = _keys[i + 1];
+        float dt = b.time - a.time;
+        if (dt <= 0) continue;
+        float m0 = dt * a.outTangent, m1 = dt * b.inTangent;
+        _segments[i] = {1.0f / dt, a.value, m0, 3 * (b.value - a.value) - 2 * m0 - m1,
+                        2 * (a.value - b.value) + m0 + m1};
+    }
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -53,7 +63,7 @@ void AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
     _keys.insert(at, key);
-    UpdateConstant();
+    Prepare();
 }
 
 float AnimationCurve::EvaluateKeys(float time) const {
@@ -62,14 +72,11 @@ float AnimationCurve::EvaluateKeys(float time) const {
     // First key after `time`; curves are short, but rigs sample many of them every frame.
     auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *next;
+    if (next == _keys.end()) return _keys.back().value;  // a time that is not a number
     const Keyframe& a = *(next - 1);
-    float dt = b.time - a.time;
-    if (dt <= 0) return b.value;
-    float s = (time - a.time) / dt;
-    float s2 = s * s, s3 = s2 * s;
-    float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    const Segment& g = _segments[static_cast<size_t>(next - _keys.begin()) - 1];
+    float s = (time - a.time) * g.inverseSpan;
+    return g.c0 + s * (g.c1 + s * (g.c2 + s * g.c3));
 }
 
 }  // namespace engine

@@ -37,14 +37,24 @@ public:
     const std::vector<Keyframe>& keys() const { return _keys; }
     int length() const { return static_cast<int>(_keys.size()); }
     bool empty() const { return _keys.empty(); }
+    // Every key holds one value (an empty curve too): the curve is that value at every time.
+    bool constant() const { return _constant; }
     float startTime() const { return _keys.empty() ? 0.0f : _keys.front().time; }
     float endTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
 private:
-    void UpdateConstant();
+    // The Hermite segment from one key to the next as a cubic in s = (time - key time) / span, so
+    // an evaluation is a few multiply-adds: rigs sample many curves every frame.
+    struct Segment {
+        float inverseSpan = 0;  // 0 for keys at one time, which no evaluation lands between
+        float c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+    };
+
+    void Prepare();
     float EvaluateKeys(float time) const;
 
     std::vector<Keyframe> _keys;
+    std::vector<Segment> _segments;  // one per pair of neighbouring keys
     bool _constant = true;  // every key holds one value: rigs have many such axes, and skip the search
 };
 

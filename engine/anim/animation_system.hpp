@@ -24,9 +24,11 @@ struct PoseEntry {
     Transform* target = nullptr;  // null when the object is gone
     Vector3 pos{0.0f}, scale{1.0f};
     Quaternion rot{1, 0, 0, 0};
-    Vector3 sPos{0.0f}, sEuler{0.0f}, sScale{1.0f};  // one state's sample before blending
-    bool active = true, sActive = true;
+    bool active = true;
     uint16_t mask = 0;  // channels posed this frame
+    // One state's sample before blending, a slot per channel: position xyz, Euler degrees xyz,
+    // scale xyz, then the active flag (on above 0.5).
+    float sample[10] = {};
 };
 
 class AnimationSystem final : public System {

@@ -16,8 +16,18 @@ namespace engine {
 namespace {
 constexpr uint16_t kPosBits = PoseChannel::kPosition, kRotBits = PoseChannel::kRotation,
                    kScaleBits = PoseChannel::kScale, kActiveBit = PoseChannel::kActive;
+constexpr int kPosSlot = PoseChannel::kPositionSlot, kRotSlot = PoseChannel::kRotationSlot,
+              kScaleSlot = PoseChannel::kScaleSlot, kActiveSlot = PoseChannel::kActiveSlot;
+static_assert(sizeof(PoseEntry::sample) / sizeof(float) == PoseChannel::kSlots);
 // A huge frame on a tiny looping clip would otherwise queue events without bound.
 constexpr int kMaxEventLoopsPerFrame = 64;
+
+Vector3 SlotVector(const float* slots) { return Vector3(slots[0], slots[1], slots[2]); }
+void SetSlots(float* slots, const Vector3& v) {
+    slots[0] = v.x;
+    slots[1] = v.y;
+    slots[2] = v.z;
+}
 
 // The engine's Euler convention (Y * X * Z, degrees) written out, since rigs convert every animated
 // rotation every frame; a turn about z alone (the side view's usual case) needs one sine and cosine.
@@ -276,7 +286,7 @@ void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) {
 // ---- the frame ------------------------------------------------------------------------------------
 
 void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime, std::vector<PoseEntry>& pose) {
-    if (!EnsureCompiled()) return;
+    if (!_compiled && !EnsureCompiled()) return;
     if (!_bound) ResolveBindings();
     float dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : scaledDeltaTime) * speed;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) AdvanceLayer(l, dt);
@@ -286,12 +296,12 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime, std::vect
     WritePose(pose);
     // Keep the controller (its clips hold the pending events) alive while content code runs: IK
     // receivers and events may swap it. Most frames run none, and skip the shared count.
-    bool runsContent = !_pendingEvents.empty();
-    for (const auto& layer : _controller->layers) runsContent = runsContent || layer.ikPass;
-    auto keep = runsContent ? _controller : nullptr;
+    if (_pendingEvents.empty() && !(_compiled && _compiled->ikPass)) return;
+    auto keep = _controller;
     bool ik = false;
     for (int l = 0; l < static_cast<int>(_layers.size()); ++l) {
-        if (l < static_cast<int>(_controller->layers.size()) && _controller->layers[l].ikPass) {
+        // A receiver may have swapped the controller, so the current one is asked each time.
+        if (_compiled && l < static_cast<int>(_compiled->layers.size()) && _compiled->layers[l].ikPass) {
             RunIKPass(l);
             ik = true;
         }
@@ -313,15 +323,20 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime, std::vect
 void Animator::AdvanceLayer(int l, float dt) {
     LayerState& ls = _layers[l];
     if (ls.state < 0) return;
-    const auto& layer = _controller->layers[l];
+    const auto& layer = _compiled->layers[l];
+    // Most clips have no events: those skip the call.
+    auto hasEvents = [&](int s) {
+        const AnimationClip* clip = layer.states[s].clip;
+        return clip && !clip->events().empty();
+    };
     float prev = ls.time;
     ls.time += dt * layer.states[ls.state].speed;
-    CollectEvents(l, ls.state, prev, ls.time, ls.fresh);
+    if (hasEvents(ls.state)) CollectEvents(l, ls.state, prev, ls.time, ls.fresh);
     ls.fresh = false;
     if (ls.next >= 0) {
         float nprev = ls.nextTime;
         ls.nextTime += dt * layer.states[ls.next].speed;
-        CollectEvents(l, ls.next, nprev, ls.nextTime, ls.nextFresh);
+        if (hasEvents(ls.next)) CollectEvents(l, ls.next, nprev, ls.nextTime, ls.nextFresh);
         ls.nextFresh = false;
         ls.fadeElapsed += std::fabs(dt);
         if (ls.fadeElapsed >= ls.fadeDuration) {
@@ -335,11 +350,12 @@ void Animator::AdvanceLayer(int l, float dt) {
 }
 
 void Animator::CollectEvents(int l, int state, float from, float to, bool inclusive) {
-    const auto& clip = _controller->layers[l].states[state].clip;
+    const auto& cs = _compiled->layers[l].states[state];
+    const AnimationClip* clip = cs.clip;
     if (!clip || clip->events().empty() || to < from || (to == from && !inclusive)) return;
-    float len = StateLength(l, state);
+    float len = cs.length;
     auto fires = [&](float t) { return (t > from || (inclusive && t >= from)) && t <= to; };
-    if (!_controller->layers[l].states[state].loop) {
+    if (!cs.loop) {
         for (const auto& e : clip->events()) {
             if (e.time <= len && fires(e.time)) _pendingEvents.push_back({&e});
         }
@@ -357,13 +373,10 @@ void Animator::CollectEvents(int l, int state, float from, float to, bool inclus
 }
 
 bool Animator::ConditionsHold(const CompiledController::Transition& ct) const {
-    const auto& conditions = ct.source->conditions;
-    for (size_t i = 0; i < conditions.size(); ++i) {
-        int p = ct.params[i];
-        if (p < 0) return false;
-        const auto& c = conditions[i];
-        const ParamValue& v = _params[p];
-        float number = ct.types[i] == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+    for (const auto& c : ct.conditions) {
+        if (c.param < 0) return false;
+        const ParamValue& v = _params[c.param];
+        float number = c.type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If:
@@ -393,27 +406,26 @@ bool Animator::ConditionsHold(const CompiledController::Transition& ct) const {
 bool Animator::TryTransitions(int l, float previousTime) {
     LayerState& ls = _layers[l];
     const auto& cl = _compiled->layers[l];
-    const auto& state = _controller->layers[l].states[ls.state];
-    float len = cl.states[ls.state].length;
-    float prevN = previousTime / len, curN = ls.time / len;
-    auto exitReached = [&](const AnimatorTransition& t) {
+    const auto& state = cl.states[ls.state];
+    auto exitReached = [&](const CompiledController::Transition& t) {
         if (!t.hasExitTime) return true;
+        float curN = ls.time / state.length;
         if (state.loop && t.exitTime < 1.0f) {
+            float prevN = previousTime / state.length;
             return curN >= t.exitTime && std::floor(prevN - t.exitTime) < std::floor(curN - t.exitTime);
         }
         return curN >= t.exitTime;
     };
     auto attempt = [&](const CompiledController::Transition& ct, bool fromAny) {
         if (ct.destination < 0 || (fromAny && ct.destination == ls.state)) return false;
-        const AnimatorTransition& t = *ct.source;
-        if (!exitReached(t) || !ConditionsHold(ct)) return false;
+        if (!exitReached(ct) || !ConditionsHold(ct)) return false;
         // The transition uses up the triggers it tested.
         if (ct.consumesTriggers) {
-            for (size_t i = 0; i < ct.params.size(); ++i) {
-                if (ct.types[i] == AnimatorParameterType::Trigger) _params[ct.params[i]].b = false;
+            for (const auto& c : ct.conditions) {
+                if (c.type == AnimatorParameterType::Trigger) _params[c.param].b = false;
             }
         }
-        StartTransition(l, ct.destination, t);
+        StartTransition(l, ct.destination, ct);
         return true;
     };
     for (const auto& ct : cl.any) {
@@ -425,7 +437,7 @@ bool Animator::TryTransitions(int l, float previousTime) {
     return false;
 }
 
-void Animator::StartTransition(int l, int destination, const AnimatorTransition& t) {
+void Animator::StartTransition(int l, int destination, const CompiledController::Transition& t) {
     LayerState& ls = _layers[l];
     float start = t.offset * StateLength(l, destination);
     if (t.duration <= 0) {
@@ -452,10 +464,12 @@ void Animator::ReadPose(std::vector<PoseEntry>& pose) {
         e.target = tr;
         e.mask = 0;
         if (!tr) continue;
-        e.pos = tr->localPosition();
-        e.rot = tr->localRotation();
-        e.scale = tr->localScale();
-        if (_compiled->switched[i]) e.active = tr->sceneObject().activeSelf();
+        // Only what some state animates: the rest is neither blended nor written.
+        uint16_t channels = _compiled->channels[i];
+        if (channels & kPosBits) e.pos = tr->localPosition();
+        if (channels & kRotBits) e.rot = tr->localRotation();
+        if (channels & kScaleBits) e.scale = tr->localScale();
+        if (channels & kActiveBit) e.active = tr->sceneObject().activeSelf();
     }
 }
 
@@ -472,67 +486,61 @@ void Animator::SampleLayer(int l, std::vector<PoseEntry>& pose) {
 }
 
 void Animator::SampleState(int l, int s, float time, float w, std::vector<PoseEntry>& pose) {
-    const auto& state = _controller->layers[l].states[s];
-    if (!state.clip || w <= 0) return;
     const auto& cs = _compiled->layers[l].states[s];
+    if (!cs.clip || w <= 0) return;
     float len = cs.length;
-    float t = state.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
+    float t = cs.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
     for (auto [b, channels] : cs.touched) {
         PoseEntry& e = pose[b];
-        e.sPos = e.pos;
-        e.sScale = e.scale;
-        e.sActive = e.active;
+        if (channels & kPosBits) SetSlots(e.sample + kPosSlot, e.pos);
+        if (channels & kScaleBits) SetSlots(e.sample + kScaleSlot, e.scale);
+        if (channels & kActiveBit) e.sample[kActiveSlot] = e.active ? 1.0f : 0.0f;
         // Axes the clip leaves alone keep the current angle.
         if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits)
-            e.sEuler = Quat::EulerAngles(e.rot);
+            SetSlots(e.sample + kRotSlot, Quat::EulerAngles(e.rot));
     }
-    const auto& curves = state.clip->curves();
-    for (size_t i = 0; i < curves.size(); ++i) {
-        PoseEntry& e = pose[cs.curveBinding[i]];
-        float v = curves[i].curve.Evaluate(t);
-        switch (curves[i].property) {
-            case ClipProperty::LocalPosition:
-                e.sPos[curves[i].axis] = v;
-                break;
-            case ClipProperty::LocalRotation:
-                e.sEuler[curves[i].axis] = v;
-                break;
-            case ClipProperty::LocalScale:
-                e.sScale[curves[i].axis] = v;
-                break;
-            case ClipProperty::Active:
-                e.sActive = v > 0.5f;
-                break;
-        }
-    }
+    for (const auto& c : cs.constants) pose[c.binding].sample[c.slot] = c.value;
+    for (const auto& c : cs.curves) pose[c.binding].sample[c.slot] = c.curve.Evaluate(t);
     for (auto [b, channels] : cs.touched) {
         PoseEntry& e = pose[b];
         if (!e.target) continue;  // its object is gone
-        if (channels & kPosBits) e.pos = w >= 1 ? e.sPos : Lerp(e.pos, e.sPos, w);
+        if (channels & kPosBits) {
+            Vector3 p = SlotVector(e.sample + kPosSlot);
+            e.pos = w >= 1 ? p : Lerp(e.pos, p, w);
+        }
         if (channels & kRotBits) {
-            Quaternion q = EulerToQuaternion(e.sEuler);
+            Quaternion q = EulerToQuaternion(SlotVector(e.sample + kRotSlot));
             // Normalised lerp: layer and cross-fade blends are between nearby poses, where it matches slerp.
             e.rot = w >= 1 ? q : BlendRotation(e.rot, q, w);
         }
-        if (channels & kScaleBits) e.scale = w >= 1 ? e.sScale : Lerp(e.scale, e.sScale, w);
-        if (channels & kActiveBit && w >= 0.5f) e.active = e.sActive;  // a switch does not blend
+        if (channels & kScaleBits) {
+            Vector3 v = SlotVector(e.sample + kScaleSlot);
+            e.scale = w >= 1 ? v : Lerp(e.scale, v, w);
+        }
+        if (channels & kActiveBit && w >= 0.5f)
+            e.active = e.sample[kActiveSlot] > 0.5f;  // a switch does not blend
         e.mask |= channels;
     }
 }
 
 void Animator::WritePose(std::vector<PoseEntry>& pose) {
+    // Switching an object on or off below runs its components' code; after the first, a target that
+    // went meanwhile is skipped. Until then the targets read with the pose are still there.
+    bool contentRan = false;
     for (size_t i = 0; i < _targets.size(); ++i) {
         const PoseEntry& e = pose[i];
         if (e.mask == 0) continue;
-        // Switching an object on or off below runs its components' code; a target that went meanwhile
-        // is skipped.
-        Transform* tr = _targets[i].get();
+        Transform* tr = contentRan ? _targets[i].get() : e.target;
         if (!tr) continue;
-        if (e.mask & kPosBits) tr->SetLocalPosition(e.pos);
-        if (e.mask & kRotBits) tr->SetLocalRotation(e.rot);
-        if (e.mask & kScaleBits) tr->SetLocalScale(e.scale);
-        if (e.mask & kActiveBit && tr->sceneObject().activeSelf() != e.active)
+        // The blends leave rotations unit length.
+        if (e.mask & (kPosBits | kRotBits | kScaleBits)) {
+            tr->SetLocalPose(e.mask & kPosBits ? &e.pos : nullptr, e.mask & kRotBits ? &e.rot : nullptr,
+                             e.mask & kScaleBits ? &e.scale : nullptr);
+        }
+        if (e.mask & kActiveBit && tr->sceneObject().activeSelf() != e.active) {
+            contentRan = true;
             tr->sceneObject().SetActive(e.active);
+        }
     }
 }
 

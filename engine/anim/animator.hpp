@@ -146,7 +146,7 @@ private:
     void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
     bool TryTransitions(int layerIndex, float previousTime);
     bool ConditionsHold(const CompiledController::Transition& t) const;
-    void StartTransition(int layerIndex, int destination, const AnimatorTransition& t);
+    void StartTransition(int layerIndex, int destination, const CompiledController::Transition& t);
     void ReadPose(std::vector<PoseEntry>& pose);
     void SampleLayer(int layerIndex, std::vector<PoseEntry>& pose);
     void SampleState(int layerIndex, int state, float time, float weight, std::vector<PoseEntry>& pose);

@@ -7,10 +7,18 @@
 namespace engine {
 
 namespace {
-uint16_t ChannelBit(ClipProperty p, int axis) {
-    if (p == ClipProperty::Active) return PoseChannel::kActive;
-    int base = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalRotation ? 3 : 6;
-    return static_cast<uint16_t>(1u << (base + axis));
+int ChannelSlot(ClipProperty p, int axis) {
+    switch (p) {
+        case ClipProperty::LocalPosition:
+            return PoseChannel::kPositionSlot + axis;
+        case ClipProperty::LocalRotation:
+            return PoseChannel::kRotationSlot + axis;
+        case ClipProperty::LocalScale:
+            return PoseChannel::kScaleSlot + axis;
+        case ClipProperty::Active:
+            break;
+    }
+    return PoseChannel::kActiveSlot;
 }
 // A clip-less state still has a length, so exit times and normalised time mean something.
 constexpr float kEmptyStateLength = 1.0f;
@@ -26,7 +34,7 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
             if (c->paths[i] == path) return static_cast<int>(i);
         }
         c->paths.push_back(path);
-        c->switched.push_back(false);
+        c->channels.push_back(0);
         return static_cast<int>(c->paths.size() - 1);
     };
     for (const auto& layer : ctl.layers) {
@@ -40,7 +48,10 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
         auto compileTransition = [&](const AnimatorTransition& t) {
             Transition ct;
             ct.destination = stateIndex(t.destination);
-            ct.source = &t;
+            ct.hasExitTime = t.hasExitTime;
+            ct.exitTime = t.exitTime;
+            ct.duration = t.duration;
+            ct.offset = t.offset;
             if (ct.destination < 0) {
                 Log::Warning("Animator controller '" + ctl.name + "': transition to unknown state '" +
                              t.destination + "' in layer '" + layer.name + "'");
@@ -51,9 +62,8 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
                     Log::Warning("Animator controller '" + ctl.name + "': condition on unknown parameter '" +
                                  cond.parameter + "'");
                 }
-                ct.params.push_back(p);
                 auto type = p >= 0 ? ctl.parameters[p].type : AnimatorParameterType::Float;
-                ct.types.push_back(type);
+                ct.conditions.push_back({p, type, cond.mode, cond.threshold});
                 ct.consumesTriggers |= type == AnimatorParameterType::Trigger;
             }
             return ct;
@@ -61,14 +71,22 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
         for (const auto& state : layer.states) {
             State cs;
             cs.length = kEmptyStateLength;
+            cs.speed = state.speed;
+            cs.loop = state.loop;
+            cs.clip = state.clip.get();
             if (state.clip) {
                 float d = state.clip->duration();
                 cs.length = d > 0 ? d : kEmptyStateLength;
                 for (const auto& curve : state.clip->curves()) {
                     int b = bindingOf(curve.path);
-                    cs.curveBinding.push_back(b);
-                    uint16_t bit = ChannelBit(curve.property, curve.axis);
-                    if (curve.property == ClipProperty::Active) c->switched[b] = true;
+                    int slot = ChannelSlot(curve.property, curve.axis);
+                    if (curve.curve.constant()) {
+                        cs.constants.push_back({b, slot, curve.curve.Evaluate(0)});
+                    } else {
+                        cs.curves.push_back({b, slot, curve.curve});
+                    }
+                    auto bit = static_cast<uint16_t>(1u << slot);
+                    c->channels[b] |= bit;
                     auto it = std::find_if(cs.touched.begin(), cs.touched.end(),
                                            [b](auto& p) { return p.first == b; });
                     if (it == cs.touched.end()) {
@@ -82,6 +100,8 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
             cl.states.push_back(std::move(cs));
         }
         for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
+        cl.ikPass = layer.ikPass;
+        c->ikPass = c->ikPass || layer.ikPass;
         cl.defaultState =
             layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : stateIndex(layer.defaultState);
         if (cl.defaultState < 0 && !layer.states.empty()) {

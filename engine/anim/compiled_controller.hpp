@@ -8,22 +8,48 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/animation_curve.hpp"
 #include "engine/anim/animator_controller.hpp"
 
 namespace engine {
 
 struct CompiledController {
-    // A transition with its parameters resolved: the frame tests every transition of every layer.
+    // A condition with its parameter resolved: the frame tests every transition of every layer.
+    struct Condition {
+        int param = -1;                                             // -1 never holds
+        AnimatorParameterType type = AnimatorParameterType::Float;  // of the parameter, when it exists
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0;
+    };
     struct Transition {
         int destination = -1;
-        std::vector<int> params;                   // per condition; -1 never holds
-        std::vector<AnimatorParameterType> types;  // per condition, of the parameter (when it exists)
+        std::vector<Condition> conditions;
         bool consumesTriggers = false;
-        const AnimatorTransition* source = nullptr;
+        bool hasExitTime = false;
+        float exitTime = 1;
+        float duration = 0;
+        float offset = 0;
+    };
+    // A clip curve on a binding's pose sample slot. The clip's curves are copied next to each other
+    // here, and those that hold one value are split off as just that value: a crowd of figures
+    // samples them all every frame.
+    struct Curve {
+        int binding = 0;
+        int slot = 0;
+        AnimationCurve curve;
+    };
+    struct Constant {
+        int binding = 0;
+        int slot = 0;
+        float value = 0;
     };
     struct State {
         float length = 1;
-        std::vector<int> curveBinding;                  // binding index per clip curve
+        float speed = 1;
+        bool loop = true;
+        const AnimationClip* clip = nullptr;  // held by the controller; its events are read as they are
+        std::vector<Curve> curves;
+        std::vector<Constant> constants;
         std::vector<std::pair<int, uint16_t>> touched;  // bindings the clip animates, with channels
         std::vector<Transition> transitions;
     };
@@ -31,17 +57,19 @@ struct CompiledController {
         std::vector<State> states;
         std::vector<Transition> any;
         int defaultState = -1;
+        bool ikPass = false;
     };
 
-    // Held so the transitions' sources stay valid, and so no other controller can take its address
-    // while this is shared.
+    // Held so the clips stay valid, and so no other controller can take its address while this is
+    // shared.
     std::shared_ptr<const AnimatorController> controller;
     std::vector<Layer> layers;
+    bool ikPass = false;  // some layer has an IK pass
     // The rig objects the clips animate, by path below the animator's object.
     std::vector<std::string> paths;
-    // Per path: whether some clip switches the object on or off. Only those read the object's flag
-    // each frame; the others never touch their object, only its transform.
-    std::vector<bool> switched;
+    // Per path: the channels some state animates; a frame reads only those from the object. Only
+    // the paths some clip switches on or off read the object's flag, the others only its transform.
+    std::vector<uint16_t> channels;
 
     // Logs each unknown state or parameter the controller names.
     static std::shared_ptr<const CompiledController> Build(
@@ -49,8 +77,10 @@ struct CompiledController {
 };
 
 // Pose channels, one bit per axis: position xyz, rotation xyz, scale xyz; then the active flag.
+// A state's sample of a pose has one slot per bit, in the same order.
 namespace PoseChannel {
 constexpr uint16_t kPosition = 0x007, kRotation = 0x038, kScale = 0x1C0, kActive = 0x200;
-}
+constexpr int kPositionSlot = 0, kRotationSlot = 3, kScaleSlot = 6, kActiveSlot = 9, kSlots = 10;
+}  // namespace PoseChannel
 
 }  // namespace engine

@@ -11,9 +11,14 @@ namespace engine {
 
 void Transform::MarkDirty() const {
     host().NoteMoved();
+    // Below a dirty transform every one is dirty already.
+    if (!_dirty) MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() const {
     _dirty = true;
     for (Transform* c : _children) {
-        if (!c->_dirty) c->MarkDirty();
+        if (!c->_dirty) c->MarkSubtreeDirty();
     }
 }
 
@@ -29,6 +34,13 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
+    MarkDirty();
+}
+
+void Transform::SetLocalPose(const Vector3* position, const Quaternion* unitRotation, const Vector3* scale) {
+    if (position) _localPosition = *position;
+    if (unitRotation) _localRotation = *unitRotation;
+    if (scale) _localScale = *scale;
     MarkDirty();
 }
 

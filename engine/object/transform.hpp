@@ -19,6 +19,9 @@ public:
     void SetLocalRotation(const Quaternion& q);
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(const Vector3& s);
+    // Rig animation poses many objects every frame: sets the parts given (null keeps one) with one
+    // change, taking the rotation as unit length already.
+    void SetLocalPose(const Vector3* position, const Quaternion* unitRotation, const Vector3* scale);
     Vector3 localEulerAngles() const { return Quat::EulerAngles(_localRotation); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quat::Euler(e)); }
 
@@ -72,6 +75,7 @@ public:
 private:
     friend class World;
     void MarkDirty() const;
+    void MarkSubtreeDirty() const;
     void CopyPlacement(const Transform& o);
 
     Vector3 _localPosition{0.0f};
