@@ -166,20 +166,30 @@ bool Animator::HasParameter(std::string_view name) const {
     return _controller && _controller->FindParameter(name) >= 0;
 }
 
+template <class T>
+void Animator::SetParam(std::string_view name, AnimatorParameterType type, T ParamValue::*field, T value) {
+    int p = FindParam(name, type);
+    if (p < 0) return;
+    // Equal values (0 and -0 too) pass every condition alike.
+    bool changed = !(_params[p].*field == value);
+    _params[p].*field = value;
+    if (changed) ++_paramChanges;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (int p = FindParam(name, AnimatorParameterType::Trigger); p >= 0) _params[p].b = true;
+    SetParam(name, AnimatorParameterType::Trigger, &ParamValue::b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int p = FindParam(name, AnimatorParameterType::Trigger); p >= 0) _params[p].b = false;
+    SetParam(name, AnimatorParameterType::Trigger, &ParamValue::b, false);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int p = FindParam(name, AnimatorParameterType::Bool); p >= 0) _params[p].b = value;
+    SetParam(name, AnimatorParameterType::Bool, &ParamValue::b, value);
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int p = FindParam(name, AnimatorParameterType::Float); p >= 0) _params[p].f = value;
+    SetParam(name, AnimatorParameterType::Float, &ParamValue::f, value);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int p = FindParam(name, AnimatorParameterType::Int); p >= 0) _params[p].i = value;
+    SetParam(name, AnimatorParameterType::Int, &ParamValue::i, value);
 }
 bool Animator::GetTrigger(std::string_view name) const {
     int p = FindParam(name, AnimatorParameterType::Trigger);
@@ -329,8 +339,9 @@ void Animator::AdvanceLayer(int l, float dt) {
         const AnimationClip* clip = layer.states[s].clip;
         return clip && !clip->events().empty();
     };
+    const auto& state = layer.states[ls.state];
     float prev = ls.time;
-    ls.time += dt * layer.states[ls.state].speed;
+    ls.time += dt * state.speed;
     if (hasEvents(ls.state)) CollectEvents(l, ls.state, prev, ls.time, ls.fresh);
     ls.fresh = false;
     if (ls.next >= 0) {
@@ -346,7 +357,12 @@ void Animator::AdvanceLayer(int l, float dt) {
         }
         return;
     }
-    TryTransitions(l, prev);
+    // A state whose ways out test parameters only stays put until one changes.
+    if (state.parametersOnly && ls.settledState == ls.state && ls.settledAt == _paramChanges) return;
+    if (!TryTransitions(l, prev) && state.parametersOnly) {
+        ls.settledState = ls.state;
+        ls.settledAt = _paramChanges;
+    }
 }
 
 void Animator::CollectEvents(int l, int state, float from, float to, bool inclusive) {
@@ -424,6 +440,7 @@ bool Animator::TryTransitions(int l, float previousTime) {
             for (const auto& c : ct.conditions) {
                 if (c.type == AnimatorParameterType::Trigger) _params[c.param].b = false;
             }
+            ++_paramChanges;
         }
         StartTransition(l, ct.destination, ct);
         return true;
@@ -490,14 +507,12 @@ void Animator::SampleState(int l, int s, float time, float w, std::vector<PoseEn
     if (!cs.clip || w <= 0) return;
     float len = cs.length;
     float t = cs.loop ? time - std::floor(time / len) * len : std::clamp(time, 0.0f, len);
-    for (auto [b, channels] : cs.touched) {
+    for (auto [b, groups] : cs.seeded) {
         PoseEntry& e = pose[b];
-        if (channels & kPosBits) SetSlots(e.sample + kPosSlot, e.pos);
-        if (channels & kScaleBits) SetSlots(e.sample + kScaleSlot, e.scale);
-        if (channels & kActiveBit) e.sample[kActiveSlot] = e.active ? 1.0f : 0.0f;
+        if (groups & kPosBits) SetSlots(e.sample + kPosSlot, e.pos);
+        if (groups & kScaleBits) SetSlots(e.sample + kScaleSlot, e.scale);
         // Axes the clip leaves alone keep the current angle.
-        if ((channels & kRotBits) != 0 && (channels & kRotBits) != kRotBits)
-            SetSlots(e.sample + kRotSlot, Quat::EulerAngles(e.rot));
+        if (groups & kRotBits) SetSlots(e.sample + kRotSlot, Quat::EulerAngles(e.rot));
     }
     for (const auto& c : cs.constants) pose[c.binding].sample[c.slot] = c.value;
     for (const auto& c : cs.curves) pose[c.binding].sample[c.slot] = c.curve.Evaluate(t);

@@ -4,6 +4,7 @@
 // onto the rig (named children's local position, rotation and scale), clip events call entry points
 // on this object by name, and an IK pass lets components set limb goals.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,10 @@ private:
         float fadeElapsed = 0;
         float fadeDuration = 0;
         float weight = 1;
+        // The state and parameter changes with which no transition held, while the state's
+        // transitions test parameters only.
+        int settledState = -1;
+        uint64_t settledAt = 0;
     };
     struct ParamValue {
         float f = 0;
@@ -141,6 +146,8 @@ private:
     void ResolveBindings();
     // The index of a parameter of that name and type; -1 (with a warning when asked) otherwise.
     int FindParam(std::string_view name, AnimatorParameterType type, bool warn = true) const;
+    template <class T>
+    void SetParam(std::string_view name, AnimatorParameterType type, T ParamValue::*field, T value);
     float StateLength(int layer, int state) const;
     void AdvanceLayer(int layerIndex, float dt);
     void CollectEvents(int layerIndex, int state, float from, float to, bool inclusive);
@@ -160,6 +167,7 @@ private:
     std::vector<Ref<Transform>> _targets;
     std::vector<LayerState> _layers;
     std::vector<ParamValue> _params;
+    uint64_t _paramChanges = 0;  // counts changes of parameter values
     std::vector<PendingEvent> _pendingEvents;
     std::array<IKGoal, 4> _ik{};
     std::array<Ref<Transform>, 4> _ikTargets{};

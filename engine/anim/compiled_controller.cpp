@@ -20,6 +20,11 @@ int ChannelSlot(ClipProperty p, int axis) {
     }
     return PoseChannel::kActiveSlot;
 }
+// The channels of `group` when the clip animates some of its axes but not all.
+uint16_t PartlyAnimated(uint16_t channels, uint16_t group) {
+    uint16_t animated = channels & group;
+    return animated != 0 && animated != group ? group : 0;
+}
 // A clip-less state still has a length, so exit times and normalised time mean something.
 constexpr float kEmptyStateLength = 1.0f;
 }  // namespace
@@ -95,11 +100,22 @@ std::shared_ptr<const CompiledController> CompiledController::Build(
                         it->second |= bit;
                     }
                 }
+                for (auto [b, channels] : cs.touched) {
+                    auto seeded = static_cast<uint16_t>(PartlyAnimated(channels, PoseChannel::kPosition) |
+                                                        PartlyAnimated(channels, PoseChannel::kRotation) |
+                                                        PartlyAnimated(channels, PoseChannel::kScale));
+                    if (seeded != 0) cs.seeded.emplace_back(b, seeded);
+                }
             }
             for (const auto& t : state.transitions) cs.transitions.push_back(compileTransition(t));
             cl.states.push_back(std::move(cs));
         }
         for (const auto& t : layer.anyStateTransitions) cl.any.push_back(compileTransition(t));
+        auto timed = [](const Transition& t) { return t.hasExitTime; };
+        bool anyTimed = std::any_of(cl.any.begin(), cl.any.end(), timed);
+        for (auto& cs : cl.states)
+            cs.parametersOnly =
+                !anyTimed && std::none_of(cs.transitions.begin(), cs.transitions.end(), timed);
         cl.ikPass = layer.ikPass;
         c->ikPass = c->ikPass || layer.ikPass;
         cl.defaultState =

@@ -51,7 +51,13 @@ struct CompiledController {
         std::vector<Curve> curves;
         std::vector<Constant> constants;
         std::vector<std::pair<int, uint16_t>> touched;  // bindings the clip animates, with channels
+        // Bindings with position, rotation or scale axes the clip leaves alone, with those groups:
+        // their samples start from the current pose. The clip sets every other slot it touches.
+        std::vector<std::pair<int, uint16_t>> seeded;
         std::vector<Transition> transitions;
+        // No transition out of it (from any state either) waits on an exit time: one can only
+        // start when a parameter changes.
+        bool parametersOnly = true;
     };
     struct Layer {
         std::vector<State> states;
