@@ -228,6 +228,18 @@ void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self
     if (!Listens(targets[0], p.trigger) && !Listens(targets[1], p.trigger)) return;
     Collider& otherCollider = *other.collider;
     Collision collision;
+    // Figures touch the ground every step: the contacts go into room kept from the last delivery,
+    // handed back however this one ends (a delivery from inside a handler starts with none).
+    struct GiveBack {
+        std::vector<ContactPoint>& from;
+        std::vector<ContactPoint>& to;
+        ~GiveBack() {
+            from.clear();
+            to.swap(from);
+        }
+    } giveBack{collision.contacts, contactsBuffer};
+    collision.contacts.swap(contactsBuffer);
+    collision.contacts.clear();
     if (!p.trigger) {
         collision.collider = &otherCollider;
         collision.rigidbody = other.body ? other.body->rb : nullptr;

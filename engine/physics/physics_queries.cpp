@@ -66,11 +66,16 @@ RaycastHit PhysicsWorld::Impl::ToHit(const Hit& h, float length) {
     return r;
 }
 
+namespace {
+// Hits in the order queries report them: nearest first, ties by collider.
+bool Nearer(const PhysicsWorld::Impl::Hit& x, const PhysicsWorld::Impl::Hit& y) {
+    if (x.fraction != y.fraction) return x.fraction < y.fraction;
+    return x.collider->id < y.collider->id;
+}
+}  // namespace
+
 std::vector<RaycastHit> PhysicsWorld::Impl::Sorted(std::vector<Hit>& hits, float length, bool nearestOnly) {
-    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-        if (x.fraction != y.fraction) return x.fraction < y.fraction;
-        return x.collider->id < y.collider->id;
-    });
+    std::sort(hits.begin(), hits.end(), Nearer);
     std::vector<RaycastHit> out;
     std::vector<ColliderState*> seen;
     for (const Hit& h : hits) {
@@ -82,17 +87,39 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sorted(std::vector<Hit>& hits, float
     return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::Impl::Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
-                                                QueryTriggerInteraction q, bool nearestOnly) {
-    if (!(maxDistance > 0) || SqrMagnitude(ray.direction) < 1e-12f) return {};
+bool PhysicsWorld::Impl::CastRay(const engine::Ray& ray, float maxDistance, LayerMask mask,
+                                 QueryTriggerInteraction q, RayCollector& cb, float& length) {
+    if (!(maxDistance > 0) || SqrMagnitude(ray.direction) < 1e-12f) return false;
     PrepareQuery();
-    float length = std::min(maxDistance, kMaxQueryDistance);
-    RayCollector cb;
+    length = std::min(maxDistance, kMaxQueryDistance);
     cb.filter = MakeFilter(mask, q);
     cb.from = ToBt(ray.origin);
     cb.to = ToBt(ray.origin + Normalized(ray.direction) * length);
     dynamics.rayTest(cb.from, cb.to, cb);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::Impl::Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
+                                                QueryTriggerInteraction q, bool nearestOnly) {
+    RayCollector cb;
+    float length = 0;
+    if (!CastRay(ray, maxDistance, mask, q, cb, length)) return {};
     return Sorted(cb.hits, length, nearestOnly);
+}
+
+bool PhysicsWorld::Impl::NearestRay(const engine::Ray& ray, float maxDistance, LayerMask mask,
+                                    QueryTriggerInteraction q, RaycastHit& out) {
+    RayCollector cb;
+    cb.hits.swap(rayHits);
+    cb.hits.clear();
+    float length = 0;
+    bool cast = CastRay(ray, maxDistance, mask, q, cb, length);
+    // The first of the hits as Sorted orders them.
+    auto nearest = std::min_element(cb.hits.begin(), cb.hits.end(), Nearer);
+    bool found = cast && nearest != cb.hits.end();
+    if (found) out = ToHit(*nearest, length);
+    rayHits.swap(cb.hits);
+    return found;
 }
 
 std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& start,
@@ -154,10 +181,7 @@ std::pair<btCapsuleShape, btTransform> PhysicsWorld::Impl::Capsule(const Vector3
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
                            QueryTriggerInteraction triggers) {
-    auto hits = _impl->Ray(ray, maxDistance, mask, triggers, true);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return _impl->NearestRay(ray, maxDistance, mask, triggers, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,

@@ -232,6 +232,8 @@ struct PhysicsWorld::Impl {
         size_t index;  // into the pairs touching now (enter, stay) or before (exit)
     };
     std::vector<Event> eventBuffer;
+    // The room a delivered collision's contacts are listed in, kept between deliveries.
+    std::vector<ContactPoint> contactsBuffer;
     // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
     std::vector<std::unique_ptr<ColliderState>> retiredColliders;
     std::vector<std::unique_ptr<BodyState>> retiredBodies;
@@ -344,6 +346,14 @@ struct PhysicsWorld::Impl {
     static std::vector<RaycastHit> Sorted(std::vector<Hit>& hits, float length, bool nearestOnly);
     std::vector<RaycastHit> Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
                                 QueryTriggerInteraction q, bool nearestOnly);
+    // Casts `ray` into `cb` (false, casting nothing, for a ray of no length or direction); `length`
+    // is how far it reached.
+    bool CastRay(const engine::Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction q,
+                 RayCollector& cb, float& length);
+    // The nearest hit alone, found without a list: figures cast rays every frame.
+    bool NearestRay(const engine::Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction q,
+                    RaycastHit& out);
+    std::vector<Hit> rayHits;  // the room a nearest ray collects its hits in, kept between rays
     std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& start,
                                   const Vector3& direction, float maxDistance, LayerMask mask,
                                   QueryTriggerInteraction q, bool nearestOnly);
