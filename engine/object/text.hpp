@@ -2,7 +2,9 @@
 // Small helpers for text read from files, the network and the player.
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +20,20 @@ std::string_view Trim(std::string_view text);
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The order of maps keyed by a (std::string, T) pair that can be searched with a
+// (std::string_view, T) pair, again without building a string for each look-up.
+template <class T>
+struct TextPairLess {
+    using is_transparent = void;
+    using View = std::pair<std::string_view, T>;
+    static View Of(const std::pair<std::string, T>& key) { return {key.first, key.second}; }
+    static const View& Of(const View& view) { return view; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return Of(a) < Of(b);
+    }
 };
 
 }  // namespace engine

@@ -419,7 +419,7 @@ bool Graphics::SaveScreenshot(const std::string& path) const {
 // ---- the frame ------------------------------------------------------------------------------------
 
 void Graphics::BeginFrame() {
-    _drawList.clear();
+    _drawCount = 0;
     _batchCount = 0;
     _triangleCount = 0;
 }
@@ -466,6 +466,18 @@ void Graphics::EndFrame() {
     _screen.clear();
     if (_text) _text->Trim();
     _masks->Trim(_world.time().frameCount());
+}
+
+DrawRecord& Graphics::AddRecord() {
+    if (_drawCount == _drawList.size()) {
+        ++_drawCount;
+        return _drawList.emplace_back();
+    }
+    DrawRecord& rec = _drawList[_drawCount++];
+    std::string source = std::move(rec.source);
+    rec = DrawRecord();
+    rec.source = std::move(source);
+    return rec;
 }
 
 void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
@@ -580,17 +592,17 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         consider(d.mesh, d.matrix, d.layer, it);
     }
 
-    // Records past this frame's draws go: their draws are gone.
-    if (kept.draws.size() > slot) kept.draws.resize(slot);
+    // Records past this frame's draws stay with their room for a frame that draws more again (a
+    // record is checked against what it was made from before it is used), so a count of draws that
+    // goes up and down allocates nothing.
 
     // Render queue, then sorting order, then far to near; ties keep their gathering order.
     // Sorted through a list of keys, so the items themselves stay put.
     SortItems(kept);
 
-    _drawList.reserve(_drawList.size() + _order.size());
     for (const SortKey& k : _order) {
         const Item& it = _items[k.index];
-        DrawRecord& rec = _drawList.emplace_back();
+        DrawRecord& rec = AddRecord();
         rec.source = it.renderer ? it.renderer->sceneObject().name : it.source;
         rec.mesh = it.mesh;
         rec.material = it.material;
@@ -1114,7 +1126,7 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
         std::stable_sort(_screen.begin(), _screen.end(), byDepth);
     }
     for (const Direct& d : _screen) {
-        DrawRecord& rec = _drawList.emplace_back();
+        DrawRecord& rec = AddRecord();
         rec.source = d.source;
         rec.mesh = d.mesh;
         rec.material = d.material;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,7 +124,7 @@ public:
     std::string fontPath;
 
     // --- what was drawn ---------------------------------------------------------------------------
-    const std::vector<DrawRecord>& drawList() const { return _drawList; }
+    std::span<const DrawRecord> drawList() const { return {_drawList.data(), _drawCount}; }
     // Back-end draw calls in the last frame: one per batch of consecutive triangles sharing a material
     // (solid geometry: sharing a texture and a blend mode).
     int batchCount() const { return _batchCount; }
@@ -227,7 +228,11 @@ private:
     std::unique_ptr<MaskBaker> _masks;
     std::vector<Direct> _direct;
     std::vector<Direct> _screen;
+    // This frame's records are the first `_drawCount`; the rest wait to be refilled, their names
+    // keeping their room, so a steady frame allocates none.
     std::vector<DrawRecord> _drawList;
+    size_t _drawCount = 0;
+    DrawRecord& AddRecord();
     std::vector<Item> _items;
     std::vector<std::unique_ptr<CameraKept>> _kept;
     CameraKept* _preparing = nullptr;  // the camera's record while it is prepared

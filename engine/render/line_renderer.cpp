@@ -35,13 +35,14 @@ void LineRenderer::SetPositions(const std::vector<Vector3>& points) { _points = 
 
 const Mesh* LineRenderer::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
     matrix = Matrix4x4(1.0f);
-    std::vector<Vector3> pts;
-    pts.reserve(_points.size() + 1);
+    std::vector<Vector3>& pts = _placed;
+    pts.clear();
     for (const Vector3& p : _points) pts.push_back(useWorldSpace ? p : transform().TransformPoint(p));
     if (loop && pts.size() > 2) pts.push_back(pts.front());
     if (pts.size() < 2) return nullptr;
 
-    std::vector<float> along(pts.size(), 0.0f);
+    std::vector<float>& along = _along;
+    along.assign(pts.size(), 0.0f);
     for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Distance(pts[i - 1], pts[i]);
     const float total = along.back();
 
@@ -49,11 +50,13 @@ const Mesh* LineRenderer::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
     const Vector3 camFwd = camera ? camera->transform().forward() : Vec::forward;
     const bool ortho = !camera || camera->orthographic;
 
-    std::vector<Vector3> verts;
-    std::vector<Color> cols;
-    std::vector<Vector2> uv;
-    std::vector<uint32_t> tris;
-    verts.reserve(pts.size() * 2);
+    // Filled in place, so a line drawn frame after frame allocates nothing.
+    std::vector<Vector3>& verts = _band.editVertices();
+    std::vector<Color>& cols = _band.editColors();
+    std::vector<Vector2>& uv = _band.editUV();
+    verts.clear();
+    cols.clear();
+    uv.clear();
     for (size_t i = 0; i < pts.size(); ++i) {
         Vector3 tangent = i + 1 < pts.size() ? pts[i + 1] - pts[i] : pts[i] - pts[i - 1];
         if (i > 0 && i + 1 < pts.size())
@@ -71,17 +74,18 @@ const Mesh* LineRenderer::GetGeometry(const Camera* camera, Matrix4x4& matrix) {
         float u = textureMode == LineTextureMode::Tile ? along[i] : t;
         uv.push_back({u, 1.0f});
         uv.push_back({u, 0.0f});
-        if (i > 0) {
-            auto b = static_cast<uint32_t>(2 * (i - 1));
+    }
+    // The triangles depend on the number of points only.
+    const size_t quads = pts.size() - 1;
+    if (_band.triangles().size() != quads * 6) {
+        std::vector<uint32_t> tris;
+        tris.reserve(quads * 6);
+        for (size_t i = 0; i < quads; ++i) {
+            auto b = static_cast<uint32_t>(2 * i);
             tris.insert(tris.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
         }
+        _band.SetTriangles(std::move(tris));
     }
-    _band.name = "Line";
-    _band.Clear();
-    _band.SetVertices(std::move(verts));
-    _band.SetColors(std::move(cols));
-    _band.SetUV(std::move(uv));
-    _band.SetTriangles(std::move(tris));
     return &_band;
 }
 

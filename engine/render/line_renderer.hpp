@@ -37,7 +37,10 @@ public:
 
 private:
     std::vector<Vector3> _points;
-    Mesh _band;
+    Mesh _band{"Line"};
+    // The band is rebuilt every frame into the same room: the points placed and their distances.
+    std::vector<Vector3> _placed;
+    std::vector<float> _along;
 };
 
 }  // namespace engine

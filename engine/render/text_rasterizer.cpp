@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/object/log.hpp"
+#include "engine/object/text.hpp"
 
 namespace engine {
 
@@ -19,18 +20,7 @@ struct TextRasterizer::Impl {
         bool used = true;
     };
     // Found by text and size without making a string: every label asks every frame.
-    using Key = std::pair<std::string, int>;
-    using View = std::pair<std::string_view, int>;
-    struct KeyLess {
-        using is_transparent = void;
-        static View Of(const Key& k) { return {k.first, k.second}; }
-        static View Of(const View& v) { return v; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return Of(a) < Of(b);
-        }
-    };
-    std::map<Key, Cached, KeyLess> images;
+    std::map<std::pair<std::string, int>, Cached, TextPairLess<int>> images;
 
     TTF_Font* Font(int size) {
         if (size <= 0) size = 1;
@@ -69,7 +59,7 @@ TextRasterizer::~TextRasterizer() = default;
 
 std::shared_ptr<Texture2D> TextRasterizer::RenderLine(std::string_view line, int pixelSize) {
     if (line.empty()) return nullptr;
-    auto it = _impl->images.find(Impl::View(line, pixelSize));
+    auto it = _impl->images.find(std::pair<std::string_view, int>(line, pixelSize));
     if (it != _impl->images.end()) {
         it->second.used = true;
         return it->second.image;

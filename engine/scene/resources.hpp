@@ -9,6 +9,7 @@
 
 #include "engine/object/ref.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/text.hpp"
 
 namespace engine {
 
@@ -33,7 +34,9 @@ public:
     // Null when nothing of that type is registered under `path`.
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) const {
-        auto it = _assets.find({std::string(path), std::type_index(typeid(T))});
+        // Looked up without making a string: the interface asks for its textures every frame.
+        auto it =
+            _assets.find(std::pair<std::string_view, std::type_index>(path, std::type_index(typeid(T))));
         return it == _assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
@@ -51,7 +54,8 @@ public:
 private:
     std::map<std::string, TemplateRecipe, std::less<>> _templates;
     std::map<std::string, Ref<SceneObject>, std::less<>> _stored;
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> _assets;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>, TextPairLess<std::type_index>>
+        _assets;
 };
 
 }  // namespace engine

@@ -283,7 +283,7 @@ Vector2 UILabel::printedSize() const {
     return _printedSize;
 }
 
-void UILabel::Collect(std::vector<UIDrawItem>& out) const {
+void UILabel::Collect(UIDrawList& out) const {
     const auto& ls = lines();
     if (ls.empty()) return;
     Rect r = localRect();
@@ -312,7 +312,7 @@ void UILabel::Collect(std::vector<UIDrawItem>& out) const {
         for (const UITextRun& run : line.runs) {
             float w = run.width;
             Vector2 a = toScreen(x, yTop - static_cast<float>(size)), b = toScreen(x + w, yTop);
-            UIDrawItem& item = out.emplace_back();
+            UIDrawItem& item = out.Add();
             item.kind = UIDrawItem::Kind::Text;
             item.rect = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                          std::max(a.y, b.y));

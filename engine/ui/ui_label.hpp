@@ -48,7 +48,7 @@ public:
     Vector2 printedSize() const;
 
     void UpdateContent() override;
-    void Collect(std::vector<UIDrawItem>& out) const override;
+    void Collect(UIDrawList& out) const override;
 
 private:
     struct Key {

@@ -28,11 +28,11 @@ void UISprite::MakePixelPerfect() {
     height = static_cast<int>(std::lround(s->rect.height));
 }
 
-void UISprite::Collect(std::vector<UIDrawItem>& out) const {
+void UISprite::Collect(UIDrawList& out) const {
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (type == UISpriteType::Filled && fill <= 0.0f) return;
     // Made in its place in the list; the paths that draw something else take it out again.
-    UIDrawItem& item = out.emplace_back();
+    UIDrawItem& item = out.Add();
     item.kind = UIDrawItem::Kind::Sprite;
     item.rect = screenRect();
     item.color = color();
@@ -50,16 +50,23 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
     const bool bordered = sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 ||
                                      sprite->border.w > 0);
     if ((type == UISpriteType::Sliced && bordered) || (type == UISpriteType::Tiled && sprite)) {
-        const UIDrawItem whole = std::move(item);
-        out.pop_back();
         const auto pieces = type == UISpriteType::Sliced
-                                ? SlicedPieces(whole.rect, sprite->rect, sprite->border, scale)
-                                : TiledPieces(whole.rect, sprite->rect, scale);
-        for (const UISpritePiece& piece : pieces) {
-            UIDrawItem part = whole;
-            part.rect = piece.rect;
-            part.spriteRect = piece.source;
-            out.push_back(std::move(part));
+                                ? SlicedPieces(item.rect, sprite->rect, sprite->border, scale)
+                                : TiledPieces(item.rect, sprite->rect, scale);
+        // The whole item becomes the first piece and the others copies of it, each into an item
+        // the list keeps, so no text is built anew.
+        const size_t whole = out.size() - 1;
+        for (size_t i = 1; i < pieces.size(); ++i) {
+            UIDrawItem& part = out.Add();
+            part = out[whole];
+            part.rect = pieces[i].rect;
+            part.spriteRect = pieces[i].source;
+        }
+        if (pieces.empty()) {
+            out.RemoveLast();
+        } else {
+            out[whole].rect = pieces[0].rect;
+            out[whole].spriteRect = pieces[0].source;
         }
         return;
     }
@@ -88,7 +95,7 @@ void UISprite::Collect(std::vector<UIDrawItem>& out) const {
                             : fillDirection == UIFillDirection::Radial180 ? 180
                                                                           : 360;
         item.shape = RadialFillShape(degrees, fill, invert);
-        if (item.shape.empty()) out.pop_back();
+        if (item.shape.empty()) out.RemoveLast();
     }
 }
 

@@ -42,7 +42,7 @@ public:
     // Sets the size to the sprite's own size in the atlas.
     void MakePixelPerfect();
 
-    void Collect(std::vector<UIDrawItem>& out) const override;
+    void Collect(UIDrawList& out) const override;
 };
 
 }  // namespace engine

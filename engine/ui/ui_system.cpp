@@ -420,7 +420,7 @@ void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volu
 // ---- drawing --------------------------------------------------------------------------------------
 
 void UISystem::CollectDraws() {
-    _drawList.clear();
+    _drawList.Clear();
     std::vector<PanelInfo>& panels = _scratch->panels;
     panels.clear();
     auto infoOf = [&](const UIPanel* p) -> size_t {
@@ -496,10 +496,10 @@ void UISystem::CollectDraws() {
             item.color.a *= pi.alpha;
             item.clipped = pi.clips;
             item.clip = pi.clip;
-            if (out != i) _drawList[out] = std::move(item);
+            if (out != i) std::swap(_drawList[out], item);  // both keep their room
             ++out;
         }
-        _drawList.resize(out);
+        _drawList.Truncate(out);
     }
 }
 
@@ -533,7 +533,7 @@ void SubmitShape(Graphics& g, const UIDrawItem& item, std::shared_ptr<Texture> t
 
 // Widgets on the renderer's screen overlay, in list order, cut to their panel's window (quads with
 // their texture coordinates, text line by line).
-void Submit(Graphics& g, const Resources& resources, const std::vector<UIDrawItem>& list) {
+void Submit(Graphics& g, const Resources& resources, const UIDrawList& list) {
     int depth = 0;
     for (const UIDrawItem& item : list) {
         ++depth;

@@ -94,12 +94,12 @@ public:
 
     // --- drawing -----------------------------------------------------------------------------------
     // What the visible widgets drew in the last render phase, in draw order.
-    const std::vector<UIDrawItem>& drawList() const { return _drawList; }
+    const UIDrawList& drawList() const { return _drawList; }
     // Builds the draw list now (the render phase does this every frame).
     void CollectDraws();
     // Called with the draw list every render phase instead of the default, which hands the list to
     // the renderer's screen-space quads and text when a renderer runs.
-    std::function<void(const std::vector<UIDrawItem>&)> drawHandler;
+    std::function<void(const UIDrawList&)> drawHandler;
 
     // Sizes roots, places anchored groups, updates widgets whose size follows their content, and
     // places anchored widgets.
@@ -145,7 +145,7 @@ private:
     const TouchState* _current = nullptr;
     Ref<SceneObject> _hovered;
     Ref<SceneObject> _selected;
-    std::vector<UIDrawItem> _drawList;
+    UIDrawList _drawList;
     TextMeasurer _measurer;
     // Lists each frame fills and empties again, kept so a steady interface allocates nothing.
     struct Scratch;

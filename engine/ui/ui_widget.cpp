@@ -177,6 +177,30 @@ Rect UIWidget::screenRect() const {
     return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
-void UIWidget::Collect(std::vector<UIDrawItem>&) const {}
+void UIWidget::Collect(UIDrawList&) const {}
+
+void UIDrawItem::Reset() {
+    std::string keptAtlas = std::move(atlas), keptSprite = std::move(spriteName),
+                keptTexture = std::move(texture), keptText = std::move(text);
+    std::vector<Vector2> keptShape = std::move(shape);
+    *this = UIDrawItem();
+    // Moved back and emptied: the room stays.
+    for (auto [to, from] : {std::pair{&atlas, &keptAtlas}, std::pair{&spriteName, &keptSprite},
+                            std::pair{&texture, &keptTexture}, std::pair{&text, &keptText}}) {
+        *to = std::move(*from);
+        to->clear();
+    }
+    shape = std::move(keptShape);
+    shape.clear();
+}
+
+UIDrawItem& UIDrawList::Add() {
+    if (_count == _items.size()) {
+        _items.emplace_back();
+    } else {
+        _items[_count].Reset();
+    }
+    return _items[_count++];
+}
 
 }  // namespace engine

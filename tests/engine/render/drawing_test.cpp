@@ -392,12 +392,15 @@ TEST(Drawing, ClonesOwnCopiesOfWhatTheOriginalOwned) {
 namespace engine {
 namespace {
 
+// The renderer of a world with one camera drawing into a small picture.
+Graphics& GraphicsWithACamera(TestWorld& world) {
+    world.CreateObject("Camera").Add<Camera>().targetTexture = std::make_shared<RenderTexture>(8, 8);
+    return world.system<Graphics>();
+}
+
 TEST(Drawing, MeshWhoseTrianglesOutrunItsVerticesIsSkippedUntilMended) {
     TestWorld world;
-    SceneObject& camObj = world.CreateObject("Camera");
-    auto& cam = camObj.Add<Camera>();
-    cam.targetTexture = std::make_shared<RenderTexture>(8, 8);
-    Graphics& g = world.system<Graphics>();
+    Graphics& g = GraphicsWithACamera(world);
     auto mesh = Triangle({-1, -1, -5}, {1, -1, 5}, {0, 1, 5});  // crosses the near plane
     auto mat = Material::Create("Engine/UnlitColor", Color::red());
 
@@ -415,6 +418,29 @@ TEST(Drawing, MeshWhoseTrianglesOutrunItsVerticesIsSkippedUntilMended) {
     g.DrawMesh(mesh, Matrix4x4(1.0f), mat);
     world.StepFrame();
     EXPECT_EQ(g.drawList().size(), 1u);
+}
+
+// The renderer keeps what it made for each draw from frame to frame; as the number of draws falls
+// and rises, each frame still lists exactly its own draws, made from their own meshes.
+TEST(Drawing, AFrameOfFewerDrawsThenOfMoreListsOnlyItsOwn) {
+    TestWorld world;
+    Graphics& g = GraphicsWithACamera(world);
+    auto mat = Material::Create("Engine/UnlitColor", Color::red());
+    auto one = Triangle({-1, -1, 5}, {1, -1, 5}, {0, 1, 5});
+    auto two = Triangle({-1, -1, 6}, {1, -1, 6}, {0, 1, 6});
+    two->SetVertices({{-1, -1, 6}, {1, -1, 6}, {0, 1, 6}, {1, 1, 6}});
+    two->SetTriangles({0, 1, 2, 2, 1, 3});
+    auto frame = [&](const std::vector<std::shared_ptr<Mesh>>& meshes) {
+        for (const auto& m : meshes) g.DrawMesh(m, Matrix4x4(1.0f), mat);
+        world.StepFrame();
+        std::vector<int> triangles;
+        for (const DrawRecord& r : g.drawList()) triangles.push_back(r.triangles);
+        return triangles;
+    };
+    EXPECT_EQ(frame({one, one, one}), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(frame({two}), (std::vector<int>{2}));
+    EXPECT_EQ(frame({one, two, two}), (std::vector<int>{2, 2, 1}));  // far to near
+    EXPECT_EQ(frame({}), (std::vector<int>{}));
 }
 
 TEST(Drawing, AppendedTrianglesAreCheckedAloneAndKeepTheOldOnes) {

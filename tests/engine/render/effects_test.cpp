@@ -179,6 +179,23 @@ TEST(LineRenderer, BandFollowsItsPointsWithWidthsAndColours) {
     EXPECT_NEAR(band->vertices()[0].y + band->vertices()[1].y, 10.0f, 1e-4f);
     EXPECT_FLOAT_EQ(band->uv()[4].x, 20.0f);
 
+    // The band is rebuilt in place: as the line loses and gains points its triangles follow, and
+    // a changed band is a new version for the renderer's records.
+    uint64_t before = band->version();
+    line.SetPositionCount(2);
+    band = line.GetGeometry(&cam, m);
+    EXPECT_EQ(band->vertexCount(), 4);
+    EXPECT_EQ(band->triangles(), (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_TRUE(band->drawable());
+    EXPECT_NE(band->version(), before);
+    line.SetPositionCount(4);
+    line.SetPosition(3, {30, 0, 0});
+    band = line.GetGeometry(&cam, m);
+    EXPECT_EQ(band->vertexCount(), 8);
+    EXPECT_EQ(band->triangles().size(), 18u);
+    EXPECT_EQ(band->triangles().back(), 7u);
+    EXPECT_NEAR(band->bounds().max().x, 30.0f, 1e-3f);
+
     // Fewer than two points draw nothing.
     line.SetPositionCount(1);
     EXPECT_EQ(line.GetGeometry(&cam, m), nullptr);
