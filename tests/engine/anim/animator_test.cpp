@@ -503,6 +503,28 @@ TEST(Animator, IKPassLetsComponentsPlaceLimbs) {
     EXPECT_TRUE(Approximately(rig.arm->transform().position(), Vector3(10, 0, 0)));
 }
 
+// Takes the animator's controller away in the middle of its limb passes.
+class ControllerThief : public Component, public AnimatorIKReceiver {
+public:
+    int calls = 0;
+    void OnAnimatorIK(int) override {
+        ++calls;
+        GetComponent<Animator>()->SetController(nullptr);
+    }
+};
+
+TEST(Animator, AReceiverThatTakesTheControllerAwayEndsTheFrameSafely) {
+    TestWorld world;
+    auto c = FigureController();
+    c->layers[0].ikPass = true;
+    c->AddLayer("Upper").ikPass = true;
+    Rig rig = MakeRig(world, c);
+    auto& thief = rig.root->Add<ControllerThief>();
+    world.StepFrames(3);
+    EXPECT_EQ(thief.calls, 1);  // the second layer's pass went with the controller
+    EXPECT_EQ(rig.animator->currentStateName(), "");
+}
+
 // Sets a parameter in its frame hook and reads the pose in its late-frame hook.
 class FrameOrderProbe : public Component {
 public:
