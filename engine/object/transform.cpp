@@ -10,7 +10,10 @@
 namespace engine {
 
 void Transform::MarkDirty() const {
-    host().NoteMoved();
+    // An object stays in the world it was made in; rigs move many transforms a frame, and the
+    // object itself is otherwise not read.
+    if (!_host) _host = &host();
+    _host->NoteMoved();
     // Below a dirty transform every one is dirty already.
     if (!_dirty) MarkSubtreeDirty();
 }

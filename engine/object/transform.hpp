@@ -84,6 +84,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Matrix4x4 _world{1.0f};
+    mutable ObjectHost* _host = nullptr;  // the object's, once asked
     mutable bool _dirty = true;
 };
 
