@@ -473,10 +473,17 @@ DrawRecord& Graphics::AddRecord() {
         ++_drawCount;
         return _drawList.emplace_back();
     }
+    // Field by field, keeping the name's room; a field added to the record needs its line here.
     DrawRecord& rec = _drawList[_drawCount++];
-    std::string source = std::move(rec.source);
-    rec = DrawRecord();
-    rec.source = std::move(source);
+    rec.source.clear();
+    rec.mesh = nullptr;
+    rec.material = nullptr;
+    rec.layer = 0;
+    rec.camera = nullptr;
+    rec.renderQueue = 0;
+    rec.depth = 0;
+    rec.triangles = 0;
+    rec.direct = false;
     return rec;
 }
 

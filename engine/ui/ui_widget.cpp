@@ -180,18 +180,24 @@ Rect UIWidget::screenRect() const {
 void UIWidget::Collect(UIDrawList&) const {}
 
 void UIDrawItem::Reset() {
-    std::string keptAtlas = std::move(atlas), keptSprite = std::move(spriteName),
-                keptTexture = std::move(texture), keptText = std::move(text);
-    std::vector<Vector2> keptShape = std::move(shape);
-    *this = UIDrawItem();
-    // Moved back and emptied: the room stays.
-    for (auto [to, from] : {std::pair{&atlas, &keptAtlas}, std::pair{&spriteName, &keptSprite},
-                            std::pair{&texture, &keptTexture}, std::pair{&text, &keptText}}) {
-        *to = std::move(*from);
-        to->clear();
-    }
-    shape = std::move(keptShape);
+    // Field by field, every frame for every item: the texts and the shape are emptied, keeping
+    // their room. A field added to the item needs its line here.
+    kind = Kind::Sprite;
+    rect = Rect();
+    clipped = false;
+    clip = Rect();
+    color = Color();
+    panelDepth = 0;
+    depth = 0;
+    atlas.clear();
+    spriteName.clear();
+    texture.clear();
+    spriteRect = Rect();
+    fillAmount = 1.0f;
     shape.clear();
+    text.clear();
+    fontSize = 0;
+    bold = italic = underline = strikethrough = false;
 }
 
 UIDrawItem& UIDrawList::Add() {
