@@ -419,7 +419,7 @@ bool Graphics::SaveScreenshot(const std::string& path) const {
 // ---- the frame ------------------------------------------------------------------------------------
 
 void Graphics::BeginFrame() {
-    _drawCount = 0;
+    _drawList.Clear();
     _batchCount = 0;
     _triangleCount = 0;
 }
@@ -468,23 +468,17 @@ void Graphics::EndFrame() {
     _masks->Trim(_world.time().frameCount());
 }
 
-DrawRecord& Graphics::AddRecord() {
-    if (_drawCount == _drawList.size()) {
-        ++_drawCount;
-        return _drawList.emplace_back();
-    }
+void DrawRecord::Reset() {
     // Field by field, keeping the name's room; a field added to the record needs its line here.
-    DrawRecord& rec = _drawList[_drawCount++];
-    rec.source.clear();
-    rec.mesh = nullptr;
-    rec.material = nullptr;
-    rec.layer = 0;
-    rec.camera = nullptr;
-    rec.renderQueue = 0;
-    rec.depth = 0;
-    rec.triangles = 0;
-    rec.direct = false;
-    return rec;
+    source.clear();
+    mesh = nullptr;
+    material = nullptr;
+    layer = 0;
+    camera = nullptr;
+    renderQueue = 0;
+    depth = 0;
+    triangles = 0;
+    direct = false;
 }
 
 void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
@@ -609,7 +603,7 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
 
     for (const SortKey& k : _order) {
         const Item& it = _items[k.index];
-        DrawRecord& rec = AddRecord();
+        DrawRecord& rec = _drawList.Add();
         rec.source = it.renderer ? it.renderer->sceneObject().name : it.source;
         rec.mesh = it.mesh;
         rec.material = it.material;
@@ -1133,7 +1127,7 @@ void Graphics::RenderScreenOverlay(RasterTarget* target) {
         std::stable_sort(_screen.begin(), _screen.end(), byDepth);
     }
     for (const Direct& d : _screen) {
-        DrawRecord& rec = AddRecord();
+        DrawRecord& rec = _drawList.Add();
         rec.source = d.source;
         rec.mesh = d.mesh;
         rec.material = d.material;

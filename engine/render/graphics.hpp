@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/math/geometry.hpp"
+#include "engine/object/refilled_list.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/raster_target.hpp"
@@ -74,6 +74,9 @@ struct DrawRecord {
     float depth = 0;  // distance in front of the camera; the depth order for screen draws
     int triangles = 0;
     bool direct = false;  // a direct draw rather than a renderer
+
+    // Back to a fresh record, keeping the room of its name.
+    void Reset();
 };
 
 // Text placement in screen space: `position` is the bottom-left corner of the text's box.
@@ -124,7 +127,7 @@ public:
     std::string fontPath;
 
     // --- what was drawn ---------------------------------------------------------------------------
-    std::span<const DrawRecord> drawList() const { return {_drawList.data(), _drawCount}; }
+    const RefilledList<DrawRecord>& drawList() const { return _drawList; }
     // Back-end draw calls in the last frame: one per batch of consecutive triangles sharing a material
     // (solid geometry: sharing a texture and a blend mode).
     int batchCount() const { return _batchCount; }
@@ -228,11 +231,7 @@ private:
     std::unique_ptr<MaskBaker> _masks;
     std::vector<Direct> _direct;
     std::vector<Direct> _screen;
-    // This frame's records are the first `_drawCount`; the rest wait to be refilled, their names
-    // keeping their room, so a steady frame allocates none.
-    std::vector<DrawRecord> _drawList;
-    size_t _drawCount = 0;
-    DrawRecord& AddRecord();
+    RefilledList<DrawRecord> _drawList;
     std::vector<Item> _items;
     std::vector<std::unique_ptr<CameraKept>> _kept;
     CameraKept* _preparing = nullptr;  // the camera's record while it is prepared

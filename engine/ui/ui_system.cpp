@@ -113,11 +113,6 @@ Vector3 UISystem::ScreenToWorld(Vector2 p) const {
     return {(p.x - _screenSize.x * 0.5f) * k, (p.y - _screenSize.y * 0.5f) * k, 0.0f};
 }
 
-Vector2 UISystem::WorldToScreen(const Vector3& w) const {
-    float k = _screenSize.y * 0.5f;
-    return {w.x * k + _screenSize.x * 0.5f, w.y * k + _screenSize.y * 0.5f};
-}
-
 Vector2 UISystem::WorldToScreen(const Vector3& w, const Transform& from) const {
     // Every corner of every widget comes here each frame: walk up comparing with the canvases there
     // are (usually none) rather than asking each ancestor for a component by type.

@@ -52,7 +52,10 @@ public:
     Vector2 screenSize() const { return _screenSize; }
     void SetScreenSize(Vector2 size);
     Vector3 ScreenToWorld(Vector2 screenPoint) const;
-    Vector2 WorldToScreen(const Vector3& world) const;
+    Vector2 WorldToScreen(const Vector3& world) const {
+        float k = _screenSize.y * 0.5f;
+        return {world.x * k + _screenSize.x * 0.5f, world.y * k + _screenSize.y * 0.5f};
+    }
     // Where a point of `from`'s interface shows on screen: through the camera of the world canvas
     // above `from` when there is one, else as above.
     Vector2 WorldToScreen(const Vector3& world, const Transform& from) const;

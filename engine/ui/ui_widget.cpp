@@ -158,10 +158,9 @@ std::array<Vector3, 4> UIWidget::worldCorners() const {
 Vector2 UIWidget::ScreenPoint(const Matrix4x4& m, float x, float y) const {
     const UISystem& ui = this->ui();
     // Every widget places points here every frame; without a world canvas a screen point is the
-    // world point scaled, worked out in two dimensions.
+    // world point scaled, its place worked out in two dimensions.
     if (!ui.flat()) return ui.WorldToScreen(Vector3(m * Vector4(x, y, 0.0f, 1.0f)), transform());
-    const Vector2 world = Vector2(m[0]) * x + Vector2(m[1]) * y + Vector2(m[3]);
-    return world * ui.pixelsPerUnit() + ui.screenSize() * 0.5f;
+    return ui.WorldToScreen(Vector3(Vector2(m[0]) * x + Vector2(m[1]) * y + Vector2(m[3]), 0.0f));
 }
 
 Rect UIWidget::screenRect() const {
@@ -198,15 +197,6 @@ void UIDrawItem::Reset() {
     text.clear();
     fontSize = 0;
     bold = italic = underline = strikethrough = false;
-}
-
-UIDrawItem& UIDrawList::Add() {
-    if (_count == _items.size()) {
-        _items.emplace_back();
-    } else {
-        _items[_count].Reset();
-    }
-    return _items[_count++];
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/object/refilled_list.hpp"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ class Transform;
 class UIPanel;
 class UISystem;
 struct UIDrawItem;
-class UIDrawList;
+// The frame's draw items, in order.
+using UIDrawList = RefilledList<UIDrawItem>;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 // The pivot as a fraction of the rectangle, (0, 0) at the bottom left.
@@ -125,30 +127,6 @@ struct UIDrawItem {
 
     // Back to a fresh item, keeping the room its texts and shape had.
     void Reset();
-};
-
-// The frame's draw items, in order. The items stay from frame to frame and are refilled, so their
-// texts keep their room and a steady interface allocates nothing.
-class UIDrawList {
-public:
-    // A fresh item at the end.
-    UIDrawItem& Add();
-    void RemoveLast() { --_count; }
-    // Keeps the first `count` items.
-    void Truncate(size_t count) { _count = count < _count ? count : _count; }
-    void Clear() { _count = 0; }
-
-    size_t size() const { return _count; }
-    bool empty() const { return _count == 0; }
-    UIDrawItem& operator[](size_t i) { return _items[i]; }
-    const UIDrawItem& operator[](size_t i) const { return _items[i]; }
-    const UIDrawItem* data() const { return _items.data(); }
-    const UIDrawItem* begin() const { return _items.data(); }
-    const UIDrawItem* end() const { return _items.data() + _count; }
-
-private:
-    std::vector<UIDrawItem> _items;
-    size_t _count = 0;
 };
 
 }  // namespace engine
