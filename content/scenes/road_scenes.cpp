@@ -31,6 +31,7 @@
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
@@ -77,6 +78,8 @@ void BuildPreStart(engine::Scene& scene) {
 void BuildStartUp(engine::Scene& scene) {
     AddMainCamera(scene, kPaper);
     scene.Create("StartUp").Add<game::Startup>();
+    // The expansion's running state, kept for the whole run like the start-up object.
+    scene.Create("DLCManager").Add<game::DLCManager>();
     // On its own object: a second copy of the start-up object removes itself, and the picker must
     // still open the first scene after such a load.
     scene.Create("FirstScenePicker").Add<game::FirstScenePicker>();
