@@ -46,6 +46,88 @@ inline void Blend(Color32& d, Color32 s, BlendMode mode) {
     }
 }
 
+enum class Sampling { None, Point, Bilinear };
+
+// What one row of a triangle needs: its attribute planes (r g b a u v z: dx, dy, base).
+struct SpanInputs {
+    float attr[7][3];
+    Color32 flat;
+    const TexelSampler* texels;
+};
+
+// One row's pixels from xs to xe, the choices of the triangle made at compile time so the loop
+// holds no switch. Each attribute is evaluated at the pixel's centre exactly as a plane, so a span
+// gives the same pixels however it is reached.
+template <bool kColors, Sampling kSampling, bool kDepth, BlendMode kBlend>
+void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const SpanInputs& in) {
+    const auto& attr = in.attr;
+    for (int x = xs; x <= xe; ++x) {
+        const float xc = static_cast<float>(x) + 0.5f;
+        if constexpr (kDepth) {
+            // Ties go to the later triangle, as they would without depths.
+            const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
+            if (d > depthRow[x]) continue;
+            depthRow[x] = d;
+        }
+        Color32 c = in.flat;
+        if constexpr (kColors) {
+            auto at = [&](int k) {
+                float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
+                if (f <= 0) return uint8_t{0};
+                if (f >= 255) return uint8_t{255};
+                // f is positive here, so adding a half and cutting rounds it to nearest.
+                return static_cast<uint8_t>(f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+            };
+            c = {at(0), at(1), at(2), at(3)};
+        }
+        if constexpr (kSampling != Sampling::None) {
+            const float u = attr[4][2] + attr[4][0] * xc + attr[4][1] * yc;
+            const float vv = attr[5][2] + attr[5][0] * xc + attr[5][1] * yc;
+            // Back-end v runs downward; our texel rows run upward.
+            const Color32 t = kSampling == Sampling::Point ? in.texels->Point(u, 1.0f - vv)
+                                                           : in.texels->Bilinear(u, 1.0f - vv);
+            c = {Mul255(t.r, c.r), Mul255(t.g, c.g), Mul255(t.b, c.b), Mul255(t.a, c.a)};
+        }
+        Blend(row[x], c, kBlend);
+    }
+}
+
+using SpanFill = void (*)(Color32*, float*, int, int, float, const SpanInputs&);
+
+template <bool kColors, Sampling kSampling, bool kDepth>
+SpanFill PickBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            return FillSpan<kColors, kSampling, kDepth, BlendMode::Opaque>;
+        case BlendMode::Alpha:
+            return FillSpan<kColors, kSampling, kDepth, BlendMode::Alpha>;
+        case BlendMode::Additive:
+            return FillSpan<kColors, kSampling, kDepth, BlendMode::Additive>;
+        case BlendMode::Multiply:
+            return FillSpan<kColors, kSampling, kDepth, BlendMode::Multiply>;
+    }
+    return FillSpan<kColors, kSampling, kDepth, BlendMode::Opaque>;
+}
+template <bool kColors, Sampling kSampling>
+SpanFill PickDepth(bool depth, BlendMode blend) {
+    return depth ? PickBlend<kColors, kSampling, true>(blend) : PickBlend<kColors, kSampling, false>(blend);
+}
+template <bool kColors>
+SpanFill PickSampling(Sampling sampling, bool depth, BlendMode blend) {
+    switch (sampling) {
+        case Sampling::None:
+            return PickDepth<kColors, Sampling::None>(depth, blend);
+        case Sampling::Point:
+            return PickDepth<kColors, Sampling::Point>(depth, blend);
+        case Sampling::Bilinear:
+            return PickDepth<kColors, Sampling::Bilinear>(depth, blend);
+    }
+    return PickDepth<kColors, Sampling::None>(depth, blend);
+}
+SpanFill PickSpan(bool colors, Sampling sampling, bool depth, BlendMode blend) {
+    return colors ? PickSampling<true>(sampling, depth, blend) : PickSampling<false>(sampling, depth, blend);
+}
+
 // The edge function of (a, b) at p, computed from the lexicographically smaller end so that the two
 // triangles sharing an edge get exactly opposite values.
 struct Edge {
@@ -108,7 +190,12 @@ public:
     void Draw(const ScreenVertex* v, int vertexCount, const int* indices, int indexCount,
               const Texture* texture, BlendMode blend, const float* depth) override {
         if (texture && (texture->width() <= 0 || texture->height() <= 0)) texture = nullptr;
-        const Color32* texels = texture ? texture->pixelData() : nullptr;
+        TexelSampler texels;
+        Sampling sampling = Sampling::None;
+        if (texture) {
+            texels = TexelSampler(*texture, texture->pixelData());
+            sampling = texture->filterMode == FilterMode::Point ? Sampling::Point : Sampling::Bilinear;
+        }
         if (depth && _depthStale) {
             // Cleared only when depths are drawn, so frames without solid geometry pay nothing.
             _depth.assign(_px.size(), std::numeric_limits<float>::infinity());
@@ -118,19 +205,15 @@ public:
             int a = indices[i], b = indices[i + 1], c = indices[i + 2];
             if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
             const float z[3] = {depth ? depth[a] : 0.0f, depth ? depth[b] : 0.0f, depth ? depth[c] : 0.0f};
-            Triangle(v[a], v[b], v[c], depth ? z : nullptr, texture, texels, blend);
+            Triangle(v[a], v[b], v[c], depth ? z : nullptr, sampling, texels, blend);
         }
         ++_version;
     }
 
 private:
-    static Color32 Sample(const Texture& t, const Color32* texels, float u, float vDown) {
-        // Back-end v runs downward; our texel rows run upward.
-        return SampleTexels(t, texels, u, 1.0f - vDown);
-    }
-
     void Triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const float* z,
-                  const Texture* tex, const Color32* texels, BlendMode blend) {
+                  Sampling sampling, const TexelSampler& texels, BlendMode blend) {
+        const bool tex = sampling != Sampling::None;
         const Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
         float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
         if (!(std::fabs(area) > 0.0f) || !std::isfinite(area)) return;
@@ -166,7 +249,10 @@ private:
         };
         const Color32 c0 = V[0]->color, c1 = V[1]->color, c2 = V[2]->color;
         const bool flat = c0 == c1 && c1 == c2;
-        float attr[7][3] = {};  // r g b a u v z: dx, dy, base
+        SpanInputs in{};
+        in.flat = c0;
+        in.texels = &texels;
+        auto& attr = in.attr;
         if (!flat) {
             plane(c0.r, c1.r, c2.r, attr[0][0], attr[0][1], attr[0][2]);
             plane(c0.g, c1.g, c2.g, attr[1][0], attr[1][1], attr[1][2]);
@@ -179,6 +265,7 @@ private:
         }
         if (z) plane(Z[0], Z[1], Z[2], attr[6][0], attr[6][1], attr[6][2]);
 
+        const SpanFill fill = PickSpan(!flat, sampling, z != nullptr, blend);
         for (int y = y0; y <= y1; ++y) {
             const float yc = static_cast<float>(y) + 0.5f;
             // The span where all three edges are positive, narrowed from the box by each edge.
@@ -226,33 +313,7 @@ private:
                 }
                 continue;
             }
-            for (int x = xs; x <= xe; ++x) {
-                const float xc = static_cast<float>(x) + 0.5f;
-                if (depthRow) {
-                    // Ties go to the later triangle, as they would without depths.
-                    const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
-                    if (d > depthRow[x]) continue;
-                    depthRow[x] = d;
-                }
-                Color32 c = c0;
-                if (!flat) {
-                    auto at = [&](int k) {
-                        float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
-                        if (f <= 0) return uint8_t{0};
-                        if (f >= 255) return uint8_t{255};
-                        // f is positive here, so adding a half and cutting rounds it to nearest.
-                        return static_cast<uint8_t>(f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-                    };
-                    c = {at(0), at(1), at(2), at(3)};
-                }
-                if (tex) {
-                    float u = attr[4][2] + attr[4][0] * xc + attr[4][1] * yc;
-                    float vv = attr[5][2] + attr[5][0] * xc + attr[5][1] * yc;
-                    Color32 t = Sample(*tex, texels, u, vv);
-                    c = {Mul255(t.r, c.r), Mul255(t.g, c.g), Mul255(t.b, c.b), Mul255(t.a, c.a)};
-                }
-                Blend(row[x], c, blend);
-            }
+            fill(row, depthRow, xs, xe, yc, in);
         }
     }
 

@@ -1,36 +1,107 @@
 #pragma once
 // One sample of a texture's texels at (u, v) across the image (v runs upward, as the rows do),
 // following its wrap and filter modes; shared by the software back end and the mask baking.
-#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/texture.hpp"
 
 namespace engine {
 
-inline Color32 SampleTexels(const Texture& t, const Color32* texels, float u, float v) {
-    float fx = u * t.width(), fy = v * t.height();
-    const int W = t.width(), H = t.height();
-    const TextureWrapMode mode = t.wrapMode;
-    if (t.filterMode == FilterMode::Point) {
-        return texels[static_cast<size_t>(WrapTexel(mode, static_cast<int>(std::floor(fy)), H)) * W +
-                      WrapTexel(mode, static_cast<int>(std::floor(fx)), W)];
+// floor() as an integer, without the library call: the same value wherever floor's fits an int, and
+// the same (the lowest int) for NaN and for values below the range, as the conversion gives them.
+inline int FloorToInt(float f) {
+    const int i = static_cast<int>(f);
+    return (f < static_cast<float>(i) && i != std::numeric_limits<int>::min()) ? i - 1 : i;
+}
+
+// std::lround for the small values of a texel mix, without the library call: halves away from zero,
+// exact because a float plus a half is exact in double.
+inline int RoundHalfAway(float f) {
+    const double d = f;
+    return static_cast<int>(f >= 0 ? d + 0.5 : d - 0.5);
+}
+
+// A texture's facts read once per draw rather than once per sample.
+struct TexelSampler {
+    const Color32* px = nullptr;
+    int w = 0, h = 0;
+    float fw = 0, fh = 0;
+    TextureWrapMode mode = TextureWrapMode::Clamp;
+
+    TexelSampler() = default;
+    TexelSampler(const Texture& t, const Color32* texels)
+        : px(texels),
+          w(t.width()),
+          h(t.height()),
+          fw(static_cast<float>(t.width())),
+          fh(static_cast<float>(t.height())),
+          mode(t.wrapMode) {}
+
+    // WrapTexel, skipping its division for the coordinates inside the image (nearly all of them).
+    int Wrap(int i, int n) const {
+        return static_cast<unsigned>(i) < static_cast<unsigned>(n) ? i : WrapTexel(mode, i, n);
     }
-    fx -= 0.5f;
-    fy -= 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    const float tx = fx - x0, ty = fy - y0;
-    const int xa = WrapTexel(mode, x0, W), xb = WrapTexel(mode, x0 + 1, W), ya = WrapTexel(mode, y0, H),
-              yb = WrapTexel(mode, y0 + 1, H);
-    const Color32 &p00 = texels[static_cast<size_t>(ya) * W + xa],
-                  &p10 = texels[static_cast<size_t>(ya) * W + xb];
-    const Color32 &p01 = texels[static_cast<size_t>(yb) * W + xa],
-                  &p11 = texels[static_cast<size_t>(yb) * W + xb];
-    auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
-        float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
-        return static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
-    };
-    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
-            mix(p00.a, p10.a, p01.a, p11.a)};
+    Color32 Point(float u, float v) const {
+        const float fx = u * fw, fy = v * fh;
+        return px[static_cast<size_t>(Wrap(FloorToInt(fy), h)) * w + Wrap(FloorToInt(fx), w)];
+    }
+    Color32 Bilinear(float u, float v) const {
+        const float fx = u * fw - 0.5f, fy = v * fh - 0.5f;
+        const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
+        const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        const int xa = Wrap(x0, w), xb = Wrap(x0 + 1, w), ya = Wrap(y0, h), yb = Wrap(y0 + 1, h);
+        const Color32 &p00 = px[static_cast<size_t>(ya) * w + xa],
+                      &p10 = px[static_cast<size_t>(ya) * w + xb];
+        const Color32 &p01 = px[static_cast<size_t>(yb) * w + xa],
+                      &p11 = px[static_cast<size_t>(yb) * w + xb];
+#if defined(__SSE2__)
+        // The four channels side by side, through the very operations the scalar mix below does (the
+        // differences of bytes are exact in floats), so the texels come out the same.
+        const __m128i zero = _mm_setzero_si128();
+        auto load = [&](const Color32& c) {
+            int bits;
+            std::memcpy(&bits, &c, sizeof bits);
+            return _mm_cvtepi32_ps(
+                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero));
+        };
+        const __m128 q00 = load(p00), q10 = load(p10), q01 = load(p01), q11 = load(p11);
+        const __m128 vtx = _mm_set1_ps(tx), vty = _mm_set1_ps(ty);
+        const __m128 top = _mm_add_ps(q00, _mm_mul_ps(_mm_sub_ps(q10, q00), vtx));
+        const __m128 bottom = _mm_add_ps(q01, _mm_mul_ps(_mm_sub_ps(q11, q01), vtx));
+        const __m128 mixed = _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), vty));
+        // Halves away from zero in double, as RoundHalfAway does; a -0 rounds to 0 either way.
+        const __m128d half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
+        __m128d lo = _mm_cvtps_pd(mixed), hi = _mm_cvtps_pd(_mm_movehl_ps(mixed, mixed));
+        lo = _mm_add_pd(lo, _mm_or_pd(half, _mm_and_pd(lo, sign)));
+        hi = _mm_add_pd(hi, _mm_or_pd(half, _mm_and_pd(hi, sign)));
+        const __m128i ints = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
+        // The mix of bytes stays within 0..255, where saturating is the same as cutting to a byte.
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), zero);
+        Color32 out;
+        const int packed = _mm_cvtsi128_si32(bytes);
+        std::memcpy(&out, &packed, sizeof out);
+        return out;
+#else
+        auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
+            const float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
+            return static_cast<uint8_t>(RoundHalfAway(top + (bottom - top) * ty));
+        };
+        return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+                mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
+#endif
+    }
+};
+
+inline Color32 SampleTexels(const Texture& t, const Color32* texels, float u, float v) {
+    const TexelSampler s(t, texels);
+    return t.filterMode == FilterMode::Point ? s.Point(u, v) : s.Bilinear(u, v);
 }
 
 }  // namespace engine
