@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/object/log.hpp"
 #include "engine/render/raster_target.hpp"
 #include "engine/render/texel_sampler.hpp"
@@ -52,8 +56,63 @@ enum class Sampling { None, Point, Bilinear };
 struct SpanInputs {
     float attr[7][3];
     Color32 flat;
+    bool white;  // the flat colour is opaque white
     const TexelSampler* texels;
 };
+
+// The texels of `n` pixels of a row from `x`, their texture coordinates worked out four at a time
+// through the same operations, in the same order, as one pixel's, so each texel is the one a pixel
+// alone would sample.
+template <Sampling kSampling>
+void SampleRow(const SpanInputs& in, int x, int n, float yc, Color32* out) {
+    const auto& attr = in.attr;
+    const TexelSampler& s = *in.texels;
+    int i = 0;
+#if defined(__SSE2__)
+    const float uy = attr[4][1] * yc, vy = attr[5][1] * yc;
+    const __m128 udx = _mm_set1_ps(attr[4][0]), ubase = _mm_set1_ps(attr[4][2]), vuy = _mm_set1_ps(uy);
+    const __m128 vdx = _mm_set1_ps(attr[5][0]), vbase = _mm_set1_ps(attr[5][2]), vvy = _mm_set1_ps(vy);
+    const __m128 one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f), fw = _mm_set1_ps(s.fw),
+                 fh = _mm_set1_ps(s.fh);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3),
+                  lowest = _mm_set1_epi32(std::numeric_limits<int>::min());
+    // FloorToInt, four at a time.
+    auto floorToInt = [&](__m128 f) {
+        const __m128i t = _mm_cvttps_epi32(f);
+        const __m128i below = _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(t)));
+        return _mm_add_epi32(t, _mm_andnot_si128(_mm_cmpeq_epi32(t, lowest), below));
+    };
+    alignas(16) int xs[4], ys[4];
+    alignas(16) float txs[4], tys[4];
+    for (; i + 4 <= n; i += 4) {
+        const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x + i), lanes)), half);
+        const __m128 u = _mm_add_ps(_mm_add_ps(ubase, _mm_mul_ps(udx, xc)), vuy);
+        // Back-end v runs downward; our texel rows run upward.
+        const __m128 v = _mm_sub_ps(one, _mm_add_ps(_mm_add_ps(vbase, _mm_mul_ps(vdx, xc)), vvy));
+        if constexpr (kSampling == Sampling::Point) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(xs), floorToInt(_mm_mul_ps(u, fw)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(ys), floorToInt(_mm_mul_ps(v, fh)));
+            for (int k = 0; k < 4; ++k) {
+                out[i + k] = s.px[static_cast<size_t>(s.Wrap(ys[k], s.h)) * s.w + s.Wrap(xs[k], s.w)];
+            }
+        } else {
+            const __m128 fx = _mm_sub_ps(_mm_mul_ps(u, fw), half), fy = _mm_sub_ps(_mm_mul_ps(v, fh), half);
+            const __m128i x0 = floorToInt(fx), y0 = floorToInt(fy);
+            _mm_store_si128(reinterpret_cast<__m128i*>(xs), x0);
+            _mm_store_si128(reinterpret_cast<__m128i*>(ys), y0);
+            _mm_store_ps(txs, _mm_sub_ps(fx, _mm_cvtepi32_ps(x0)));
+            _mm_store_ps(tys, _mm_sub_ps(fy, _mm_cvtepi32_ps(y0)));
+            for (int k = 0; k < 4; ++k) out[i + k] = s.BilinearAt(xs[k], ys[k], txs[k], tys[k]);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const float xc = static_cast<float>(x + i) + 0.5f;
+        const float u = attr[4][2] + attr[4][0] * xc + attr[4][1] * yc;
+        const float v = attr[5][2] + attr[5][0] * xc + attr[5][1] * yc;
+        out[i] = kSampling == Sampling::Point ? s.Point(u, 1.0f - v) : s.Bilinear(u, 1.0f - v);
+    }
+}
 
 // One row's pixels from xs to xe, the choices of the triangle made at compile time so the loop
 // holds no switch. Each attribute is evaluated at the pixel's centre exactly as a plane, so a span
@@ -61,34 +120,42 @@ struct SpanInputs {
 template <bool kColors, Sampling kSampling, bool kDepth, BlendMode kBlend>
 void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const SpanInputs& in) {
     const auto& attr = in.attr;
-    for (int x = xs; x <= xe; ++x) {
-        const float xc = static_cast<float>(x) + 0.5f;
-        if constexpr (kDepth) {
-            // Ties go to the later triangle, as they would without depths.
-            const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
-            if (d > depthRow[x]) continue;
-            depthRow[x] = d;
+    constexpr int kChunk = 64;
+    Color32 texels[kChunk];
+    for (int start = xs; start <= xe; start += kChunk) {
+        const int n = std::min(kChunk, xe - start + 1);
+        if constexpr (kSampling != Sampling::None) SampleRow<kSampling>(in, start, n, yc, texels);
+        for (int i = 0; i < n; ++i) {
+            const int x = start + i;
+            const float xc = static_cast<float>(x) + 0.5f;
+            if constexpr (kDepth) {
+                // Ties go to the later triangle, as they would without depths.
+                const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
+                if (d > depthRow[x]) continue;
+                depthRow[x] = d;
+            }
+            Color32 c = in.flat;
+            if constexpr (kColors) {
+                auto at = [&](int k) {
+                    float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
+                    if (f <= 0) return uint8_t{0};
+                    if (f >= 255) return uint8_t{255};
+                    // f is positive here, so adding a half and cutting rounds it to nearest.
+                    return static_cast<uint8_t>(f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+                };
+                c = {at(0), at(1), at(2), at(3)};
+            }
+            if constexpr (kSampling != Sampling::None) {
+                const Color32 t = texels[i];
+                // Under white, the texel is its own product.
+                if (kColors || !in.white) {
+                    c = {Mul255(t.r, c.r), Mul255(t.g, c.g), Mul255(t.b, c.b), Mul255(t.a, c.a)};
+                } else {
+                    c = t;
+                }
+            }
+            Blend(row[x], c, kBlend);
         }
-        Color32 c = in.flat;
-        if constexpr (kColors) {
-            auto at = [&](int k) {
-                float f = attr[k][2] + attr[k][0] * xc + attr[k][1] * yc;
-                if (f <= 0) return uint8_t{0};
-                if (f >= 255) return uint8_t{255};
-                // f is positive here, so adding a half and cutting rounds it to nearest.
-                return static_cast<uint8_t>(f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-            };
-            c = {at(0), at(1), at(2), at(3)};
-        }
-        if constexpr (kSampling != Sampling::None) {
-            const float u = attr[4][2] + attr[4][0] * xc + attr[4][1] * yc;
-            const float vv = attr[5][2] + attr[5][0] * xc + attr[5][1] * yc;
-            // Back-end v runs downward; our texel rows run upward.
-            const Color32 t = kSampling == Sampling::Point ? in.texels->Point(u, 1.0f - vv)
-                                                           : in.texels->Bilinear(u, 1.0f - vv);
-            c = {Mul255(t.r, c.r), Mul255(t.g, c.g), Mul255(t.b, c.b), Mul255(t.a, c.a)};
-        }
-        Blend(row[x], c, kBlend);
     }
 }
 
@@ -251,6 +318,7 @@ private:
         const bool flat = c0 == c1 && c1 == c2;
         SpanInputs in{};
         in.flat = c0;
+        in.white = c0 == Color32{255, 255, 255, 255};
         in.texels = &texels;
         auto& attr = in.attr;
         if (!flat) {

@@ -3,7 +3,6 @@
 // following its wrap and filter modes; shared by the software back end and the mask baking.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -42,10 +41,16 @@ struct TexelSampler {
           h(t.height()),
           fw(static_cast<float>(t.width())),
           fh(static_cast<float>(t.height())),
-          mode(t.wrapMode) {}
+          mode(t.wrapMode),
+          repeatMask(mode == TextureWrapMode::Repeat && w > 0 && h > 0 && (w & (w - 1)) == 0 &&
+                     (h & (h - 1)) == 0) {}
+
+    // Repeating images of a power-of-two size wrap by masking, which is what the division gives them.
+    bool repeatMask = false;
 
     // WrapTexel, skipping its division for the coordinates inside the image (nearly all of them).
     int Wrap(int i, int n) const {
+        if (repeatMask) return i & (n - 1);
         return static_cast<unsigned>(i) < static_cast<unsigned>(n) ? i : WrapTexel(mode, i, n);
     }
     Color32 Point(float u, float v) const {
@@ -55,7 +60,10 @@ struct TexelSampler {
     Color32 Bilinear(float u, float v) const {
         const float fx = u * fw - 0.5f, fy = v * fh - 0.5f;
         const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
-        const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        return BilinearAt(x0, y0, fx - static_cast<float>(x0), fy - static_cast<float>(y0));
+    }
+    // The mix of the four texels from (x0, y0), `tx` and `ty` of the way to the next ones.
+    Color32 BilinearAt(int x0, int y0, float tx, float ty) const {
         const int xa = Wrap(x0, w), xb = Wrap(x0 + 1, w), ya = Wrap(y0, h), yb = Wrap(y0 + 1, h);
         const Color32 &p00 = px[static_cast<size_t>(ya) * w + xa],
                       &p10 = px[static_cast<size_t>(ya) * w + xb];
@@ -66,8 +74,7 @@ struct TexelSampler {
         // differences of bytes are exact in floats), so the texels come out the same.
         const __m128i zero = _mm_setzero_si128();
         auto load = [&](const Color32& c) {
-            int bits;
-            std::memcpy(&bits, &c, sizeof bits);
+            const int bits = c.r | c.g << 8 | c.b << 16 | c.a << 24;
             return _mm_cvtepi32_ps(
                 _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero));
         };
@@ -84,10 +91,9 @@ struct TexelSampler {
         const __m128i ints = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
         // The mix of bytes stays within 0..255, where saturating is the same as cutting to a byte.
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), zero);
-        Color32 out;
-        const int packed = _mm_cvtsi128_si32(bytes);
-        std::memcpy(&out, &packed, sizeof out);
-        return out;
+        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+        return {static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
+                static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 24)};
 #else
         auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
             const float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
