@@ -83,6 +83,10 @@ void SampleRow(const SpanInputs& in, int x, int n, float yc, Color32* out) {
         return _mm_add_epi32(t, _mm_andnot_si128(_mm_cmpeq_epi32(t, lowest), below));
     };
     alignas(16) int xs[4], ys[4];
+    // Neighbouring pixels mostly mix the same four texels.
+    TexelSampler::TexelQuad quad{};
+    int quadX = 0, quadY = 0;
+    bool haveQuad = false;
     alignas(16) float txs[4], tys[4];
     for (; i + 4 <= n; i += 4) {
         const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x + i), lanes)), half);
@@ -102,7 +106,15 @@ void SampleRow(const SpanInputs& in, int x, int n, float yc, Color32* out) {
             _mm_store_si128(reinterpret_cast<__m128i*>(ys), y0);
             _mm_store_ps(txs, _mm_sub_ps(fx, _mm_cvtepi32_ps(x0)));
             _mm_store_ps(tys, _mm_sub_ps(fy, _mm_cvtepi32_ps(y0)));
-            for (int k = 0; k < 4; ++k) out[i + k] = s.BilinearAt(xs[k], ys[k], txs[k], tys[k]);
+            for (int k = 0; k < 4; ++k) {
+                if (!haveQuad || xs[k] != quadX || ys[k] != quadY) {
+                    quad = s.Quad(xs[k], ys[k]);
+                    quadX = xs[k];
+                    quadY = ys[k];
+                    haveQuad = true;
+                }
+                out[i + k] = TexelSampler::Mix(quad, txs[k], tys[k]);
+            }
         }
     }
 #endif

@@ -64,37 +64,14 @@ struct TexelSampler {
     }
     // The mix of the four texels from (x0, y0), `tx` and `ty` of the way to the next ones.
     Color32 BilinearAt(int x0, int y0, float tx, float ty) const {
+#if defined(__SSE2__)
+        return Mix(Quad(x0, y0), tx, ty);
+#else
         const int xa = Wrap(x0, w), xb = Wrap(x0 + 1, w), ya = Wrap(y0, h), yb = Wrap(y0 + 1, h);
         const Color32 &p00 = px[static_cast<size_t>(ya) * w + xa],
                       &p10 = px[static_cast<size_t>(ya) * w + xb];
         const Color32 &p01 = px[static_cast<size_t>(yb) * w + xa],
                       &p11 = px[static_cast<size_t>(yb) * w + xb];
-#if defined(__SSE2__)
-        // The four channels side by side, through the very operations the scalar mix below does (the
-        // differences of bytes are exact in floats), so the texels come out the same.
-        const __m128i zero = _mm_setzero_si128();
-        auto load = [&](const Color32& c) {
-            const int bits = c.r | c.g << 8 | c.b << 16 | c.a << 24;
-            return _mm_cvtepi32_ps(
-                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero));
-        };
-        const __m128 q00 = load(p00), q10 = load(p10), q01 = load(p01), q11 = load(p11);
-        const __m128 vtx = _mm_set1_ps(tx), vty = _mm_set1_ps(ty);
-        const __m128 top = _mm_add_ps(q00, _mm_mul_ps(_mm_sub_ps(q10, q00), vtx));
-        const __m128 bottom = _mm_add_ps(q01, _mm_mul_ps(_mm_sub_ps(q11, q01), vtx));
-        const __m128 mixed = _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), vty));
-        // Halves away from zero in double, as RoundHalfAway does; a -0 rounds to 0 either way.
-        const __m128d half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
-        __m128d lo = _mm_cvtps_pd(mixed), hi = _mm_cvtps_pd(_mm_movehl_ps(mixed, mixed));
-        lo = _mm_add_pd(lo, _mm_or_pd(half, _mm_and_pd(lo, sign)));
-        hi = _mm_add_pd(hi, _mm_or_pd(half, _mm_and_pd(hi, sign)));
-        const __m128i ints = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
-        // The mix of bytes stays within 0..255, where saturating is the same as cutting to a byte.
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), zero);
-        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
-        return {static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
-                static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 24)};
-#else
         auto mix = [&](uint8_t q00, uint8_t q10, uint8_t q01, uint8_t q11) {
             const float top = q00 + (q10 - q00) * tx, bottom = q01 + (q11 - q01) * tx;
             return static_cast<uint8_t>(RoundHalfAway(top + (bottom - top) * ty));
@@ -103,6 +80,45 @@ struct TexelSampler {
                 mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
 #endif
     }
+
+#if defined(__SSE2__)
+    // The four texels of a mix with their four channels side by side, taken once for the many pixels
+    // a magnified texel covers: the top left and bottom left ones and the steps to their right.
+    // The steps are differences of bytes, exact in floats, so the mix below goes through the very
+    // operations the scalar one does and the texels come out the same.
+    struct TexelQuad {
+        __m128 top, topStep, bottom, bottomStep;
+    };
+    TexelQuad Quad(int x0, int y0) const {
+        const int xa = Wrap(x0, w), xb = Wrap(x0 + 1, w), ya = Wrap(y0, h), yb = Wrap(y0 + 1, h);
+        const __m128i zero = _mm_setzero_si128();
+        auto load = [&](int x, int y) {
+            const Color32& c = px[static_cast<size_t>(y) * w + x];
+            const int bits = c.r | c.g << 8 | c.b << 16 | c.a << 24;
+            return _mm_cvtepi32_ps(
+                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero));
+        };
+        const __m128 q00 = load(xa, ya), q01 = load(xa, yb);
+        return {q00, _mm_sub_ps(load(xb, ya), q00), q01, _mm_sub_ps(load(xb, yb), q01)};
+    }
+    static Color32 Mix(const TexelQuad& q, float tx, float ty) {
+        const __m128 vtx = _mm_set1_ps(tx), vty = _mm_set1_ps(ty);
+        const __m128 top = _mm_add_ps(q.top, _mm_mul_ps(q.topStep, vtx));
+        const __m128 bottom = _mm_add_ps(q.bottom, _mm_mul_ps(q.bottomStep, vtx));
+        const __m128 mixed = _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), vty));
+        // Halves away from zero in double, as RoundHalfAway does; a -0 rounds to 0 either way.
+        const __m128d half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
+        __m128d lo = _mm_cvtps_pd(mixed), hi = _mm_cvtps_pd(_mm_movehl_ps(mixed, mixed));
+        lo = _mm_add_pd(lo, _mm_or_pd(half, _mm_and_pd(lo, sign)));
+        hi = _mm_add_pd(hi, _mm_or_pd(half, _mm_and_pd(hi, sign)));
+        const __m128i ints = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
+        // The mix of bytes stays within 0..255, where saturating is the same as cutting to a byte.
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), _mm_setzero_si128());
+        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+        return {static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
+                static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 24)};
+    }
+#endif
 };
 
 inline Color32 SampleTexels(const Texture& t, const Color32* texels, float u, float v) {
