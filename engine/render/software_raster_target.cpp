@@ -57,6 +57,9 @@ struct SpanInputs {
     float attr[7][3];
     Color32 flat;
     bool white;  // the flat colour is opaque white
+    // The texture's sample cannot change along a row: an image one texel wide, its v the same all
+    // along the row (and u finite, so that mixing equal texels gives them back).
+    bool rowConstant;
     const TexelSampler* texels;
 };
 
@@ -126,12 +129,55 @@ void SampleRow(const SpanInputs& in, int x, int n, float yc, Color32* out) {
     }
 }
 
+// A row of one colour, without depths.
+void FillFlat(Color32* row, int xs, int xe, Color32 c, BlendMode blend) {
+    if (blend == BlendMode::Opaque) {
+        std::fill(row + xs, row + xe + 1, c);
+    } else if (blend == BlendMode::Alpha) {
+        // The source's share is the same for every pixel.
+        const int a = c.a, ia = 255 - a;
+        const int sr = c.r * a + 127, sg = c.g * a + 127, sb = c.b * a + 127;
+        for (int x = xs; x <= xe; ++x) {
+            Color32& d = row[x];
+            d.r = static_cast<uint8_t>((sr + d.r * ia) / 255);
+            d.g = static_cast<uint8_t>((sg + d.g * ia) / 255);
+            d.b = static_cast<uint8_t>((sb + d.b * ia) / 255);
+            d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
+        }
+    } else {
+        for (int x = xs; x <= xe; ++x) Blend(row[x], c, blend);
+    }
+}
+
 // One row's pixels from xs to xe, the choices of the triangle made at compile time so the loop
 // holds no switch. Each attribute is evaluated at the pixel's centre exactly as a plane, so a span
 // gives the same pixels however it is reached.
 template <bool kColors, Sampling kSampling, bool kDepth, BlendMode kBlend>
 void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const SpanInputs& in) {
     const auto& attr = in.attr;
+    if constexpr (!kColors && kSampling != Sampling::None) {
+        if (in.rowConstant) {
+            // The texel the row's first pixel samples is every pixel's.
+            Color32 t;
+            SampleRow<kSampling>(in, xs, 1, yc, &t);
+            const Color32 f = in.flat;
+            const Color32 c =
+                in.white ? t
+                         : Color32{Mul255(t.r, f.r), Mul255(t.g, f.g), Mul255(t.b, f.b), Mul255(t.a, f.a)};
+            if constexpr (!kDepth) {
+                FillFlat(row, xs, xe, c, kBlend);
+            } else {
+                for (int x = xs; x <= xe; ++x) {
+                    const float d =
+                        attr[6][2] + attr[6][0] * (static_cast<float>(x) + 0.5f) + attr[6][1] * yc;
+                    if (d > depthRow[x]) continue;
+                    depthRow[x] = d;
+                    Blend(row[x], c, kBlend);
+                }
+            }
+            return;
+        }
+    }
     constexpr int kChunk = 64;
     Color32 texels[kChunk];
     for (int start = xs; start <= xe; start += kChunk) {
@@ -344,6 +390,10 @@ private:
             plane(V[0]->uv.y, V[1]->uv.y, V[2]->uv.y, attr[5][0], attr[5][1], attr[5][2]);
         }
         if (z) plane(Z[0], Z[1], Z[2], attr[6][0], attr[6][1], attr[6][2]);
+        // Coordinates stay finite over the screen while the planes' factors are far from overflowing.
+        auto modest = [](float f) { return std::fabs(f) < 1e30f; };
+        in.rowConstant = tex && texels.w == 1 && attr[5][0] == 0.0f && modest(attr[4][0]) &&
+                         modest(attr[4][1]) && modest(attr[4][2]);
 
         const SpanFill fill = PickSpan(!flat, sampling, z != nullptr, blend);
         for (int y = y0; y <= y1; ++y) {
@@ -375,22 +425,7 @@ private:
             Color32* row = &_px[static_cast<size_t>(y) * _w];
             float* depthRow = z ? &_depth[static_cast<size_t>(y) * _w] : nullptr;
             if (flat && !tex && !z) {
-                if (blend == BlendMode::Opaque) {
-                    std::fill(row + xs, row + xe + 1, c0);
-                } else if (blend == BlendMode::Alpha) {
-                    // The source's share is the same for every pixel of a flat triangle.
-                    const int a = c0.a, ia = 255 - a;
-                    const int sr = c0.r * a + 127, sg = c0.g * a + 127, sb = c0.b * a + 127;
-                    for (int x = xs; x <= xe; ++x) {
-                        Color32& d = row[x];
-                        d.r = static_cast<uint8_t>((sr + d.r * ia) / 255);
-                        d.g = static_cast<uint8_t>((sg + d.g * ia) / 255);
-                        d.b = static_cast<uint8_t>((sb + d.b * ia) / 255);
-                        d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
-                    }
-                } else {
-                    for (int x = xs; x <= xe; ++x) Blend(row[x], c0, blend);
-                }
+                FillFlat(row, xs, xe, c0, blend);
                 continue;
             }
             fill(row, depthRow, xs, xe, yc, in);
