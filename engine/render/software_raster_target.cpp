@@ -285,8 +285,11 @@ public:
     int width() const override { return _w; }
     int height() const override { return _h; }
     bool software() const override { return true; }
+    // The clear is folded into each row's first write: a row an opaque span starts is cleared only
+    // beside the span.
     void Clear(const Color32& c) override {
-        std::fill(_px.begin(), _px.end(), c);
+        _clearColor = c;
+        _pendingRows.assign(static_cast<size_t>(_h), 1);
         _depthStale = true;
         ++_version;
     }
@@ -294,12 +297,17 @@ public:
     void ReadPixels(std::vector<Color32>& out) override {
         out.resize(_px.size());
         for (int y = 0; y < _h; ++y) {
+            if (Pending(y)) {
+                std::fill_n(&out[static_cast<size_t>(_h - 1 - y) * _w], _w, _clearColor);
+                continue;
+            }
             std::memcpy(&out[static_cast<size_t>(_h - 1 - y) * _w], &_px[static_cast<size_t>(y) * _w],
                         static_cast<size_t>(_w) * sizeof(Color32));
         }
     }
     Color32 PixelAt(int x, int yFromBottom) const override {
         if (x < 0 || yFromBottom < 0 || x >= _w || yFromBottom >= _h) return {0, 0, 0, 0};
+        if (Pending(_h - 1 - yFromBottom)) return _clearColor;
         return _px[static_cast<size_t>(_h - 1 - yFromBottom) * _w + x];
     }
     uint64_t version() const override { return _version; }
@@ -308,6 +316,7 @@ public:
         _w = w;
         _h = h;
         _px.assign(static_cast<size_t>(w) * h, Color32{});
+        _pendingRows.clear();
         _depth.clear();
         _depthStale = true;
     }
@@ -422,7 +431,9 @@ private:
             while (xs <= xe && !inside(xs)) ++xs;
             while (xe >= xs && !inside(xe)) --xe;
             if (xs > xe) continue;
-            Color32* row = &_px[static_cast<size_t>(y) * _w];
+            // An opaque span on a row still waiting for its clear covers every pixel it spans, depths
+            // or not: nothing drew on the row since the clear, so its depths are all still far.
+            Color32* row = Row(y, xs, xe, blend == BlendMode::Opaque);
             float* depthRow = z ? &_depth[static_cast<size_t>(y) * _w] : nullptr;
             if (flat && !tex && !z) {
                 FillFlat(row, xs, xe, c0, blend);
@@ -432,8 +443,27 @@ private:
         }
     }
 
+    bool Pending(int y) const { return !_pendingRows.empty() && _pendingRows[static_cast<size_t>(y)]; }
+    // Row y ready to be drawn on from xs to xe: a row waiting for its clear gets it now, all of it or,
+    // when the span will cover its part, only beside the span.
+    Color32* Row(int y, int xs, int xe, bool spanCovers) {
+        Color32* row = &_px[static_cast<size_t>(y) * _w];
+        if (Pending(y)) {
+            if (spanCovers) {
+                std::fill(row, row + xs, _clearColor);
+                std::fill(row + xe + 1, row + _w, _clearColor);
+            } else {
+                std::fill(row, row + _w, _clearColor);
+            }
+            _pendingRows[static_cast<size_t>(y)] = 0;
+        }
+        return row;
+    }
+
     int _w, _h;
-    std::vector<Color32> _px;   // top row first, as the back end's coordinates run
+    std::vector<Color32> _px;           // top row first, as the back end's coordinates run
+    std::vector<uint8_t> _pendingRows;  // rows cleared but not yet written: they hold _clearColor
+    Color32 _clearColor{};
     std::vector<float> _depth;  // the same layout; empty until depths are first drawn
     bool _depthStale = true;
     uint64_t _version = 0;
