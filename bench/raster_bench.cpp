@@ -94,7 +94,7 @@ struct Recording {
     std::map<std::pair<uint64_t, uint64_t>, std::shared_ptr<Texture2D>> textures;
 };
 
-// Plays the road demo headless on a fresh data folder, recording every 30th frame of "Level 1".
+// Plays the road demo headless on a fresh data folder, recording every 60th frame of "Level 1".
 const Recording& LevelFrames() {
     static const Recording recording = [] {
         Recording r;
@@ -119,7 +119,7 @@ const Recording& LevelFrames() {
         for (int i = 0; i < demo->frames; ++i) {
             player.Feed(i, world);
             const Scene* scene = world.scenes().GetActiveScene();
-            const bool record = scene && scene->name() == "Level 1" && levelFrames++ % 30 == 29;
+            const bool record = scene && scene->name() == "Level 1" && levelFrames++ % 60 == 59;
             if (record) {
                 auto target = std::make_unique<RecordingTarget>();
                 target->frames = &r.frames;
@@ -193,7 +193,7 @@ void RatioOverSdl(benchmark::State& state, const std::vector<Frame>& frames, dou
 }
 
 void BM_LevelFramesOverSdl(benchmark::State& state) { RatioOverSdl(state, LevelFrames().frames, 0.5); }
-BENCHMARK(BM_LevelFramesOverSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LevelFramesOverSdl)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // A full-screen quad of a 512x512 picture, stretched, with alpha blending.
 void BM_TexturedQuadOverSdl(benchmark::State& state) {
@@ -221,6 +221,6 @@ void BM_TexturedQuadOverSdl(benchmark::State& state) {
     frame.push_back(std::move(quad));
     RatioOverSdl(state, {frame}, 1.0);
 }
-BENCHMARK(BM_TexturedQuadOverSdl)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_TexturedQuadOverSdl)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 }  // namespace

@@ -183,15 +183,10 @@ void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const Spa
     for (int start = xs; start <= xe; start += kChunk) {
         const int n = std::min(kChunk, xe - start + 1);
         if constexpr (kSampling != Sampling::None) SampleRow<kSampling>(in, start, n, yc, texels);
-        for (int i = 0; i < n; ++i) {
+        // The colour of pixel i of the chunk, blended in.
+        auto paint = [&](int i) {
             const int x = start + i;
             const float xc = static_cast<float>(x) + 0.5f;
-            if constexpr (kDepth) {
-                // Ties go to the later triangle, as they would without depths.
-                const float d = attr[6][2] + attr[6][0] * xc + attr[6][1] * yc;
-                if (d > depthRow[x]) continue;
-                depthRow[x] = d;
-            }
             Color32 c = in.flat;
             if constexpr (kColors) {
                 auto at = [&](int k) {
@@ -213,6 +208,37 @@ void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const Spa
                 }
             }
             Blend(row[x], c, kBlend);
+        };
+        int i = 0;
+        if constexpr (kDepth) {
+            // Ties go to the later triangle, as they would without depths. Four depths at a time, each
+            // worked out as one pixel's is.
+#if defined(__SSE2__)
+            const __m128 dx = _mm_set1_ps(attr[6][0]), base = _mm_set1_ps(attr[6][2]),
+                         dyy = _mm_set1_ps(attr[6][1] * yc), half = _mm_set1_ps(0.5f);
+            const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+            for (; i + 4 <= n; i += 4) {
+                const int x = start + i;
+                const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanes)), half);
+                const __m128 d = _mm_add_ps(_mm_add_ps(base, _mm_mul_ps(dx, xc)), dyy);
+                const __m128 held = _mm_loadu_ps(depthRow + x);
+                const __m128 pass = _mm_cmpngt_ps(d, held);
+                _mm_storeu_ps(depthRow + x, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, held)));
+                const int passed = _mm_movemask_ps(pass);
+                for (int k = 0; k < 4; ++k) {
+                    if (passed & (1 << k)) paint(i + k);
+                }
+            }
+#endif
+            for (; i < n; ++i) {
+                const int x = start + i;
+                const float d = attr[6][2] + attr[6][0] * (static_cast<float>(x) + 0.5f) + attr[6][1] * yc;
+                if (d > depthRow[x]) continue;
+                depthRow[x] = d;
+                paint(i);
+            }
+        } else {
+            for (; i < n; ++i) paint(i);
         }
     }
 }
