@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <utility>
@@ -156,12 +156,19 @@ void Replay(RasterTarget& target, const Frame& frame) {
     target.EndFrame();
 }
 
+// The thread's own processor time: on a shared machine, time spent waiting for a core is no one's.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Draws every recorded frame into `target` and waits for it to finish (SDL's renderer may batch).
 double ReplayAll(RasterTarget& target, const std::vector<Frame>& frames) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     for (const Frame& f : frames) Replay(target, f);
     benchmark::DoNotOptimize(target.PixelAt(0, 0));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return ThreadSeconds() - t0;
 }
 
 // Ours and SDL's timed in turn on the same frames; the figure is a frame of ours.

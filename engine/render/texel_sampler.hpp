@@ -106,13 +106,22 @@ struct TexelSampler {
         const __m128 top = _mm_add_ps(q.top, _mm_mul_ps(q.topStep, vtx));
         const __m128 bottom = _mm_add_ps(q.bottom, _mm_mul_ps(q.bottomStep, vtx));
         const __m128 mixed = _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), vty));
-        // Halves away from zero in double, as RoundHalfAway does; a -0 rounds to 0 either way.
-        const __m128d half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
-        __m128d lo = _mm_cvtps_pd(mixed), hi = _mm_cvtps_pd(_mm_movehl_ps(mixed, mixed));
-        lo = _mm_add_pd(lo, _mm_or_pd(half, _mm_and_pd(lo, sign)));
-        hi = _mm_add_pd(hi, _mm_or_pd(half, _mm_and_pd(hi, sign)));
-        const __m128i ints = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
-        // The mix of bytes stays within 0..255, where saturating is the same as cutting to a byte.
+        const __m128 zero = _mm_setzero_ps();
+        if (_mm_movemask_ps(
+                _mm_and_ps(_mm_cmpge_ps(mixed, zero), _mm_cmplt_ps(mixed, _mm_set1_ps(255.5f)))) != 0xF) {
+            // Only texture coordinates far outside any image get here: each channel as the scalar
+            // mix rounds and cuts it.
+            alignas(16) float v[4];
+            _mm_store_ps(v, mixed);
+            return {static_cast<uint8_t>(RoundHalfAway(v[0])), static_cast<uint8_t>(RoundHalfAway(v[1])),
+                    static_cast<uint8_t>(RoundHalfAway(v[2])), static_cast<uint8_t>(RoundHalfAway(v[3]))};
+        }
+        // Nearest, with halves taken up (away from zero, as RoundHalfAway does) where the conversion
+        // took them to the even side; the difference to the nearest is exact here.
+        const __m128i nearest = _mm_cvtps_epi32(mixed);
+        const __m128 rest = _mm_sub_ps(mixed, _mm_cvtepi32_ps(nearest));
+        const __m128i ints = _mm_sub_epi32(nearest, _mm_castps_si128(_mm_cmpeq_ps(rest, _mm_set1_ps(0.5f))));
+        // 0..255 here, where packing with saturation is the same as cutting to a byte.
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), _mm_setzero_si128());
         const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
         return {static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
