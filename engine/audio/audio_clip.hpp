@@ -3,6 +3,7 @@
 // from a WAV file. Clips are shared (std::shared_ptr<const AudioClip>) and registered as typed
 // resources by path ("Music/ItemCollectLong").
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ public:
 
     // `samples` holds `channels` interleaved values per frame; a partial last frame is dropped.
     AudioClip(std::string clipName, int channels, int frequency, std::vector<float> samples);
+    // A clip of `frames` frames whose samples `make` writes the first time they are read, so sound
+    // made in code costs nothing until it plays. What `make` returns is cut or padded with silence to
+    // the length given.
+    AudioClip(std::string clipName, int channels, int frequency, int frames,
+              std::function<std::vector<float>()> make);
 
     // Silence of `frames` frames.
     static std::shared_ptr<AudioClip> Create(std::string clipName, int frames, int channels, int frequency);
@@ -33,16 +39,24 @@ public:
     float length() const { return static_cast<float>(_frames) / static_cast<float>(_frequency); }
     // The value of `channel` at `frame`; channels beyond the clip's read its last one.
     float Sample(int frame, int channel) const {
+        if (_make) Make();
         int c = channel < _channels ? channel : _channels - 1;
         return _data[static_cast<size_t>(frame) * _channels + c];
     }
-    const std::vector<float>& data() const { return _data; }
+    const std::vector<float>& data() const {
+        if (_make) Make();
+        return _data;
+    }
 
 private:
+    void Make() const;
+
     int _channels;
     int _frequency;
     int _frames;
-    std::vector<float> _data;
+    // Made on first read: reading a clip does not change what it holds. One thread reads clips.
+    mutable std::vector<float> _data;
+    mutable std::function<std::vector<float>()> _make;
 };
 
 }  // namespace engine
