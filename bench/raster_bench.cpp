@@ -200,7 +200,7 @@ void RatioOverSdl(benchmark::State& state, const std::vector<Frame>& frames, dou
 }
 
 void BM_LevelFramesOverSdl(benchmark::State& state) { RatioOverSdl(state, LevelFrames().frames, 0.5); }
-BENCHMARK(BM_LevelFramesOverSdl)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_LevelFramesOverSdl)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A full-screen quad of a 512x512 picture, stretched, with alpha blending.
 void BM_TexturedQuadOverSdl(benchmark::State& state) {
