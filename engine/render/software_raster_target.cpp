@@ -225,6 +225,13 @@ void FillSpan(Color32* row, float* depthRow, int xs, int xe, float yc, const Spa
                 const __m128 pass = _mm_cmpngt_ps(d, held);
                 _mm_storeu_ps(depthRow + x, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, held)));
                 const int passed = _mm_movemask_ps(pass);
+                if constexpr (!kColors && kSampling != Sampling::None && kBlend == BlendMode::Opaque) {
+                    // Opaque texels under white land as they are, four at once.
+                    if (passed == 0xF && in.white) {
+                        std::memcpy(static_cast<void*>(row + x), texels + i, 4 * sizeof(Color32));
+                        continue;
+                    }
+                }
                 for (int k = 0; k < 4; ++k) {
                     if (passed & (1 << k)) paint(i + k);
                 }

@@ -3,6 +3,7 @@
 // following its wrap and filter modes; shared by the software back end and the mask baking.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -123,9 +124,12 @@ struct TexelSampler {
         const __m128i ints = _mm_sub_epi32(nearest, _mm_castps_si128(_mm_cmpeq_ps(rest, _mm_set1_ps(0.5f))));
         // 0..255 here, where packing with saturation is the same as cutting to a byte.
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), _mm_setzero_si128());
-        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
-        return {static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8),
-                static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 24)};
+        // The bytes are r, g, b, a in memory order, as a Color32 holds them.
+        static_assert(sizeof(Color32) == 4, "a Color32 is its four bytes");
+        const int packed = _mm_cvtsi128_si32(bytes);
+        Color32 out;
+        std::memcpy(static_cast<void*>(&out), &packed, sizeof out);
+        return out;
     }
 #endif
 };
