@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/thread_pool.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/music/dynamic_music.hpp"
@@ -182,10 +185,18 @@ Tracks MakeTracks() {
 }  // namespace
 
 void RegisterMusicTracks(engine::World& world) {
-    // Made once per program: every world shares the same clips, which nothing changes.
+    // Made once per program: every world shares the same clips, which nothing changes. Their notes
+    // are written on a worker while the first scenes load, so neither the start nor the first play
+    // waits for them (a play that comes sooner makes its track at once, and the worker skips it).
     static const Tracks tracks = MakeTracks();
+    static std::once_flag queued;
     for (const auto& [name, clip] : tracks)
         world.resources().Register<engine::AudioClip>("Music/" + name, clip);
+    std::call_once(queued, [&world] {
+        world.system<engine::Platform>().threadPool().Enqueue([] {
+            for (const auto& [name, clip] : tracks) clip->Prepare();
+        });
+    });
 }
 
 std::shared_ptr<engine::AudioClip> FlashChime() {

@@ -24,17 +24,21 @@ AudioClip::AudioClip(std::string clipName, int channels, int frequency, int fram
       _frequency(std::max(1, frequency)),
       _frames(std::max(0, frames)),
       _make(std::move(make)) {
-    if (!_make) _data.assign(static_cast<size_t>(_frames) * _channels, 0.0f);
+    if (_make) {
+        _ready.store(false, std::memory_order_relaxed);
+    } else {
+        _data.assign(static_cast<size_t>(_frames) * _channels, 0.0f);
+    }
 }
 
 void AudioClip::Make() const {
-    // Silence of the right length stands first, so a maker that throws leaves a clip that reads safely.
-    auto make = std::move(_make);
-    _make = nullptr;
-    _data.assign(static_cast<size_t>(_frames) * _channels, 0.0f);
-    std::vector<float> made = make();
-    made.resize(_data.size(), 0.0f);
-    _data = std::move(made);
+    std::call_once(_made, [this] {
+        std::vector<float> made = _make();
+        made.resize(static_cast<size_t>(_frames) * _channels, 0.0f);
+        _data = std::move(made);
+        _make = nullptr;
+        _ready.store(true, std::memory_order_release);
+    });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string clipName, int frames, int channels, int frequency) {
