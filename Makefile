@@ -36,7 +36,7 @@ bench: deps
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
 
-# The benchmarks that state a ratio goal, briefly; fails when one is missed by more than 20%.
+# The benchmarks that state a ratio goal, briefly, five times each; fails when a median ratio misses its goal.
 bench-check: deps
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)

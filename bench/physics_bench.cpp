@@ -224,15 +224,17 @@ void BM_EngineQueries(benchmark::State& state) {
         world.Step();
     }
     PhysicsWorld& physics = world.system<PhysicsWorld>();
+    const LayerMask kRays = LayerMask::DefaultRaycastLayers(), kAll = LayerMask::Everything();
+    constexpr auto kTriggers = QueryTriggerInteraction::UseGlobal;
     int hits = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
             int column = i % 10, row = i / 10;
             float x = static_cast<float>(column) * 3.0f - 14.0f, z = static_cast<float>(row) * 3.0f - 14.0f;
             RaycastHit hit;
-            hits += physics.Raycast(Ray({x, 20, z}, {0, -1, 0}), hit, 100) ? 1 : 0;
-            hits += physics.SphereCast({x, 0.5f, z}, 0.4f, {1, 0, 0}, hit, 3) ? 1 : 0;
-            hits += static_cast<int>(physics.OverlapSphere({x, 0.5f, z}, 1.0f).size());
+            hits += physics.Raycast(Ray({x, 20, z}, {0, -1, 0}), hit, 100, kRays, kTriggers) ? 1 : 0;
+            hits += physics.SphereCast({x, 0.5f, z}, 0.4f, {1, 0, 0}, hit, 3, kRays, kTriggers) ? 1 : 0;
+            hits += static_cast<int>(physics.OverlapSphere({x, 0.5f, z}, 1.0f, kAll, kTriggers).size());
         }
     }
     state.counters["hits_per_100"] = static_cast<double>(hits) / static_cast<double>(state.iterations());

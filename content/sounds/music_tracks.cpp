@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/thread_pool.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/music/dynamic_music.hpp"
@@ -82,9 +85,9 @@ public:
         }
     }
 
-    std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
-        return std::make_shared<engine::AudioClip>(name, 1, kRate, _data);
-    }
+    // How many frames a track of `seconds` holds.
+    static int Frames(float seconds) { return static_cast<int>(static_cast<size_t>(seconds * kRate)); }
+    std::vector<float> TakeSamples() { return std::move(_data); }
 
 private:
     std::vector<float> _data;
@@ -126,31 +129,43 @@ void Drums(Track& track, float gain) {
 }
 
 // `gain` per note: notes closer together than they ring add up, so a quick run needs less.
-std::shared_ptr<engine::AudioClip> Jingle(const std::string& name, float seconds,
-                                          const std::vector<int>& notes, float step, float gain = 0.25f) {
-    Track track(seconds);
-    for (size_t i = 0; i < notes.size(); ++i)
-        track.Note(Voice::Bell, static_cast<float>(i) * step, step, notes[i], gain);
-    return track.Clip(name);
+std::shared_ptr<engine::AudioClip> Jingle(const std::string& name, float seconds, std::vector<int> notes,
+                                          float step, float gain = 0.25f) {
+    return std::make_shared<engine::AudioClip>(
+        name, 1, kRate, Track::Frames(seconds), [seconds, notes = std::move(notes), step, gain] {
+            Track track(seconds);
+            for (size_t i = 0; i < notes.size(); ++i)
+                track.Note(Voice::Bell, static_cast<float>(i) * step, step, notes[i], gain);
+            return track.TakeSamples();
+        });
 }
 
 using Tracks = std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>>;
 
+// A loop's clip, its notes written the first time it is heard: most runs play few of the tracks.
+std::shared_ptr<engine::AudioClip> Loop(const std::string& name, std::function<void(Track&)> write) {
+    return std::make_shared<engine::AudioClip>(name, 1, kRate, Track::Frames(kLoop),
+                                               [write = std::move(write)] {
+                                                   Track track(kLoop);
+                                                   write(track);
+                                                   return track.TakeSamples();
+                                               });
+}
+
 Tracks MakeTracks() {
     Tracks tracks;
-    auto add = [&](const std::string& name, const std::function<void(Track&)>& write) {
-        Track track(kLoop);
-        write(track);
-        tracks.emplace_back(name, track.Clip("Music/" + name));
+    auto add = [&](const std::string& name, std::function<void(Track&)> write) {
+        tracks.emplace_back(name, Loop("Music/" + name, std::move(write)));
     };
     // A key and a voice per page of the level-select book; the credits page is slower and low.
     const std::array<int, 9> roots{60, 62, 57, 64, 55, 59, 53, 58, 48};
     for (size_t page = 0; page < roots.size(); ++page) {
         const std::string name = page < 8 ? "LevelSelect" + std::to_string(page + 1) : "LevelSelectCredits";
         const Voice voice = page % 2 == 0 ? Voice::Pluck : Voice::Bell;
-        add(name, [&](Track& t) {
-            Chords(t, roots[page], 0.8f);
-            Arpeggio(t, roots[page] + 12, voice, 0.7f);
+        // By value: the notes are written long after this loop.
+        add(name, [root = roots[page], voice](Track& t) {
+            Chords(t, root, 0.8f);
+            Arpeggio(t, root + 12, voice, 0.7f);
         });
     }
     // The first level: a calm bed, an adventure tune over it and a combat beat, all in step.
@@ -170,10 +185,18 @@ Tracks MakeTracks() {
 }  // namespace
 
 void RegisterMusicTracks(engine::World& world) {
-    // Made once per program: every world shares the same clips, which nothing changes.
+    // Made once per program: every world shares the same clips, which nothing changes. Their notes
+    // are written on a worker while the first scenes load, so neither the start nor the first play
+    // waits for them (a play that comes sooner makes its track at once, and the worker skips it).
     static const Tracks tracks = MakeTracks();
+    static std::once_flag queued;
     for (const auto& [name, clip] : tracks)
         world.resources().Register<engine::AudioClip>("Music/" + name, clip);
+    std::call_once(queued, [&world] {
+        world.system<engine::Platform>().threadPool().Enqueue([] {
+            for (const auto& [name, clip] : tracks) clip->Prepare();
+        });
+    });
 }
 
 std::shared_ptr<engine::AudioClip> FlashChime() {

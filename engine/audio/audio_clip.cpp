@@ -17,6 +17,30 @@ AudioClip::AudioClip(std::string clipName, int channels, int frequency, std::vec
     _data = std::move(samples);
 }
 
+AudioClip::AudioClip(std::string clipName, int channels, int frequency, int frames,
+                     std::function<std::vector<float>()> make)
+    : name(std::move(clipName)),
+      _channels(std::max(1, channels)),
+      _frequency(std::max(1, frequency)),
+      _frames(std::max(0, frames)),
+      _make(std::move(make)) {
+    if (_make) {
+        _ready.store(false, std::memory_order_relaxed);
+    } else {
+        _data.assign(static_cast<size_t>(_frames) * _channels, 0.0f);
+    }
+}
+
+void AudioClip::Make() const {
+    std::call_once(_made, [this] {
+        std::vector<float> made = _make();
+        made.resize(static_cast<size_t>(_frames) * _channels, 0.0f);
+        _data = std::move(made);
+        _make = nullptr;
+        _ready.store(true, std::memory_order_release);
+    });
+}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string clipName, int frames, int channels, int frequency) {
     std::vector<float> data(static_cast<size_t>(std::max(0, frames)) * std::max(1, channels), 0.0f);
     return std::make_shared<AudioClip>(std::move(clipName), channels, frequency, std::move(data));

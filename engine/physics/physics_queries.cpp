@@ -5,31 +5,9 @@
 
 namespace engine {
 
-struct PhysicsWorld::Impl::SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    QueryFilter filter;
-    std::vector<Hit> hits;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderState* s = Resolve(r.m_hitCollisionObject, child);
-        if (!filter.Accepts(s)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back({s, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n.normalized())});
-        return m_closestHitFraction;
-    }
-};
-
-struct PhysicsWorld::Impl::OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    QueryFilter filter;
+struct PhysicsWorld::Impl::OverlapCollector final : Filtered<btCollisionWorld::ContactResultCallback> {
     const btCollisionObject* probe = nullptr;
     std::vector<ColliderState*> found;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0) return 0;

@@ -36,42 +36,32 @@ public:
     void OnPhysicsStep() override;
 
     // --- queries: hits nearest first, equal distances in creation order of the colliders ------------
-    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
-                 LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITY,
-                                       LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every argument given; Physics:: has the same queries with the usual defaults, on the running world.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                       QueryTriggerInteraction triggers);
     // A sphere swept from `origin` along `direction`; colliders it starts inside are not reported.
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                    float maxDistance = INFINITY, LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> SphereCastAll(
-        const Vector3& origin, float radius, const Vector3& direction, float maxDistance = INFINITY,
-        LayerMask mask = LayerMask::DefaultRaycastLayers(),
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                    float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                          float maxDistance, LayerMask mask,
+                                          QueryTriggerInteraction triggers);
     // A capsule with cap centres `point1` and `point2` swept along `direction`.
     bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                     RaycastHit& hit, float maxDistance = INFINITY,
-                     LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> CapsuleCastAll(
-        const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-        float maxDistance = INFINITY, LayerMask mask = LayerMask::DefaultRaycastLayers(),
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                     RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                                           const Vector3& direction, float maxDistance, LayerMask mask,
+                                           QueryTriggerInteraction triggers);
     // Colliders that overlap the shape, nearest to its centre first.
-    std::vector<Ref<Collider>> OverlapSphere(
-        const Vector3& center, float radius, LayerMask mask = LayerMask::Everything(),
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<Ref<Collider>> OverlapBox(
-        const Vector3& center, const Vector3& halfExtents,
-        const Quaternion& orientation = Quaternion(1, 0, 0, 0), LayerMask mask = LayerMask::Everything(),
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<Ref<Collider>> OverlapCapsule(
-        const Vector3& point0, const Vector3& point1, float radius, LayerMask mask = LayerMask::Everything(),
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    bool CheckSphere(const Vector3& center, float radius, LayerMask mask = LayerMask::DefaultRaycastLayers(),
-                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                             QueryTriggerInteraction triggers);
+    std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                          const Quaternion& orientation, LayerMask mask,
+                                          QueryTriggerInteraction triggers);
+    std::vector<Ref<Collider>> OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                              LayerMask mask, QueryTriggerInteraction triggers);
+    bool CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
 
     // How many colliders, bodies and joints are in the simulation (for tests and tools).
     int colliderCount() const;

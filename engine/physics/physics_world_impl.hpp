@@ -177,28 +177,53 @@ struct PhysicsWorld::Impl {
         Vector3 normal;
     };
 
-    struct RayCollector final : btCollisionWorld::RayResultCallback {
+    // A Bullet result callback that skips, before the narrow phase, objects holding nothing the
+    // query's filter accepts.
+    template <class Callback>
+    struct Filtered : Callback {
         QueryFilter filter;
-        btVector3 from, to;
-        std::vector<Hit> hits;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             return filter.MayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject));
         }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderState* s = Resolve(r.m_collisionObject, child);
-            if (!filter.Accepts(s)) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace
-                              ? r.m_hitNormalLocal
-                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            hits.push_back(
-                {s, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
-            m_collisionObject = r.m_collisionObject;
-            return m_closestHitFraction;  // keep going: every hit is wanted
+    };
+
+    // Every accepted hit of a ray or a sweep, with its collider, fraction, point and world normal.
+    template <class Callback>
+    struct HitCollector : Filtered<Callback> {
+        std::vector<Hit> hits;
+
+    protected:
+        // Notes the hit unless the filter turns its collider down; true when it was noted.
+        bool Add(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shapeInfo,
+                 btScalar fraction, const btVector3& point, const btVector3& normal,
+                 bool normalInWorldSpace) {
+            int child = shapeInfo ? shapeInfo->m_triangleIndex : -1;
+            ColliderState* s = Resolve(object, child);
+            if (!this->filter.Accepts(s)) return false;
+            btVector3 n = normalInWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+            hits.push_back({s, fraction, FromBt(point), FromBt(n.normalized())});
+            return true;
         }
     };
 
-    struct SweepCollector;
+    // Both keep going after a hit: every hit is wanted.
+    struct RayCollector final : HitCollector<btCollisionWorld::RayResultCallback> {
+        btVector3 from, to;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            if (Add(r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction, from.lerp(to, r.m_hitFraction),
+                    r.m_hitNormalLocal, normalInWorldSpace)) {
+                m_collisionObject = r.m_collisionObject;
+            }
+            return m_closestHitFraction;
+        }
+    };
+    struct SweepCollector final : HitCollector<btCollisionWorld::ConvexResultCallback> {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            Add(r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction, r.m_hitPointLocal,
+                r.m_hitNormalLocal, normalInWorldSpace);
+            return m_closestHitFraction;
+        }
+    };
     struct OverlapCollector;
 
     World& world;

@@ -21,6 +21,13 @@ struct TextRasterizer::Impl {
     };
     // Found by text and size without making a string: every label asks every frame.
     std::map<std::pair<std::string, int>, Cached, TextPairLess<int>> images;
+    // Sizes of texts measured, kept as the images are: the font library reads the font file to
+    // measure, and labels measure every frame.
+    struct Measured {
+        Vector2 size;
+        bool used = true;
+    };
+    std::map<std::pair<std::string, int>, Measured, TextPairLess<int>> sizes;
 
     TTF_Font* Font(int size) {
         if (size <= 0) size = 1;
@@ -98,6 +105,11 @@ int TextRasterizer::lineHeight(int pixelSize) {
 }
 
 Vector2 TextRasterizer::Measure(std::string_view text, int pixelSize) {
+    auto known = _impl->sizes.find(std::pair<std::string_view, int>(text, pixelSize));
+    if (known != _impl->sizes.end()) {
+        known->second.used = true;
+        return known->second.size;
+    }
     TTF_Font* f = _impl->Font(pixelSize);
     if (!f || text.empty()) return Vector2(0.0f);
     int widest = 0, lines = 0;
@@ -112,18 +124,29 @@ Vector2 TextRasterizer::Measure(std::string_view text, int pixelSize) {
         ++lines;
         start = end + 1;
     }
-    return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(f))};
+    const Vector2 size(static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(f)));
+    _impl->sizes[std::make_pair(std::string(text), pixelSize)] = {size, true};
+    return size;
 }
 
-void TextRasterizer::Trim() {
-    for (auto it = _impl->images.begin(); it != _impl->images.end();) {
+namespace {
+// Drops the entries not used since the last call and marks the rest unused.
+template <class Map>
+void DropUnused(Map& entries) {
+    for (auto it = entries.begin(); it != entries.end();) {
         if (!it->second.used) {
-            it = _impl->images.erase(it);
+            it = entries.erase(it);
         } else {
             it->second.used = false;
             ++it;
         }
     }
+}
+}  // namespace
+
+void TextRasterizer::Trim() {
+    DropUnused(_impl->images);
+    DropUnused(_impl->sizes);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Turns text into images with a TrueType font, one image per line, cached by text and size.
+// Turns text into images with a TrueType font, one image per line; images and measured sizes are
+// kept by text and size while they are asked for.
 #include <map>
 #include <memory>
 #include <string>

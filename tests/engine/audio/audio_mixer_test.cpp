@@ -348,6 +348,38 @@ std::vector<uint8_t> Wav(int format, int channels, int rate, int bits, const std
     return b;
 }
 
+TEST(AudioClip, MadeInCodeOnItsFirstPlayOnlyAndToItsStatedLength) {
+    AudioFixture f;
+    int made = 0;
+    // The maker gives less than the stated second: the rest is silence.
+    auto clip = std::make_shared<AudioClip>("later", 1, kRate, kRate, [&made] {
+        ++made;
+        return std::vector<float>(static_cast<size_t>(kRate / 2), 0.25f);
+    });
+    EXPECT_EQ(clip->samples(), kRate);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    auto& src = f.Source("Music", clip);
+    f.world.StepFrames(3, 0.02f);
+    EXPECT_EQ(made, 0) << "a clip nobody plays is never made";
+
+    f.mixer.ClearOutput();
+    src.Play();
+    f.world.StepFrame(0.02f);
+    EXPECT_EQ(made, 1);
+    EXPECT_FLOAT_EQ(f.mixer.output()[0], 0.25f);
+    src.SetTime(0.75f);
+    f.mixer.ClearOutput();
+    f.world.StepFrame(0.02f);
+    EXPECT_EQ(FirstSound(f.mixer), -1) << "past what the maker gave";
+    EXPECT_EQ(clip->data().size(), static_cast<size_t>(kRate));
+    EXPECT_EQ(made, 1) << "made once";
+
+    // A maker that gives more is cut to the stated length.
+    auto longer =
+        std::make_shared<AudioClip>("longer", 2, kRate, 10, [] { return std::vector<float>(50, 1.0f); });
+    EXPECT_EQ(longer->data().size(), 20u);
+}
+
 TEST(AudioClip, LoadsPcmWavFromAFile) {
     const char* tmp = std::getenv("OLVEX_TEST_TMP");
     std::string dir = tmp ? tmp : "/tmp";
