@@ -181,7 +181,7 @@ TEST_F(JsonRecordReaderTest, FaultsAndNotesCountInFieldOrderNotTextOrder) {
     }
     log.Clear();
     JsonConvert::Parse<SkarrowData>(R"({"roomDrawingsRoom1":[5],"roomDrawingKeys":["Room1",null,"Room2"]})");
-    EXPECT_EQ(log.Count("JSON member read as its default: \"roomDrawingsRoom1\""), 1) << log.Dump();
+    EXPECT_EQ(log.Count("JSON member not read as stored: \"roomDrawingsRoom1\""), 1) << log.Dump();
     EXPECT_EQ(log.Count("Error parsing json: \"roomDrawingKeys\" holds an item that is not a room name"), 1);
 }
 
