@@ -79,7 +79,8 @@ void BuildPreStart(engine::Scene& scene) {
 // paper that slides down from the top edge. Built with the start-up scene, it stays for the run.
 void AddSaveNotice(engine::Scene& scene) {
     auto& ui = AddInterfaceRoot(scene, "SaveNotice");
-    auto& top = AddAnchoredGroup(ui, "Top", engine::UIAnchorSide::Top, {0.0f, -60.0f});
+    auto& top =
+        AddAnchoredGroup(ui, "Top", engine::UIAnchorSide::Top, {0.0f, -130.0f});  // below a screen's title
     constexpr int kDepth = 900;  // above every screen's own interface
     auto& panel = AddPaperPanel(top, "Panel", {0.0f, 0.0f}, 820, 64, kDepth).sceneObject();
     auto& label = AddLabel(panel, "Message", "", {0.0f, 0.0f}, 26);

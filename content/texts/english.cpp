@@ -11,7 +11,7 @@ void RegisterEnglish(engine::World& world) {
             {"LocalNotification", "Your drawings miss you! Come back and draw a new adventure."},
             {"StoragePermission", "To keep your drawings safe, please allow access to storage."},
             {"SaveFailedNotice", "Your progress could not be saved. The game keeps trying."},
-            {"DamagedSaveNotice", "A damaged save was found. It is kept aside, safe."},
+            {"DamagedSaveNotice", "A damaged save was found. A copy of it is kept safe."},
             {"DrawingTooLargeNotice", "That drawing is too big to keep. Your other drawings are safe."},
             {"Allow", "Allow"},
             {"Exit", "Exit"},

@@ -172,6 +172,9 @@ bool SaveGameManager::StoredEmpty(const char* key, std::string_view text) {
 
 void SaveGameManager::NoteDamaged(const char* key, std::string_view text, bool damaged) {
     if (!damaged) return;
+    // Told as soon as it is found: the player sees a fresh record and should know why. The text is
+    // safe from here on, copied aside before the first save of its key, or else not replaced.
+    Notify(SaveNotice::DamagedKeptAside);
     // Each damaged text read waits for its own copy: a later one does not stand for an earlier one.
     for (const auto& [k, t] : _damagedTexts)
         if (k == key && t == text) return;
@@ -202,7 +205,6 @@ bool SaveGameManager::Write(const char* key, const std::string& text) {
         }
         engine::Log::Warning("The stored " + files.Describe(it->first) +
                              " could not be read; its text is kept as " + *aside);
-        Notify(SaveNotice::DamagedKeptAside);
         it = _damagedTexts.erase(it);
     }
     std::string error;
