@@ -305,7 +305,7 @@ public:
         FailKind(key, "an integer", kind);
         return 0;
     }
-    // The low bits of an integer that does not fit the field's `bits`, noted.
+    // The integer in the field's type: the low bits of one past its range, which is noted.
     template <class T>
     T LowBits(std::string_view key, int64_t value, const char* range) {
         T kept = static_cast<T>(value);

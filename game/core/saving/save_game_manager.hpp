@@ -13,7 +13,9 @@
 // the first save replaces it, so nothing the player made is lost to a read error. A text that reads,
 // but with members of the wrong kind read as their defaults, is kept aside the same way. When the
 // copy cannot be written, the damaged text is not replaced either. A save that does not reach the
-// device says so to its caller and is logged once per cause; the next save tries again.
+// device says so to its caller and is logged once per cause; the next save tries again. A new drawing
+// whose text would take the drawing record past what a save may hold is refused alone, so it never
+// stops the others from saving. Each of these is also told to the player, once a run (TakeNotices).
 #include <cstdint>
 #include <functional>
 #include <map>
