@@ -150,14 +150,14 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
     if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
     fs::path target = fs::weakly_canonical(path, ec);
     if (ec || fs::is_symlink(fs::symlink_status(target, ec)) || !fs::exists(target, ec)) {
-        error = path.string() + " is a link that leads nowhere";
+        error = "it is a link that leads nowhere";
         return std::nullopt;
     }
     fs::path inside = fs::weakly_canonical(folder, ec);
     fs::path relative = ec ? fs::path() : target.lexically_relative(inside);
     if (relative.empty() || *relative.begin() == "..") {
-        error = path.string() + " is a link to " + target.string() + ", outside " + folder.string() +
-                ": not written through it";
+        error =
+            "it is a link to " + target.string() + ", outside " + folder.string() + ", not written through";
         return std::nullopt;
     }
     return target;

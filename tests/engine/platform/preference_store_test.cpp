@@ -137,7 +137,7 @@ TEST(PreferenceStore, ALinkedFileIsWrittenThroughOnlyInsideItsFolder) {
         const char* reason;
     } cases[] = {{"inside", temp / "kept" / "prefs.json", true, ""},
                  {"outside", elsewhere / "prefs.json", false, ", outside "},
-                 {"nowhere", temp / "gone" / "prefs.json", false, "is a link that leads nowhere"}};
+                 {"nowhere", temp / "gone" / "prefs.json", false, "could not be read at start"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(temp / "prefs.json");

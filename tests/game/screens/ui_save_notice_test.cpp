@@ -53,22 +53,23 @@ TEST_F(UISaveNoticeTest, EachKindIsToldOnceInTurnAcrossScenes) {
         engine::Platform::current().files().dataFolder() / game::AndroidFileService::kBundleIdentifier;
     fs::create_directories(folder);
     std::ofstream(folder / "saveData") << "{\"lastLevel\":3,";  // cut short
+    // The start-up load finds the damaged text and says so at once.
     game::UISaveNotice& notice = StartUp();
     ASSERT_TRUE(notice.panel && notice.label);
-    EXPECT_FALSE(notice.panel->activeSelf());
+    EXPECT_TRUE(notice.panel->activeSelf());
+    EXPECT_EQ(notice.label->text, Text("DamagedSaveNotice"));
+    EXPECT_NE(notice.label->text, "DamagedSaveNotice");  // the table has the text
 
     world.time().timeScale = 0;  // a menu is up
     game::SaveGameManager& m = game::SaveGameManager::instance();
-    EXPECT_TRUE(m.SaveGameData());  // keeps the damaged text aside
+    EXPECT_TRUE(m.SaveGameData());  // keeps the damaged text aside, and says nothing new on screen
     // Then a file where the saves folder belongs: every save fails, and is told once.
     fs::remove_all(folder);
     std::ofstream(folder) << "in the way";
     EXPECT_FALSE(m.SaveDrawingData());
     EXPECT_FALSE(m.SaveGameData());
     world.StepFrame();
-    EXPECT_TRUE(notice.panel->activeSelf());
     EXPECT_EQ(notice.label->text, Text("DamagedSaveNotice"));
-    EXPECT_NE(notice.label->text, "DamagedSaveNotice");  // the table has the text
 
     world.scenes().LoadScene("TitleScreen");
     world.StepSeconds(2.0f);
