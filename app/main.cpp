@@ -22,6 +22,7 @@
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core/saving/file_service.hpp"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool TakeDataFolder(engine::FolderLock& lock, const std::filesystem::path& folde
         }
         return true;  // a folder that cannot be opened was reported above; the run goes on unsaved
     }
-    if (int stale = engine::RemoveStaleTemporaries(folder); stale > 0)
+    if (int stale = game::FileService::RemoveStaleTemporaries(folder); stale > 0)
         engine::Log::Info("Removed " + std::to_string(stale) + " temporary files a stopped run left in " +
                           folder.string());
     return true;

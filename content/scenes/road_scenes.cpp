@@ -35,6 +35,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
+#include "game/screens/ui_save_notice.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -75,8 +76,28 @@ void BuildPreStart(engine::Scene& scene) {
     preStart.permissionPanel = &panel.sceneObject();
 }
 
+// The notice that tells the player about a save that failed or a damaged one kept aside: a strip of
+// paper that slides down from the top edge. Built with the start-up scene, it stays for the run.
+void AddSaveNotice(engine::Scene& scene) {
+    auto& ui = AddInterfaceRoot(scene, "SaveNotice");
+    auto& top =
+        AddAnchoredGroup(ui, "Top", engine::UIAnchorSide::Top, {0.0f, -130.0f});  // below a screen's title
+    constexpr int kDepth = 900;  // above every screen's own interface
+    auto& panel = AddPaperPanel(top, "Panel", {0.0f, 0.0f}, 820, 64, kDepth).sceneObject();
+    auto& label = AddLabel(panel, "Message", "", {0.0f, 0.0f}, 26);
+    label.depth = kDepth + 2;
+    label.width = 800;
+    label.SetColor(kMenuInk);
+    AddSlideFromAbove(panel, 160, 0.3f);
+    ui.AddWith<game::UISaveNotice>([&](game::UISaveNotice& n) {
+        n.panel = &panel;
+        n.label = &label;
+    });
+}
+
 void BuildStartUp(engine::Scene& scene) {
     AddMainCamera(scene, kPaper);
+    AddSaveNotice(scene);
     scene.Create("StartUp").Add<game::Startup>();
     // The expansion's running state, kept for the whole run like the start-up object.
     scene.Create("DLCManager").Add<game::DLCManager>();

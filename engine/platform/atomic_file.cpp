@@ -143,7 +143,27 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return std::move(read.text);
 }
 
-bool IsTemporaryName(const std::filesystem::path& candidate) {
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path,
+                                                 const std::filesystem::path& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    if (ec || fs::is_symlink(fs::symlink_status(target, ec)) || !fs::exists(target, ec)) {
+        error = "it is a link that leads nowhere";
+        return std::nullopt;
+    }
+    fs::path inside = fs::weakly_canonical(folder, ec);
+    fs::path relative = ec ? fs::path() : target.lexically_relative(inside);
+    if (relative.empty() || *relative.begin() == "..") {
+        error =
+            "it is a link to " + target.string() + ", outside " + folder.string() + ", not written through";
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::string TemporaryTarget(const std::filesystem::path& candidate) {
     // "<target>.tmp.<pid>.<n>": two numbers after ".tmp", and a target name before it.
     std::string name = candidate.filename().string();
     std::string_view rest = name;
@@ -154,17 +174,26 @@ bool IsTemporaryName(const std::filesystem::path& candidate) {
         rest = rest.substr(0, dot);
         return part;
     };
-    if (!AllDigits(lastPart()) || !AllDigits(lastPart())) return false;
-    return rest.size() > 4 && rest.ends_with(".tmp");
+    if (!AllDigits(lastPart()) || !AllDigits(lastPart())) return {};
+    if (rest.size() <= 4 || !rest.ends_with(".tmp")) return {};
+    return std::string(rest.substr(0, rest.size() - 4));
 }
 
-int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+bool IsTemporaryName(const std::filesystem::path& candidate) { return !TemporaryTarget(candidate).empty(); }
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                           const std::function<bool(std::string_view name)>& ours) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return 0;
     int removed = 0;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsTemporaryName(it->path())) continue;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // The entry's own kind, a link never followed.
+        std::error_code kindError;
+        if (!fs::is_regular_file(it->symlink_status(kindError))) continue;
+        std::string target = TemporaryTarget(it->path());
+        if (target.empty() || !ours(target)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
     }

@@ -70,7 +70,18 @@ bool Files::WriteText(const std::filesystem::path& file, std::string_view text, 
             Log::Error(line);
         return false;
     }
-    return WriteFileAtomically(full, text, WriteStep::None, error);
+    // A file that is a link is written where the link leads, inside the data folder only.
+    std::string why;
+    auto target = WriteTarget(full, _dataFolder, why);
+    if (!target) {
+        std::string line = "Could not write " + full.string() + ": " + why;
+        if (error)
+            *error = std::move(line);
+        else
+            Log::Error(line);
+        return false;
+    }
+    return WriteFileAtomically(*target, text, WriteStep::None, error);
 }
 
 bool Files::Delete(const std::filesystem::path& file) const {

@@ -1,5 +1,6 @@
 #include "engine/platform/preference_store.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -66,7 +67,21 @@ void PreferenceStore::Load() {
                    "); starting empty, and the file is left as it is: nothing is saved over it this run");
         return;
     }
-    if (read.state == FileRead::State::Missing || FromText(read.text)) return;
+    if (read.state == FileRead::State::Missing) return;
+    bool understood = FromText(read.text);
+    if (_newerFormat > kFormat) {
+        // Another version's file: what this one knows of it is read (when it can be), and the file
+        // is never replaced by this version's format, which would drop what it does not know.
+        if (!understood) _values.clear();
+        _handsOff =
+            "it was written by a newer version of the game (format " + std::to_string(_newerFormat) + ")";
+        Log::Error("Player preferences in " + _file.string() +
+                   " were written by a newer version of the game (format " + std::to_string(_newerFormat) +
+                   "); " + (understood ? "read what this version knows" : "starting empty") +
+                   ", and nothing is saved over the file this run");
+        return;
+    }
+    if (understood) return;
     _values.clear();
     std::error_code ec;
     auto aside = AsideName(_file);
@@ -76,6 +91,7 @@ void PreferenceStore::Load() {
         Log::Error("Player preferences in " + _file.string() + " are damaged and could not be kept aside (" +
                    ec.message() + "); starting empty, and nothing is saved over the file this run");
     } else {
+        _keptAside = aside;
         Log::Error("Player preferences in " + _file.string() + " are damaged; kept as " + aside.string() +
                    "; starting empty");
     }
@@ -143,7 +159,18 @@ bool PreferenceStore::Save(std::string* error) {
     }
     std::error_code ec;
     if (!_file.parent_path().empty()) std::filesystem::create_directories(_file.parent_path(), ec);
-    if (!WriteFileAtomically(_file, ToText(), WriteStep::None, error)) return false;
+    // A preference file that is a link is written where it leads, inside its folder only.
+    std::string why;
+    auto target = WriteTarget(_file, _file.parent_path(), why);
+    if (!target) {
+        std::string line = "Player preferences not saved to " + _file.string() + ": " + why;
+        if (error)
+            *error = std::move(line);
+        else
+            Log::Error(line);
+        return false;
+    }
+    if (!WriteFileAtomically(*target, ToText(), WriteStep::None, error)) return false;
     _dirty = false;
     return true;
 }
@@ -158,14 +185,23 @@ std::string PreferenceStore::ToText() const {
         else
             strings[key] = std::get<std::string>(value);
     }
-    Json root = {{"format", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    Json root = {{"format", kFormat}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
     // Invalid UTF-8 in a stored string is replaced rather than failing the whole save.
     return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool PreferenceStore::FromText(std::string_view text) {
+    _newerFormat = 0;
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return false;
+    if (auto format = root.find("format"); format != root.end() && format->is_number_integer()) {
+        // A format past the int range is newer too; the log line says the largest int then.
+        int64_t n = format->is_number_unsigned()
+                        ? static_cast<int64_t>(std::min<uint64_t>(format->get<uint64_t>(), INT64_MAX))
+                        : format->get<int64_t>();
+        if (n > kFormat)
+            _newerFormat = static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max()));
+    }
     auto section = [&](const char* name) -> const Json* {
         auto it = root.find(name);
         if (it == root.end()) return nullptr;

@@ -4,7 +4,8 @@
 // during a save leaves the old or the new preferences. A damaged file is logged, kept aside under
 // another name for inspection, and read as an empty store. A file that is there but cannot be read
 // (or a damaged one that cannot be moved aside) is logged and left alone: the store starts empty and
-// refuses to save over it for the rest of the run.
+// refuses to save over it for the rest of the run. So is a file of a newer format than this version
+// writes: what this version knows of it is read, and nothing is saved over it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,6 +38,8 @@ public:
     bool Save(std::string* error = nullptr);
     // Why the file is left alone this run; empty when saves may replace it.
     const std::string& handsOff() const { return _handsOff; }
+    // Where a damaged file found at start was kept; empty when none was.
+    const std::filesystem::path& keptAside() const { return _keptAside; }
     // Changes not yet saved.
     bool dirty() const { return _dirty; }
     const std::filesystem::path& file() const { return _file; }
@@ -44,6 +47,9 @@ public:
     // The file's text for the current values, and the reverse (false for damaged text).
     std::string ToText() const;
     bool FromText(std::string_view text);
+    // The format this version writes, and the newer one the last FromText met (0 when none).
+    static constexpr int kFormat = 1;
+    int newerFormat() const { return _newerFormat; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -53,6 +59,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
     std::string _handsOff;
+    std::filesystem::path _keptAside;
+    int _newerFormat = 0;
 };
 
 }  // namespace engine

@@ -116,10 +116,11 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const {
     return std::nullopt;
 }
 
-void HttpOperation::Complete(HttpResponse response) {
+void HttpOperation::Complete(HttpResponse response, const std::function<void()>& announce) {
     {
         std::lock_guard lock(_mutex);
         _response = std::move(response);
+        if (announce) announce();
         _done.store(true, std::memory_order_release);
     }
     _doneSignal.notify_all();
@@ -307,10 +308,12 @@ struct WebClient::Impl {
             }
         }
         --inFlight;  // before the waiters wake, so none of them sees this one still counted
-        t.op->Complete(std::move(t.response));
-        if (t.onMainThread) {
+        // Queued before the operation reads as done: a caller that waits for it and then steps a
+        // frame gets its callback in that frame.
+        t.op->Complete(std::move(t.response), [&] {
+            if (!t.onMainThread) return;
             mainThread.Post([op = t.op, callback = std::move(t.onMainThread)] { callback(op->response()); });
-        }
+        });
     }
 
     std::shared_ptr<HttpOperation> Start(HttpRequest request, MainThreadCallback main,

@@ -84,7 +84,9 @@ public:
 
 private:
     friend class WebClient;
-    void Complete(HttpResponse response);
+    // Stores the response, runs `announce` (which queues the main-thread callback), and only then
+    // marks the operation done, so whoever sees it done finds its callback queued for the next frame.
+    void Complete(HttpResponse response, const std::function<void()>& announce = {});
 
     HttpResponse _response;
     std::atomic<bool> _done{false};

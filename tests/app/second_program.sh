@@ -13,6 +13,9 @@ start_seconds=240
 rm -rf "$data"
 mkdir -p "$data"
 printf '{"format":' >"$data/prefs.json.tmp.99999.1"
+# A file of the player's that only looks like a temporary file: the clean-up leaves it alone.
+mkdir -p "$data/Documents"
+echo draft >"$data/Documents/thesis.odt.tmp.4242.1"
 log="$data.log"
 "$program" --headless --seconds 1000000 --data-dir "$data" >"$log" 2>&1 &
 first=$!
@@ -69,5 +72,6 @@ printf '%s\n' "$out" | grep -q "^olvex: another program is using the data folder
   { echo "second_program: the refusal does not name the folder"; exit 1; }
 [ ! -e "$data/prefs.json.tmp.99999.1" ] || { echo "second_program: the stale temporary file is still there"; exit 1; }
 grep -q "Removed 1 temporary files a stopped run left in $data" "$log" || { echo "second_program: no line about the stale file"; exit 1; }
+[ "$(cat "$data/Documents/thesis.odt.tmp.4242.1")" = draft ] || { echo "second_program: the player's own file was removed"; exit 1; }
 "$program" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1 || { echo "second_program: the folder stayed locked"; exit 1; }
 echo "second_program: refused while in use, free afterwards"

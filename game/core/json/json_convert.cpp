@@ -126,6 +126,49 @@ void JsonConvert::SerializeDrawing(JsonWriter& w, const DrawingData& drawing) {
     w.EndObject();
 }
 
+std::optional<size_t> JsonConvert::DrawingTextPast(const DrawingData& drawing, size_t limit) {
+    // The drawing without its points is written whole; the points, nearly all of a large drawing, are
+    // only counted, and only when the longest text each could take would not fit.
+    constexpr size_t kLongestFloat = 16;  // "-1.23456789E-38" and a spare byte
+    constexpr size_t kPointFrame = sizeof("{\"x\":,\"y\":,\"z\":},") - 1;  // with the comma after it
+    DrawingData shell;
+    shell.type = drawing.type;
+    shell.name = drawing.name;
+    shell.lastModified = drawing.lastModified;
+    size_t points = 0;
+    if (drawing.lines) {
+        shell.lines.emplace();
+        shell.lines->reserve(drawing.lines->size());
+        for (const LineData& line : *drawing.lines) {
+            LineData& l = shell.lines->emplace_back();
+            l.simplified = line.simplified;
+            l.color = line.color;
+            l.thickness = line.thickness;
+            l.zIndex = line.zIndex;
+            if (line.points) {
+                l.points.emplace();
+                points += line.points->size();
+            }
+        }
+    }
+    size_t size = SerializeObject(shell).size();
+    if (size + points * (kPointFrame + 3 * kLongestFloat) <= limit) return std::nullopt;
+    if (!drawing.lines) return size > limit ? std::optional<size_t>(size) : std::nullopt;
+    std::string number;
+    for (const LineData& line : *drawing.lines) {
+        if (!line.points || line.points->empty()) continue;
+        size -= 1;  // the last point of a line has no comma after it
+        for (const Vector3Data& p : *line.points) {
+            number.clear();
+            for (float f : {p.x, p.y, p.z})
+                if (!JsonWriter::AppendFloat(number, f)) number += "0.0";
+            size += kPointFrame + number.size();
+        }
+        if (size > limit) return size;
+    }
+    return size > limit ? std::optional<size_t>(size) : std::nullopt;
+}
+
 std::string JsonConvert::SerializeObject(const DrawingData& value) {
     JsonWriter w;
     SerializeDrawing(w, value);

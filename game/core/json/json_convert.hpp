@@ -34,9 +34,10 @@ public:
 
 // Members that are there but of a kind the tolerant readers turn into their default (a drawing set
 // stored as a list, strokes as an object, a list of the wrong items, a date or a vector of the wrong
-// shape). The read goes on as before; while one of these is alive on the thread, each such member is
-// noted here for the caller, who knows which entry the text came from and keeps that text aside.
-// Without one the reader logs the member itself.
+// shape), or whose value is kept other than stored (a number that does not fit its field, a string
+// with U+FFFD put in, a slot named twice). The read goes on as before; while one of these is alive on the
+// thread, each such member is noted here for the caller, who knows which entry the text came from and keeps
+// that text aside. Without one the reader logs the member itself.
 class JsonReadNotes {
 public:
     JsonReadNotes();
@@ -46,16 +47,18 @@ public:
 
     // One line per member: "\"key\" should be ... but is ...".
     const std::vector<std::string>& members() const { return _members; }
-    // The text was malformed or held no object, so the record read is a fresh one.
+    // The text was malformed or held no object, so the record read is a fresh one; why() says how.
     bool noObject() const { return _noObject; }
+    const std::string& why() const { return _why; }
 
     static void Note(std::string_view key, const char* expected, JsonValue::Kind found);
     static void NoteLine(std::string line);
-    static void NoteNoObject();
+    static void NoteNoObject(std::string why);
 
 private:
     std::vector<std::string> _members;
     bool _noObject = false;
+    std::string _why;
     JsonReadNotes* _outer;
 };
 
@@ -82,6 +85,9 @@ public:
     static std::string SerializeObject(bool value);
     // The drawing object, also used inside the drawing-record and expansion objects.
     static void SerializeDrawing(JsonWriter& writer, const DrawingData& drawing);
+    // The length of SerializeObject(drawing) when it is more than `limit` (counted at least until it
+    // passes it), else nothing; the text itself is not made.
+    static std::optional<size_t> DrawingTextPast(const DrawingData& drawing, size_t limit);
 
     // Reading; each throws JsonReadError when the text holds a value of the wrong kind.
     static DrawingData DeserializeDrawingData(std::string_view text);

@@ -7,7 +7,9 @@
 // value is not looked at.
 //
 // Numbers take their kind from their own text: without a point an integer (0 when it is not one, as
-// 1e5 or one past the 64-bit range), with a point a float (0 when out of the double range).
+// 1e5 or one past the 64-bit range), with a point a float (0 when out of the double range). Such a
+// number, and a string whose bad bytes or lone surrogate escapes were read as U+FFFD, are marked, so
+// that the caller can say that the value it keeps is not the one stored.
 #include <bit>
 #include <charconv>
 #include <cstddef>
@@ -59,6 +61,12 @@ public:
     int64_t integer() const { return _integer; }
     double number() const { return _number; }
     std::string_view string() const { return _string; }
+    // Whether the number read last was replaced by 0 (see the top), and its text as written.
+    bool numberReplaced() const { return _numberReplaced; }
+    std::string_view numberText() const { return _numberText; }
+    // Whether the string read last (a value or a member name) had U+FFFD put in for what had no
+    // character: bytes that are not UTF-8, or a surrogate escape without its pair.
+    bool stringRepaired() const { return _stringRepaired; }
 
     // In an object: the next member's name (valid until the next call), or false at the object's end.
     bool NextMember(std::string_view& key) {
@@ -180,6 +188,7 @@ private:
     // A string without escapes or bytes past ASCII is seen where it lies; any other is decoded into
     // the reader's own buffer.
     bool ReadString(std::string_view& out) {
+        _stringRepaired = false;
         ++_p;  // opening quote
         const char* run = _p;
         while (_p != _end && Plain(*_p)) ++_p;
@@ -215,6 +224,7 @@ private:
                 // Text that is not valid UTF-8 reads as the replacement character, one per bad byte.
                 size_t used = 0;
                 char32_t cp = Utf8::Decode(_p, static_cast<size_t>(_end - _p), used);
+                if (cp == Utf8::kReplacement && !Utf8::IsReplacementText(_p, used)) _stringRepaired = true;
                 Utf8::Append(out, cp);
                 _p += used;
                 continue;
@@ -259,7 +269,10 @@ private:
                         }
                     }
                     // A surrogate left unpaired has no UTF-8 form.
-                    if (cp >= 0xD800 && cp <= 0xDFFF) cp = Utf8::kReplacement;
+                    if (cp >= 0xD800 && cp <= 0xDFFF) {
+                        cp = Utf8::kReplacement;
+                        _stringRepaired = true;
+                    }
                     Utf8::Append(out, cp);
                     break;
                 }
@@ -338,12 +351,14 @@ private:
             _integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
             kind = Kind::Integer;
         }
+        _numberText = std::string_view(_p, static_cast<size_t>(q - _p));
         _p = q;
         return true;
     }
 
     Kind ReadNumber() {
         Kind kind;
+        _numberReplaced = false;
         if (_end - _p >= 32 && ReadShortNumber(kind)) return kind;
         const char* start = _p;
         const char* q = _p;
@@ -371,13 +386,14 @@ private:
             if (digits() == 0) return Fail("bad number"), Kind::Null;
         }
         _p = q;
+        _numberText = std::string_view(start, static_cast<size_t>(q - start));
         if (point) {
             auto r = std::from_chars(start, q, _number);
-            if (r.ec != std::errc() || r.ptr != q) _number = 0;
+            if (r.ec != std::errc() || r.ptr != q) _number = 0, _numberReplaced = true;
             return Kind::Float;
         }
         auto r = std::from_chars(start, q, _integer);
-        if (r.ec != std::errc() || r.ptr != q) _integer = 0;
+        if (r.ec != std::errc() || r.ptr != q) _integer = 0, _numberReplaced = true;
         return Kind::Integer;
     }
 
@@ -390,6 +406,9 @@ private:
     int64_t _integer = 0;
     double _number = 0;
     std::string_view _string;
+    std::string_view _numberText;
+    bool _numberReplaced = false;
+    bool _stringRepaired = false;
     std::string _decoded;
     std::string _error;
     const char* _errorAt = nullptr;

@@ -22,6 +22,12 @@
 // default are noted (JsonReadNotes). Members of no field are skipped; a member named twice reads as its
 // last value, and only that one's notes and failures count.
 //
+// Values kept other than stored are noted the same way, so that the text they came from is kept: a
+// number that does not fit its field (read as 0 past the 64-bit or the double range, as its low bits
+// past the field's integer range, as an infinity past the float range), a string with U+FFFD put in
+// for bytes that are not UTF-8 or for a lone surrogate escape, and a slot named twice in one set
+// (the later drawing is kept).
+//
 // The rules are those of a reader that looks each field up in a finished tree, in the order the
 // fields are listed below: the first failure in that order is the one reported, and notes are given in
 // that order, up to the failure. Reading in text order, each note and failure is kept with its place
@@ -51,6 +57,12 @@ thread_local JsonReadNotes* tCurrentNotes = nullptr;
 
 std::string ShouldBe(std::string_view key, const char* expected, Kind found) {
     return "\"" + std::string(key) + "\" should be " + expected + " but is " + ToString(found);
+}
+
+// A number's text for a log line; a long run of digits is cut.
+std::string Shown(std::string_view number) {
+    constexpr size_t kMax = 40;
+    return number.size() <= kMax ? std::string(number) : std::string(number.substr(0, kMax)) + "...";
 }
 
 // Rounds to the nearest float; beyond the float range the result is an infinity, as a plain cast
@@ -157,6 +169,7 @@ public:
     void Note(std::string_view key, const char* expected, Kind found) {
         Add(ShouldBe(key, expected, found), false);
     }
+    void NoteText(std::string text) { Add(std::move(text), false); }
 
     // Gives the notes in order up to the first failure, which it throws.
     void GiveNotes() {
@@ -282,13 +295,31 @@ public:
 
     int64_t Integer(std::string_view key) {
         Kind kind = NextScalar();
-        if (kind == Kind::Integer) return in.integer();
+        if (kind == Kind::Integer) {
+            if (in.numberReplaced()) {
+                NoteText("\"" + std::string(key) + "\" holds " + Shown(in.numberText()) +
+                         ", which is no 64-bit integer: read as 0");
+            }
+            return in.integer();
+        }
         FailKind(key, "an integer", kind);
         return 0;
     }
-    int32_t Int(std::string_view key) { return static_cast<int32_t>(static_cast<uint32_t>(Integer(key))); }
-    int16_t Short(std::string_view key) { return static_cast<int16_t>(static_cast<uint16_t>(Integer(key))); }
-    uint32_t UInt(std::string_view key) { return static_cast<uint32_t>(Integer(key)); }
+    // The integer in the field's type: the low bits of one past its range, which is noted.
+    template <class T>
+    T LowBits(std::string_view key, int64_t value, const char* range) {
+        T kept = static_cast<T>(value);
+        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
+            NoteText("\"" + std::string(key) + "\" holds " + std::to_string(value) + ", past the range of " +
+                     range + ": read as its low bits, " + std::to_string(kept));
+        }
+        return kept;
+    }
+    int32_t Int(std::string_view key) { return LowBits<int32_t>(key, Integer(key), "a 32-bit integer"); }
+    int16_t Short(std::string_view key) { return LowBits<int16_t>(key, Integer(key), "a 16-bit integer"); }
+    uint32_t UInt(std::string_view key) {
+        return LowBits<uint32_t>(key, Integer(key), "an unsigned 32-bit integer");
+    }
     template <class E>
     E Enum(std::string_view key) {
         return static_cast<E>(Int(key));
@@ -296,14 +327,37 @@ public:
 
     float Float(std::string_view key) {
         Kind kind = NextScalar();
-        if (kind == Kind::Float) return ToFloat(in.number());
+        if (kind == Kind::Float) {
+            if (in.numberReplaced()) {
+                NoteText("\"" + std::string(key) + "\" holds " + Shown(in.numberText()) +
+                         ", past the range of a number: read as 0");
+                return 0;
+            }
+            float f = ToFloat(in.number());
+            if (std::isinf(f)) {
+                NoteText("\"" + std::string(key) + "\" holds " + Shown(in.numberText()) +
+                         ", past the range of a 32-bit float: read as " + (f > 0 ? "" : "-") + "infinity");
+            }
+            return f;
+        }
         FailKind(key, "a float", kind);
         return 0;
     }
 
+    // Marks a string read with U+FFFD put in for what had no character.
+    void NoteRepaired(std::string_view key) {
+        if (!in.stringRepaired()) return;
+        NoteText(
+            "\"" + std::string(key) +
+            "\" holds bytes that are not UTF-8 or a lone surrogate escape: read with U+FFFD in their place");
+    }
+
     std::optional<std::string> String(std::string_view key) {
         Kind kind = NextScalar();
-        if (kind == Kind::String) return std::string(in.string());
+        if (kind == Kind::String) {
+            NoteRepaired(key);
+            return std::string(in.string());
+        }
         if (kind != Kind::Null) Note(key, "a string", kind);
         return std::nullopt;
     }
@@ -356,6 +410,7 @@ public:
         Items([&] {
             Kind kind = NextScalar();
             if (kind == Kind::String) {
+                NoteRepaired(key);
                 out.emplace_back(std::string(in.string()));
             } else {
                 if (kind != Kind::Null) Note(key, "a list of strings", kind);
@@ -449,6 +504,10 @@ public:
             DrawingData drawing;
             Drawing(drawing);
             if (slot) {
+                if (set.Contains(*slot)) {
+                    NoteText("\"" + std::string(key) + "\" names slot " + std::to_string(*slot) +
+                             " twice (the second time as \"" + member + "\"): the later drawing is kept");
+                }
                 set.Set(*slot, std::move(drawing));
             } else {
                 // After the drawing's own notes: the drawing is read before its slot name.
@@ -490,7 +549,7 @@ template <class Record, class Read>
 std::optional<Record> ReadRecord(std::string_view text, Record record, std::string& why, Read read) {
     if (text.size() > JsonText::kMaxTextBytes) {
         why = "text larger than " + std::to_string(JsonText::kMaxTextBytes >> 20) + " MiB";
-        JsonReadNotes::NoteNoObject();
+        JsonReadNotes::NoteNoObject(why);
         return std::nullopt;
     }
     RecordReader r(text);
@@ -499,7 +558,7 @@ std::optional<Record> ReadRecord(std::string_view text, Record record, std::stri
     if (top != Kind::Object || r.in.failed()) {
         r.in.SkipRest(top);
         why = r.in.failed() ? r.in.error() : std::string("the text holds ") + ToString(top);
-        JsonReadNotes::NoteNoObject();
+        JsonReadNotes::NoteNoObject(why);
         return std::nullopt;
     }
     r.GiveNotes();
@@ -522,12 +581,14 @@ void JsonReadNotes::NoteLine(std::string line) {
     if (tCurrentNotes) {
         tCurrentNotes->_members.push_back(std::move(line));
     } else {
-        engine::Log::Warning("JSON member read as its default: " + line);
+        engine::Log::Warning("JSON member not read as stored: " + line);
     }
 }
 
-void JsonReadNotes::NoteNoObject() {
-    if (tCurrentNotes) tCurrentNotes->_noObject = true;
+void JsonReadNotes::NoteNoObject(std::string why) {
+    if (!tCurrentNotes) return;
+    tCurrentNotes->_noObject = true;
+    tCurrentNotes->_why = std::move(why);
 }
 
 // ---- single values of a tree

@@ -35,6 +35,13 @@ inline char32_t Decode(const char* p, size_t avail, size_t& used) {
     return cp;
 }
 
+// Whether the `used` bytes at `p` are the replacement character's own encoding, which stands for
+// itself, not for bytes that had no character.
+inline bool IsReplacementText(const char* p, size_t used) {
+    return used == 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
+           static_cast<unsigned char>(p[1]) == 0xBF && static_cast<unsigned char>(p[2]) == 0xBD;
+}
+
 inline void Append(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

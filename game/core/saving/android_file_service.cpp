@@ -35,6 +35,10 @@ void AndroidFileService::Read(const std::string& key, const ReadCallback& callba
                                "); it is left as it is, and nothing is saved over it this run");
         }
         text = std::move(read.text);
+        if (read.state == engine::FileRead::State::Read && text.empty())
+            _empty.insert(key);
+        else
+            _empty.erase(key);
     }
     callback(text);
 }
@@ -73,6 +77,8 @@ bool AndroidFileService::Exists(const std::string& key) {
     std::error_code ec;
     return file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
 }
+
+bool AndroidFileService::StoredEmpty(const std::string& key) { return _empty.contains(key); }
 
 std::string AndroidFileService::Describe(const std::string& key) const {
     return (std::filesystem::path(_directory) / key).string();

@@ -20,6 +20,7 @@ public:
     bool Write(const std::string& key, const std::string& value, std::string* error = nullptr) override;
     void Delete(const std::string& key) override;
     bool Exists(const std::string& key) override;
+    bool StoredEmpty(const std::string& key) override;
     std::string Describe(const std::string& key) const override;
     std::optional<std::string> KeepAside(const std::string& key, const std::string& text,
                                          std::string* error = nullptr) override;
@@ -36,6 +37,8 @@ private:
     std::string _bundleIdentifier;  // the fixed name of that folder
     // Keys whose file was there but could not be read: left alone for the rest of the run.
     std::set<std::string, std::less<>> _handsOff;
+    // Keys whose file was read and held no byte at all.
+    std::set<std::string, std::less<>> _empty;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/saving/file_service.hpp"
 
+#include "engine/platform/atomic_file.hpp"
 #include "engine/platform/device_info.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
@@ -12,6 +13,8 @@
 namespace game {
 
 namespace {
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
 std::unique_ptr<FileService>& Slot() {
     static std::unique_ptr<FileService> service;
     return service;
@@ -45,6 +48,29 @@ std::unique_ptr<FileService> FileService::Create(engine::RuntimePlatform platfor
     }
 }
 
+bool FileService::IsStoredName(std::string_view name) {
+    for (std::string_view key : kKeys) {
+        if (!name.starts_with(key)) continue;
+        std::string_view rest = name.substr(key.size());
+        if (rest.empty() || rest == kDamagedSuffix) return true;
+        if (!rest.starts_with(kDamagedSuffix) || rest.size() < kDamagedSuffix.size() + 2) continue;
+        std::string_view count = rest.substr(kDamagedSuffix.size());
+        if (count[0] == '-' && count[1] != '0' &&
+            count.find_first_not_of("0123456789", 1) == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+int FileService::RemoveStaleTemporaries(const std::filesystem::path& dataFolder) {
+    int removed = engine::RemoveStaleTemporaries(dataFolder, [](std::string_view name) {
+        return name == engine::Platform::kPreferencesFile || IsStoredName(name);
+    });
+    removed +=
+        engine::RemoveStaleTemporaries(dataFolder / AndroidFileService::kBundleIdentifier, IsStoredName);
+    return removed;
+}
+
 void FileService::Read(const std::string& key, const ReadCallback& callback) {
     callback(engine::PlayerPrefs::GetString(key));
 }
@@ -63,6 +89,10 @@ bool FileService::OpenUrl(const std::string& url) {
 }
 
 bool FileService::Exists(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+
+bool FileService::StoredEmpty(const std::string& key) {
+    return engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetString(key).empty();
+}
 
 std::string FileService::Describe(const std::string& key) const {
     return key + " in " + engine::Platform::current().preferences().file().string();

@@ -7,10 +7,12 @@
 // A stored text that is there but cannot be read is not an empty one: it is logged, read as "",
 // and left alone for the rest of the run (writes and deletes of it fail), so the fresh record the
 // game goes on with never replaces it.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 enum class RuntimePlatform;
@@ -31,6 +33,16 @@ public:
     // The variant for a platform.
     static std::unique_ptr<FileService> Create(engine::RuntimePlatform platform);
 
+    // The keys the game stores, and whether `name` is one of them or a damaged copy of one
+    // ("<key>.damaged", "<key>.damaged-2", ...).
+    static constexpr const char* kKeys[] = {"saveData", "drawingSaveData", "dlc001Data"};
+    static bool IsStoredName(std::string_view name);
+    // Removes the temporary files a stopped run left of the files the game writes, by their names,
+    // where it writes them: the preference file and the damaged copies beside it in the data folder,
+    // and the Android files of the keys in their folder. Anything else in the data folder, whatever
+    // its name, and anything a link leads to, stays. For a program that holds the folder alone.
+    static int RemoveStaleTemporaries(const std::filesystem::path& dataFolder);
+
     // Calls `callback` with the text stored under `key`, or with "" when there is none.
     virtual void Read(const std::string& key, const ReadCallback& callback);
     // Stores `value` under `key`, replacing any earlier value, and writes it to the device. False
@@ -43,6 +55,9 @@ public:
 
     // Whether anything is stored under `key`, readable or not.
     virtual bool Exists(const std::string& key);
+    // Whether `key` is stored and its text was read as empty: the game never writes an empty text,
+    // so such an entry (a file of zero bytes) is damage, not a first start.
+    virtual bool StoredEmpty(const std::string& key);
     // Where `key` is kept, for log lines: the entry and the file it lives in.
     virtual std::string Describe(const std::string& key) const;
     // Keeps a copy of a damaged text of `key` under the first free name of "<key>.damaged",

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/audio_listener.hpp"
 #include "engine/object/log.hpp"
@@ -11,6 +12,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/player_prefs.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/constants.hpp"
@@ -108,9 +110,12 @@ T SaveGameManager::Parse(std::string_view text, bool* damaged, std::string_view 
         JsonReadNotes notes;
         T record = JsonConvert::DeserializeObject<T>(text);
         for (const std::string& member : notes.members())
-            engine::Log::Error("Save member read as its default" + from + ": " + member);
-        // Text that is no JSON object reads as a fresh record without an error, yet it is not the
-        // player's record either: count it as damaged so that it is kept aside.
+            engine::Log::Error("Damaged save member" + from + ": " + member);
+        // Text that is no JSON object (malformed, cut short, a list) reads as a fresh record without
+        // failing, yet it is not the player's record either: it is said, and kept aside as damaged.
+        if (notes.noObject())
+            engine::Log::Error("Error parsing json: " + notes.why() + from +
+                               "; starting from a fresh record");
         if (damaged) *damaged = notes.noObject() || !notes.members().empty();
         return record;
     } catch (const std::exception& e) {
@@ -127,6 +132,8 @@ template DrawingData SaveGameManager::Parse<DrawingData>(std::string_view, bool*
 template AssetBundleInfo SaveGameManager::Parse<AssetBundleInfo>(std::string_view, bool*, std::string_view);
 
 void SaveGameManager::LoadFromPlayerPrefs() {
+    // The preference store keeps its own damaged file aside as it opens it.
+    if (!engine::Platform::current().preferences().keptAside().empty()) Notify(SaveNotice::DamagedKeptAside);
     FileService& files = FileService::instance();
     files.Read(saveDataKey, [this](const std::string& text) { SetSaveDataFromJson(text); });
     files.Read(drawingSaveDataKey, [this](const std::string& text) { SetDrawingDataFromJson(text); });
@@ -136,7 +143,7 @@ void SaveGameManager::LoadFromPlayerPrefs() {
 void SaveGameManager::SetSaveDataFromJson(const std::string& text) {
     bool damaged = false;
     saveData = Parse<SaveData>(text, &damaged, FileService::instance().Describe(saveDataKey));
-    NoteDamaged(saveDataKey, text, damaged);
+    NoteDamaged(saveDataKey, text, damaged || StoredEmpty(saveDataKey, text));
     saveData.timesOpened += 1;  // reaches the store with the next save
     if (engine::World::current()) engine::AudioListener::SetVolume(saveData.soundVolume);
     triedToLoadSaveData = true;
@@ -147,7 +154,7 @@ void SaveGameManager::SetDrawingDataFromJson(const std::string& text) {
     bool damaged = false;
     drawingSaveData =
         Parse<DrawingSaveData>(text, &damaged, FileService::instance().Describe(drawingSaveDataKey));
-    NoteDamaged(drawingSaveDataKey, text, damaged);
+    NoteDamaged(drawingSaveDataKey, text, damaged || StoredEmpty(drawingSaveDataKey, text));
     SetFriendName("");
     triedToLoadDrawingData = true;
 }
@@ -155,11 +162,21 @@ void SaveGameManager::SetDrawingDataFromJson(const std::string& text) {
 void SaveGameManager::SetDLC001DataFromJson(const std::string& text) {
     bool damaged = false;
     skarrowData = Parse<SkarrowData>(text, &damaged, FileService::instance().Describe(skarrowDataKey));
-    NoteDamaged(skarrowDataKey, text, damaged);
+    NoteDamaged(skarrowDataKey, text, damaged || StoredEmpty(skarrowDataKey, text));
+}
+
+bool SaveGameManager::StoredEmpty(const char* key, std::string_view text) {
+    FileService& files = FileService::instance();
+    if (!text.empty() || !files.StoredEmpty(key)) return false;
+    engine::Log::Error("The stored " + files.Describe(key) + " is empty; starting from a fresh record");
+    return true;
 }
 
 void SaveGameManager::NoteDamaged(const char* key, std::string_view text, bool damaged) {
     if (!damaged) return;
+    // Told as soon as it is found: the player sees a fresh record and should know why. The text is
+    // safe from here on, copied aside before the first save of its key, or else not replaced.
+    Notify(SaveNotice::DamagedKeptAside);
     // Each damaged text read waits for its own copy: a later one does not stand for an earlier one.
     for (const auto& [k, t] : _damagedTexts)
         if (k == key && t == text) return;
@@ -206,7 +223,17 @@ void SaveGameManager::ReportSaveFailure(const std::string& key, const std::strin
     if (!fresh && it->second == cause) return;  // said already; every save still tries again
     it->second = cause;
     engine::Log::Error("Could not save " + key + ": " + cause + "; the next save tries again");
+    Notify(SaveNotice::SaveFailed);
 }
+
+void SaveGameManager::Notify(SaveNotice notice) {
+    unsigned bit = 1u << static_cast<unsigned>(notice);
+    if (_noticesRaised & bit) return;
+    _noticesRaised |= bit;
+    _notices.push_back(notice);
+}
+
+std::vector<SaveNotice> SaveGameManager::TakeNotices() { return std::exchange(_notices, {}); }
 
 bool SaveGameManager::SaveGameData() {
     bool progress = Write(saveDataKey, JsonConvert::SerializeObject(saveData));
@@ -220,12 +247,45 @@ bool SaveGameManager::SaveGameData() {
 }
 
 bool SaveGameManager::SaveDrawingData() {
-    std::string text = JsonConvert::SerializeObject(drawingSaveData);
+    return WriteDrawingText(JsonConvert::SerializeObject(drawingSaveData));
+}
+
+bool SaveGameManager::WriteDrawingText(std::string text) {
     // Only a text that is stored counts as the last one: a refresh must not take the older stored
     // text for news and replace the unsaved drawings with it.
     if (!Write(drawingSaveDataKey, text)) return false;
     _lastJson = std::move(text);
     return true;
+}
+
+bool SaveGameManager::RefuseIfTooLarge(const DrawingData& drawing) {
+    auto past = JsonConvert::DrawingTextPast(drawing, JsonText::kMaxTextBytes);
+    if (past) RefuseDrawing(drawing, *past, "its text of ");
+    return past.has_value();
+}
+
+void SaveGameManager::RefuseDrawing(const DrawingData& drawing, size_t bytes, const char* what) {
+    engine::Log::Error("Did not keep the new " + ToString(drawing.type) + " drawing \"" +
+                       drawing.name.value_or(std::string()) + "\": " + what + std::to_string(bytes) +
+                       " bytes is past the " + std::to_string(JsonText::kMaxTextBytes >> 20) +
+                       " MiB a save may hold; every other drawing still saves");
+    Notify(SaveNotice::DrawingTooLarge);
+}
+
+std::string SaveGameManager::PutDrawing(DrawingSet& set, int16_t slot, const DrawingData& drawing) {
+    std::optional<DrawingData> before;
+    if (const DrawingData* old = set.TryGet(slot)) before = *old;
+    set.Set(slot, drawing);
+    std::string text = JsonConvert::SerializeObject(drawingSaveData);
+    if (text.size() <= JsonText::kMaxTextBytes) return text;
+    // Small enough alone, but not beside the drawings already kept: the new one goes, the rest stay.
+    if (before) {
+        set.Set(slot, std::move(*before));
+    } else {
+        set.Remove(slot);
+    }
+    RefuseDrawing(drawing, text.size(), "the drawing record with it, of ");
+    return JsonConvert::SerializeObject(drawingSaveData);
 }
 
 void SaveGameManager::RefreshDrawingData(const std::string& text) {
@@ -497,22 +557,37 @@ int16_t SaveGameManager::GetIndexOfSelected(DrawingType type) const {
 }
 
 void SaveGameManager::SaveDrawing(const DrawingData& drawing, int16_t slot) {
-    if (DrawingSet* set = MutableSetOf(drawing.type)) set->Set(slot, drawing);
-    SaveDrawingData();
+    DrawingSet* set = MutableSetOf(drawing.type);
+    if (!set || RefuseIfTooLarge(drawing)) {
+        SaveDrawingData();
+        return;
+    }
+    WriteDrawingText(PutDrawing(*set, slot, drawing));
 }
 
 int16_t SaveGameManager::SaveDrawingToFirstAvailable(const DrawingData& drawing, bool skipSave) {
     DrawingSet* set = MutableSetOf(drawing.type);
     if (!set) return kNoSlot;
     int16_t stored = kNoSlot;
-    for (int slot = 0; slot < kMaxSlot; ++slot) {
-        if (!set->Contains(static_cast<int16_t>(slot))) {
-            stored = static_cast<int16_t>(slot);
-            set->Set(stored, drawing);
-            break;
+    if (!RefuseIfTooLarge(drawing)) {
+        for (int slot = 0; slot < kMaxSlot; ++slot) {
+            if (!set->Contains(static_cast<int16_t>(slot))) {
+                stored = static_cast<int16_t>(slot);
+                break;
+            }
         }
     }
-    if (!skipSave) SaveDrawingData();
+    if (stored == kNoSlot) {
+        if (!skipSave) SaveDrawingData();
+        return kNoSlot;
+    }
+    if (skipSave) {
+        set->Set(stored, drawing);
+        return stored;
+    }
+    std::string text = PutDrawing(*set, stored, drawing);
+    if (!set->Contains(stored)) stored = kNoSlot;
+    WriteDrawingText(std::move(text));
     return stored;
 }
 

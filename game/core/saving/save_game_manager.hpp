@@ -13,7 +13,9 @@
 // the first save replaces it, so nothing the player made is lost to a read error. A text that reads,
 // but with members of the wrong kind read as their defaults, is kept aside the same way. When the
 // copy cannot be written, the damaged text is not replaced either. A save that does not reach the
-// device says so to its caller and is logged once per cause; the next save tries again.
+// device says so to its caller and is logged once per cause; the next save tries again. A new drawing
+// whose text would take the drawing record past what a save may hold is refused alone, so it never
+// stops the others from saving. Each of these is also told to the player, once a run (TakeNotices).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,6 +31,11 @@
 #include "game/records/skarrow_data.hpp"
 
 namespace game {
+
+// What the player is told on screen when the log alone would not reach them: a save that did not reach
+// the device, a damaged stored text kept aside, a new drawing too large to keep. Each kind is told
+// once a run.
+enum class SaveNotice : uint8_t { SaveFailed, DamagedKeptAside, DrawingTooLarge };
 
 class SaveGameManager {
 public:
@@ -91,6 +98,9 @@ public:
     bool SaveDrawingData();
     // Re-reads the drawing record on return from the background. Damaged text keeps the record in memory.
     void RefreshDrawingData(const std::string& text);
+    // The notices raised since the last call, oldest first, for the screen that shows them; each kind
+    // comes once a run.
+    std::vector<SaveNotice> TakeNotices();
 
     // --- progress --------------------------------------------------------------------------------
     void CollectPuzzlePiece(PuzzlePieceID id);
@@ -145,8 +155,19 @@ public:
 
 private:
     bool Write(const char* key, const std::string& text);
+    bool WriteDrawingText(std::string text);
+    // A new drawing whose text alone is past what a save may hold is refused (said and told), so
+    // that it never stops the other drawings from saving; true when it was.
+    bool RefuseIfTooLarge(const DrawingData& drawing);
+    void RefuseDrawing(const DrawingData& drawing, size_t bytes, const char* what);
+    // Puts the drawing into `slot` and answers the record's text, unless the record with it would
+    // be past what a save may hold: then the slot is left as it was and the drawing refused.
+    std::string PutDrawing(DrawingSet& set, int16_t slot, const DrawingData& drawing);
     void ReportSaveFailure(const std::string& key, const std::string& cause);
+    void Notify(SaveNotice notice);
     void NoteDamaged(const char* key, std::string_view text, bool damaged);
+    // Whether the text read for `key` is that of an entry stored empty (said when it is).
+    static bool StoredEmpty(const char* key, std::string_view text);
     // The mutable set of a slot kind, created when absent; null for a kind without one.
     DrawingSet* MutableSetOf(DrawingType type);
     void SetDisplayName(DrawingType type, const std::string& name);
@@ -157,6 +178,8 @@ private:
     std::vector<std::pair<std::string, std::string>> _damagedTexts;
     // The cause last logged for a key whose saves fail; cleared by its next good save.
     std::map<std::string, std::string, std::less<>> _saveFailures;
+    std::vector<SaveNotice> _notices;  // raised, not yet taken
+    unsigned _noticesRaised = 0;       // one bit per kind
 };
 
 }  // namespace game

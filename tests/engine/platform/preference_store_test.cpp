@@ -125,6 +125,60 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndReadsAsEmpty) {
 
 // A child process saves in a loop and is killed at random moments; after every kill the file
 // must read back whole and self-consistent. Bounded: at most 50 kills, about 20 s.
+// The preference file as a link: written where it leads inside its folder, so the link and its target
+// stay one file; refused when it leads out of the folder or nowhere, which are left as they were.
+TEST(PreferenceStore, ALinkedFileIsWrittenThroughOnlyInsideItsFolder) {
+    TempFolder temp, elsewhere;
+    const std::string before = "{\"format\":1,\"ints\":{\"a\":1},\"floats\":{},\"strings\":{}}\n";
+    struct Case {
+        const char* name;
+        std::filesystem::path target;
+        bool written;
+        const char* reason;
+    } cases[] = {{"inside", temp / "kept" / "prefs.json", true, ""},
+                 {"outside", elsewhere / "prefs.json", false, ", outside "},
+                 {"nowhere", temp / "gone" / "prefs.json", false, "could not be read at start"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(temp / "prefs.json");
+        std::filesystem::create_directories(c.target.parent_path());
+        if (std::string(c.name) != "nowhere") std::ofstream(c.target) << before;
+        std::filesystem::create_symlink(c.target, temp / "prefs.json");
+        PreferenceStore store(temp / "prefs.json");
+        store.SetInt("a", 2);
+        std::string error;
+        EXPECT_EQ(store.Save(&error), c.written) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_TRUE(std::filesystem::is_symlink(temp / "prefs.json"));
+        if (c.written) EXPECT_EQ(PreferenceStore(c.target).GetInt("a"), 2);
+        if (std::string(c.name) == "outside") EXPECT_EQ(ReadWholeFile(c.target), before);
+    }
+}
+
+// A file of a newer format: what this version knows is read, the file is never rewritten in this
+// version's format, and it is not taken for damage either.
+TEST(PreferenceStore, AFileOfANewerFormatIsReadButNeverReplaced) {
+    TestWorld world;
+    TempFolder temp;
+    const std::string before =
+        "{\"format\":2,\"ints\":{\"a\":1},\"floats\":{},\"strings\":{},\"cloud\":{\"token\":\"t\"}}";
+    for (const std::string& text : {before, std::string("{\"format\":7,\"values\":[1,2]}")}) {
+        SCOPED_TRACE(text);
+        std::ofstream(temp / "prefs.json", std::ios::trunc) << text;
+        world.log().Clear();
+        PreferenceStore store(temp / "prefs.json");
+        EXPECT_EQ(store.GetInt("a"), text == before ? 1 : 0);
+        EXPECT_FALSE(store.handsOff().empty());
+        EXPECT_TRUE(store.keptAside().empty());
+        EXPECT_TRUE(world.log().Contains("were written by a newer version of the game (format "))
+            << world.log().Dump();
+        store.SetInt("a", 3);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(ReadWholeFile(temp / "prefs.json"), text);
+        EXPECT_FALSE(std::filesystem::exists(temp / "prefs.json.damaged"));
+    }
+}
+
 TEST(PreferenceStore, SavesKilledAtRandomMomentsNeverLeaveABrokenFile) {
     TempFolder temp;
     const auto file = temp / "prefs.json";

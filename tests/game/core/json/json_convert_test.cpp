@@ -265,9 +265,9 @@ TEST_F(JsonConvertTest, AValueOfTheWrongKindStartsTheRecordAfresh) {
     EXPECT_EQ(d.lastModified, Random());
     for (const char* key : {"lastRoom", "lastSpawn", "roomsVisited", "completedPuzzles", "name", "points",
                             "color", "lastModified"})
-        EXPECT_TRUE(log.Contains("JSON member read as its default: \"" + std::string(key) + "\" should be"))
+        EXPECT_TRUE(log.Contains("JSON member not read as stored: \"" + std::string(key) + "\" should be"))
             << key << log.Dump();
-    EXPECT_EQ(log.Count("JSON member read as its default: "), 9) << log.Dump();  // "points" twice
+    EXPECT_EQ(log.Count("JSON member not read as stored: "), 9) << log.Dump();  // "points" twice
     EXPECT_EQ(log.Count("Error parsing json"), 0) << log.Dump();
 }
 

@@ -181,7 +181,7 @@ TEST_F(JsonRecordReaderTest, FaultsAndNotesCountInFieldOrderNotTextOrder) {
     }
     log.Clear();
     JsonConvert::Parse<SkarrowData>(R"({"roomDrawingsRoom1":[5],"roomDrawingKeys":["Room1",null,"Room2"]})");
-    EXPECT_EQ(log.Count("JSON member read as its default: \"roomDrawingsRoom1\""), 1) << log.Dump();
+    EXPECT_EQ(log.Count("JSON member not read as stored: \"roomDrawingsRoom1\""), 1) << log.Dump();
     EXPECT_EQ(log.Count("Error parsing json: \"roomDrawingKeys\" holds an item that is not a room name"), 1);
 }
 
@@ -194,6 +194,46 @@ TEST_F(JsonRecordReaderTest, TextsThatHoldNoObjectAreMarkedForTheCaller) {
     JsonReadNotes notes;
     JsonConvert::DeserializeObject<SaveData>("{} trailing text is not read");
     EXPECT_FALSE(notes.noObject());
+}
+
+// A value kept other than stored is noted, whichever path read it (the padding puts the number far
+// from the end, where the short path reads it); a value stored as it is kept is not.
+TEST_F(JsonRecordReaderTest, ValuesKeptOtherThanStoredAreNoted) {
+    const std::string pad = ",\"pad\":\"" + std::string(40, 'p') + "\"}";
+    struct Case {
+        std::string members;
+        const char* note;  // null: nothing noted
+    } cases[] = {
+        {"\"musicVolume\":1.0e400", "\"musicVolume\" holds 1.0e400, past the range of a number: read as 0"},
+        {"\"musicVolume\":-1.0e39",
+         "\"musicVolume\" holds -1.0e39, past the range of a 32-bit float: read as -infinity"},
+        {"\"musicVolume\":3.4028235e38", nullptr},
+        {"\"timesOpened\":1e5", "\"timesOpened\" holds 1e5, which is no 64-bit integer: read as 0"},
+        {"\"timesOpened\":" + std::string(60, '9'), "which is no 64-bit integer: read as 0"},
+        {"\"timesOpened\":2147483648",
+         "holds 2147483648, past the range of a 32-bit integer: read as its low bits, -2147483648"},
+        {"\"timesOpened\":-2147483648", nullptr},
+        {"\"selectedKey\":-32769", "past the range of a 16-bit integer: read as its low bits, 32767"},
+        {"\"selectedKey\":32767", nullptr},
+        {"\"cutscenesSeen\":[\"ok\",\"\xc3\"]", "\"cutscenesSeen\" holds bytes that are not UTF-8"},
+        {"\"cutscenesSeen\":[\"\\ud800x\"]",
+         "\"cutscenesSeen\" holds bytes that are not UTF-8 or a lone surrogate"},
+        {"\"cutscenesSeen\":[\"\xef\xbf\xbd\\ufffd\\ud83d\\ude00\"]",
+         nullptr},  // the character itself, and a pair
+    };
+    for (const Case& c : cases) {
+        for (const std::string& text : {"{" + c.members + "}", "{" + c.members + pad}) {
+            SCOPED_TRACE(text);
+            JsonReadNotes notes;
+            JsonConvert::DeserializeObject<SaveData>(text);
+            if (!c.note) {
+                EXPECT_TRUE(notes.members().empty()) << notes.members().front();
+                continue;
+            }
+            ASSERT_EQ(notes.members().size(), 1u);
+            EXPECT_NE(notes.members().front().find(c.note), std::string::npos) << notes.members().front();
+        }
+    }
 }
 
 // The short path reads numbers with room after them in the text; the full conversion those within

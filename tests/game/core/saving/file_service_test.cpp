@@ -149,7 +149,7 @@ TEST_F(FileServiceTest, AndroidSaveKilledBetweenWriteAndRenameKeepsTheOldText) {
 
     // The next start removes what the killed run left, reads the old text whole, and its first save
     // replaces it whole.
-    EXPECT_EQ(engine::RemoveStaleTemporaries(platform.files().dataFolder()), 1);
+    EXPECT_EQ(FileService::RemoveStaleTemporaries(platform.files().dataFolder()), 1);
     EXPECT_EQ(temporaries(), 0);
     FileService::ResetForTests();
     FileService& restarted = FileService::instance();

@@ -59,7 +59,7 @@ protected:
             WriteValue(out, kNoLock);
             ::_exit(0);
         }
-        engine::RemoveStaleTemporaries(data);
+        FileService::RemoveStaleTemporaries(data);
         platform.SetDataFolder(data);
         platform.device.platform = runsAs;
         FileService::ResetForTests();

@@ -236,7 +236,7 @@ TEST_F(SaveReliabilityTest, NoEarlierTextIsLostWhateverTheFolderHolds) {
              WriteRaw(androidFile("drawingSaveData.tmp.4242.7"), text.substr(0, text.size() / 2));
              WriteRaw(prefsFile().string() + ".tmp.4242.8", "{\"format\":");
              WriteRaw(androidFile("notes.tmp"), "not a temporary file of ours");
-             EXPECT_EQ(engine::RemoveStaleTemporaries(data()), 2);
+             EXPECT_EQ(FileService::RemoveStaleTemporaries(data()), 2);
              return std::vector<std::string>{text, "not a temporary file of ours"};
          },
          true, nullptr,
@@ -379,7 +379,7 @@ TEST_F(SaveReliabilityTest, DamagedEntriesAreNamedWithTheirFile) {
         std::string expansion = runsAs == engine::RuntimePlatform::Android
                                     ? androidFile("dlc001Data").string()
                                     : "dlc001Data in " + prefsFile().string();
-        EXPECT_TRUE(world.log().Contains("Save member read as its default (" + expansion +
+        EXPECT_TRUE(world.log().Contains("Damaged save member (" + expansion +
                                          "): \"lastSpawn\" should be an object but is a list"))
             << world.log().Dump();
         manager().SaveGameData();
