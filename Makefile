@@ -1,4 +1,5 @@
-# The two set-up commands are `make play` and `make test`; both install what is missing first.
+# The two set-up commands are `make play` and `make test`; both install what is missing first. Each
+# target installs only what it needs (scripts/install-deps TARGET); `make deps` installs everything.
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE  = cmake -G Ninja -Wno-dev
@@ -8,12 +9,14 @@ CMAKE  = cmake -G Ninja -Wno-dev
 deps:
 	@scripts/install-deps
 
-play: deps
+play:
+	@scripts/install-deps play
 	@$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF >/dev/null
 	@cmake --build build/release --target olvex -j $(JOBS)
 	./build/release/app/olvex $(ARGS)
 
-test: deps
+test:
+	@scripts/install-deps test
 	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -25,20 +28,23 @@ test: deps
 SOAK_OPS  ?= 100000
 SOAK_SEEDS ?= 40
 SOAK_KILLS ?= 5000
-soak: deps
+soak:
+	@scripts/install-deps soak
 	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOLVEX_SANITIZE=ON >/dev/null
 	@cmake --build build/test --target test_engine_scene test_game_core -j $(JOBS)
 	OLVEX_CHURN_OPS=$(SOAK_OPS) OLVEX_CHURN_SEEDS=$(SOAK_SEEDS) OLVEX_CHURN_SEED_BASE=$${SOAK_SEED_BASE:-$$(date +%s)} \
 		build/test/tests/test_engine_scene --gtest_filter='KernelChurn.*'
 	OLVEX_SAVE_KILLS=$(SOAK_KILLS) build/test/tests/test_game_core --gtest_filter='SaveKillTest.*'
 
-bench: deps
+bench:
+	@scripts/install-deps bench
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
 
 # The benchmarks that state a ratio goal, briefly, five times each; fails when a median ratio misses its goal.
-bench-check: deps
+bench-check:
+	@scripts/install-deps bench-check
 	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOLVEX_TESTS=OFF -DOLVEX_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@scripts/bench-check build/bench/bench
@@ -54,7 +60,8 @@ FUZZ_TARGETS = build/fuzz/fuzz/*_fuzz
 # Inputs reach 256 KiB, as the largest seeds do, so that long texts and deep nesting are fuzzed too;
 # new inputs go to build/fuzz/corpus, the seeds under fuzz/corpus stay as committed.
 FUZZ_RUN = -timeout=10 -max_len=262144
-fuzz-build: deps
+fuzz-build:
+	@scripts/install-deps fuzz
 	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
 		-DOLVEX_TESTS=OFF -DOLVEX_FUZZ=ON >/dev/null
@@ -77,13 +84,15 @@ fuzz-quick: fuzz-build
 		echo "== $$n $$r ($(FUZZ_QUICK_SECONDS) s)"; grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' build/fuzz/$$n.log; \
 		[ $$r = passed ] || tail -n 40 build/fuzz/$$n.log; done; exit $$status
 
-format: deps
+format:
+	@scripts/install-deps format
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
 # clang-tidy over every .cpp (tests, benchmarks and fuzz targets too), JOBS files at a time, with the
 # checks and header filter of .clang-tidy; any finding fails. The lint build is only configured:
 # clang-tidy needs its compile commands, not its objects. Only the findings are shown.
-lint: deps
+lint:
+	@scripts/install-deps lint
 	@$(CMAKE) -S . -B build/lint -DCMAKE_BUILD_TYPE=Debug -DOLVEX_BENCH=ON -DOLVEX_FUZZ=ON >/dev/null
 	@echo "clang-tidy on $$(git ls-files '*.cpp' | wc -l) files, $(JOBS) at a time"
 	@run-clang-tidy -p build/lint -j $(JOBS) -quiet >build/lint/report.txt 2>&1; status=$$?; \

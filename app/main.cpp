@@ -21,6 +21,7 @@
 #include "engine/platform/folder_lock.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/saving/file_service.hpp"
 
@@ -233,6 +234,13 @@ int main(int argc, char** argv) {
         }
     }
     content::RegisterAll(world);
+    if (!scene.empty() && !world.scenes().IsRegistered(scene)) {
+        std::string names;
+        for (const std::string& name : world.scenes().RegisteredNames())
+            names += (names.empty() ? "" : ", ") + name;
+        engine::Log::Error("--scene: no scene named " + scene + "; the scenes are: " + names);
+        return 1;
+    }
     if (!(scene.empty() ? world.scenes().LoadScene(0) : world.scenes().LoadScene(scene))) return 1;
     int code = engine::Application::Run(world, options);
     // Where the run ended up, so scripted runs can tell which scene the road reached.

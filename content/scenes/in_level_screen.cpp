@@ -262,6 +262,11 @@ engine::SceneObject& AddSettingsMenu(engine::SceneObject& uiRoot) {
     return menu;
 }
 
+engine::SceneObject& AddSettingsBack(engine::SceneObject& menu, engine::Component& target, const char* method,
+                                     Vector2 at) {
+    return AddPaperButton(menu, "SettingsBack", "Back", at, 220, 82, target, method);
+}
+
 InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     InLevelScreenParts parts;
     auto& dimmer =
@@ -294,7 +299,8 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     black.sceneObject().Add<game::TransitionBlack>();
     black.sceneObject().SetActive(false);
 
-    AddSettingsMenu(uiRoot);
+    auto& settings = AddSettingsMenu(uiRoot);
+    AddSettingsBack(settings, *settings.Get<game::UISettingsMenu>(), "Hide", {0, -160});
     PauseMenu(uiRoot);
     AddReceiveDrawingScreen(uiRoot);
     PuzzleBoard(uiRoot, parts.puzzleClose);

@@ -167,6 +167,7 @@ void BuildTitleScreen(engine::Scene& scene) {
     AddPaperButton(ui, "Settings", "Settings", {340, -275}, 260, 20, manager, "ShowSettings");
     AddPaperButton(settings, "NewGame", "NewGame", {-190, -160}, 220, 82, manager,
                    "ShowNewGameMenuFromSettings");
+    AddSettingsBack(settings, manager, "HideSettings", {60, -160});
     AddNewGameMenu(ui, manager);
     AddSignInCorner(ui, manager);
     AddReceiveDrawingScreen(ui);

@@ -73,7 +73,10 @@ std::shared_ptr<engine::AnimationClip> Chop(const char* name, float side) {
 
 std::shared_ptr<engine::AnimatorController> BuildController() {
     auto controller = std::make_shared<engine::AnimatorController>("Distortion");
+    // The player zeroes "Horiz" and "Vert" whenever it stands still; the rig's clips do not read them.
     controller->AddFloat("MoveDirection")
+        .AddFloat("Horiz")
+        .AddFloat("Vert")
         .AddBool("Moving")
         .AddBool("EnableActions")
         .AddBool("RightHandActive")

@@ -101,6 +101,29 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
     }
 }
 
+// A manifold keeps its points from step to step and only drops one that has drifted apart along
+// the contact; a body that leaves a volume by moving along that line (or far away at once) keeps a
+// point that reads as touching, and holds it for as long as the broadphase keeps the pair, which,
+// with several pairs to tidy, may be long after the body is gone. The solver wants that memory for
+// solid contacts; a trigger only asks whether the two meet now. Pairs the step will not look at
+// (both sides asleep) keep their points, as they keep their places.
+void PhysicsWorld::Impl::ForgetTriggerPoints() {
+    auto trigger = [](const btCollisionObject* o) {
+        return o->getUserIndex() == kColliderObject &&
+               static_cast<const ColliderState*>(o->getUserPointer())->trigger();
+    };
+    const int n = dispatcher.getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() == 0) continue;
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        if (!trigger(o0) && !trigger(o1)) continue;
+        if (!o0->isActive() && !o1->isActive()) continue;
+        manifold->clearManifold();
+    }
+}
+
 void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
     met.clear();
     contactPool.clear();

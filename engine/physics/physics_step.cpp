@@ -162,6 +162,7 @@ void PhysicsWorld::Impl::FinishStep() {
 
 void PhysicsWorld::Impl::Simulate() {
     PrepareStep();
+    ForgetTriggerPoints();
     dynamics.stepSimulation(Step(), 0, Step());
     FinishStep();
     Report();

@@ -345,6 +345,9 @@ struct PhysicsWorld::Impl {
 
     // ---- contacts and callbacks (physics_contacts.cpp) ------------------------------------------
 
+    // Before a step: the points of trigger pairs the step will look at again are dropped, so that
+    // only what the step finds counts.
+    void ForgetTriggerPoints();
     // The pairs touching after the step, sorted, into `out`; their points into `contactPool`.
     void Touching(std::vector<Pair>& out);
     // The pairs of one manifold into `met`: worked out once for the manifold unless a side is a

@@ -49,6 +49,14 @@ const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
 
 bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
 
+std::vector<std::string> SceneManager::RegisteredNames() const {
+    std::vector<std::string> names;
+    names.reserve(_registry.size());
+    for (const Entry& e : _registry) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 int SceneManager::sceneCountInBuildSettings() const {
     return static_cast<int>(
         std::count_if(_registry.begin(), _registry.end(), [](auto& e) { return e.buildIndex >= 0; }));

@@ -53,6 +53,8 @@ public:
     // Content registers each scene by name; buildIndex -1 means not in the build list.
     void Register(std::string name, int buildIndex, SceneBuilder builder);
     bool IsRegistered(std::string_view name) const;
+    // Every registered scene's name, in alphabetical order.
+    std::vector<std::string> RegisteredNames() const;
     int sceneCountInBuildSettings() const;
     std::string NameOfBuildIndex(int buildIndex) const;
 

@@ -35,6 +35,7 @@
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/letterbox.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
@@ -68,6 +69,11 @@ bool SketchbookInReach() {
 }
 
 bool InCutscene() { return MainCamera::instance && MainCamera::instance->inCutscene; }
+
+bool CanvasOnScreen() {
+    const UICanvasDraw* canvas = UICanvasDraw::instance.get();
+    return canvas && canvas->visible() && canvas->sceneObject().activeInHierarchy();
+}
 
 bool InIntro() { return DrawingManager::instance && DrawingManager::instance->intro; }
 
@@ -110,7 +116,10 @@ void GameScreen::OnStart() {
     SetObjectActive(menuBackground, false);
     if (!pauseMenu) pauseMenu = world().FindObjectOfType<UIPauseMenu>(true);
     SetObjectActive(spinner, false);
-    if (gameUIVisible) RefreshGameUI();
+    // Where the level has cinematic bars, they reveal the display: refresh now only when they start
+    // hidden, since then nothing else will before play.
+    const Letterbox* bars = Letterbox::instance.get();
+    if ((gameUIVisible && !bars) || (bars && bars->startHidden)) RefreshGameUI();
     // Before the sketchbook is found there is nothing to open.
     if (!SketchbookInReach()) SetObjectActive(sketchbookButton, false);
 }
@@ -153,6 +162,9 @@ void GameScreen::HandleBackKey() {
     // The open puzzle board takes the key itself; its return to play starts time again, which must
     // not read here as a level ready to pause in the same frame.
     if (UIPuzzle::instance && UIPuzzle::instance->sceneObject().activeInHierarchy()) return;
+    // The canvas takes the key itself, going back only where its showing allows it; the drawing on
+    // it must not be cancelled and paused over as well (the intro's canvas runs with time going).
+    if (pauseMenu && !pauseMenu->visible && CanvasOnScreen()) return;
     if (pauseMenu && pauseMenu->visible) {
         pauseMenu->Hide(true);
     } else if (pauseMenu) {
@@ -238,7 +250,10 @@ void GameScreen::StartHidden() {
     SwitchHeartBar(false);
     if (pauseButton) pauseButton->sceneObject().SetActive(false);
     if (miniMapButton) miniMapButton->sceneObject().SetActive(false);
-    SetObjectActive(UINameDropDown::instance, false);
+    if (auto* naming = UINameDropDown::instance.get()) {
+        SetObjectActive(naming->background, false);
+        naming->sceneObject().SetActive(false);
+    }
     if (UICanvasDraw::instance) UICanvasDraw::instance->Hide();
     SwitchGameUI(false);
 }

@@ -38,7 +38,9 @@ constexpr float kMusicFadeSeconds = 5.0f;
 void LevelManager::OnStart() {
     if (auto* bookObject = world().Find(kBookObject)) _book = bookObject->GetInChildren<engine::Animator>();
     FindLastPage();
-    selectedPage = Progress().lastLevel;
+    // The stored page may be one the book no longer has (an older record, a page past the last
+    // unlocked one): the book opens on the nearest page it has.
+    selectedPage = OpenablePage(Progress().lastLevel);
     if (justUnlockedTest || justUnlocked) PrepareUnlock();
     SetMusic();
     CorrectUI();
@@ -57,9 +59,14 @@ void LevelManager::FindLastPage() {
     maxPage = std::min(maxPage, kCreditsPage);
 }
 
-// The book opens at the old last page; the new one waits in the merge effect.
+int LevelManager::OpenablePage(int page) const {
+    return std::max(std::min(page, maxPage), std::min(minPage, maxPage));
+}
+
+// The book opens at the old last page; the new one waits in the merge effect. The first page has
+// none before it: the book stays open at it while it merges in.
 void LevelManager::PrepareUnlock() {
-    selectedPage = maxPage;
+    selectedPage = _newPage = maxPage;
     if (pageMerge) pageMerge->SetActive(true);
     const auto index = static_cast<size_t>(selectedPage - 1);
     auto* newPage =
@@ -73,7 +80,7 @@ void LevelManager::PrepareUnlock() {
                 materials[i]->SetMainTextureScale({-1.0f, -1.0f});
         }
     }
-    maxPage = selectedPage = selectedPage - 1;
+    maxPage = selectedPage = std::max(_newPage - 1, 1);
     if (selectedPage > 1 && _book) _book->Play(pageAnimString + std::to_string(selectedPage));
     if (auto* camera = engine::Camera::main())
         if (auto* rig = camera->sceneObject().GetInParent<engine::Animator>()) rig->Play(kCameraDescend);
@@ -104,8 +111,7 @@ engine::Routine LevelManager::Unlock() {
     if (pageMerge) pageMerge->SetActive(false);
     _unlocking = false;
     SetInLevelScreenActive(true);
-    ++maxPage;
-    ++selectedPage;
+    maxPage = selectedPage = _newPage;
     SetMusic();
     CorrectUI();
     GetBeadInfo();
@@ -242,6 +248,8 @@ void LevelManager::ShowBead(engine::SkinnedMeshRenderer& bead, const BeadInfo& i
 }
 
 void LevelManager::StartGame() {
+    // Only an unlocked chapter starts, whatever set the page.
+    selectedPage = OpenablePage(selectedPage);
     Progress().lastLevel = selectedPage;
     SaveGameManager::instance().SaveGameData();
     SaveGameManager::instance().SaveDrawingData();

@@ -87,8 +87,10 @@ public:
 private:
     engine::Ref<engine::Animator> _book;
     bool _unlocking = false;  // from the start of the unlock until the new page is in the book
+    int _newPage = 1;         // the page the unlock brings in
 
     void FindLastPage();
+    int OpenablePage(int page) const;  // `page` brought within the pages the book has open
     void PrepareUnlock();
     engine::Routine Unlock();
     void TurnTo(int page);

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_sound.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -86,7 +87,8 @@ void UISketchbook::HookUpDoneButton() {
 // Only a book in view takes the back key: its object is also switched on, slid out, when the
 // in-level screen first reveals its display.
 void UISketchbook::OnFrame() {
-    if (!_visible || !world().system<engine::Input>().backPressed()) return;
+    if (!_visible || _openedFrame == time().frameCount() || !world().system<engine::Input>().backPressed())
+        return;
     if (_confirmDeleteDropDown && _confirmDeleteDropDown->visible) {
         DeleteCancel();
     } else if (GameScreen::instance) {
@@ -113,6 +115,7 @@ void UISketchbook::Show(int openToPage) {
     currentTab = Saves().saveData.selectedSketchbookTab;
     ReadCollectedPencils();
     _visible = true;
+    _openedFrame = time().frameCount();
     _hiding = false;
     sceneObject().SetActive(true);
     SetTabs();
@@ -137,6 +140,7 @@ void UISketchbook::ShowTutorial() {
     }
     _tutorial = true;
     _visible = true;
+    _openedFrame = time().frameCount();
     _hiding = false;
     sceneObject().SetActive(true);
     SlideIn(false);

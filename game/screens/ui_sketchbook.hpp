@@ -168,6 +168,9 @@ private:
     bool _hiding = false;
     // True from the start, so the first return to play runs a hide that switches the book off.
     bool _visible = true;
+    // The frame the book last opened in: a back key that opened it (from the canvas) is not also
+    // the one that closes it.
+    int _openedFrame = -1;
     bool _pickaxeCollected = false, _swordCollected = false, _keyCollected = false;
 };
 

@@ -4,7 +4,7 @@
 # figure and a pickaxe drawn), then what a later save holds besides: a friend drawing and two
 # chapters unlocked with the sketchbook found. Started on it, the program must open the title screen
 # (its frame kept as a picture), and CONTINUE_DEMO (Continue, then Start in the level-select book)
-# must reach the first level.
+# must reach the first level through the book (build index 5).
 program=$1
 road=$2
 continue_demo=$3
@@ -21,6 +21,6 @@ grep -q "Active scene: TitleScreen" "$work/title.log" ||
   >"$work/continue.log" 2>&1 || { cat "$work/continue.log"; exit 1; }
 grep -q "Active scene: Level 1" "$work/continue.log" ||
   { cat "$work/continue.log"; echo "title_screen_run: Continue and Start did not reach the first level"; exit 1; }
-grep -q "Loading LevelSelect" "$work/continue.log" ||
+grep -q "Level Loaded: 5" "$work/continue.log" ||
   { cat "$work/continue.log"; echo "title_screen_run: Continue did not open the level-select book"; exit 1; }
 echo "title_screen_run: the title screen in $work/title_screen.png; Continue and Start reached the first level"

@@ -18,6 +18,8 @@
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/ui_sketchbook.hpp"
 #include "tests/content/road_play_fixture.hpp"
 
 namespace {
@@ -58,6 +60,39 @@ TEST_F(IntroCanvas, AFigureDrawnInTheIntroIsSavedInItsSlotWhenDone) {
     EXPECT_EQ(save.GetData(game::DrawingType::Stickman, 0).lines->size(), 6u);
     EXPECT_EQ(game::DrawingManager::instance->currentDrawing, nullptr);
     EXPECT_TRUE(figure->completed);
+}
+
+// The first canvas has no way back: the back key, before the first stroke and after one, opens
+// neither the sketchbook nor the pause menu and leaves the figure being drawn where it is.
+TEST_F(IntroCanvas, TheBackKeyOnTheFirstCanvasOpensNothing) {
+    world.scenes().LoadScene("StartUp");  // past the storage permission, which has its own tests
+    ASSERT_TRUE(StepUntilActive("Intro", 1200)) << ActiveScene();
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(game::DrawingManager::instance);
+    const auto figure = game::DrawingManager::instance->currentDrawing;
+    ASSERT_TRUE(figure);
+    auto* pause = world.FindObjectOfType<game::UIPauseMenu>(true);
+    for (int strokes : {0, 1}) {
+        SCOPED_TRACE(strokes);
+        if (strokes) Line(0, 1.6f, 0, -0.6f);
+        const float scale = world.time().timeScale;
+        input.InjectKey(engine::Key::Escape, true);
+        world.StepFrame();
+        input.InjectKey(engine::Key::Escape, false);
+        world.StepSeconds(1.0f);
+        ASSERT_TRUE(figure) << "the figure was cancelled";
+        EXPECT_EQ(game::DrawingManager::instance->currentDrawing, figure);
+        EXPECT_EQ(figure->lines.size(), static_cast<size_t>(strokes));
+        EXPECT_TRUE(game::UICanvasDraw::instance->visible());
+        EXPECT_FALSE(game::UISketchbook::instance && game::UISketchbook::instance->visible());
+        EXPECT_FALSE(pause && pause->visible);
+        EXPECT_FLOAT_EQ(world.time().timeScale, scale);
+    }
+    DrawFigure();
+    world.StepSeconds(0.6f);
+    Tap("Done");
+    EXPECT_TRUE(game::SaveGameManager::instance().stickmen()->Contains(0))
+        << "the figure is still the one drawn";
 }
 
 // Where a label's text lies inside its box on screen.

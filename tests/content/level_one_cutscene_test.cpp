@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "content/scenes/level_kit.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -92,6 +98,35 @@ TEST_F(LevelOneCutscene, PlaysOnceThroughAndIsSkippedTheSecondTime) {
     world.StepSeconds(1);
     EXPECT_TRUE(ThePlayer().allowMovement());
     EXPECT_FALSE(button->activeSelf());
+}
+
+// Wherever the camera looks during the cutscene, on a tablet's 4:3 as on 16:9, the figure's bubble is
+// whole on screen every frame it shows.
+TEST_F(LevelOneCutscene, TheBubbleStaysWholeOnScreenOnEveryShape) {
+    SaveIntroDoneWithTheBuiltInFigure();
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        graphics.SetScreenSize(width, height);
+        EnterLevel();
+        WalkIntoTrigger();
+        game::SpeechBubble* bubble = ThePlayer().speechBubble.get();
+        ASSERT_NE(bubble, nullptr);
+        int shown = 0;
+        float highest = 0;
+        for (float t = 0; t < 15 && Controller().cutsceneIsActive; t += 1.0f / 60) {
+            world.StepFrame();
+            if (!bubble->visible || !bubble->tweenFinished()) continue;
+            ++shown;
+            const engine::Rect rect = bubble->bubble->screenRect();
+            highest = std::max(highest, rect.yMax());
+            ASSERT_GE(rect.xMin(), 0) << "frame " << shown;
+            ASSERT_LE(rect.xMax(), static_cast<float>(width)) << "frame " << shown;
+            ASSERT_GE(rect.yMin(), 0) << "frame " << shown;
+            ASSERT_LE(rect.yMax(), static_cast<float>(height)) << "frame " << shown;
+        }
+        EXPECT_GT(shown, 60) << "the figure spoke";
+        EXPECT_GT(highest, 0.9f * static_cast<float>(height)) << "the camera took it near the top";
+    }
 }
 
 }  // namespace

@@ -125,4 +125,19 @@ TEST_F(PauseSettingsPlay, SettingsChangedInTheLevelAreKeptAcrossARestartWithTheR
     EXPECT_EQ(stored.graphicsLevel, GraphicsLevel::Med);
 }
 
+// The settings menu's own way back, besides the back key: to the pause menu, time still stopped.
+TEST_F(PauseSettingsPlay, TheSettingsBackButtonReturnsToThePauseMenu) {
+    SaveIntroDoneWithTheBuiltInFigure();
+    world.scenes().LoadScene("Level 1");
+    WaitForTheLevel();
+    OpenSettings();
+    Tap("SettingsBack");
+    ASSERT_TRUE(StepUntil([&] { return Pause().visible && !Settings().sceneObject().activeSelf(); }, 2));
+    EXPECT_FLOAT_EQ(world.time().timeScale, 0.0f);
+    world.StepSeconds(0.5f);
+    Tap("Resume");
+    ASSERT_TRUE(StepUntil([&] { return !Pause().visible; }, 2));
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+}
+
 }  // namespace

@@ -18,11 +18,13 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/i_tool.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 #include "tests/content/road_play_fixture.hpp"
@@ -183,6 +185,36 @@ TEST_F(SketchbookInLevel, ASwordDrawnIntoAnEmptySlotIsSavedThereAndHeldOnceTheBo
     ASSERT_TRUE(game::Player::instance);
     ASSERT_TRUE(game::Player::instance->activeTool);
     EXPECT_EQ(game::Player::instance->activeTool->toolType(), game::ToolType::Sword);
+}
+
+// On a canvas opened from the book, where going back is allowed, the back key cancels the drawing and
+// returns to the book, which stays open: one press, one screen.
+TEST_F(SketchbookInLevel, TheBackKeyOnABookCanvasReturnsToTheBookAndNoFurther) {
+    auto& save = game::SaveGameManager::instance();
+    save.saveData.collectedPencils = {DrawingType::Sword};
+    save.saveData.sketchbookCollected = true;
+    save.saveData.levelsUnlocked = 2;
+    OpenLevelOne();
+    world.StepSeconds(4);
+    Tap("SketchbookButton");
+    world.StepSeconds(0.5f);
+    TapArea("SwordTab");
+    TapArea("Slot2");
+    ASSERT_TRUE(game::DrawingManager::instance->currentDrawing);
+    world.StepSeconds(0.5f);
+    Line(0, -1.6f, 0, 2.8f);
+    input.InjectKey(engine::Key::Escape, true);
+    world.StepFrame();
+    input.InjectKey(engine::Key::Escape, false);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(game::DrawingManager::instance->currentDrawing, nullptr);
+    EXPECT_FALSE(game::UICanvasDraw::instance->visible());
+    EXPECT_TRUE(game::UISketchbook::instance->visible());
+    auto* pause = world.FindObjectOfType<game::UIPauseMenu>(true);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->visible);
+    EXPECT_FALSE(save.swords() && save.swords()->Contains(2));
+    EXPECT_EQ(world.time().timeScale, 0) << "the book still holds time";
 }
 
 }  // namespace

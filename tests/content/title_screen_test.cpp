@@ -81,6 +81,25 @@ TEST_F(TitleScreenRoad, ANewGameFromTheSettingsStartsTheIntroAgainWithTheDrawing
     EXPECT_EQ(save.friends()->size(), 1u);
 }
 
+// The settings menu has its own way back to the title's buttons, besides the back key.
+TEST_F(TitleScreenRoad, TheSettingsBackButtonReturnsToTheTitlesButtons) {
+    SaveAReturningPlayer();
+    world.scenes().LoadScene("StartUp");
+    ASSERT_TRUE(StepUntilActive("TitleScreen", 1200)) << ActiveScene();
+    world.StepFrames(10);
+    Tap("Settings");
+    world.StepSeconds(1.0f);
+    auto* settings = world.FindObjectOfType<game::UISettingsMenu>(true);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->showing);
+    Tap("SettingsBack");
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(settings->visible());
+    EXPECT_FALSE(settings->sceneObject().activeSelf());
+    Tap("Continue");
+    EXPECT_TRUE(StepUntilActive("LevelSelect", 1200)) << ActiveScene();
+}
+
 // The game service's corner: nothing of it on this desktop, which has no game service; on the phone
 // the screen signs in by itself, the star opens the service's achievements, and the log-in button
 // signs out with the hourglass shown until the answer settles.

@@ -13,6 +13,7 @@
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/speech/speech_bubble_animation.hpp"
 #include "game/core/messaging/messenger.hpp"
@@ -28,6 +29,7 @@ constexpr const char* kFriendName = "<FRIENDNAME>";
 constexpr const char* kPlayerName = "<PLAYERNAME>";
 constexpr const char* kNextTrigger = "Next";
 constexpr float kCenterSnap = 0.1f;
+constexpr float kScreenMargin = 0.01f;  // of the screen's height, kept clear at its edges
 
 float AlignmentPosition(HorizontalAlignment alignment) {
     switch (alignment) {
@@ -189,14 +191,43 @@ void SpeechBubble::OnFrame() {
 void SpeechBubble::PlaceDrift() {
     if (_position == _lastPosition || !bubble) return;
     _lastPosition = _position;
-    engine::Transform& sprite = bubble->transform();
-    sprite.SetLocalPosition({_position * static_cast<float>(bubble->width) / 1.6f, 0, 0});
+    _driftX = _position * static_cast<float>(bubble->width) / 1.6f;
+    PlaceBubble();
     if (currentSpeechAnimation) {
         engine::Transform& animation = currentSpeechAnimation->transform();
         engine::Vector3 at = animation.localPosition();
-        at.x = sprite.localPosition().x / 100;
+        at.x = _driftX / 100;
         animation.SetLocalPosition(at);
     }
+}
+
+void SpeechBubble::PlaceBubble() {
+    bubble->transform().SetLocalPosition({_driftX + _onScreenShift.x, _onScreenShift.y, 0});
+}
+
+void SpeechBubble::OnLateFrame() { KeepOnScreen(); }
+
+// Measured where the drift alone puts it, each frame, so the shift follows the camera both ways and
+// is gone once the bubble fits. The bubble faces the camera, so its own axes are the screen's.
+void SpeechBubble::KeepOnScreen() {
+    if (!bubble || !spriteContainer || spriteContainer->transform().localScale().x <= 0) return;
+    _onScreenShift = engine::Vector2(0.0f);
+    PlaceBubble();
+    const engine::Rect rect = bubble->screenRect();
+    if (rect.width < 1 || rect.height < 1) return;
+    const engine::Vector2 screen = bubble->ui().screenSize();
+    const float margin = kScreenMargin * screen.y;
+    const auto into = [margin](float lo, float hi, float size) {
+        if (hi - lo > size - 2 * margin || lo < margin) return margin - lo;  // too wide: its start shows
+        if (hi > size - margin) return size - margin - hi;
+        return 0.0f;
+    };
+    const float dx = into(rect.xMin(), rect.xMax(), screen.x);
+    const float dy = into(rect.yMin(), rect.yMax(), screen.y);
+    if (dx == 0 && dy == 0) return;
+    _onScreenShift = {dx * static_cast<float>(bubble->width) / rect.width,
+                      dy * static_cast<float>(bubble->height) / rect.height};
+    PlaceBubble();
 }
 
 void SpeechBubble::DriftTowardTarget() {

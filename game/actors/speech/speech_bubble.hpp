@@ -46,6 +46,7 @@ public:
     // --- engine hooks -------------------------------------------------------------------------------
     void OnEnable() override;  // the first time: finds the tweens and the label, starts closed
     void OnFrame() override;
+    void OnLateFrame() override;  // once the camera has moved: the bubble kept inside the screen
     void OnDestroy() override;
 
     // --- operations ---------------------------------------------------------------------------------
@@ -77,11 +78,16 @@ private:
     void PlaceDrift();
     void DriftTowardTarget();
     void KeepUnmirrored();
+    // Moves the bubble, its tail with it, as far as it takes to be whole on screen.
+    void KeepOnScreen();
+    void PlaceBubble();
     void ShakeText();
     engine::Routine HideAfter(float time);
 
     float _position = 0;  // drift, -1..1: Center drifts to 0, Left to +1, Right to -1
     float _lastPosition = 0;
+    float _driftX = 0;                     // the drift's sideways place of the bubble, in its pixels
+    engine::Vector2 _onScreenShift{0.0f};  // what keeps it inside the screen, in its pixels
     engine::Vector3 _originalTextPosition{0.0f};
     engine::Ref<engine::TweenScale> _tweenScale;
     engine::Ref<engine::TweenPosition> _tweenPosition;

@@ -97,7 +97,8 @@ engine::Routine SceneLoadManager::LoadRoutine() {
         timer += time().deltaTime();
     } while (timer < kHoldSeconds);
 
-    engine::Log::Warning("Loading " + levelName + " in the background");
+    // A developer's trace of where the load stands: nothing for the player to act on.
+    engine::Log::Debug("Loading " + levelName + " in the background");
     async = world().scenes().LoadSceneAsync(levelName, engine::LoadSceneMode::Single);
     SceneLoader::levelName.clear();
     if (!async) co_return;  // not a scene of the build; the scene manager has said so

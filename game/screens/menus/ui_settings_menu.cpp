@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -98,6 +99,11 @@ void UISettingsMenu::UpdateSoundVolume() {
     Settings().soundVolume = sfxSlider->value();
     engine::AudioListener::SetVolume(Settings().soundVolume);
     needToSave = true;
+}
+
+engine::Routine UISettingsMenu::ToggleX() {
+    co_await engine::NextFrame();
+    if (fullScreenX) fullScreenX->SetActive(engine::Platform::current().display.fullScreen());
 }
 
 // --- showing and hiding -------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // (the back key too) opens the pause menu again unless the caller says to skip it.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/time/routine.hpp"
 #include "game/interface/sliding_panel.hpp"
 
 namespace engine {
@@ -28,8 +29,11 @@ public:
     engine::Ref<engine::UILabel> graphicsLabel;
     engine::Ref<engine::SceneObject> graphicsLeft, graphicsRight;  // the arrows that lower and raise it
     engine::Ref<engine::UILabel> version;
-    // The controls of touch devices and of desktop windows; the desktop ones are not offered.
+    // The controls of touch devices and of desktop windows; the desktop ones are not offered: they
+    // go at the first frame, and their buttons change nothing.
     engine::Ref<engine::SceneObject> mobileSettings, standAloneSettings;
+    engine::Ref<engine::UILabel> resolutionLabel, languageLabel;  // of the desktop controls
+    engine::Ref<engine::SceneObject> fullScreenX;                 // the desktop's full-screen tick
 
     // --- run time -------------------------------------------------------------------------------
     bool showing = false, opening = false;                                // fully shown; sliding in
@@ -47,6 +51,15 @@ public:
     void UpdateSoundVolume();
     void IncreaseGraphicsSetting();
     void DecreaseGraphicsSetting();
+    // The desktop controls' buttons.
+    void NextResolution() {}
+    void PreviousResolution() {}
+    void NextLanguage() {}
+    void PreviousLanguage() {}
+    void ToggleFullscreen() {}
+    void SetLanguage() {}
+    // A frame on, ticks the full-screen box exactly while the application runs full screen.
+    engine::Routine ToggleX();
 
     bool visible() const { return _visible; }
     bool hiding() const { return _panel.hiding(); }
@@ -59,6 +72,12 @@ public:
         e.add("UpdateSoundVolume", &UISettingsMenu::UpdateSoundVolume);
         e.add("IncreaseGraphicsSetting", &UISettingsMenu::IncreaseGraphicsSetting);
         e.add("DecreaseGraphicsSetting", &UISettingsMenu::DecreaseGraphicsSetting);
+        e.add("NextResolution", &UISettingsMenu::NextResolution);
+        e.add("PreviousResolution", &UISettingsMenu::PreviousResolution);
+        e.add("NextLanguage", &UISettingsMenu::NextLanguage);
+        e.add("PreviousLanguage", &UISettingsMenu::PreviousLanguage);
+        e.add("ToggleFullscreen", &UISettingsMenu::ToggleFullscreen);
+        e.add("SetLanguage", &UISettingsMenu::SetLanguage);
     }
 
 private:

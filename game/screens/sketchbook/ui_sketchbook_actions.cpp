@@ -121,7 +121,7 @@ void UISketchbook::ShareSelectionWithCommunity() { StartShare("ShareSelectionWit
 
 // The achievement is earned when the share starts, whatever comes of it.
 void UISketchbook::StartShare(const char* logLine, bool community) {
-    engine::Log::Info(logLine);
+    engine::Log::Debug(logLine);  // a trace for developers; the player has nothing to do about it
     if (shareBounce) {
         shareBounce->transform().SetLocalScale(engine::Vector3(1.0f));
         shareBounce->SetEnabled(false);

@@ -50,7 +50,11 @@ void AlphaClipsafe::OnFrame() {
     float reference = 0;
     if (!ReferenceDepth(reference)) return;
     _nearClipDistance = transform().position().z - reference;
-    _nearClipValue = (_nearClipDistance - nearDistance) / (farDistance - nearDistance);
+    // Equal distances make the blend a step: at or nearer than the distance the scenery is at its
+    // lowest alpha, beyond it at its highest (a division by zero would write no alpha at all).
+    const float span = farDistance - nearDistance;
+    _nearClipValue = span != 0 ? (_nearClipDistance - nearDistance) / span
+                               : (_nearClipDistance > nearDistance ? 1.0f : 0.0f);
     const float t = std::clamp(_nearClipValue, 0.0f, 1.0f);
     _alpha = minAlpha / 255.0f + (maxAlpha / 255.0f - minAlpha / 255.0f) * t;
     ApplyAlpha();

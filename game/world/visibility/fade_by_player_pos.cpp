@@ -45,7 +45,9 @@ void FadeByPlayerPos::OnLateFrame() {
     if (!player || _renderers.empty()) return;
     float d = player->transform().position().z - (transform().position().z + centerOffset);
     if (d < 0 && ignoreNegativeDelta) d = minOpaqueDistance;
-    _targetAlpha = std::clamp(std::fabs(d / minOpaqueDistance), minAlpha, maxAlpha);
+    // An opaque distance of 0 makes the fade a step: every distance counts as fully opaque.
+    const float opacity = minOpaqueDistance != 0 ? std::fabs(d / minOpaqueDistance) : 1.0f;
+    _targetAlpha = std::clamp(opacity, minAlpha, maxAlpha);
     if (Settled()) return;
     StepMaterials(time().deltaTime());
 }

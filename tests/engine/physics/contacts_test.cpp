@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/physics/physics_fixture.hpp"
 
 namespace engine {
@@ -251,6 +253,141 @@ TEST(Collisions, CallbacksMayDestroyAndDisableWhileTheyAreDelivered) {
     EXPECT_EQ(log, (std::vector<std::string>{"hit floor"}))
         << "the first one switches the floor off, so the others fall through";
     EXPECT_EQ(w.system<PhysicsWorld>().colliderCount(), 2);
+}
+
+// One body among three trigger volumes, moved from place to place, one place a step. Each place is
+// named by the volumes it touches; each step expects the body's calls with each volume ("A+" enter,
+// "A=" stay, "A-" exit), and each volume must hear the same from its side.
+namespace volumes {
+
+struct Layout {
+    const char* name;
+    float radius;  // of the body's ball
+    Vector3 zones[3];
+    Vector3 zoneSize[3];
+    // Where the ball touches nothing, A only, B only, A and B, and all three.
+    Vector3 none, a, b, ab, abc;
+};
+
+// The volumes side by side, met together only by a large ball.
+const Layout kApart{"apart",
+                    1.5f,
+                    {{0, 0, 0}, {4, 0, 0}, {2, 4, 0}},
+                    {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}},
+                    {20, 0, 0},
+                    {-0.5f, 0, 0},
+                    {4.5f, 0, 0},
+                    {2, 0, 0},
+                    {2, 2, 0}};
+// The volumes overlapping, a small ball inside several at once.
+const Layout kOverlapping{"overlapping",
+                          0.25f,
+                          {{0, 0, 0}, {0.5f, 0, 0}, {0.25f, 0.5f, 0}},
+                          {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}},
+                          {20, 0, 0},
+                          {-1, -0.9f, 0},
+                          {1.5f, -0.9f, 0},
+                          {0.25f, -0.9f, 0},
+                          {0.25f, 0, 0}};
+
+struct Sequence {
+    const char* name;
+    std::vector<std::string> places;    // "", "A", "B", "AB", "ABC"
+    std::vector<std::string> expected;  // the calls of each step, sorted, space-separated
+};
+
+const std::vector<Sequence> kSequences = {
+    {"leave two at once, enter both again",
+     {"", "AB", "AB", "", "", "AB", "AB"},
+     {"", "A+ B+", "A= B=", "A- B-", "", "A+ B+", "A= B="}},
+    {"enter two at once, leave them one by one",
+     {"AB", "A", "", "B", "B"},
+     {"A+ B+", "A= B-", "A-", "B+", "B="}},
+    {"enter one by one, leave at once", {"A", "AB", "", "AB"}, {"A+", "A= B+", "A- B-", "A+ B+"}},
+    {"swap one volume for the other", {"A", "B", "A", "A"}, {"A+", "A- B+", "A+ B-", "A="}},
+    {"leave three at once, from every start",
+     {"ABC", "", "ABC", "ABC", "", "A", "ABC", "B", "ABC", ""},
+     {"A+ B+ C+", "A- B- C-", "A+ B+ C+", "A= B= C=", "A- B- C-", "A+", "A= B+ C+", "A- B= C-", "A+ B= C+",
+      "A- B- C-"}},
+    {"leave two of three at once",
+     {"ABC", "A", "ABC", "B", "B"},
+     {"A+ B+ C+", "A= B- C-", "A= B+ C+", "A- B= C-", "B="}},
+};
+
+// The calls one side heard, as tokens sorted into one line.
+std::string Calls(const std::vector<std::string>& lines, bool fromBody) {
+    std::vector<std::string> tokens;
+    for (const std::string& line : lines) {
+        auto first = line.find(':'), second = line.rfind(':');
+        std::string self = line.substr(0, first), kind = line.substr(first + 1, second - first - 1),
+                    other = line.substr(second + 1);
+        if ((self == "body") != fromBody) continue;
+        const std::string& zone = fromBody ? other : self;
+        char mark = kind == "TriggerEnter"  ? '+'
+                    : kind == "TriggerStay" ? '='
+                    : kind == "TriggerExit" ? '-'
+                                            : '?';
+        tokens.push_back(zone + mark);
+    }
+    std::sort(tokens.begin(), tokens.end());
+    std::string out;
+    for (const std::string& t : tokens) out += (out.empty() ? "" : " ") + t;
+    return out;
+}
+
+}  // namespace volumes
+
+TEST(Triggers, OneBodyAmongSeveralVolumesHearsEveryEnterStayAndExit) {
+    using namespace volumes;
+    for (const Layout* layout : {&kApart, &kOverlapping}) {
+        for (bool kinematic : {true, false}) {
+            for (const Sequence& seq : kSequences) {
+                SCOPED_TRACE(std::string(layout->name) + (kinematic ? ", kinematic: " : ", dynamic: ") +
+                             seq.name);
+                std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
+                TestWorld w;
+                const char* names[3] = {"A", "B", "C"};
+                for (int z = 0; z < 3; ++z)
+                    Record(Box(w, names[z], layout->zones[z], layout->zoneSize[z], true), log);
+                SceneObject& body = Ball(w, "body", layout->none, layout->radius);
+                body.Get<Rigidbody>()->SetKinematic(kinematic);
+                body.Get<Rigidbody>()->SetUseGravity(false);
+                Record(body, log);
+                Steps(w, 1);
+                ASSERT_TRUE(log.empty());
+                for (size_t s = 0; s < seq.places.size(); ++s) {
+                    const std::string& place = seq.places[s];
+                    Vector3 at = place == "A"     ? layout->a
+                                 : place == "B"   ? layout->b
+                                 : place == "AB"  ? layout->ab
+                                 : place == "ABC" ? layout->abc
+                                                  : layout->none;
+                    body.transform().SetPosition(at);
+                    log.clear();
+                    Steps(w, 1);
+                    EXPECT_EQ(Calls(log, true), seq.expected[s])
+                        << "the body, step " << s << " at '" << place << "'";
+                    EXPECT_EQ(Calls(log, false), seq.expected[s])
+                        << "the volumes, step " << s << " at '" << place << "'";
+                }
+            }
+        }
+    }
+}
+
+// A body asleep inside a volume is still inside it.
+TEST(Triggers, ABodyAsleepInsideAVolumeStaysInside) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
+    TestWorld w;
+    Record(Box(w, "zone", {0, 0, 0}, {2, 2, 2}, true), log);
+    SceneObject& ball = Ball(w, "ball", {0, 0, 0}, 0.25f);
+    ball.Get<Rigidbody>()->SetUseGravity(false);
+    Steps(w, 2);
+    ball.Get<Rigidbody>()->Sleep();
+    log.clear();
+    Steps(w, 3);
+    EXPECT_TRUE(ball.Get<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(log, std::vector<std::string>(3, "zone:TriggerStay:ball"));
 }
 
 }  // namespace

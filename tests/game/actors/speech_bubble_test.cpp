@@ -13,6 +13,7 @@
 #include "engine/anim/animator_controller.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -60,6 +61,11 @@ protected:
     Bubbles() {
         game::SaveGameManager::ResetForTests();
         world.CreateObject("Messenger").Add<game::Messenger>();
+        // Seen from the levels' distance, where a bubble is well inside the screen.
+        auto& camera = world.CreateObject("Main Camera");
+        camera.tag = "MainCamera";
+        camera.transform().SetPosition({0, 2, -25});
+        camera.Add<engine::Camera>();
         content::RegisterSpeechBubbleTemplate(world);
         auto& texts = engine::Localization::Of(world);
         texts.Set("English", "Thanks", "Thanks, <PLAYERNAME>! Say hi to <FRIENDNAME>.");
@@ -231,7 +237,12 @@ TEST_F(Bubbles, TheBubbleDriftsToItsSideAtOneUnitASecond) {
     world.StepSeconds(0.6f, kFrame);
     EXPECT_LE(bubble->position(), -1);
     EXPECT_GT(bubble->position(), -1 - 2 * kFrame);
-    EXPECT_NEAR(sprite.transform().localPosition().x, bubble->position() * side, 1e-3f);
+    EXPECT_NEAR(sprite.transform().localPosition().x, bubble->position() * side, 1e-3f)
+        << "whole on screen, it needs nothing more than the drift";
+    const engine::Rect onScreen = sprite.screenRect();
+    EXPECT_GT(onScreen.xMin(), 0);
+    EXPECT_LT(onScreen.xMax(), 1280);
+    EXPECT_GT(onScreen.width, 100);
 
     // Opened with an alignment, it starts at that side.
     SpeechBubble* left = MakeBubble("Left");

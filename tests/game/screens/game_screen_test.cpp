@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_sprite.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/screens/letterbox.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "tests/game/screens/screen_fixture.hpp"
 
@@ -161,6 +165,49 @@ TEST(GameScreenSketchbookButton, FirstFrameRule) {
         rig.screen->EnableUI();  // the first reveal shows it regardless
         EXPECT_TRUE(rig.sketchbookButton->activeSelf());
     }
+}
+
+// The first frame refreshes the display's buttons unless cinematic bars will reveal it later: with
+// no bars, or with bars that start hidden. A pencil not collected is what a refresh switches off.
+TEST(GameScreenFirstFrame, RefreshesTheButtonsUnlessCinematicBarsRevealTheDisplay) {
+    struct Case {
+        const char* name;
+        bool bars, barsStartHidden;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {"no cinematic bars", false, false, true},
+        {"bars that start shown", true, false, false},
+        {"bars that start hidden", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRig rig;
+        if (c.bars)
+            rig.world.CreateObject("Bars").AddWith<game::Letterbox>(
+                [&](game::Letterbox& l) { l.startHidden = c.barsStartHidden; });
+        engine::SceneObject* leaf = nullptr;
+        rig.Build(true, [&](engine::SceneObject& root) {
+            auto& bar = rig.Child(root, "PencilBar");
+            leaf = &rig.Child(bar, "LeafPencil");
+            bar.AddWith<game::UIPencilBar>([&](game::UIPencilBar& b) { b.leafPencil = leaf; });
+        });
+        EXPECT_EQ(leaf->activeSelf(), !c.refreshed);
+    }
+}
+
+// StartHidden leaves nothing of the naming drop-down on the screen, its dimmer included.
+TEST(GameScreenStartHidden, HidesTheNamingDropDownWithItsBackground) {
+    ScreenRig rig;
+    auto& naming = rig.world.CreateObject("NameDropDown");
+    auto& dimmer = rig.world.CreateObject("NameBackground").Add<engine::UISprite>();
+    naming.AddWith<game::UINameDropDown>([&](game::UINameDropDown& d) { d.background = &dimmer; });
+    rig.Build();
+    naming.SetActive(true);  // as the canvas's Done leaves it, dimmer and all
+    dimmer.sceneObject().SetActive(true);
+    rig.screen->StartHidden();
+    EXPECT_FALSE(naming.activeSelf());
+    EXPECT_FALSE(dimmer.sceneObject().activeSelf());
 }
 
 TEST(GameScreenBackground, PausesOnlyWhenPlaying) {

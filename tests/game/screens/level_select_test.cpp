@@ -288,6 +288,69 @@ TEST(LevelSelectBook, StartLoadsTheOpenChapterAndBackTheTitleBothKeepingThePage)
     }
 }
 
+// A stored page the book no longer has (none, past the unlocked chapters, past the credits) opens
+// the nearest page it has, with that page's music, and Start loads only an unlocked chapter.
+TEST(LevelSelectBook, TheBookOpensOnAPageItHasAndStartsOnlyAnUnlockedChapter) {
+    struct Case {
+        const char* what;
+        int stored, unlocked;
+        bool evilDefeated;
+        int page;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"no page stored", 0, 3, false, 1, "Level 1"},
+        {"a page below the first", -4, 0, false, 1, "Level 1"},
+        {"a locked page", 6, 3, false, 3, "Level 3"},
+        {"past the credits after the final victory", 12, 8, true, 9, "Credits"},
+        {"an unlocked page", 2, 3, false, 2, "Level 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BookRig rig;
+        rig.save().lastLevel = c.stored;
+        rig.save().levelsUnlocked = c.unlocked;
+        rig.save().evilDefeated = c.evilDefeated;
+        LevelManager& book = rig.Open();
+        EXPECT_EQ(book.selectedPage, c.page);
+        EXPECT_EQ(rig.QueuedPage(), c.page);
+        EXPECT_EQ(book.book()->GetInteger("Page"), c.page);
+        EXPECT_EQ(book.right->isEnabled(), c.page < book.maxPage);
+        // Content or a caller that moves the page past the last one still starts an unlocked chapter.
+        const int last = book.maxPage;
+        if (c.page == 1) book.selectedPage = last + 3;
+        book.StartGame();  // the book goes with the scene it starts
+        rig.world.StepSeconds(LevelManager::kStartDelay + 0.05f);
+        EXPECT_EQ(game::SceneLoader::levelName, c.page == 1 ? "Level " + std::to_string(last) : c.scene);
+        EXPECT_EQ(rig.save().lastLevel, c.page == 1 ? last : c.page);
+    }
+}
+
+// On a fresh record there is no earlier page to open at: the first page merges in with the book
+// open at it, and it stays there.
+TEST(LevelSelectBook, AnUnlockOnAFreshRecordOpensAndKeepsPageOne) {
+    BookRig rig;
+    LevelManager::justUnlocked = true;
+    LevelManager& book = rig.Open(true);
+    EXPECT_FALSE(LevelManager::justUnlocked);
+    EXPECT_EQ(book.selectedPage, 1);
+    EXPECT_EQ(book.maxPage, 1);
+    EXPECT_TRUE(book.pageMerge->activeSelf());
+    EXPECT_EQ(rig.QueuedPage(), 1);
+    rig.world.StepSeconds(7.5f);
+    EXPECT_FALSE(book.unlocking());
+    EXPECT_EQ(book.selectedPage, 1);
+    EXPECT_EQ(book.maxPage, 1);
+    EXPECT_TRUE(book.pages[0]->activeSelf());
+    EXPECT_FALSE(book.pages[1]->activeSelf());
+    EXPECT_FALSE(book.left->isEnabled());
+    EXPECT_FALSE(book.right->isEnabled());
+    EXPECT_EQ(rig.QueuedPage(), 1);
+    book.StartGame();
+    rig.world.StepSeconds(LevelManager::kStartDelay + 0.05f);
+    EXPECT_EQ(game::SceneLoader::levelName, "Level 1");
+}
+
 TEST(LevelSelectBook, TheBackKeyLeavesForTheTitleOnlyWhileTimeRuns) {
     BookRig rig;
     LevelManager& book = rig.Open();

@@ -3,9 +3,12 @@
 // carried out of the level, and the delete-data question.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/texts/english.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/platform/player_prefs.hpp"
 #include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -57,7 +60,7 @@ struct SettingsRig : screen_test::ScreenRig {
     }
 
     // The in-level screen with a sliding pause menu and a sliding settings menu beside it.
-    void BuildMenus() {
+    void BuildMenus(const std::function<void(engine::SceneObject& menu)>& addParts = {}) {
         auto& root = world.CreateObject("Menus");
         auto& menu = Child(root, "SettingsMenu");
         menu.SetActive(false);
@@ -79,6 +82,7 @@ struct SettingsRig : screen_test::ScreenRig {
         auto& pauseMenu = world.CreateObject("PauseMenu");
         Slide(pauseMenu);
         pause = &pauseMenu.Add<game::UIPauseMenu>();
+        if (addParts) addParts(menu);
         menu.SetActive(true);
         Build(false);  // the menus' first frame switches both off
     }
@@ -113,6 +117,40 @@ TEST_F(PauseSettings, StartsHiddenAndShowsTheVersionAndTheStoredSettings) {
     EXPECT_FLOAT_EQ(settings->sfxSlider->value(), 0.6f);
     EXPECT_EQ(graphics->text, "MED");
     EXPECT_FALSE(settings->needToSave);  // setting the sliders from the record is no change
+}
+
+// The desktop controls are not offered: they go at the first frame, their buttons change nothing,
+// and the full-screen tick, when the content asks, follows the window a frame later.
+TEST_F(PauseSettings, TheDesktopControlsGoAtTheFirstFrameAndTheirButtonsChangeNothing) {
+    engine::SceneObject* desktop = nullptr;
+    engine::SceneObject* tick = nullptr;
+    BuildMenus([&](engine::SceneObject& menu) {
+        desktop = &Child(menu, "StandAloneSettings");
+        tick = &Child(menu, "FullScreenX");
+        settings->standAloneSettings = desktop;
+        settings->fullScreenX = tick;
+        settings->resolutionLabel = &Child(*desktop, "Resolution").Add<engine::UILabel>();
+        settings->languageLabel = &Child(*desktop, "Language").Add<engine::UILabel>();
+    });
+    EXPECT_FALSE(settings->standAloneSettings);
+    OpenSettings();
+    const game::SaveData before = game::SaveGameManager::instance().saveData;
+    for (const char* button : {"NextResolution", "PreviousResolution", "NextLanguage", "PreviousLanguage",
+                               "ToggleFullscreen", "SetLanguage"}) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(settings->Call(button));
+        EXPECT_FALSE(settings->needToSave);
+        EXPECT_EQ(game::SaveGameManager::instance().saveData.graphicsLevel, before.graphicsLevel);
+    }
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        engine::Platform::current().display.NoteFullScreen(full);
+        tick->SetActive(!full);
+        settings->StartRoutine(settings->ToggleX());
+        EXPECT_EQ(tick->activeSelf(), !full) << "not before the next frame";
+        world.StepFrame();
+        EXPECT_EQ(tick->activeSelf(), full);
+    }
 }
 
 TEST_F(PauseSettings, TheArrowsStopAtAutoAndHigh) {

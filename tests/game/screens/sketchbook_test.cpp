@@ -438,7 +438,8 @@ TEST_F(Sketchbook, AFailedShareShowsTheErrorAndStillHidesTheSpinnerAndThePanel) 
 
     book->ShareSelection();  // no drawing service address is set: the share fails at once
     world.StepSeconds(0.5f);
-    EXPECT_TRUE(world.log().Contains("ShareSelection"));
+    // A trace for developers, which the terminal of a normal run does not show.
+    EXPECT_TRUE(world.log().Has(engine::LogLevel::Debug, "ShareSelection"));
     EXPECT_TRUE(world.log().Contains("Error Sharing: "));
     EXPECT_TRUE(errorPopup->activeSelf());
     EXPECT_FALSE(book->sceneObject().activeSelf());  // under the error notice

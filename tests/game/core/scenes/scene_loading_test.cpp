@@ -60,6 +60,8 @@ TEST_F(SceneLoadingTest, LoadShowsTheLoadingScreenHoldsTheBarForASecondThenFollo
     }
     EXPECT_EQ(ActiveScene(), "Level 3");
     EXPECT_TRUE(SceneLoader::levelName.empty());
+    // The start of the load is a trace for developers, not a warning for the player.
+    EXPECT_TRUE(world.log().Has(engine::LogLevel::Debug, "Loading Level 3 in the background"));
     // Once the load runs, the bar shows its progress as it rises.
     auto running = std::find_if(values.begin(), values.end(),
                                 [](float v) { return v != SceneLoadManager::kStartProgress; });

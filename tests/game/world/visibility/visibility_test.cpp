@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -267,6 +269,42 @@ TEST(AlphaClipsafe, FadesByDepthFromTheNearPlaneOrThePlayer) {
     playerObject.transform().SetPosition({0, 0, 5});
     world.StepFrame();
     EXPECT_NEAR(ColorOf(pillar).a, 64 / 255.0f, 1e-4f);
+}
+
+// Equal near and far distances, or an opaque distance of 0, make each fade a step at that distance
+// instead of a division by zero: the alpha written stays a number, whatever the depth.
+TEST(AlphaClipsafe, EqualNearAndFarDistancesFadeInOneStep) {
+    engine::TestWorld world;
+    auto& cam = world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    auto& camera = cam.Add<engine::Camera>();
+    cam.transform().SetPosition({0, 0, -camera.nearClipPlane});  // the near plane at depth 0
+    auto& pillar = engine::CreatePrimitive(world, engine::PrimitiveType::Cube, "Pillar");
+    auto& fade = pillar.AddWith<AlphaClipsafe>([](AlphaClipsafe& a) { a.nearDistance = a.farDistance = 70; });
+    const std::pair<float, float> rows[] = {{50, 64 / 255.0f}, {70, 64 / 255.0f}, {70.01f, 1}, {90, 1}};
+    for (auto [depth, alpha] : rows) {
+        SCOPED_TRACE(depth);
+        pillar.transform().SetPosition({0, 0, depth});
+        world.StepFrame();
+        EXPECT_NEAR(ColorOf(pillar).a, alpha, 1e-4f);
+        EXPECT_FALSE(std::isnan(fade.alpha()));
+    }
+}
+
+TEST(FadeByPlayerPos, AnOpaqueDistanceOfZeroLeavesEverythingOpaque) {
+    engine::TestWorld world;
+    auto& tree = engine::CreatePrimitive(world, engine::PrimitiveType::Cube, "Tree");
+    tree.transform().SetPosition({0, 0, 10});
+    auto& fade = tree.AddWith<FadeByPlayerPos>([](FadeByPlayerPos& f) { f.minOpaqueDistance = 0; });
+    auto& playerObject = world.CreateObject("Player");
+    playerObject.Add<Player>();
+    for (float z : {10.0f, 30.0f, -5.0f}) {  // level with the tree, in front, behind
+        SCOPED_TRACE(z);
+        playerObject.transform().SetPosition({0, 0, z});
+        world.StepFrame(0.1f);
+        EXPECT_FLOAT_EQ(fade.targetAlpha(), 1.0f);
+        EXPECT_FLOAT_EQ(ColorOf(tree).a, 1.0f);
+    }
 }
 
 TEST(FogLevel1, AlphaFollowsAFractionOfTheStartingAlpha) {
