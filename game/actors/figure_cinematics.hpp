@@ -13,6 +13,8 @@ public:
     virtual bool skippingCutscene() const = 0;
     // Ends the cinematic and gives the camera back to the player.
     virtual void GiveBackToPlayer() = 0;
+    // The final boss's arena: the camera circles the fight, so figures turn to it on both axes.
+    virtual bool finalBossMode() const = 0;
 
 protected:
     ~FigureCamera() = default;

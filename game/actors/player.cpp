@@ -22,6 +22,7 @@
 #include "game/actors/interact_target_bounds.hpp"
 #include "game/actors/liquid_queries.hpp"
 #include "game/actors/player_screen.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/core/expansion_run.hpp"
 #include "game/core/layer_constants.hpp"
@@ -270,6 +271,10 @@ void Player::SetYWalking(bool on) {
 void Player::IntroFinished() {
     _allowMovement = true;
     if (monologue && audioSource) audioSource->PlayOneShot(monologue);
+    if (speechBubble) {
+        speechBubble->SetTextKey("LetsGo", 36);
+        speechBubble->Show(2.5f);
+    }
 }
 
 void Player::EnableGravity() {
@@ -278,7 +283,15 @@ void Player::EnableGravity() {
 
 // --- body and tools ------------------------------------------------------------------------------------
 
-void Player::AdaptToStickman() { Stickman::AdaptToStickman(); }
+void Player::AdaptToStickman() {
+    Stickman::AdaptToStickman();
+    // The bubble sits above the head of the fitted body, however tall it was drawn.
+    if (!speechBubble || !capsuleCollider) return;
+    engine::Transform& bubble = speechBubble->transform();
+    Vector3 at = bubble.localPosition();
+    at.y = capsuleCollider->height() * 0.5f + 3.5f;
+    bubble.SetLocalPosition(at);
+}
 
 void Player::SetStickmanDrawing(StickmanDrawing& body) {
     Stickman::SetStickmanDrawing(body);

@@ -2,6 +2,7 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/actors/player.hpp"
 #include "game/actors/stickman.hpp"
 #include "game/core/tag_constants.hpp"
 
@@ -32,8 +33,11 @@ void PlayerTrigger::OnTriggerExit(engine::Collider& other) {
     if (LivingPlayer(other)) _playerIsPresent = false;
 }
 
+// A presence an owner set counts for the scene's player too, so a dead player clears it whoever set it.
 void PlayerTrigger::OnFrame() {
-    if (_playerIsPresent && _player && _player->isDead) _playerIsPresent = false;
+    if (!_playerIsPresent) return;
+    const bool playerDead = Player::instance && Player::instance->isDead;
+    if (playerDead || (_player && _player->isDead)) _playerIsPresent = false;
 }
 
 }  // namespace game

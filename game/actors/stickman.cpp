@@ -26,6 +26,7 @@
 #include "game/actors/pathfinding_component.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/core/cutscenes/cutscene_instruction.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/tag_constants.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -609,8 +610,16 @@ void Stickman::SetInInk(bool flag) {
     CorrectAnimatorSpeed();
 }
 
+namespace {
+bool CameraPreventsDamage() {
+    const FigureCamera* camera = CinematicCamera();
+    return camera && camera->damagePrevented();
+}
+}  // namespace
+
 void Stickman::Hurt(float amount, DamageSource damageSource) {
-    if (isDead || _invincibilityTimer > 0) return;
+    if (CameraPreventsDamage() || isDead || _invincibilityTimer > 0) return;
+    if (const ExpansionRun* expansion = Expansion(); expansion && expansion->damagePrevented()) return;
     health -= amount;
     if (health <= 0) {
         health = 0;
@@ -627,6 +636,7 @@ void Stickman::GainHealth(float amount) {
 }
 
 void Stickman::Die(DamageSource damageSource) {
+    if (CameraPreventsDamage()) return;
     isDead = true;
     speedMod = 1;
     StopMovement();
@@ -675,12 +685,16 @@ void Stickman::SetStickmanDrawing(StickmanDrawing& body) {
     body.transform().SetParent(&transform(), true);
     body.transform().SetLocalPosition(Vector3(0.0f));
     _anim = body.distortion ? body.distortion->animator : engine::Ref<engine::Animator>();
-    // In the intro the figure is seen from the canvas camera: the body keeps facing whatever camera
-    // looks at it, and draws even when the figure's box is out of view.
-    if (DrawingManager::instance && DrawingManager::instance->intro && !body.GetComponent<Billboard>()) {
-        body.sceneObject().AddWith<Billboard>([](Billboard& billboard) {
+    // In the intro the figure is seen from the canvas camera, and in the final boss's arena the camera
+    // circles the fight: the body keeps facing whatever camera looks at it (on both axes in the arena),
+    // and draws even when the figure's box is out of view.
+    const FigureCamera* camera = CinematicCamera();
+    const bool arena = camera && camera->finalBossMode();
+    const bool intro = DrawingManager::instance && DrawingManager::instance->intro;
+    if ((intro || arena) && !body.GetComponent<Billboard>()) {
+        body.sceneObject().AddWith<Billboard>([arena](Billboard& billboard) {
             billboard.x = true;
-            billboard.y = false;
+            billboard.y = arena;
             billboard.forceUpdate = true;
         });
         body.forceDraw = true;

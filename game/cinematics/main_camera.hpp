@@ -128,7 +128,8 @@ public:
     // --- what the figures, the drawing manager and the quality manager ask ---------------------------
     bool damagePrevented() const override { return preventDamage; }
     bool cinematicRunning() const override { return inCutscene; }
-    void GiveBackToPlayer() override { EndCinematic(true); }
+    void GiveBackToPlayer() override;
+    bool finalBossMode() const override { return finalBossBehavior; }
     bool drawingPrevented() const override { return preventDrawing; }
     bool projectionChanged() const override { return updateDrawOnTop; }
     void ClearProjectionChange() override { updateDrawOnTop = false; }

@@ -100,6 +100,14 @@ void MainCamera::EndCinematic(bool handleUI) {
     RestoreAudioListener();
 }
 
+// The player died in a cinematic: the camera stops whatever step it ran and follows the player again,
+// so it is on the player when the player comes back.
+void MainCamera::GiveBackToPlayer() {
+    executingCutsceneAction = false;
+    followPlayer = true;
+    EndCinematic(true);
+}
+
 void MainCamera::EndCinematic(float delay) { StartRoutine(EndCinematicAfter(true, delay)); }
 
 void MainCamera::EndCinematicDelay(bool handleUI, float delay) {

@@ -46,8 +46,9 @@ struct FakeExpansion : Offered<game::ExpansionRun> {
 
 struct FakeFigureCamera : Offered<game::FigureCamera> {
     using Offered::Offered;
-    bool damage = false, cinematic = false, skipping = false;
+    bool damage = false, cinematic = false, skipping = false, finalBoss = false;
     int givenBack = 0;
+    bool finalBossMode() const override { return finalBoss; }
     bool damagePrevented() const override { return damage; }
     bool cinematicRunning() const override { return cinematic; }
     bool skippingCutscene() const override { return skipping; }

@@ -4,11 +4,13 @@
 // the respawn point, plays its animation after its delay and may announce itself on "checkpoint",
 // which can activate the next checkpoint of a chain.
 #include <string>
+#include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/records/music_queue.hpp"
 
 namespace engine {
 class Animator;
@@ -29,6 +31,9 @@ public:
     std::string messageOnActivate;                 // published on "checkpoint" when activated
     bool changeBackgroundColor = false;
     engine::Color newBackgroundColor;
+    // Music layers asked for, then released, when the player comes back here.
+    std::vector<MusicQueue> queueOnRespawn;
+    std::vector<MusicQueue> dequeueOnRespawn;
 
     void OnEnable() override;
     void OnFrame() override;

@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "game/core/scenes/additive_level_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
@@ -47,6 +48,10 @@ void RespawnManager::Respawn() {
     if (checkpoint->changeBackgroundColor) {
         if (engine::Camera* camera = engine::Camera::main())
             camera->backgroundColor = checkpoint->newBackgroundColor;
+    }
+    if (MusicController* music = MusicController::instance.get()) {
+        for (MusicQueue queue : checkpoint->queueOnRespawn) music->QueueMusic(queue);
+        for (MusicQueue queue : checkpoint->dequeueOnRespawn) music->DequeueMusic(queue);
     }
 }
 

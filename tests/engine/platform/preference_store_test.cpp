@@ -150,8 +150,12 @@ TEST(PreferenceStore, ALinkedFileIsWrittenThroughOnlyInsideItsFolder) {
         EXPECT_EQ(store.Save(&error), c.written) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_TRUE(std::filesystem::is_symlink(temp / "prefs.json"));
-        if (c.written) EXPECT_EQ(PreferenceStore(c.target).GetInt("a"), 2);
-        if (std::string(c.name) == "outside") EXPECT_EQ(ReadWholeFile(c.target), before);
+        if (c.written) {
+            EXPECT_EQ(PreferenceStore(c.target).GetInt("a"), 2);
+        }
+        if (std::string(c.name) == "outside") {
+            EXPECT_EQ(ReadWholeFile(c.target), before);
+        }
     }
 }
 

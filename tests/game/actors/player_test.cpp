@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "content/scenes/scene_kit.hpp"
+#include "content/templates/speech_bubble_template.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/localization.hpp"
 #include "engine/ui/ui_hit_box.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/messaging/messenger.hpp"
@@ -278,6 +282,29 @@ TEST_F(PlayerScene, RespawnWithNoStickmanSavedLogsAndLeavesThePlayerDead) {
     EXPECT_TRUE(player->isDead);
     EXPECT_TRUE(world.log().Contains("Selected stickman data could not be loaded on respawn"));
     EXPECT_TRUE(messages.empty());
+}
+
+// The intro's camera move ends with the player saying "LetsGo" for 2.5 s; the bubble sits above the
+// head of whatever body was fitted: half the capsule's height plus 3.5.
+TEST_F(PlayerScene, TheIntrosEndSaysLetsGoAboveTheFittedBody) {
+    content::RegisterSpeechBubbleTemplate(world);
+    engine::Localization::Of(world).Set("English", "LetsGo", "Let's go");
+    extra = [this](engine::Scene&) { content::AddSpeechBubble(player->sceneObject()); };
+    Load();
+    PutOnBody();
+    ASSERT_TRUE(player->speechBubble);
+    const float height = player->capsuleCollider->height();
+    EXPECT_NEAR(player->speechBubble->transform().localPosition().y, height * 0.5f + 3.5f, 1e-4f);
+    player->DisableMovement();
+    player->IntroFinished();
+    EXPECT_TRUE(player->allowMovement());
+    EXPECT_EQ(player->speechBubble->fontSize, 36);
+    EXPECT_EQ(player->speechBubble->label()->text, "LET'S GO");
+    EXPECT_TRUE(player->speechBubble->visible);
+    Step(120);  // 2.4 s
+    EXPECT_TRUE(player->speechBubble->visible);
+    Step(10);
+    EXPECT_FALSE(player->speechBubble->visible);
 }
 
 TEST_F(PlayerScene, DeathShowsTheDeathMenuOnceAfterTheAnimationAndNotDuringACinematic) {

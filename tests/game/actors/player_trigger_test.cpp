@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "game/actors/player.hpp"
 #include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/stickman.hpp"
@@ -119,6 +120,25 @@ TEST(PlayerTrigger, PresenceFollowsTheLivingPlayerThroughEntriesDeathsAndOwners)
         EXPECT_EQ(RunPresence<PlayerTrigger>(story), plain) << "plain: " << told;
         EXPECT_EQ(RunPresence<PlayerTriggerPersistent>(story), persistent) << "persistent: " << told;
     }
+}
+
+// An owner may set the presence itself (a carrying bird, a door); once the scene's player is dead the
+// frame check clears it all the same, though no figure ever entered.
+TEST(PlayerTrigger, APresenceAnOwnerSetIsClearedOnceThePlayerIsDead) {
+    engine::TestWorld world;
+    auto& zoneObject = world.CreateObject("Zone");
+    zoneObject.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetTrigger(true); });
+    auto& zone = zoneObject.Add<PlayerTrigger>();
+    auto& playerObject = world.CreateObject("Player");
+    playerObject.transform().SetPosition({40, 0, 0});
+    auto& player = playerObject.Add<Player>();
+    world.StepFrame(kStep);
+    zone.SetPlayerIsPresent(true);
+    world.StepFrame(kStep);
+    EXPECT_TRUE(zone.playerIsPresent()) << "the player lives: the owner's word stands";
+    player.isDead = true;
+    world.StepFrame(kStep);
+    EXPECT_FALSE(zone.playerIsPresent());
 }
 
 TEST(PlayerTrigger, OnlyAFigureTaggedPlayerCounts) {

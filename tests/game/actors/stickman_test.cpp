@@ -16,6 +16,7 @@
 #include "game/drawing/geometry/distortion.hpp"
 #include "game/fx/constraints/billboard.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace {
 
@@ -288,6 +289,35 @@ TEST_F(Damage, AHitOfTheRemainingHealthKillsAtExactlyZero) {
     EXPECT_FLOAT_EQ(figure->health, 0);  // the dead heal no more
 }
 
+// While the camera or the expansion keeps figures from harm, a hit changes nothing: no health lost, no
+// voice, no protection started; a direct death is ignored while the camera prevents damage.
+TEST_F(Damage, NoHarmWhileTheCameraOrTheExpansionPreventsIt) {
+    PutOnBody();
+    struct Case {
+        const char* name;
+        bool camera, expansion, hurts, dies;
+    };
+    const Case cases[] = {
+        {"nothing prevents damage", false, false, true, true},
+        {"a cinematic prevents damage", true, false, false, false},
+        {"a room change prevents damage", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FakeFigureCamera camera{world};
+        engine::FakeExpansion expansion{world};
+        camera.damage = c.camera;
+        expansion.damage = c.expansion;
+        figure->health = 3;
+        figure->isDead = false;
+        figure->Hurt(1, game::DamageSource::Generic);
+        EXPECT_FLOAT_EQ(figure->health, c.hurts ? 2.0f : 3.0f);
+        Step(30);  // past the 0.5 s protection a hit starts
+        figure->Die(game::DamageSource::Generic);
+        EXPECT_EQ(figure->isDead, c.dies);
+    }
+}
+
 TEST_F(Damage, ASecondHitInTheSameStepIsIgnoredUntilTheProtectionEnds) {
     PutOnBody();
     figure->maxHealth = 3;
@@ -390,6 +420,19 @@ TEST_F(Body, InTheIntroTheBodyTurnsToTheCameraAndAlwaysDraws) {
     ASSERT_NE(billboard, nullptr);
     EXPECT_TRUE(billboard->x);
     EXPECT_FALSE(billboard->y);
+    EXPECT_TRUE(billboard->forceUpdate);
+    EXPECT_TRUE(body.forceDraw);
+}
+
+TEST_F(Body, InTheFinalBossArenaTheBodyTurnsToTheCameraOnBothAxesAndAlwaysDraws) {
+    engine::FakeFigureCamera camera{world};
+    camera.finalBoss = true;
+    auto& body = world.CreateObject("Arena Body").Add<game::StickmanDrawing>();
+    figure->SetStickmanDrawing(body);
+    auto* billboard = body.GetComponent<game::Billboard>();
+    ASSERT_NE(billboard, nullptr);
+    EXPECT_TRUE(billboard->x);
+    EXPECT_TRUE(billboard->y);
     EXPECT_TRUE(billboard->forceUpdate);
     EXPECT_TRUE(body.forceDraw);
 }

@@ -64,6 +64,25 @@ TEST(Cinematics, EndingWithoutFollowingThePlayerStaysOnTheCinematicsTarget) {
     EXPECT_EQ(s.cam->targetVector, Vector3(20, 0, 0));
 }
 
+// Dying in a cinematic ends it and gives the camera back: whatever step it ran is dropped and it follows
+// the player again, so it is on the player when the player comes back.
+TEST(Cinematics, ThePlayersDeathInACinematicEndsItAndTheCameraFollowsThePlayerAgain) {
+    CameraScene s;
+    s.cam->SetPreset(1);
+    s.cam->followPlayer = false;
+    engine::SceneObject& rock = s.world.CreateObject("Rock");
+    rock.transform().SetPosition({30, 0, 0});
+    s.cam->StartCinematic(&rock.transform(), Vector3(0, 2, 0), 0, true, false, false);
+    s.cam->executingCutsceneAction = true;
+    Player::instance->Hurt(100, DamageSource::Rat);
+    EXPECT_TRUE(Player::instance->isDead);
+    EXPECT_FALSE(s.cam->inCutscene);
+    EXPECT_FALSE(s.cam->executingCutsceneAction);
+    EXPECT_TRUE(s.cam->followPlayer);
+    EXPECT_EQ(s.cam->targetObject.get(), &s.player.transform());
+    EXPECT_EQ(s.screen.back(), "skip button off");
+}
+
 TEST(Cinematics, ATimedEndAndAnEndAtTheDestination) {
     CameraScene s;
     s.cam->SetPreset(1);

@@ -9,6 +9,7 @@
 
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/stickman_templates.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -16,6 +17,8 @@
 #include "game/actors/player.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/core/messaging/messenger.hpp"
+#include "game/core/music/dynamic_music.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
@@ -130,6 +133,37 @@ TEST_F(Checkpoints, RespawnPutsThePlayerSevenAboveTheActiveCheckpoint) {
     manager.Respawn();
     EXPECT_FALSE(player->isDead);
     EXPECT_EQ(player->transform().position(), Vector3(10, 7, 5));
+}
+
+// Coming back at a checkpoint asks for its music layers, then releases its others, in their order.
+TEST_F(Checkpoints, RespawnQueuesAndReleasesTheCheckpointsMusicLayers) {
+    game::SaveGameManager::instance().SaveDrawing(actors_test::FigureRecord(), 0);
+    auto& musicObject = world.CreateObject("Music");
+    musicObject.AddWith<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
+    musicObject.Add<game::MusicController>();
+    auto layer = [&](const char* name, game::MusicQueue queue, bool queued) -> game::DynamicMusic& {
+        auto& o = world.CreateObject(name);
+        o.transform().SetParent(&musicObject.transform(), false);
+        o.Add<engine::AudioSource>();
+        return o.AddWith<game::DynamicMusic>([&](game::DynamicMusic& d) {
+            d.queue = queue;
+            d.queued = queued;
+            d.playOnStart = false;
+        });
+    };
+    game::DynamicMusic& calm = layer("Calm", game::MusicQueue::Calm, true);
+    game::DynamicMusic& combat = layer("Combat", game::MusicQueue::Combat, false);
+    RespawnManager& manager = AddManager();
+    Checkpoint& a = AddCheckpoint("A", {10, 0, 5});
+    a.queueOnRespawn = {game::MusicQueue::Combat};
+    a.dequeueOnRespawn = {game::MusicQueue::Calm};
+    world.StepFrame();
+    Enter(a);
+    Kill();
+    manager.Respawn();
+    EXPECT_FALSE(player->isDead);
+    EXPECT_TRUE(combat.queued);
+    EXPECT_FALSE(calm.queued);
 }
 
 TEST_F(Checkpoints, ARespawnThatCannotPutOnAFigureReloadsTheLevelInsteadOfLeavingThePlayerDead) {
