@@ -34,10 +34,6 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-const Color kDesk{0.93f, 0.9f, 0.82f, 1.0f};
-const Color& kInk = kMenuInk;
-const Color kCover{0.45f, 0.28f, 0.2f, 1.0f};
-const Color& kSheet = kMenuPaper;
 const Color kGrass{0.62f, 0.78f, 0.5f, 1.0f};
 constexpr float kSheetWidth = 4.4f, kSheetHeight = 5.6f;
 constexpr int kTexturePixels = 480;
@@ -67,7 +63,7 @@ engine::MeshRenderer& Flat(engine::SceneObject& o, float width, float height,
 
 void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at,
            float size) {
-    AddInkWords(parent, name, text, at, size, kInk);
+    AddInkWords(parent, name, text, at, size, kMenuInk);
 }
 
 // An animator whose "Next" trigger the book sets; the stand-in book holds still as it turns.
@@ -100,7 +96,7 @@ engine::SceneObject& AddPage(engine::Scene& scene, int index, const PageLook& lo
     auto& page = scene.Create("Page " + std::to_string(index));
     // Cameras film in turn, so a page lies where its camera looks: pages alternate between two spots.
     page.transform().SetPosition({kPageSpacing * static_cast<float>(index % 2 + 1), 0, 0});
-    Flat(Child(page, "Sky", {0, 0, 1}), 12, 12, engine::Material::Create("Engine/UnlitColor", kSheet));
+    Flat(Child(page, "Sky", {0, 0, 1}), 12, 12, engine::Material::Create("Engine/UnlitColor", kMenuPaper));
     std::vector<Vector3> hill;
     for (int i = 0; i <= 16; ++i) {
         const float x = -6.0f + 0.75f * static_cast<float>(i);
@@ -110,7 +106,7 @@ engine::SceneObject& AddPage(engine::Scene& scene, int index, const PageLook& lo
     grass.emplace_back(6, -6, 0);
     grass.emplace_back(-6, -6, 0);
     AddInkFill(page, grass, kGrass);
-    AddInkStroke(page, hill, kInk, 0.12f);
+    AddInkStroke(page, hill, kMenuInk, 0.12f);
     Words(page, "Title", look.title, {0, 4.2f, -0.1f}, 0.32f);
     auto figure = [&](const char* name, game::StickmanType type, float offset) {
         auto& spot = Child(page, name, {look.strollFrom + offset, -2.0f, -0.2f});
@@ -136,7 +132,7 @@ engine::Camera& AddPageCamera(engine::Scene& scene, int index,
     return o.AddWith<engine::Camera>([&](engine::Camera& c) {
         c.orthographic = true;
         c.orthographicSize = 5.6f;
-        c.backgroundColor = kSheet;
+        c.backgroundColor = kMenuPaper;
         c.targetTexture = std::move(texture);
         c.depth = -1;
         c.SetEnabled(false);
@@ -149,7 +145,7 @@ void AddBook(engine::Scene& scene, const std::vector<std::shared_ptr<engine::Ren
     auto& book = scene.Create("Book");
     book.transform().SetPosition({-3.3f, -0.2f, 0});
     Flat(Child(book, "Cover", {0, 0, 0.2f}), 2 * kSheetWidth + 0.6f, kSheetHeight + 0.6f,
-         engine::Material::Create("Engine/UnlitColor", kCover));
+         engine::Material::Create("Engine/UnlitColor", kBookBoard));
     for (int side = 0; side < 2; ++side) {
         const float x = (side == 0 ? -1.0f : 1.0f) * (kSheetWidth / 2 + 0.05f);
         auto& sheet = Child(book, side == 0 ? "Left Sheet" : "Right Sheet", {x, 0, 0});
@@ -161,9 +157,9 @@ void AddBook(engine::Scene& scene, const std::vector<std::shared_ptr<engine::Ren
                                   {kSheetWidth / 2, kSheetHeight / 2, -0.05f},
                                   {-kSheetWidth / 2, kSheetHeight / 2, -0.05f},
                                   {-kSheetWidth / 2, -kSheetHeight / 2, -0.05f}};
-        AddInkStroke(sheet, edge, kInk, 0.05f);
+        AddInkStroke(sheet, edge, kMenuInk, 0.05f);
     }
-    AddInkStroke(book, {{0, -kSheetHeight / 2, -0.06f}, {0, kSheetHeight / 2, -0.06f}}, kInk, 0.07f);
+    AddInkStroke(book, {{0, -kSheetHeight / 2, -0.06f}, {0, kSheetHeight / 2, -0.06f}}, kMenuInk, 0.07f);
     bookAnim = &NextAnimator(book);
     bookAnim->SetEnabled(false);
     glowAnim = &NextAnimator(Child(book, "Glow", {0, 0, 0}));
@@ -209,11 +205,11 @@ engine::SceneObject& AddCreditLines(engine::Scene& scene, game::CreditsControlle
 void AddTheEnd(engine::Scene& scene, game::CreditsController& credits) {
     auto& end = scene.Create("The End");
     end.transform().SetPosition({0, 0, -1});
-    Flat(Child(end, "Paper", {0, 0, 0.1f}), 30, 12, engine::Material::Create("Engine/UnlitColor", kDesk));
+    Flat(Child(end, "Paper", {0, 0, 0.1f}), 30, 12, engine::Material::Create("Engine/UnlitColor", kBookDesk));
     Words(end, "Words", "The End", {0, 0.3f, 0}, 0.2f);
     AddInkStroke(
         end, {{-2.6f, -0.9f, -0.05f}, {-0.8f, -1.05f, -0.05f}, {1.2f, -0.95f, -0.05f}, {2.6f, -1.1f, -0.05f}},
-        kInk, 0.08f);
+        kMenuInk, 0.08f);
     end.SetActive(false);
     credits.theEnd = &end;
 }
@@ -225,7 +221,7 @@ void BuildCredits(engine::Scene& scene) {
     auto& save = game::SaveGameManager::instance();
     if (!save.triedToLoadSaveData || !save.triedToLoadDrawingData) save.LoadFromPlayerPrefs();
     scene.Create("Messenger").Add<game::Messenger>();
-    auto& camera = AddFlatCamera(scene, kDesk);
+    auto& camera = AddFlatCamera(scene, kBookDesk);
     // The ears go to each page as it plays, so they are not on the camera.
     auto& ears = scene.Create("Ears");
     ears.Add<engine::AudioListener>();

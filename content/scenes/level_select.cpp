@@ -39,11 +39,6 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-const Color kDesk{0.93f, 0.9f, 0.82f, 1.0f};
-const Color& kInk = kMenuInk;
-const Color kCover{0.45f, 0.28f, 0.2f, 1.0f};
-const Color& kSheet = kMenuPaper;
-const Color& kPanelPaper = kMenuPaper;
 constexpr int kPages = 9;
 constexpr float kPageWidth = 6.6f, kPageHeight = 7.6f;
 constexpr float kTurnSeconds = 0.4f;
@@ -91,7 +86,7 @@ engine::SkinnedMeshRenderer& Rigid(engine::SceneObject& o, std::shared_ptr<engin
 
 void Words(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector3 at,
            float size) {
-    AddInkWords(parent, name, text, at, size, kInk);
+    AddInkWords(parent, name, text, at, size, kMenuInk);
 }
 
 // Pages lie on top of each other, each with ink and words on its sheet: drawn back to front as a
@@ -141,11 +136,11 @@ engine::SceneObject& Page(engine::SceneObject& book, int page) {
         hill.emplace_back(x, -0.8f + 1.1f * std::sin(0.9f * x + static_cast<float>(page)) * 0.5f + 0.4f, 0);
     }
     GroundUnder(picture, hill, -1.6f, wash);
-    AddInkStroke(picture, hill, kInk, 0.06f);
+    AddInkStroke(picture, hill, kMenuInk, 0.06f);
     auto sun = WobblyLoop({1.4f, 1.3f, 0}, 0.45f, 0.45f, 16, page);
     AddInkFill(picture, sun, Color(0.98f, 0.8f, 0.45f, 1));
     sun.push_back(sun.front());
-    AddInkStroke(picture, sun, kInk, 0.05f);
+    AddInkStroke(picture, sun, kMenuInk, 0.05f);
     Words(o, "Number", std::to_string(page), {kPageWidth - 0.5f, -3.4f, -0.01f}, 0.35f);
     DrawBackToFront(o);
     return o;
@@ -188,8 +183,8 @@ std::shared_ptr<engine::AnimatorController> CameraController() {
 
 engine::UISprite& PaperButton(engine::SceneObject& parent, const char* name, Vector2 at, int width,
                               int height) {
-    auto& outline = AddPanel(parent, name, at, width + 6, height + 6, kInk, 40);
-    AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, kPanelPaper, 41);
+    auto& outline = AddPanel(parent, name, at, width + 6, height + 6, kMenuInk, 40);
+    AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, kMenuPaper, 41);
     outline.sceneObject().Add<engine::UIHitBox>();
     outline.sceneObject().Add<engine::UIButton>();
     return outline;
@@ -201,7 +196,7 @@ engine::UIButton& Button(engine::SceneObject& parent, const char* name, Vector2 
     auto& panel = PaperButton(parent, name, at, width, height);
     auto& label = AddLabel(panel.sceneObject(), "Label", text, {0, 0}, 32);
     label.depth = 42;
-    label.SetColor(kInk);
+    label.SetColor(kMenuInk);
     if (localized) label.sceneObject().Add<game::TextLocalize>();
     auto& button = *panel.sceneObject().Get<engine::UIButton>();
     button.onClick.calls.push_back({&book, method, {}});
@@ -211,16 +206,16 @@ engine::UIButton& Button(engine::SceneObject& parent, const char* name, Vector2 
 void AddDesk(engine::Scene& scene) {
     auto& desk = scene.Create("Desk");
     desk.transform().SetPosition({-20, 0, 1});
-    Rigid(desk, SheetMesh(40, 30), kDesk);
+    Rigid(desk, SheetMesh(40, 30), kBookDesk);
 }
 
 engine::SceneObject& AddBook(engine::Scene& scene, game::LevelManager& manager) {
     auto& book = scene.Create(game::LevelManager::kBookObject);
     book.transform().SetPosition({0, 0.35f, 0});
-    Rigid(Child(book, "Cover", {-7.2f, 0, 0.2f}), SheetMesh(14.4f, 8.3f), kCover);
-    Rigid(Child(book, "Left Sheet", {-kPageWidth, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
-    Rigid(Child(book, "Under Sheet", {0, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kSheet);
-    AddInkStroke(Child(book, "Spine", {0, 0, -1.0f}), {{0, -3.9f, 0}, {0, 3.9f, 0}}, kInk, 0.06f);
+    Rigid(Child(book, "Cover", {-7.2f, 0, 0.2f}), SheetMesh(14.4f, 8.3f), kBookBoard);
+    Rigid(Child(book, "Left Sheet", {-kPageWidth, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kMenuPaper);
+    Rigid(Child(book, "Under Sheet", {0, 0, 0.1f}), SheetMesh(kPageWidth, kPageHeight), kMenuPaper);
+    AddInkStroke(Child(book, "Spine", {0, 0, -1.0f}), {{0, -3.9f, 0}, {0, 3.9f, 0}}, kMenuInk, 0.06f);
     for (int page = 1; page <= kPages; ++page) manager.pages.emplace_back(&Page(book, page));
     book.Add<engine::Animator>(BookController(manager.pageAnimString));
     return book;
@@ -242,7 +237,7 @@ void AddBookmark(engine::SceneObject& book, game::LevelManager& manager) {
     manager.huelingActive = unlit(Color(0.3f, 0.7f, 0.4f, 1));
     manager.heartActive = unlit(Color(0.85f, 0.2f, 0.25f, 1));
     manager.puzzleActive = unlit(Color(0.95f, 0.65f, 0.2f, 1));
-    manager.stickmanActive = unlit(kInk);
+    manager.stickmanActive = unlit(kMenuInk);
     manager.huelingInactive = unlit(faded);
     manager.heartInactive = unlit(faded);
     manager.puzzleInactive = unlit(faded);
@@ -262,11 +257,12 @@ void AddPageMerge(engine::Scene& scene, game::LevelManager& manager) {
     });
     manager.pageMerge = &merge;
     manager.pageMergeRenderer =
-        &Rigid(Child(merge, "Page", {0, 0, 0}), SheetMesh(kPageWidth, kPageHeight), kSheet);
+        &Rigid(Child(merge, "Page", {0, 0, 0}), SheetMesh(kPageWidth, kPageHeight), kMenuPaper);
     auto& specks = Child(merge, "Specks", {kPageWidth / 2, 0, -0.1f});
     for (int i = 0; i < 10; ++i) {
         const float a = 0.63f * static_cast<float>(i);
-        AddInkFill(specks, WobblyLoop({3.8f * std::cos(a), 4.1f * std::sin(a), 0}, 0.12f, 0.12f, 8, i), kInk);
+        AddInkFill(specks, WobblyLoop({3.8f * std::cos(a), 4.1f * std::sin(a), 0}, 0.12f, 0.12f, 8, i),
+                   kMenuInk);
     }
     DrawBackToFront(merge);
     specks.SetActive(false);
@@ -301,7 +297,7 @@ void BuildLevelSelect(engine::Scene& scene) {
     AddMusic(scene, layers);
 
     auto& rig = scene.Create("CameraRig");
-    auto& camera = AddFlatCamera(scene, kDesk);
+    auto& camera = AddFlatCamera(scene, kBookDesk);
     camera.sceneObject().transform().SetParent(&rig.transform(), false);
     rig.Add<engine::Animator>(CameraController());
 

@@ -21,6 +21,10 @@ namespace content {
 // The interface's ink and paper, one tone for every menu, panel and book page.
 inline const engine::Color kMenuInk{0.15f, 0.15f, 0.18f, 1.0f};
 inline const engine::Color kMenuPaper{0.99f, 0.97f, 0.9f, 1.0f};
+// The desk the picture books lie on and their board covers, the level-select book's and the
+// credits' alike.
+inline const engine::Color kBookDesk{0.93f, 0.9f, 0.82f, 1.0f};
+inline const engine::Color kBookBoard{0.45f, 0.28f, 0.2f, 1.0f};
 
 engine::Camera& AddMainCamera(engine::Scene& scene, const engine::Color& sky);
 // A main camera looking straight at the X-Y plane from z = -10 without perspective, 10 units high.

@@ -24,11 +24,6 @@ engine::Ref<UIReceiveDrawingScreen> UIReceiveDrawingScreen::instance;
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 size_t StrokesIn(const DrawingData& drawing) {
     if (!drawing.lines) return 0;
     return static_cast<size_t>(
@@ -111,7 +106,7 @@ void UIReceiveDrawingScreen::SetTexts(bool shareReward) {
     if (kindLabel) kindLabel->text = texts.Get(ToString(_drawing.type));
     if (confirmLabel) {
         std::string text = texts.Get("AddToSketchbook");
-        ReplaceAll(text, "<DRAWINGNAME>", name);
+        Text::ReplaceAll(text, "<DRAWINGNAME>", name);
         confirmLabel->text = Text::ToUpper(text);
     }
 }

@@ -26,12 +26,6 @@ std::string Trimmed(const std::optional<std::string>& text) {
     return text->substr(first, text->find_last_not_of(blanks) - first + 1);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 // The drawing's id in the service's full link: the text between its first and second '='.
 std::string ApiIdOf(const std::string& link) {
     size_t first = link.find('=');
@@ -87,8 +81,8 @@ engine::Routine SharingService::RunShare(DrawingData drawing, ErrorCallback erro
     co_await Upload(drawing, shorten, link, errorCallback);
     if (link.empty()) co_return;
     std::string text = engine::Localization::Current().Get("ShareText");
-    ReplaceAll(text, "<drawingname>", Trimmed(drawing.name));
-    ReplaceAll(text, "<url>", link);
+    Text::ReplaceAll(text, "<drawingname>", Trimmed(drawing.name));
+    Text::ReplaceAll(text, "<url>", link);
     ShareUrl(drawing, text);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_wrap_content.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/core/text/text_case.hpp"
 #include "game/drawing/canvas/thickness_button_panel.hpp"
 #include "game/drawing/canvas/ui_color_button.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -108,12 +109,7 @@ void ColorPicker::OnCenter(engine::SceneObject* centeredObject) {
         if (_thicknessButtonPanel) _thicknessButtonPanel->SetColor(button->color);
     } else if (huelingLabel) {
         std::string hint = engine::Localization::Of(world()).Get("FindMeHueling");
-        const std::string chapter = Constants::GetChapterFromColor(button->olvexColor);
-        const std::string placeholder = "<CHAPTER>";
-        for (size_t at = hint.find(placeholder); at != std::string::npos;
-             at = hint.find(placeholder, at + chapter.size())) {
-            hint.replace(at, placeholder.size(), chapter);
-        }
+        Text::ReplaceAll(hint, "<CHAPTER>", Constants::GetChapterFromColor(button->olvexColor));
         huelingLabel->text = hint;
     }
 }

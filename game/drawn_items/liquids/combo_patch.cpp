@@ -16,7 +16,6 @@ namespace {
 // The world size of a mask pixel that the push assumes.
 constexpr float kPushStep = 0.43f;
 constexpr float kCreatureInkGreen = 0.7f;
-constexpr float kStickmanInkGreen = 0.65f;
 }  // namespace
 
 void ComboPatch::OnCreate() {

@@ -26,8 +26,6 @@ std::optional<bool> LiquidPatch::_invertedY;
 namespace {
 // A re-read right after start catches what the mask camera paints in its first frames.
 constexpr float kFirstRereadDelay = 0.75f;
-// The figure is slowed and hurt by ink this green.
-constexpr float kStickmanInkGreen = 0.65f;
 constexpr float kInkHurt = 0.5f;
 // The world size of a mask pixel that the ink radius assumes.
 constexpr float kInkRadiusStep = 0.33f;

@@ -84,6 +84,9 @@ public:
     const std::shared_ptr<engine::Texture2D>& cachedTexture() const { return _cachedTexture; }
 
 protected:
+    // The figure is slowed and hurt by ink this green.
+    static constexpr float kStickmanInkGreen = 0.65f;
+
     // Whether the pixel exists in the copy.
     bool InCopy(int px, int py) const;
     // The copy's colour at a pixel that exists (see InCopy); black for any other.

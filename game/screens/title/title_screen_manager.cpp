@@ -35,11 +35,6 @@ engine::Ref<TitleScreenManager> TitleScreenManager::instance;
 bool TitleScreenManager::isDLC() { return InExpansion(); }
 
 namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 void SetShown(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -121,8 +116,8 @@ void TitleScreenManager::OpenAchievements() { AchievementService::instance().Ope
 
 std::string TitleScreenManager::QuestText(const char* key) const {
     std::string text = engine::Localization::Of(world()).Get(key);
-    ReplaceAll(text, "<FRIENDNAME>", SaveGameManager::instance().friendName);
-    ReplaceAll(text, "\n\n", "\n");
+    Text::ReplaceAll(text, "<FRIENDNAME>", SaveGameManager::instance().friendName);
+    Text::ReplaceAll(text, "\n\n", "\n");
     return Text::ToUpper(text);
 }
 
