@@ -6,15 +6,10 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/graphics.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace engine {
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 Camera& MakeCamera(World& world, bool ortho, Vector3 pos, Vector3 euler) {
     SceneObject& o = world.CreateObject("Camera");

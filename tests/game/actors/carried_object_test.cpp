@@ -17,9 +17,11 @@
 #include "game/actors/crushable.hpp"
 #include "game/actors/equip_on_collide.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace {
 
+using engine::ExpectNear;
 using engine::Vector3;
 using game::CarriedObject;
 using game::Hand;
@@ -43,7 +45,6 @@ protected:
             c.handlePoint = {0.5f, 1, 0};
         });
     }
-    static bool Near(Vector3 a, Vector3 b) { return engine::SqrMagnitude(a - b) < 1e-6f; }
 };
 
 TEST_F(Carrying, PutUnderAFigureWithoutABodyItWaitsAndIsTakenOnceTheBodyComes) {
@@ -58,7 +59,7 @@ TEST_F(Carrying, PutUnderAFigureWithoutABodyItWaitsAndIsTakenOnceTheBodyComes) {
     EXPECT_EQ(rod.character.get(), figure);
     EXPECT_EQ(figure->activeTool.get(), &rod);
     EXPECT_EQ(rod.transform().parent(), body.leftHandWorld.get());  // the default hand
-    EXPECT_TRUE(Near(rod.transform().localPosition(), {-0.5f, -1, 0}));
+    ExpectNear(rod.transform().localPosition(), {-0.5f, -1, 0}, 1e-3f);
 }
 
 TEST_F(Carrying, TheHandItSitsInAndTheRotationItTakes) {
@@ -98,10 +99,10 @@ TEST_F(Carrying, AnObjectThatAvoidsParentingFollowsTheHandEveryFrame) {
     rod.EquipTo(figure);
     Step();
     EXPECT_EQ(rod.transform().parent(), nullptr);
-    EXPECT_TRUE(Near(rod.transform().position(), body.leftHandWorld->position() - rod.handlePoint));
+    ExpectNear(rod.transform().position(), body.leftHandWorld->position() - rod.handlePoint, 1e-3f);
     figure->transform().SetPosition({6, 2, 0});
     Step();
-    EXPECT_TRUE(Near(rod.transform().position(), body.leftHandWorld->position() - rod.handlePoint));
+    ExpectNear(rod.transform().position(), body.leftHandWorld->position() - rod.handlePoint, 1e-3f);
 }
 
 TEST_F(Carrying, AsAToolItIsOfItsOwnKindWithPowerAndSpeedOneAndSwingsByUse) {

@@ -13,6 +13,7 @@
 #include "game/drawing/geometry/line.hpp"
 #include "game/records/drawing_data.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace drawing_test {
 
@@ -34,11 +35,7 @@ inline game::DrawingData RecordOf(game::DrawingType type,
     return d;
 }
 
-inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::ExpectNear;
 
 // A rig with hand-placed corners and no animator: the test moves the corners itself.
 inline game::Distortion& MakeRig(engine::World& world, engine::Vector3 bl, engine::Vector3 br,

@@ -13,10 +13,12 @@
 #include "game/fx/fx_trigger.hpp"
 #include "game/fx/show_fx_message.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace game {
 namespace {
 
+using engine::ExpectNear;
 using engine::Vector3;
 
 // Counts how often the effect's sprite is switched on, which is when its animation restarts.
@@ -69,12 +71,6 @@ public:
     }
 };
 
-void ExpectVector(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 TEST(ShowFXMessage, ReadsTheSixFieldsInTheInvariantForm) {
     struct Case {
         const char* text;
@@ -94,7 +90,7 @@ TEST(ShowFXMessage, ReadsTheSixFieldsInTheInvariantForm) {
         auto r = ParseShowFX(c.text);
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->type, c.type);
-        ExpectVector(r->position, c.position);
+        ExpectNear(r->position, c.position);
         EXPECT_FLOAT_EQ(r->scale, c.scale);
         EXPECT_EQ(r->flipped, c.flipped);
     }
@@ -134,7 +130,7 @@ TEST(ShowFXMessage, WritesWhatItReads) {
     auto back = ParseShowFX(text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->type, FXType::Claw);
-    ExpectVector(back->position, request.position);
+    ExpectNear(back->position, request.position);
     EXPECT_FLOAT_EQ(back->scale, 0.75f);
     EXPECT_TRUE(back->flipped);
     EXPECT_EQ(FormatShowFX({FXType::Hit, {0, 0, 0}, 1, false}), "3,0,0,0,1,1");
@@ -165,8 +161,8 @@ TEST_F(FXManagerTest, ShowingAKindTwiceInOneFrameLeavesOneRestartedCopyAtTheSeco
     manager->Show(FXType::Hit, {5, 2, 0}, 2, false, nullptr);
     EXPECT_EQ(world.FindObjectsOfType<FXObject>().size(), 5u);
     FXObject& hit = Pooled(FXType::Hit);
-    ExpectVector(hit.transform().position(), {5, 2, 0});
-    ExpectVector(hit.transform().localScale(), {2, 2, 2});
+    ExpectNear(hit.transform().position(), {5, 2, 0});
+    ExpectNear(hit.transform().localScale(), {2, 2, 2});
     EXPECT_EQ(hit.transform().parent(), nullptr);  // shown at the top level
     EXPECT_TRUE(hit.sprite()->activeSelf());
     EXPECT_EQ(Restarts(FXType::Hit), before + 2);
@@ -179,9 +175,9 @@ TEST_F(FXManagerTest, MirroringNegatesOnlyXAndAParentCarriesTheEffect) {
     manager->Show(FXType::Alert, {10, 3, 0}, 3, true, &enemy.transform());
     FXObject& alert = Pooled(FXType::Alert);
     EXPECT_EQ(alert.transform().parent(), &enemy.transform());
-    ExpectVector(alert.transform().localScale(), {-3, 3, 3});
+    ExpectNear(alert.transform().localScale(), {-3, 3, 3});
     enemy.transform().SetPosition({20, 0, 0});
-    ExpectVector(alert.transform().position(), {20, 3, 0});
+    ExpectNear(alert.transform().position(), {20, 3, 0});
 }
 
 TEST_F(FXManagerTest, AnEffectDestroyedWithItsParentIsMadeAgainOnTheNextRequest) {
@@ -197,7 +193,7 @@ TEST_F(FXManagerTest, AnEffectDestroyedWithItsParentIsMadeAgainOnTheNextRequest)
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->transform().parent(), nullptr);  // not put back under the manager
     EXPECT_NE(fresh->sceneObject().name, "Alert");    // nor renamed
-    ExpectVector(fresh->transform().position(), {4, 4, 0});
+    ExpectNear(fresh->transform().position(), {4, 4, 0});
     EXPECT_TRUE(fresh->sprite()->activeSelf());  // shown by the request that made it
     world.StepFrame();
     EXPECT_TRUE(fresh->sprite()->activeSelf());  // its start does not hide it again
@@ -210,8 +206,8 @@ TEST_F(FXManagerTest, BusRequestsShowAndBadTextsChangeNothingAndLetTheNextHandle
 
     Publish("0,1,2,3,1,0");
     FXObject& alert = Pooled(FXType::Alert);
-    ExpectVector(alert.transform().position(), {1, 2, 3});
-    ExpectVector(alert.transform().localScale(), {-1, 1, 1});
+    ExpectNear(alert.transform().position(), {1, 2, 3});
+    ExpectNear(alert.transform().localScale(), {-1, 1, 1});
     EXPECT_TRUE(manager->showFxFlipped);
 
     world.log().Clear();
@@ -219,7 +215,7 @@ TEST_F(FXManagerTest, BusRequestsShowAndBadTextsChangeNothingAndLetTheNextHandle
     Publish("3,5,5,oops,2,1");
     EXPECT_EQ(world.log().Count("showfx text"), 2);
     EXPECT_EQ(manager->showFxType, FXType::Alert);  // the last good request stays
-    ExpectVector(manager->showFxPosition, {1, 2, 3});
+    ExpectNear(manager->showFxPosition, {1, 2, 3});
     EXPECT_FALSE(Pooled(FXType::Hit).sprite()->activeSelf());
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"0,1,2,3,1,0", "9,5,5,5,2,1", "3,5,5,oops,2,1"}));
 
@@ -228,9 +224,9 @@ TEST_F(FXManagerTest, BusRequestsShowAndBadTextsChangeNothingAndLetTheNextHandle
     manager->showFxTrigger = true;
     world.StepFrame();
     EXPECT_FALSE(manager->showFxTrigger);
-    ExpectVector(Pooled(FXType::Bite).transform().position(), {1, 2, 3});
+    ExpectNear(Pooled(FXType::Bite).transform().position(), {1, 2, 3});
     EXPECT_TRUE(manager->Call("ResetTestPosition"));
-    ExpectVector(manager->showFxPosition, {0, 0, 0});
+    ExpectNear(manager->showFxPosition, {0, 0, 0});
 
     world.Destroy(manager->sceneObject());
     world.StepFrame();
@@ -244,19 +240,19 @@ TEST_F(FXManagerTest, TriggeredShowingsParkAfterShowTimeAndManagerShowingsStay) 
     world.StepSeconds(0.6f);  // the first 0.5 s after creation are over
     manager->Show(FXType::Claw, {2, 2, 0}, 1, false, nullptr);
     world.StepSeconds(2.0f);
-    ExpectVector(claw.transform().position(), {2, 2, 0});
+    ExpectNear(claw.transform().position(), {2, 2, 0});
 
     claw.showTime = 0.25f;
     claw.showPosition = {7, 1, 0};
     claw.showTrigger = true;
     world.StepFrame();
-    ExpectVector(claw.transform().position(), {7, 1, 0});
+    ExpectNear(claw.transform().position(), {7, 1, 0});
     world.time().timeScale = 0;  // the timer counts game time
     world.StepSeconds(1.0f);
-    ExpectVector(claw.transform().position(), {7, 1, 0});
+    ExpectNear(claw.transform().position(), {7, 1, 0});
     world.time().timeScale = 1;
     world.StepSeconds(0.3f);
-    ExpectVector(claw.transform().position(), {0, 0, 0});
+    ExpectNear(claw.transform().position(), {0, 0, 0});
     EXPECT_EQ(claw.transform().parent(), nullptr);
 }
 
@@ -272,19 +268,19 @@ TEST_F(FXManagerTest, TriggersStartOffAndShowEachTimeTheyAreSwitchedOn) {
     EXPECT_FALSE(o.activeSelf());
     EXPECT_FALSE(Pooled(FXType::Hit).sprite()->activeSelf());
     o.SetActive(true);
-    ExpectVector(Pooled(FXType::Hit).transform().position(), {3, 1, 0});
-    ExpectVector(Pooled(FXType::Hit).transform().localScale(), {-2, 2, 2});
+    ExpectNear(Pooled(FXType::Hit).transform().position(), {3, 1, 0});
+    ExpectNear(Pooled(FXType::Hit).transform().localScale(), {-2, 2, 2});
     o.SetActive(false);
     o.transform().SetPosition({6, 1, 0});
     o.SetActive(true);
-    ExpectVector(Pooled(FXType::Hit).transform().position(), {6, 1, 0});
+    ExpectNear(Pooled(FXType::Hit).transform().position(), {6, 1, 0});
 
     auto& recorder = world.CreateObject("Recorder").Add<Recorder>();
     bus.Subscribe(MessengerConstants::KeyShowFX, MessageHandler(&recorder, &Recorder::Hear));
     o.transform().SetPosition({1.5f, -2, 0});
     EXPECT_TRUE(trigger.Call("ShowWithMessage"));
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"3,1.5,-2,0,2,0"}));
-    ExpectVector(Pooled(FXType::Hit).transform().position(), {1.5f, -2, 0});
+    ExpectNear(Pooled(FXType::Hit).transform().position(), {1.5f, -2, 0});
 }
 
 TEST(FXTrigger, WithoutAManagerSaysSoOnceAndShowsNothing) {

@@ -6,39 +6,16 @@
 #include "engine/anim/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "tests/game/drawing/drawing_fixtures.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace {
 
+using drawing_test::MakeRig;
+using engine::ExpectNear;
 using engine::Vector3;
 using game::Distortion;
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
-
-// A rig with hand-placed corners and no animator, so a test moves the corners itself.
-Distortion& MakeRig(engine::TestWorld& world, Vector3 bl, Vector3 br, Vector3 tl, Vector3 tr) {
-    engine::SceneObject& root = world.CreateObject("rig");
-    auto corner = [&](const char* name, Vector3 at) -> engine::Transform& {
-        engine::SceneObject& c = world.CreateObject(name);
-        c.transform().SetParent(&root.transform(), false);
-        c.transform().SetLocalPosition(at);
-        return c.transform();
-    };
-    engine::Transform& tlT = corner("TL", tl);
-    engine::Transform& trT = corner("TR", tr);
-    engine::Transform& blT = corner("BL", bl);
-    engine::Transform& brT = corner("BR", br);
-    return root.AddWith<Distortion>([&](Distortion& d) {
-        d.TL = engine::Ref<engine::Transform>(tlT);
-        d.TR = engine::Ref<engine::Transform>(trT);
-        d.BL = engine::Ref<engine::Transform>(blT);
-        d.BR = engine::Ref<engine::Transform>(brT);
-    });
-}
 
 TEST(Distortion, RestPoseIsTheIdentityAndAMovedCornerWarpsBilinearly) {
     engine::TestWorld world;

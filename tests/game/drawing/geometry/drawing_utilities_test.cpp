@@ -9,6 +9,7 @@
 #include "engine/render/mesh.hpp"
 #include "game/drawing/geometry/line.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace {
 
@@ -18,11 +19,7 @@ using engine::Vector3;
 using game::DrawingUtilities;
 using game::LineSegment;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using engine::ExpectNear;
 
 TEST(DrawingUtilities, ShouldMergeOnLineComparesUnwrappedDirections) {
     struct Case {

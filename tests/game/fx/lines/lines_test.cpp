@@ -10,10 +10,12 @@
 #include "game/fx/lines/local_line_renderer.hpp"
 #include "game/fx/lines/moving_tile_line_renderer.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace game {
 namespace {
 
+using engine::ExpectNear;
 using engine::Vector3;
 
 // A line object at `origin` with a head child and the given markers (world positions).
@@ -54,20 +56,14 @@ struct LineFixture {
     float repeats() { return renderer().sharedMaterial()->mainTextureScale().x; }
 };
 
-void ExpectAt(const Vector3& got, const Vector3& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
-
 TEST(LocalLineRenderer, ALineWithoutMarkersGetsTwoFiveUnitsApartAndItsHeadOnTheSecond) {
     LineFixture f({}, {3, 1, 0});
     f.world.StepFrame();
     ASSERT_EQ(f.line().landmarkObjects.size(), 2u);
     EXPECT_EQ(f.names(), (std::vector<std::string>{"Landmark 1", "Landmark 2"}));
-    ExpectAt(f.renderer().GetPosition(0), {3, 1, 0});
-    ExpectAt(f.renderer().GetPosition(1), {8, 1, 0});
-    ExpectAt(f.head->transform().position(), {8, 1, 0});
+    ExpectNear(f.renderer().GetPosition(0), {3, 1, 0}, 1e-4f);
+    ExpectNear(f.renderer().GetPosition(1), {8, 1, 0}, 1e-4f);
+    ExpectNear(f.head->transform().position(), {8, 1, 0}, 1e-4f);
     EXPECT_EQ(f.line().landmarkObjects[1]->Get<Landmark>()->id, 1);
 }
 
@@ -76,13 +72,13 @@ TEST(LocalLineRenderer, PointsFollowTheMarkersAndTheTextureRepeatsByLengthOrBySe
     f.world.StepFrame();
     ASSERT_EQ(f.line().positionCount, 3) << "three markers are kept as they are";
     ASSERT_EQ(f.renderer().positionCount(), 3);
-    ExpectAt(f.renderer().GetPosition(2), {10, 30, 0});
+    ExpectNear(f.renderer().GetPosition(2), {10, 30, 0}, 1e-4f);
     EXPECT_FLOAT_EQ(f.repeats(), 10.0f) << "40 units at 0.25 repetitions per unit";
 
     // A marker moved by animation or physics redraws the line through it.
     f.line().landmarkObjects[2]->transform().SetPosition({10, 10, 0});
     f.world.StepFrame();
-    ExpectAt(f.renderer().GetPosition(2), {10, 10, 0});
+    ExpectNear(f.renderer().GetPosition(2), {10, 10, 0}, 1e-4f);
     EXPECT_FLOAT_EQ(f.repeats(), 5.0f);
 
     f.line().tileByLength = false;
@@ -101,15 +97,15 @@ TEST(LocalLineRenderer, RequestsAddAContinuingPointAndRemoveTheLastButNeverBelow
     f.line().addPoint = true;
     f.line().MainUpdate();
     ASSERT_EQ(f.line().landmarkObjects.size(), 3u);
-    ExpectAt(f.line().landmarkObjects[2]->transform().position(), {4, 2, 0});
-    ExpectAt(f.head->transform().position(), {4, 2, 0});
+    ExpectNear(f.line().landmarkObjects[2]->transform().position(), {4, 2, 0}, 1e-4f);
+    ExpectNear(f.head->transform().position(), {4, 2, 0}, 1e-4f);
 
     f.line().removePoint = true;
     f.line().MainUpdate();
     f.world.StepFrame();
     EXPECT_EQ(f.renderer().positionCount(), 2);
     EXPECT_EQ(f.lineObject->transform().childCount(), 3) << "head and two markers";
-    ExpectAt(f.head->transform().position(), {2, 1, 0});
+    ExpectNear(f.head->transform().position(), {2, 1, 0}, 1e-4f);
 }
 
 TEST(LocalLineRenderer, AHeadThatJumpsPastTheDistanceAddsOnePointWhereItIs) {
@@ -118,7 +114,7 @@ TEST(LocalLineRenderer, AHeadThatJumpsPastTheDistanceAddsOnePointWhereItIs) {
     f.head->transform().SetPosition({25, 0, 0});
     f.world.StepFrame();
     ASSERT_EQ(f.line().landmarkObjects.size(), 3u);
-    ExpectAt(f.line().landmarkObjects[2]->transform().position(), {25, 0, 0});
+    ExpectNear(f.line().landmarkObjects[2]->transform().position(), {25, 0, 0}, 1e-4f);
     f.world.StepFrames(3);
     EXPECT_EQ(f.line().landmarkObjects.size(), 3u);
 }
@@ -128,14 +124,14 @@ TEST(LocalLineRenderer, AddBeforeContinuesBackwardsAndRenumbersRemoveBeforeUndoe
     f.world.StepFrame();
     f.line().AddBefore();
     EXPECT_EQ(f.names(), (std::vector<std::string>{"Landmark 1", "Landmark 2", "Landmark 3"}));
-    ExpectAt(f.line().landmarkObjects[0]->transform().position(), {-5, 0, 0});
-    ExpectAt(f.line().landmarkObjects[1]->transform().position(), {0, 0, 0});
+    ExpectNear(f.line().landmarkObjects[0]->transform().position(), {-5, 0, 0}, 1e-4f);
+    ExpectNear(f.line().landmarkObjects[1]->transform().position(), {0, 0, 0}, 1e-4f);
     EXPECT_EQ(f.line().landmarkObjects[2]->Get<Landmark>()->id, 2);
-    ExpectAt(f.renderer().GetPosition(0), {-5, 0, 0});
+    ExpectNear(f.renderer().GetPosition(0), {-5, 0, 0}, 1e-4f);
 
     f.line().RemoveBefore();
     EXPECT_EQ(f.names(), (std::vector<std::string>{"Landmark 1", "Landmark 2"}));
-    ExpectAt(f.renderer().GetPosition(0), {0, 0, 0});
+    ExpectNear(f.renderer().GetPosition(0), {0, 0, 0}, 1e-4f);
     EXPECT_EQ(f.line().landmarkObjects[0]->Get<Landmark>()->id, 0);
 }
 
@@ -159,8 +155,8 @@ TEST(LocalLineRenderer, TooFewMarkersOrNoTemplateChangeNothingAndPointsStopAtThe
         f.world.DestroyImmediate(f.line().landmarkObjects[1].get());
         f.line().landmarkObjects[2]->transform().SetPosition({4, 8, 0});
         f.line().UpdateLineRenderer();
-        ExpectAt(f.renderer().GetPosition(1), {4, 0, 0});
-        ExpectAt(f.renderer().GetPosition(2), {4, 8, 0});
+        ExpectNear(f.renderer().GetPosition(1), {4, 0, 0}, 1e-4f);
+        ExpectNear(f.renderer().GetPosition(2), {4, 8, 0}, 1e-4f);
     }
 }
 
@@ -177,13 +173,13 @@ TEST(AnchoredLineRenderer, RunsFromTheAnchorToTheTargetTilingByHeightAndCollapse
     });
     world.StepFrame();
     auto& line = *anchor.Get<engine::LineRenderer>();
-    ExpectAt(line.GetPosition(0), {1, 10, 0});
-    ExpectAt(line.GetPosition(1), {1, 3, 0});
+    ExpectNear(line.GetPosition(0), {1, 10, 0}, 1e-4f);
+    ExpectNear(line.GetPosition(1), {1, 3, 0}, 1e-4f);
     EXPECT_EQ(line.sharedMaterial()->GetTextureScale("_MainTex"), engine::Vector2(7, 1));
     world.Destroy(weight);
     world.StepFrames(2);
     EXPECT_FALSE(rope.target);
-    ExpectAt(line.GetPosition(1), {1, 10, 0});
+    ExpectNear(line.GetPosition(1), {1, 10, 0}, 1e-4f);
 }
 
 TEST(MovingTileLineRenderer, ScrollsTheTextureInGameTimeWrappingAtOne) {
