@@ -254,7 +254,8 @@ TEST_F(Steps, AWalkRunsAtItsSpeedAndEndsOnArrival) {
     EXPECT_TRUE(figure->executingCutsceneAction);
     EXPECT_EQ(figure->cutsceneSpeedMod, 2);
     Step();
-    EXPECT_NEAR(figure->transform().position().x, 10 * figure->speed * figure->speed * 2, 1e-4f);
+    // A step of 10 x 0.18^2 (the walking speed, squared) x 2 (the walk's speed).
+    EXPECT_NEAR(figure->transform().position().x, 0.648f, 1e-4f);
     for (int i = 0; i < 100 && figure->executingCutsceneAction; ++i) Step();
     EXPECT_FALSE(figure->executingCutsceneAction);
     EXPECT_NEAR(figure->transform().position().x, 3, 0.1f);

@@ -17,6 +17,7 @@
 #include "game/fx/constraints/billboard.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
 #include "tests/support/fake_providers.hpp"
+#include "tests/support/vector_near.hpp"
 
 namespace {
 
@@ -26,11 +27,7 @@ using engine::Vector3;
 using game::StickmanAction;
 using game::ToolType;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::ExpectNear;
 
 // --- walking ---------------------------------------------------------------------------------------
 
@@ -40,14 +37,14 @@ TEST_F(Walking, AStepIsTenTimesSpeedSquaredAndKeepsTheFiguresHeight) {
     figure->WalkToPoint(Vector2(10, 0));
     Step();
     // 10 x 0.18^2 = 0.324 a physics step, whatever the step's length.
-    ExpectNear(figure->transform().position(), {0.324f, 2, 0});
+    ExpectNear(figure->transform().position(), {0.324f, 2, 0}, 1e-4f);
     EXPECT_EQ(figure->currentAction, StickmanAction::Walking);
     EXPECT_TRUE(figure->moving);
 
     figure->cutsceneSpeedMod = 0.5f;
     figure->speedMod = 0.15f;
     Step();
-    ExpectNear(figure->transform().position(), {0.324f + 0.324f * 0.5f * 0.15f, 2, 0});
+    ExpectNear(figure->transform().position(), {0.324f + 0.324f * 0.5f * 0.15f, 2, 0}, 1e-4f);
 }
 
 TEST_F(Walking, ATargetCloserThanOneStepIsReachedExactlyInThatStep) {
@@ -213,26 +210,45 @@ TEST_F(Acting, AnEmptyHandedFigureInReachOfAToolTargetStaysIdle) {
     EXPECT_TRUE(target.hits.empty());
 }
 
-TEST_F(Acting, AToolHitLandsAtTheActionFrameWithTheToolAndTheFigure) {
+// What an action lands on its target at the action frame, by the tool in hand and the tool the target
+// asks for; the action ends at the animation's end and lets go of the target.
+struct HitCase {
+    const char* what;
+    ToolType held;
+    Vector3 targetAt;
+    ToolType targetTool;
+    StickmanAction action;
+    game::Hand hand;  // the acting hand, which the tool moves to
+    int swings;
+    ToolType hitTool;
+    float hitPower;
+    game::OlvexColor hitColor;
+    bool hitByFigure;
+};
+
+class ToolHit : public FigureScene, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(ToolHit, LandsAtTheActionFrameAndEndsWithTheAnimation) {
+    const HitCase& c = GetParam();
     game::StickmanDrawing& body = PutOnBody();
-    auto& tool = MakeTool(ToolType::Pickaxe);
+    auto& tool = MakeTool(c.held);
     figure->Equip(&tool, false);
-    auto& target = MakeTarget({-3, 0, 0}, {ToolType::Pickaxe});
+    auto& target = MakeTarget(c.targetAt, {c.targetTool});
     figure->SetInteractTarget(&target);
     Step();
-    EXPECT_EQ(figure->currentAction, StickmanAction::Chopping);
-    EXPECT_EQ(figure->activeHand, game::Hand::Left);  // the target lies to the left
-    EXPECT_EQ(tool.heldBy, body.leftHandWorld.get());
-    EXPECT_EQ(tool.swings, 1);
+    EXPECT_EQ(figure->currentAction, c.action);
+    EXPECT_EQ(figure->activeHand, c.hand);
+    EXPECT_EQ(tool.heldBy, c.hand == game::Hand::Left ? body.leftHandWorld.get() : body.rightHandWorld.get());
+    EXPECT_EQ(tool.swings, c.swings);
     EXPECT_TRUE(target.hits.empty());
 
     body.distortion->actionTrigger = true;
     Step();
     ASSERT_EQ(target.hits.size(), 1u);
-    EXPECT_EQ(target.hits[0].tool, ToolType::Pickaxe);
-    EXPECT_FLOAT_EQ(target.hits[0].power, 2);
-    EXPECT_EQ(target.hits[0].color, game::OlvexColor::Brown);
-    EXPECT_EQ(target.hits[0].actor, figure);
+    EXPECT_EQ(target.hits[0].tool, c.hitTool);
+    EXPECT_FLOAT_EQ(target.hits[0].power, c.hitPower);
+    EXPECT_EQ(target.hits[0].color, c.hitColor);
+    EXPECT_EQ(target.hits[0].actor, c.hitByFigure ? figure : nullptr);
 
     body.distortion->actionEndTrigger = true;
     Step();
@@ -240,24 +256,34 @@ TEST_F(Acting, AToolHitLandsAtTheActionFrameWithTheToolAndTheFigure) {
     EXPECT_EQ(figure->interactTarget(), nullptr);
 }
 
-TEST_F(Acting, ABareHandedTargetGetsNoToolColourOrActorAndNoToolSwing) {
-    game::StickmanDrawing& body = PutOnBody();
-    auto& tool = MakeTool(ToolType::Sword);
-    figure->Equip(&tool, false);
-    auto& target = MakeTarget({3, 0, 0}, {ToolType::None});
-    figure->SetInteractTarget(&target);
-    Step();
-    EXPECT_EQ(figure->currentAction, StickmanAction::Interacting);
-    EXPECT_EQ(tool.heldBy, body.rightHandWorld.get());  // moved to the acting hand
-    EXPECT_EQ(tool.swings, 0);                          // but not swung
-    body.distortion->actionTrigger = true;
-    Step();
-    ASSERT_EQ(target.hits.size(), 1u);
-    EXPECT_EQ(target.hits[0].tool, ToolType::None);
-    EXPECT_FLOAT_EQ(target.hits[0].power, 0);
-    EXPECT_EQ(target.hits[0].color, game::OlvexColor::None);
-    EXPECT_EQ(target.hits[0].actor, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Acting, ToolHit,
+    ::testing::Values(
+        // The target lies to the left: the left hand acts, swings the pickaxe and hits with it.
+        HitCase{"PickaxeOnARockToTheLeft",
+                ToolType::Pickaxe,
+                {-3, 0, 0},
+                ToolType::Pickaxe,
+                StickmanAction::Chopping,
+                game::Hand::Left,
+                1,
+                ToolType::Pickaxe,
+                2,
+                game::OlvexColor::Brown,
+                true},
+        // A bare-handed target gets no tool, colour or actor, and the sword is moved but not swung.
+        HitCase{"SwordOnABareHandedTarget",
+                ToolType::Sword,
+                {3, 0, 0},
+                ToolType::None,
+                StickmanAction::Interacting,
+                game::Hand::Right,
+                0,
+                ToolType::None,
+                0,
+                game::OlvexColor::None,
+                false}),
+    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Acting, AFigureWalkingIntoReachStartsItsActionAndKeepsIt) {
     PutOnBody();
@@ -388,10 +414,10 @@ TEST_F(Body, TheColliderAndTheFeetAreSizedFromTheBodysScale) {
         figure->SetColliderSize(c.scale);
         EXPECT_FLOAT_EQ(figure->capsuleCollider->radius(), c.radius);
         EXPECT_FLOAT_EQ(figure->capsuleCollider->height(), c.height);
-        ExpectNear(figure->bounds.size(), {10 * c.scale.x, 6.5f * c.scale.y, 0.5f});
+        ExpectNear(figure->bounds.size(), {10 * c.scale.x, 6.5f * c.scale.y, 0.5f}, 1e-4f);
     }
     figure->SetColliderSize({1, 1, 1});
-    ExpectNear(figure->footOffset->transform().localPosition(), {0, -3.25f, -2.2756745f});
+    ExpectNear(figure->footOffset->transform().localPosition(), {0, -3.25f, -2.2756745f}, 1e-4f);
 }
 
 TEST_F(Body, AttachingABodySwitchesTheColliderOnAndReplacesTheOldBody) {

@@ -30,7 +30,7 @@ TEST(MainCamera, SetupPlacesTheCameraOnItsViewingAxisAtTheFollowDistance) {
     EXPECT_EQ(s.cam->targetObject.get(), &s.player.transform());
     EXPECT_FLOAT_EQ(s.cam->camera->fieldOfView, 20);
     const Vector3 forward = s.cameraObject.transform().forward();
-    const Vector3 expected = Vector3(4, 0, 10) + forward * (0.8f * 130 + 20);
+    const Vector3 expected = Vector3(4, 0, 10) + forward * 124.0f;  // zoom 0.8: 0.8 x 130 + 20
     EXPECT_NEAR(engine::Magnitude(s.position() - expected), 0, 1e-3f);
     // Preset 2 narrows the view and lowers the pitch.
     s.cam->currentPreset = 2;
@@ -58,7 +58,7 @@ TEST(MainCamera, ZoomHalvesItsGapEachStepAndSnapsWithinAHundredth) {
     const std::vector<float> expected{1.0f, 1.1f, 1.15f, 1.175f, 1.1875f, 1.19375f, 1.2f};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-5f) << "step " << i;
     EXPECT_EQ(s.cam->currentZoom(), 1.2f);
-    EXPECT_NEAR(engine::Magnitude(s.cam->zoomOffset()), 1.2f * 130 + 20, 1e-3f);
+    EXPECT_NEAR(engine::Magnitude(s.cam->zoomOffset()), 176, 1e-3f);  // 1.2 x 130 + 20
     s.cam->SetZoom(1.205f);
     s.Step();
     EXPECT_EQ(s.cam->currentZoom(), 1.205f) << "a change of 0.01 or less is applied at once";
@@ -72,7 +72,7 @@ TEST(MainCamera, ZoomLevelOffsetGainsATenthPerSecondAndStopsAtItsTarget) {
     EXPECT_NEAR(s.cam->zoomLevelOffset, 0.1f, 1e-4f);
     s.StepSeconds(25);
     EXPECT_EQ(s.cam->zoomLevelOffset, 2.0f);
-    EXPECT_NEAR(engine::Magnitude(s.cam->zoomOffset()), (0.8f + 2.0f) * 130 + 20, 1e-2f);
+    EXPECT_NEAR(engine::Magnitude(s.cam->zoomOffset()), 384, 1e-2f);  // (0.8 + 2) x 130 + 20
     // SetZoom(0) restores the default zoom and clears the zoom-level target.
     s.cam->zoom = 1.5f;
     s.cam->SetZoom(0);
@@ -99,21 +99,23 @@ std::vector<float> Errors(CameraTransitionType mode, float speedMod, int steps) 
 TEST(MainCamera, EachMovementModeApproachesItsDestinationByItsRule) {
     // Decelerating: 9.5 % of the remaining way each step.
     auto dec = Errors(CameraTransitionType::Decelerating, 1, 3);
-    EXPECT_NEAR(dec[0], 10 * 0.905f, 1e-4f);
-    EXPECT_NEAR(dec[2], 10 * 0.905f * 0.905f * 0.905f, 1e-3f);
+    EXPECT_NEAR(dec[0], 9.05f, 1e-4f);
+    EXPECT_NEAR(dec[1], 8.190250f, 1e-3f);
+    EXPECT_NEAR(dec[2], 7.412176f, 1e-3f);
     // With a speed modifier of 15 the factor is 1.425: it passes the destination and swings back,
     // the error shrinking by 0.425 each step.
     auto swing = Errors(CameraTransitionType::Decelerating, 15, 3);
     EXPECT_NEAR(swing[0], -4.25f, 1e-3f);
-    EXPECT_NEAR(swing[1], 4.25f * 0.425f, 1e-3f);
-    EXPECT_NEAR(swing[2], -4.25f * 0.425f * 0.425f, 1e-3f);
+    EXPECT_NEAR(swing[1], 1.80625f, 1e-3f);
+    EXPECT_NEAR(swing[2], -0.767656f, 1e-3f);
     // A speed that would give a factor of 2 or more is held at 1.9, so the camera still settles.
     auto fast = Errors(CameraTransitionType::Decelerating, 40, 60);
     EXPECT_NEAR(fast[0], -9, 1e-3f);
     EXPECT_LT(std::fabs(fast.back()), 0.05f);
-    // Smooth speeds up and never passes the destination.
+    // Smooth speeds up and never passes the destination: its first step, at a speed of 0.0001 x 15
+    // times the modifier 15, goes 2.25 % of the way.
     auto smooth = Errors(CameraTransitionType::Smooth, 15, 400);
-    EXPECT_NEAR(smooth[0], 10 * (1 - 0.0001f * 15 * 15), 1e-3f);
+    EXPECT_NEAR(smooth[0], 9.775f, 1e-3f);
     for (float e : smooth) EXPECT_GE(e, -1e-5f);
     EXPECT_NEAR(smooth.back(), 0, 1e-3f);
     // Instant arrives in one step.
@@ -126,7 +128,8 @@ TEST(MainCamera, AcceleratingKeepsItsFirstDirectionAndGoesStraightOnceTheDistanc
     s.cam->transitionMode = CameraTransitionType::Accelerating;
     s.Step(3);
     const float x = s.position().x;
-    EXPECT_NEAR(x, 10 * 0.0001f * (1 + 2 + 3), 1e-4f) << "along the first delta, ever faster";
+    // Speeds of 0.0001, 0.0002 and 0.0003 of the first 10-unit delta.
+    EXPECT_NEAR(x, 0.006f, 1e-4f) << "along the first delta, ever faster";
     EXPECT_TRUE(s.world.log().Contains(" - ")) << "each step's move goes to the debug lines";
     for (const auto& line : s.world.log().lines()) {
         if (line.text.find(" - ") != std::string::npos) {

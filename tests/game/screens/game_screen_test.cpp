@@ -87,7 +87,7 @@ TEST_F(GameScreenTest, PauseMenuFreezesTheEasingAndItsReturnRunsTimeAtOne) {
     EXPECT_FALSE(dimmer->activeSelf());
 }
 
-TEST(GameScreenBackKey, Table) {
+TEST(GameScreenBackKey, ClosesThePauseMenuOpensItOrAsksToQuitInTheIntroAndOtherwiseDoesNothing) {
     struct Case {
         const char* name;
         bool pauseMenu, pauseVisible, timeStopped, cutscene, intro;
@@ -140,7 +140,7 @@ TEST(GameScreenBackKey, QuitQuestionQuitsOnTheNextFrameOnlyOnYes) {
     }
 }
 
-TEST(GameScreenSketchbookButton, FirstFrameRule) {
+TEST(GameScreenSketchbookButton, IsOffFromTheFirstFrameUnlessCollectedOrInTheExpansionUntilTheFirstReveal) {
     struct Case {
         const char* name;
         bool collected, expansion;

@@ -32,9 +32,17 @@ TEST(PlaceholderText, TurnsItsTextBlackOnItsFirstFrame) {
     world.StepFrame();
     EXPECT_EQ(later.color, engine::Color::black());
 
-    // Without a text it does nothing.
-    world.CreateObject("Bare").Add<game::PlaceholderText>();
+    // Without a text it makes none and reports nothing; a text that comes after its first frame keeps
+    // its colour.
+    auto& bare = world.CreateObject("Bare");
+    bare.Add<game::PlaceholderText>();
     world.StepFrame();
+    EXPECT_EQ(bare.Get<engine::TextMesh>(), nullptr);
+    auto& added =
+        bare.AddWith<engine::TextMesh>([](engine::TextMesh& t) { t.color = engine::Color::white(); });
+    world.StepFrame();
+    EXPECT_EQ(added.color, engine::Color::white());
+    EXPECT_TRUE(world.log().lines().empty()) << world.log().Dump();
 }
 
 }  // namespace
