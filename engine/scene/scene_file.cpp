@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/math/quaternion.hpp"
 #include "engine/object/event_list.hpp"
@@ -112,6 +113,21 @@ struct Scope {
     std::vector<SceneObject*> roots;
     bool single = false;
     Scope* outer = nullptr;
+    // The roots by name, made on the first look-up: a level of thousands of roots would otherwise
+    // search them all for every reference.
+    mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName;
+    mutable bool indexed = false;
+
+    SceneObject* Root(std::string_view name, int index) const {
+        if (!indexed) {
+            for (SceneObject* r : roots) byName[r->name].push_back(r);
+            indexed = true;
+        }
+        auto it = byName.find(name);
+        if (it == byName.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+            return nullptr;
+        return it->second[static_cast<size_t>(index)];
+    }
 };
 
 const Scope& Top(const Scope& s) { return s.outer ? Top(*s.outer) : s; }
@@ -130,7 +146,7 @@ SceneObject* ResolveObject(const Scope& scope, std::string_view path) {
         size_t end = path.find('/', start);
         if (end == std::string_view::npos) end = path.size();
         auto [name, index] = SplitSegment(path.substr(start, end - start));
-        at = at ? NthNamed(at->transform().children(), name, index) : NthNamed(scope.roots, name, index);
+        at = at ? NthNamed(at->transform().children(), name, index) : scope.Root(name, index);
         if (!at) return nullptr;
         start = end + 1;
     }
