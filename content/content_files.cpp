@@ -10,6 +10,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/text_localize.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -28,6 +29,7 @@ std::string ContentFolder() {
 void RegisterComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     registry.Add<game::AndroidPreStart>();
+    registry.Add<game::DLCManager>();
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();
     registry.Add<game::TextLocalize>();

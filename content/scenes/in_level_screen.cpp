@@ -20,7 +20,7 @@
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"

@@ -13,6 +13,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/scenes/scene_loader.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/services/sharing_service.hpp"
 #include "game/startup/startup.hpp"
 
@@ -43,6 +44,7 @@ public:
 void BuildArrival(engine::Scene& scene, const char* nextScene) {
     AddMainCamera(scene, kPaper);
     scene.Create("StartUp").Add<game::Startup>();
+    scene.Create("DLCManager").Add<game::DLCManager>();
     scene.Create("ReceivedDrawingArrival").AddWith<ReceivedDrawingArrival>([&](ReceivedDrawingArrival& a) {
         a.nextScene = nextScene;
     });

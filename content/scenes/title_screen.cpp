@@ -18,7 +18,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/title/new_game_menu.hpp"
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"

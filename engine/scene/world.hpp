@@ -18,6 +18,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/providers.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -48,6 +49,9 @@ public:
     // The shared random source.
     Random& random() { return _random; }
     RoutineRunner& routines() override { return _routines; }
+    // The components (and run-long services) that answer a lower library's interfaces.
+    Providers& providers() { return _providers; }
+    const Providers& providers() const { return _providers; }
     // Grows whenever any transform's placement changes, so systems that mirror placements (physics)
     // can tell cheaply whether anything moved since they last looked.
     uint64_t transformVersion() const { return movedCount(); }
@@ -160,6 +164,7 @@ private:
     Resources _resources;
     RoutineRunner _routines;
     SceneManager _scenes;
+    Providers _providers;
 
     std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order; null once released
     std::vector<Component*> _components;                 // creation order; null once released
@@ -189,6 +194,13 @@ private:
 
 // The running world (throws when there is none: a programming error).
 World& world();
+
+// The running world's newest provider of interface I; null with no world or no provider.
+template <class I>
+I* Ask() {
+    World* w = World::current();
+    return w ? w->providers().Find<I>() : nullptr;
+}
 
 // ---- templates ----------------------------------------------------------------------------------
 

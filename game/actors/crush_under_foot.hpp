@@ -1,8 +1,7 @@
 #pragma once
 // CrushUnderFoot: a prop that squashes when the player steps into it ("crush"), and breaks when the
-// pit-rat boss runs into it ("destroy"); anything else passes through it unseen.
-#include <functional>
-
+// pit-rat boss runs into it ("destroy": an "InkEnemy" whose object carries a Crushable component);
+// anything else passes through it unseen.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 
@@ -13,16 +12,8 @@ class Collider;
 
 namespace game {
 
-// The bosses live above the props, so the boss side tells whether a collider is the pit-rat boss.
-// Unset, nothing is the boss.
-struct CrushUnderFootHooks {
-    std::function<bool(engine::Collider&)> isPitRatBoss;
-};
-
 class CrushUnderFoot : public engine::Component {
 public:
-    static CrushUnderFootHooks hooks;
-
     engine::Ref<engine::Animator> animator;  // its own when not set
 
     void OnCreate() override;

@@ -241,7 +241,7 @@ float PathfindingComponent::WaterDistanceAtPoint() const {
 }
 
 bool PathfindingComponent::CheckCollisionAtPoint(engine::Vector3 p) const {
-    if (auto* liquids = LiquidQueries::instance.get()) {
+    if (auto* liquids = engine::Ask<LiquidQueries>()) {
         if (liquids->IsAdjacentToWater(p, WaterDistanceAtPoint())) return true;
     }
     return CheckCollisionFromRay(engine::Ray(p + engine::Vector3(0, kPointTestHeight, 0), engine::Vec::down),
@@ -249,7 +249,7 @@ bool PathfindingComponent::CheckCollisionAtPoint(engine::Vector3 p) const {
 }
 
 bool PathfindingComponent::CheckCollisionBetweenPoints(engine::Vector3 a, engine::Vector3 b) const {
-    if (auto* liquids = LiquidQueries::instance.get()) {
+    if (auto* liquids = engine::Ask<LiquidQueries>()) {
         if (liquids->IsAdjacentToWater(a, WaterDistanceAtPoint()) ||
             liquids->IsAdjacentToWater(b, kStepWaterDistance) ||
             liquids->IsAdjacentToWater((a + b) * 0.5f, kStepWaterDistance)) {

@@ -17,9 +17,13 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/actors/figure_cinematics.hpp"
 #include "game/actors/interact_target.hpp"
 #include "game/actors/interact_target_bounds.hpp"
+#include "game/actors/liquid_queries.hpp"
+#include "game/actors/player_screen.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
@@ -36,15 +40,17 @@ using engine::Vector2;
 using engine::Vector3;
 
 engine::Ref<Player> Player::instance;
-PlayerHooks Player::hooks;
 
 namespace {
 constexpr float kRayLength = 10000;
 constexpr float kExtraGravity = 9.81f;
 
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
+void RefreshScreen() {
+    if (auto* screen = engine::Ask<PlayerScreen>()) screen->RefreshGameUI();
+}
+bool CinematicRunning() {
+    const FigureCamera* camera = CinematicCamera();
+    return camera && camera->cinematicRunning();
 }
 }  // namespace
 
@@ -53,43 +59,18 @@ void RunHook(const std::function<void()>& hook) {
 void Player::OnCreate() {
     instance = this;
     Stickman::OnCreate();
-    InstallDrawingHooks();
+    world().providers().Offer<DrawingPlayer>(*this);
 }
 
-void Player::InstallDrawingHooks() {
-    DrawingManager* manager = DrawingManager::instance.get();
-    if (!manager) return;
-    DrawingPlayerHooks& h = manager->player;
-    const engine::Ref<Player> self = this;
-    h.exists = [self] { return static_cast<bool>(self); };
-    h.hasStickmanDrawing = [self] { return self && self->stickman() != nullptr; };
-    h.setStickmanDrawing = [self](StickmanDrawing& body) {
-        if (self) self->SetStickmanDrawing(body);
-    };
-    h.setMovementEnabled = [self](bool on) {
-        if (!self) return;
-        if (on) {
-            self->EnableMovement();
-        } else {
-            self->DisableMovement();
-        }
-    };
-    h.isDead = [self] { return self && self->isDead; };
-    h.stickmanDrawing = [self] { return self ? self->stickman() : nullptr; };
-    h.moveTo = [self](const Vector3& at) {
-        if (self) self->transform().SetPosition(at);
-    };
-    h.enableGravity = [self] {
-        if (self) self->EnableGravity();
-    };
-    h.equip = [self](ITool* tool, bool removeOld) {
-        if (self) self->Equip(tool, removeOld);
-    };
-    h.unequip = [self](bool remove) {
-        if (self) self->Unequip(remove);
-    };
-    h.activeTool = [self]() -> ITool* { return self ? self->activeTool.get() : nullptr; };
+void Player::SetMovementEnabled(bool enabled) {
+    if (enabled) {
+        EnableMovement();
+    } else {
+        DisableMovement();
+    }
 }
+
+void Player::PlaceAt(const Vector3& position) { transform().SetPosition(position); }
 
 void Player::OnEnable() {
     if (_enabledOnce) return;
@@ -107,6 +88,7 @@ void Player::OnEnable() {
 
 void Player::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    world().providers().Withdraw<DrawingPlayer>(*this);
     if (_subscribed && Messenger::instance) {
         Messenger::instance->Unsubscribe(MessengerConstants::KeyPlayer, {this, &Player::OnPlayerMessage});
     }
@@ -161,7 +143,7 @@ void Player::UpdateInput() {
 
     if (!_firstInputRecieved) {
         _firstInputRecieved = true;
-        RunHook(hooks.firstTouch);
+        if (auto* liquids = engine::Ask<LiquidQueries>()) liquids->RequestBoundsUpdate(0, true);
     }
     MarkWalkTargetJustUpdated();
 
@@ -317,7 +299,7 @@ void Player::Equip(ITool* tool, bool removeOld) {
         save.saveData.selectedTool = tool->toolType();
         save.SaveGameData();
     }
-    RunHook(hooks.refreshGameUI);
+    RefreshScreen();
 }
 
 void Player::Unequip(bool remove) {
@@ -327,7 +309,7 @@ void Player::Unequip(bool remove) {
         save.saveData.selectedTool = ToolType::None;
         save.SaveGameData();
     }
-    RunHook(hooks.refreshGameUI);
+    RefreshScreen();
 }
 
 // --- messages --------------------------------------------------------------------------------------------
@@ -346,13 +328,17 @@ void Player::OnPlayerMessage(const Message& message) {
 // --- death and respawn -----------------------------------------------------------------------------------
 
 void Player::Die(DamageSource damageSource) {
-    if (Ask(hooks.preventDamage)) return;
-    if (Ask(hooks.inCutscene)) RunHook(hooks.endCutscene);
-    RunHook(hooks.hideGameUI);
+    FigureCamera* camera = CinematicCamera();
+    if (camera && camera->damagePrevented()) return;
+    if (camera && camera->cinematicRunning()) {
+        if (FigureCutscenes* cutscenes = Cutscenes()) cutscenes->ResetCutscene();
+        camera->GiveBackToPlayer();
+    }
+    if (auto* screen = engine::Ask<PlayerScreen>()) screen->HideGameUI();
     if (DrawingInProgress()) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
-    if (Ask(hooks.hardcoreRun)) {
+    if (InExpansion() && SaveGameManager::instance().skarrowData.isHardCore) {
         engine::Log::Info("Player died during hardcore run. Erasing Save!");
-        RunHook(hooks.eraseHardcoreRun);
+        SaveGameManager::instance().BackupAndClearSkarrowData();
     }
     _fatalSource = damageSource;
     if (_inkHurtParticles && _inkHurtParticles->isPlaying()) _inkHurtParticles->Stop();
@@ -364,9 +350,9 @@ void Player::Die(DamageSource damageSource) {
 }
 
 void Player::UpdateDead() {
-    if (_finishedDeath || Ask(hooks.inCutscene)) return;
+    if (_finishedDeath || CinematicRunning()) return;
     _finishedDeath = true;
-    if (hooks.showDeathMenu) hooks.showDeathMenu(_fatalSource);
+    if (auto* screen = engine::Ask<PlayerScreen>()) screen->ShowDeathMenu(_fatalSource);
 }
 
 bool Player::Respawn(const Vector3& position) {

@@ -4,7 +4,6 @@
 // target, any other tap on the ground walks there, and a tap over the interface is left to it. It
 // remembers the drawn tool it holds in the save data, runs the player's death up to the death menu,
 // and comes back to life at a respawn point in a fresh body of the selected stickman drawing.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/object/delegate.hpp"
 #include "engine/object/ref.hpp"
 #include "game/actors/stickman.hpp"
+#include "game/drawing/drawing_figures.hpp"
 
 namespace engine {
 class AudioClip;
@@ -22,24 +22,9 @@ namespace game {
 
 class Message;
 
-// What the player asks of the screens, the camera and the expansion above it. The start-up road
-// installs them; one left unset does nothing (or answers false).
-struct PlayerHooks {
-    std::function<void()> hideGameUI;
-    std::function<void()> refreshGameUI;
-    std::function<void(DamageSource)> showDeathMenu;
-    std::function<bool()> preventDamage;  // the camera keeps the player from harm
-    std::function<bool()> inCutscene;     // a cinematic runs
-    std::function<void()> endCutscene;    // resets the cutscene and gives the camera back to the player
-    std::function<bool()> hardcoreRun;    // an expansion run that is erased on death
-    std::function<void()> eraseHardcoreRun;
-    std::function<void()> firstTouch;  // the liquids re-read their masks
-};
-
-class Player : public Stickman {
+class Player : public Stickman, public DrawingPlayer {
 public:
     static engine::Ref<Player> instance;
-    static PlayerHooks hooks;
 
     int interactable = 0;  // layer mask of the tap ray for interactable objects
     bool evil = false;
@@ -76,11 +61,21 @@ public:
     void DisableMovement();
     void EnableMovement() { _allowMovement = true; }
     void IntroFinished();
-    void EnableGravity();
+    void EnableGravity() override;
     // Back to life at `position` in a new body of the selected stickman drawing. False, with the
     // player left dead, when no stickman drawing is saved.
     bool Respawn(const engine::Vector3& position);
     void OnPlayerMessage(const Message& message);
+
+    // --- what the drawing manager asks of the figure ----------------------------------------------
+    StickmanDrawing* wornBody() const override { return stickman(); }
+    void WearBody(StickmanDrawing& body) override { SetStickmanDrawing(body); }
+    void SetMovementEnabled(bool enabled) override;
+    bool figureDead() const override { return isDead; }
+    void PlaceAt(const engine::Vector3& position) override;
+    void EquipTool(ITool* tool, bool removeOld) override { Equip(tool, removeOld); }
+    void UnequipTool(bool remove) override { Unequip(remove); }
+    ITool* toolInHand() const override { return activeTool.get(); }
 
     static void RegisterEntryPoints(engine::EntryPoints<Player> e) {
         e.add("DisableMovement", &Player::DisableMovement);
@@ -98,7 +93,6 @@ private:
     void TapGround(const engine::Ray& ray, bool touchIsNew);
     void CorrectPosition();
     void HideWalkMarker();
-    void InstallDrawingHooks();
 
     bool _allowMovement = true;
     uint64_t _lastInteraction = 0;

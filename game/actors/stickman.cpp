@@ -20,6 +20,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/figure_cinematics.hpp"
 #include "game/actors/interact_target.hpp"
 #include "game/actors/liquid_queries.hpp"
 #include "game/actors/pathfinding_component.hpp"
@@ -39,7 +40,15 @@ namespace game {
 using engine::Vector2;
 using engine::Vector3;
 
-StickmanCutsceneHooks Stickman::cutsceneHooks;
+bool Stickman::SkippingCutscene() {
+    const FigureCamera* camera = CinematicCamera();
+    return camera && camera->skippingCutscene();
+}
+
+bool Stickman::CutsceneIsActive() {
+    const FigureCutscenes* cutscenes = Cutscenes();
+    return cutscenes && cutscenes->cutsceneActive();
+}
 
 namespace {
 
@@ -210,8 +219,9 @@ void Stickman::UpdateAlive() {
 }
 
 bool Stickman::CheckLiquids() {
-    if (!LiquidQueries::instance) return true;
-    if (!LiquidQueries::instance->CheckCollision(*this)) {
+    LiquidQueries* liquids = engine::Ask<LiquidQueries>();
+    if (!liquids) return true;
+    if (!liquids->CheckCollision(*this)) {
         lastPosition = transform().position();
         if (inInk) SetInInk(false);
     }
@@ -447,7 +457,8 @@ void Stickman::WalkOnPath(const std::vector<engine::Ref<engine::Transform>>& pat
 void Stickman::HitWater() {
     if (_pathAroundWater || _target == Vector2(0.0f)) return;
     const Vector3 p(_target.x, 0, _target.y);
-    const bool targetIsWater = LiquidQueries::instance && LiquidQueries::instance->IsWater(p, 0.3f);
+    LiquidQueries* liquids = engine::Ask<LiquidQueries>();
+    const bool targetIsWater = liquids && liquids->IsWater(p, 0.3f);
     if (world().system<engine::Input>().pointerHeld()) return;
     if (!targetIsWater && PathTo(p)) {
         _pathAroundWater = true;

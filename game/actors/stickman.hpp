@@ -7,7 +7,6 @@
 // while protected after a hit, dies by the body's death animation, sizes its collider from the body,
 // keeps a shadow under its feet and holds one tool.
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,22 +48,11 @@ class StickmanFeatures;
 struct CutsceneInstruction;
 struct StickmanInstructionSpeechInfo;
 
-// What the figures and their speech bubbles ask of the camera and the cutscene controller above them.
-// The start-up road installs them; one left unset answers false.
-struct StickmanCutsceneHooks {
-    std::function<bool()> skippingCutscene;  // the camera skips the running cutscene
-    std::function<bool()> cutsceneIsActive;  // the cutscene controller runs a cutscene
-};
-
 class Stickman : public StickmanOwner {
 public:
-    static StickmanCutsceneHooks cutsceneHooks;
-    static bool SkippingCutscene() {
-        return cutsceneHooks.skippingCutscene && cutsceneHooks.skippingCutscene();
-    }
-    static bool CutsceneIsActive() {
-        return cutsceneHooks.cutsceneIsActive && cutsceneHooks.cutsceneIsActive();
-    }
+    // Asked of the camera and the cutscene controller (figure_cinematics.hpp); false without them.
+    static bool SkippingCutscene();
+    static bool CutsceneIsActive();
 
     float speed = 0.18f;  // the step per physics step is 10 x speed^2 x cutsceneSpeedMod x speedMod
     float invincibilityTime = 0.5f;  // seconds without damage after a hit

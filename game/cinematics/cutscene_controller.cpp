@@ -6,9 +6,11 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/stickman.hpp"
+#include "game/cinematics/cinematic_screen.hpp"
 #include "game/cinematics/cutscene.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/messaging/message.hpp"
@@ -23,7 +25,6 @@
 namespace game {
 
 engine::Ref<CutsceneController> CutsceneController::instance;
-CutsceneScreenHooks CutsceneController::hooks;
 
 namespace {
 using MC = MessengerConstants;
@@ -33,7 +34,10 @@ bool HasInstructions(const Cutscene& cutscene) { return !cutscene.instructions.e
 
 // --- engine hooks ------------------------------------------------------------------------------------
 
-void CutsceneController::OnCreate() { instance = this; }
+void CutsceneController::OnCreate() {
+    instance = this;
+    world().providers().Offer<FigureCutscenes>(*this);
+}
 
 void CutsceneController::OnEnable() {
     if (_firstEnabled) return;
@@ -52,6 +56,7 @@ void CutsceneController::OnEnable() {
 
 void CutsceneController::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
+    world().providers().Withdraw<FigureCutscenes>(*this);
     if (!_subscribed || !Messenger::instance) return;
     Messenger::instance->Unsubscribe(MC::KeyLoadLevel, {this, &CutsceneController::OnLoadLevelMessage});
     Messenger::instance->Unsubscribe(MC::KeyCutscene, {this, &CutsceneController::OnCutsceneMessage});
@@ -165,7 +170,9 @@ bool CutsceneController::StartCutscene(Cutscene* cutscene) {
     DrawingManager* drawings = DrawingManager::instance.get();
     if (drawings && drawings->currentDrawing && !drawings->intro)
         drawings->CancelCurrentDrawing(&sceneObject());
-    if (time().timeScale != 1 && hooks.setTimeScale) hooks.setTimeScale(1);
+    if (time().timeScale != 1) {
+        if (auto* screen = world().providers().Find<CinematicScreen>()) screen->SetPlaySpeed(1);
+    }
     if (!HasInstructions(*cutscene)) return false;
 
     instructionIndex = 0;
@@ -209,8 +216,8 @@ void CutsceneController::RecordSeenOrOfferSkip(const Cutscene& cutscene) {
 }
 
 engine::Routine CutsceneController::ShowSkipButtonWhenReady(float delay) {
-    while (!hooks.hudExists || !hooks.hudExists()) co_await engine::NextFrame();
-    if (hooks.showSkipButton) hooks.showSkipButton(delay);
+    while (!world().providers().Find<CinematicScreen>()) co_await engine::NextFrame();
+    world().providers().Find<CinematicScreen>()->ShowSkipButton(delay);
 }
 
 bool CutsceneController::TryAddCutscene(Cutscene* cutscene) {

@@ -8,12 +8,12 @@
 // cutscene at once. The actor slots, one per kind of figure, are how steps address the player and the
 // townsfolk.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "game/actors/figure_cinematics.hpp"
 #include "game/core/cutscenes/cutscene_instruction.hpp"
 
 namespace engine {
@@ -27,19 +27,11 @@ class Cutscene;
 class Message;
 class Stickman;
 
-// What the controller asks of the screens above it. The start-up road installs them; one left unset
-// does nothing (and an unset `hudExists` reads as no screen).
-struct CutsceneScreenHooks {
-    std::function<bool()> hudExists;
-    std::function<void(float delay)> showSkipButton;
-    std::function<void(float)> setTimeScale;
-    std::function<bool()> deathMenuVisible;
-};
-
-class CutsceneController : public engine::Component {
+// It answers the figures (FigureCutscenes) while it lives, and asks the in-level screen through
+// CinematicScreen.
+class CutsceneController : public engine::Component, public FigureCutscenes {
 public:
     static engine::Ref<CutsceneController> instance;
-    static CutsceneScreenHooks hooks;
     static constexpr int kActorSlots = 7;
     static constexpr const char* kSkipTrigger = "CutsceneSkip";
 
@@ -68,6 +60,10 @@ public:
     void AddStickman(Stickman* stickman, int index);
     // Ends the cutscene that plays and releases every wait; queued cutscenes stay queued.
     void Reset();
+
+    // --- what the figures ask ---------------------------------------------------------------------
+    bool cutsceneActive() const override { return cutsceneIsActive; }
+    void ResetCutscene() override { Reset(); }
     void FinishAction() { _waitingForActionFinished = false; }
     void ChangeStickmanMood(int stickman, int mood);
     void ExecuteInstruction(CutsceneInstruction& instruction);

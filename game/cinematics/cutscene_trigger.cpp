@@ -2,6 +2,8 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/scene/world.hpp"
+#include "game/cinematics/cinematic_screen.hpp"
 #include "game/cinematics/cutscene.hpp"
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/core/tag_constants.hpp"
@@ -9,8 +11,8 @@
 namespace game {
 
 void CutsceneTrigger::OnTriggerEnter(engine::Collider& other) {
-    const auto& hooks = CutsceneController::hooks;
-    if (hooks.deathMenuVisible && hooks.deathMenuVisible()) return;
+    const CinematicScreen* screen = world().providers().Find<CinematicScreen>();
+    if (screen && screen->deathMenuShown()) return;
     if (!cutscene || !other.CompareTag(TagConstants::Player)) return;
     if (CutsceneController::instance) CutsceneController::instance->StartCutscene(cutscene->name());
     if (disableOnShown) sceneObject().SetActive(false);

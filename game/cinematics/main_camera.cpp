@@ -17,6 +17,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/saving/save_game_manager.hpp"
@@ -28,7 +29,6 @@ using engine::Vector3;
 namespace Vec = engine::Vec;
 
 engine::Ref<MainCamera> MainCamera::instance;
-CameraScreenHooks MainCamera::screenHooks;
 
 namespace {
 constexpr float kZoomSnap = 0.01f;
@@ -46,6 +46,7 @@ bool IsZero(const Vector3& v) { return engine::SqrMagnitude(v) < 1e-10f; }
 void MainCamera::OnCreate() {
     camera = GetComponent<engine::Camera>();
     instance = this;
+    OfferAnswers();
     if (camera) frustum = engine::CalculateFrustumPlanes(*camera);
 }
 
@@ -79,8 +80,19 @@ void MainCamera::OnLateFrame() {
     if (camera) frustum = engine::CalculateFrustumPlanes(*camera);
 }
 
+void MainCamera::OfferAnswers() {
+    auto& providers = world().providers();
+    providers.Offer<FigureCamera>(*this);
+    providers.Offer<DrawingCamera>(*this);
+    providers.Offer<QualityCamera>(*this);
+}
+
 void MainCamera::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
+    auto& providers = world().providers();
+    providers.Withdraw<FigureCamera>(*this);
+    providers.Withdraw<DrawingCamera>(*this);
+    providers.Withdraw<QualityCamera>(*this);
     if (_subscribed && Messenger::instance)
         Messenger::instance->Unsubscribe("camera", {this, &MainCamera::OnCameraMessage});
     ReleaseSkipVolume();
@@ -178,7 +190,7 @@ void MainCamera::FitFarClipPlane() {
         d = std::max(d, hit.distance);
     if (d == 0) return;
     float margin = 7;
-    if (SaveGameManager::instance().hooks.isDLC && SaveGameManager::instance().hooks.isDLC()) {
+    if (InExpansion()) {
         const engine::Scene* active = world().scenes().GetActiveScene();
         const std::string name = active ? active->name() : std::string();
         margin = (name == "Room17" || name == "Room1") ? 50 : 20;

@@ -6,13 +6,15 @@
 // bars, locks on the player's movement, damage and drawing, and the audio listener moved to what it
 // looks at; a skip runs a cutscene to its end at once with the sound off.
 #include <array>
-#include <functional>
 
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
+#include "game/actors/figure_cinematics.hpp"
 #include "game/core/cutscenes/cutscene_instruction.hpp"
+#include "game/core/quality/quality_receivers.hpp"
+#include "game/drawing/drawing_figures.hpp"
 
 namespace engine {
 class AudioListener;
@@ -26,21 +28,11 @@ namespace game {
 class Message;
 class Stickman;
 
-// What the camera asks of the screens above it (the letterbox bars, the in-level screen). The
-// start-up road installs them; one left unset does nothing.
-struct CameraScreenHooks {
-    std::function<void(bool handleUI)> showLetterbox;
-    std::function<void(bool handleUI)> hideLetterbox;
-    std::function<void()> fadeToBlack;
-    std::function<void()> fadeFromBlack;
-    std::function<void(float)> setTimeScale;
-    std::function<void()> hideSkipButton;
-};
-
-class MainCamera : public engine::Component {
+// It answers the figures (FigureCamera), the drawing manager (DrawingCamera) and the quality manager
+// (QualityCamera) while it lives, and asks the screens through CinematicScreen and CinematicBars.
+class MainCamera : public engine::Component, public FigureCamera, public DrawingCamera, public QualityCamera {
 public:
     static engine::Ref<MainCamera> instance;
-    static CameraScreenHooks screenHooks;
 
     static constexpr float kArrivalDistance = 1;
     // A decelerating factor of 2 or more never settles; the move is held below it.
@@ -96,9 +88,9 @@ public:
     void OnDestroy() override;
 
     // --- following and zoom -------------------------------------------------------------------------
-    void SetupIntro();
+    void SetupIntro() override;
     void Setup();
-    void SetPreset(int preset);
+    void SetPreset(int preset) override;
     void SetTarget(engine::Transform* newTarget) { targetObject = newTarget; }
     void SetTarget(const engine::Vector3& newTarget);
     void SetZoom(float f);
@@ -131,7 +123,16 @@ public:
     void Shake(float factor, float time);
     void ExecuteInstruction(const CutsceneInstruction& instruction);
     void SkipCutscene();
-    bool skippingCutscene() const { return _skippingCutscene; }
+    bool skippingCutscene() const override { return _skippingCutscene; }
+
+    // --- what the figures, the drawing manager and the quality manager ask ---------------------------
+    bool damagePrevented() const override { return preventDamage; }
+    bool cinematicRunning() const override { return inCutscene; }
+    void GiveBackToPlayer() override { EndCinematic(true); }
+    bool drawingPrevented() const override { return preventDrawing; }
+    bool projectionChanged() const override { return updateDrawOnTop; }
+    void ClearProjectionChange() override { updateDrawOnTop = false; }
+    bool cameraPlaced() const override { return setup; }
     void RestoreAudioListener();
     void OnCameraMessage(const Message& message);
 
@@ -163,6 +164,7 @@ public:
     engine::Transform* PlayerTransform() const;
 
 private:
+    void OfferAnswers();
     void SetPlayerMovement(bool allowed) const;
     float FollowDistance(float zoomValue) const;
     void EaseZoom();

@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
+#include "game/cinematics/cinematic_screen.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/messaging/message.hpp"
 #include "game/drawing/drawing.hpp"
@@ -24,14 +25,20 @@ using engine::Vector3;
 namespace {
 bool DrawingInProgress() { return DrawingManager::instance && DrawingManager::instance->currentDrawing; }
 bool IsZero(const Vector3& v) { return engine::SqrMagnitude(v) < 1e-10f; }
+CinematicScreen* Screen() { return engine::Ask<CinematicScreen>(); }
+CinematicBars* Bars() { return engine::Ask<CinematicBars>(); }
 }  // namespace
 
 // --- starting, retargeting and ending ------------------------------------------------------------------
 
 void MainCamera::StartCinematicCommon(bool letterbox) {
     if (DrawingInProgress()) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
-    if (time().timeScale < 1 && screenHooks.setTimeScale) screenHooks.setTimeScale(1);
-    if (letterbox && screenHooks.showLetterbox) screenHooks.showLetterbox(true);
+    if (time().timeScale < 1) {
+        if (auto* screen = Screen()) screen->SetPlaySpeed(1);
+    }
+    if (letterbox) {
+        if (auto* bars = Bars()) bars->ShowBars(true);
+    }
 }
 
 void MainCamera::LockForCinematic(bool pPreventDamage, bool pPreventDrawing) {
@@ -75,7 +82,7 @@ void MainCamera::UpdateCinematic(const Vector3& targetPoint, float zoomLevel) {
 }
 
 void MainCamera::EndCinematic(bool handleUI) {
-    if (screenHooks.hideLetterbox) screenHooks.hideLetterbox(handleUI);
+    if (auto* bars = Bars()) bars->HideBars(handleUI);
     if (followPlayer) {
         SetZoom(defaultZoom);
         targetObject = PlayerTransform();
@@ -89,7 +96,7 @@ void MainCamera::EndCinematic(bool handleUI) {
     inCutscene = false;
     preventDamage = false;
     preventDrawing = false;
-    if (screenHooks.hideSkipButton) screenHooks.hideSkipButton();
+    if (auto* screen = Screen()) screen->HideSkipButton();
     RestoreAudioListener();
 }
 
@@ -122,8 +129,13 @@ void MainCamera::SetPlayerMovement(bool allowed) const {
 // -----------------------------------------------------------------------------------------
 
 void MainCamera::FadeCinematic(bool fadeOut) {
-    if (fadeOut && screenHooks.fadeToBlack) screenHooks.fadeToBlack();
-    if (!fadeOut && screenHooks.fadeFromBlack) screenHooks.fadeFromBlack();
+    if (auto* bars = Bars()) {
+        if (fadeOut) {
+            bars->FadeToBlack();
+        } else {
+            bars->FadeFromBlack();
+        }
+    }
 }
 
 void MainCamera::Shake(float factor, float time) {

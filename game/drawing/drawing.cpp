@@ -16,11 +16,11 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/extensions.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/geometry/combined_mesh.hpp"
 #include "game/drawing/geometry/drawing_utilities.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/records/olvex_colors.hpp"
 
 namespace game {
@@ -286,7 +286,16 @@ bool Drawing::LoadDrawing(const DrawingData& drawingData, bool skipComplete) {
                                      " reached the vertex cap while loading drawingData");
                 break;
             }
-            _currentLine->LoadLineData(ld);
+            if (ld.points->size() > kMaxStrokePoints) {
+                engine::Log::Warning(sceneObject().name + " " + std::to_string(sceneObject().instanceId()) +
+                                     " cut a stroke of " + std::to_string(ld.points->size()) + " points to " +
+                                     std::to_string(kMaxStrokePoints) + " while loading drawingData");
+                LineData cut{ld.simplified, ld.color, ld.thickness, std::nullopt, ld.zIndex};
+                cut.points.emplace(ld.points->begin(), ld.points->begin() + kMaxStrokePoints);
+                _currentLine->LoadLineData(cut);
+            } else {
+                _currentLine->LoadLineData(ld);
+            }
             LineFromData();
             CompleteCurrentLine();
         }

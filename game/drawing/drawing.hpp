@@ -44,6 +44,10 @@ enum class UndoResult : int32_t { UndoFailed = 0, LineRemoved = 1, FinalLineRemo
 class Drawing : public engine::Component {
 public:
     static constexpr int kMaxVerts = 30000;
+    // A stroke from a record (a save, a received drawing) keeps at most this many points: more could
+    // never fit under the vertex cap, and building them first would let one hostile stroke exhaust
+    // memory before the cap is checked.
+    static constexpr size_t kMaxStrokePoints = kMaxVerts;
 
     float _minDrawDelta = 3;  // pixels the pointer must travel between two samples
     LineMeshType _lineMeshType = LineMeshType::XY;

@@ -27,11 +27,10 @@
 namespace game {
 
 engine::Ref<DrawingManager> DrawingManager::instance;
-DrawingCameraHooks DrawingManager::cameraHooks;
 
 namespace {
 
-DrawingScreen* Screen() { return DrawingScreen::instance.get(); }
+DrawingScreen* Screen() { return engine::Ask<DrawingScreen>(); }
 
 bool IsCanvasKind(DrawingType type) {
     return type == DrawingType::Stickman || type == DrawingType::Friend || type == DrawingType::Pickaxe ||
@@ -131,7 +130,7 @@ void DrawingManager::OnStart() {
     SaveGameManager& save = SaveGameManager::instance();
     if (intro) {
         NewIntroStickman();
-        if (cameraHooks.setupIntro) cameraHooks.setupIntro();
+        if (camera()) camera()->SetupIntro();
     } else if (PlayerExists()) {
         const bool saved = AnySaved(DrawingType::Stickman);
         if (!PlayerHasStickman() && !saved) {
@@ -146,8 +145,8 @@ void DrawingManager::OnStart() {
             }
             EquipSelections();
             if (auto* music = world().FindObjectOfType<engine::AudioSource>()) music->Play();
-            if (player.moveTo) player.moveTo(_playerStart);
-            if (cameraHooks.setPreset) cameraHooks.setPreset(1);
+            player()->PlaceAt(_playerStart);
+            if (camera()) camera()->SetPreset(1);
         }
     } else {
         DisableCanvas();
@@ -156,6 +155,10 @@ void DrawingManager::OnStart() {
     LoadTemplates();
     StartRoutine(StartNoise());
 }
+
+DrawingPlayer* DrawingManager::player() const { return world().providers().Find<DrawingPlayer>(); }
+DrawingFriend* DrawingManager::evilFriend() const { return world().providers().Find<DrawingFriend>(); }
+DrawingCamera* DrawingManager::camera() const { return world().providers().Find<DrawingCamera>(); }
 
 // --- the saved drawings put onto the figures ------------------------------------------------------
 
@@ -192,32 +195,29 @@ bool DrawingManager::LoadStickman() {
     if (data.lastModified == _lastStickman) return false;
     _lastStickman = data.lastModified;
     StickmanDrawing& drawing = NewStickmanFrom(data);
-    if (player.setStickmanDrawing) player.setStickmanDrawing(drawing);
+    player()->WearBody(drawing);
     drawing.Complete();
-    if (!intro && player.enableGravity) player.enableGravity();
+    if (!intro && player()) player()->EnableGravity();
     return true;
 }
 
 bool DrawingManager::LoadEvilFriend() {
-    const DrawingFriendHooks& f = evilFriend;
-    if (!(f.exists && f.exists()) || (f.stickmanDropped && f.stickmanDropped())) return false;
+    DrawingFriend* f = evilFriend();
+    if (!f || f->bodyDropped()) return false;
     DrawingData data;
     if (!SaveGameManager::instance().GetSelectedData(data, DrawingType::Friend)) return false;
-    const bool hasBody = f.hasStickmanDrawing && f.hasStickmanDrawing();
-    if (data.lastModified == _lastFriend && hasBody) return false;
+    if (data.lastModified == _lastFriend && f->hasBody()) return false;
     _lastFriend = data.lastModified;
     StickmanDrawing& drawing = NewStickmanFrom(data);
-    if (f.setStickmanDrawing) f.setStickmanDrawing(drawing);
-    if (f.makeEvil) f.makeEvil();
+    f->WearBody(drawing);
+    f->MakeEvil();
     drawing.Complete();
     return true;
 }
 
-void DrawingManager::TrySetEvilFriend(const DrawingFriendHooks& figure) {
-    if (evilFriend.exists && evilFriend.exists()) return;
-    evilFriend = figure;
-    const bool hasBody = figure.hasStickmanDrawing && figure.hasStickmanDrawing();
-    if (!hasBody && AnySaved(DrawingType::Friend)) LoadEvilFriend();
+void DrawingManager::TrySetEvilFriend() {
+    const DrawingFriend* figure = evilFriend();
+    if (figure && !figure->hasBody() && AnySaved(DrawingType::Friend)) LoadEvilFriend();
 }
 
 bool DrawingManager::EquipPickaxe(bool force) { return EquipTool(DrawingType::Pickaxe, _lastPickaxe, force); }
@@ -234,7 +234,7 @@ bool DrawingManager::EquipTool(DrawingType kind, DateTime& last, bool force) {
     if (!save.GetSelectedData(data, kind)) return false;
     const ToolType tool = ToolOf(kind);
     if (!force && save.saveData.selectedTool == tool && data.lastModified == last) {
-        ITool* held = player.activeTool ? player.activeTool() : nullptr;
+        ITool* held = player()->toolInHand();
         const auto* drawn = dynamic_cast<const CanvasDrawing*>(held);
         const size_t savedLines = data.lines ? data.lines->size() : 0;
         if (drawn && drawn->lines.size() == savedLines) return true;
@@ -243,7 +243,7 @@ bool DrawingManager::EquipTool(DrawingType kind, DateTime& last, bool force) {
     engine::SceneObject& object = world().CreateObject(engine::Localization::Of(world()).Get(ToString(kind)));
     Drawing* drawing = AddToolDrawing(object, kind);
     drawing->LoadDrawing(data, false);
-    if (player.equip) player.equip(dynamic_cast<ITool*>(drawing), true);
+    player()->EquipTool(dynamic_cast<ITool*>(drawing), true);
     return true;
 }
 
@@ -254,7 +254,7 @@ void DrawingManager::ToggleKey(engine::SceneObject*) { ToggleTool(DrawingType::K
 void DrawingManager::ToggleTool(DrawingType kind) {
     SaveGameManager& save = SaveGameManager::instance();
     const ToolType was = save.saveData.selectedTool;
-    if (player.unequip) player.unequip(true);
+    if (player()) player()->UnequipTool(true);
     if (was == ToolOf(kind)) {
         save.SaveGameData();
         return;
@@ -286,11 +286,11 @@ void DrawingManager::LoadTemplates() {
 }
 
 engine::Routine DrawingManager::WaitForScreen() {
-    while (!DrawingScreen::instance) co_await engine::NextFrame();
-    if (!DrawingScreen::instance->gameUIVisible) {
-        DrawingScreen::instance->StartHidden();
+    while (!Screen()) co_await engine::NextFrame();
+    if (!Screen()->gameUIVisible) {
+        Screen()->StartHidden();
     } else {
-        DrawingScreen::instance->ShowGameUI();
+        Screen()->ShowGameUI();
     }
 }
 
@@ -305,8 +305,8 @@ void DrawingManager::ShowCanvasUI(DrawingType type, bool backAvailable) {
 // The in-level screen loads beside the scene and may arrive a few frames after the canvas opened.
 engine::Routine DrawingManager::ShowCanvasWhenScreenReady(DrawingType type, bool backAvailable) {
     const engine::Ref<Drawing> opened = currentDrawing;
-    while (!DrawingScreen::instance) co_await engine::NextFrame();
-    if (opened && currentDrawing == opened) DrawingScreen::instance->ShowCanvasDrawUI(type, backAvailable);
+    while (!Screen()) co_await engine::NextFrame();
+    if (opened && currentDrawing == opened) Screen()->ShowCanvasDrawUI(type, backAvailable);
 }
 
 engine::Routine DrawingManager::StartNoise() {
@@ -317,7 +317,7 @@ engine::Routine DrawingManager::StartNoise() {
 // --- canvas ------------------------------------------------------------------------------------------
 
 void DrawingManager::SetPlayerMovement(bool enabled) {
-    if (PlayerExists() && player.setMovementEnabled) player.setMovementEnabled(enabled);
+    if (player()) player()->SetMovementEnabled(enabled);
 }
 
 void DrawingManager::DisableCanvas() {
@@ -439,8 +439,8 @@ bool DrawingManager::DrawingForNewPencil(DrawingType type) {
 
 bool DrawingManager::CanStartWorldDrawing() const {
     if (currentDrawing) return false;
-    if (preventDrawing && preventDrawing()) return false;
-    if (PlayerExists() && player.isDead && player.isDead()) return false;
+    if (camera() && camera()->drawingPrevented()) return false;
+    if (player() && player()->figureDead()) return false;
     return true;
 }
 
@@ -515,7 +515,7 @@ void DrawingManager::CompleteStickman() {
     if (intro) {
         if (!PlayerHasStickman()) {
             save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedStickman);
-            if (PlayerExists() && player.setStickmanDrawing) player.setStickmanDrawing(*drawing);
+            if (player()) player()->WearBody(*drawing);
             drawing->Complete();
         }
         if (Screen()) Screen()->ShowGameUI();
@@ -529,14 +529,16 @@ void DrawingManager::CompleteStickman() {
         save.SetPlayerName(drawing->sceneObject().name);
         const DrawingData data = drawing->GetDrawingData();
         const int16_t slot = save.GetFirstEmptySlot(DrawingType::Stickman, 0);
-        if (player.setStickmanDrawing) player.setStickmanDrawing(*drawing);
+        player()->WearBody(*drawing);
         drawing->Complete();
         save.saveData.selectedStickman = slot;
         save.SaveDrawing(data, slot);
+        // The choice of figure is progress too: written now, so a restart right after Done keeps it.
+        save.SaveGameData();
         if (Screen()) Screen()->ShowGameUI();
-        if (player.moveTo) player.moveTo(_playerStart);
-        if (player.enableGravity) player.enableGravity();
-        if (cameraHooks.setPreset) cameraHooks.setPreset(1);
+        player()->PlaceAt(_playerStart);
+        player()->EnableGravity();
+        if (camera()) camera()->SetPreset(1);
     }
 }
 

@@ -3,8 +3,8 @@
 // the friend and the tools, starts the world drawings from the pencils, completes, cancels and undoes
 // the drawing in progress when the controls ask, and keeps the selected colour and thickness, the
 // containers of the world drawings and the templates the drawn kinds use. When the scene starts it
-// places the player, or opens the canvas when there is no figure to play with yet.
-#include <functional>
+// places the player, or opens the canvas when there is no figure to play with yet. The figures and
+// the camera it drives answer through the interfaces of drawing_figures.hpp.
 #include <memory>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/drawing/drawing_figures.hpp"
 #include "game/records/date_time.hpp"
 #include "game/records/drawing_data.hpp"
 
@@ -33,43 +34,9 @@ class LeafDrawing;
 class WireDrawing;
 class IceDrawing;
 
-// What the manager asks of the scene's player figure. The player installs these when it is created
-// and clears them when it goes; with `exists` unset the scene is played without a figure.
-struct DrawingPlayerHooks {
-    std::function<bool()> exists;
-    std::function<bool()> hasStickmanDrawing;
-    std::function<void(StickmanDrawing&)> setStickmanDrawing;
-    std::function<void(bool)> setMovementEnabled;
-    std::function<bool()> isDead;
-    std::function<void(const engine::Vector3&)> moveTo;
-    std::function<void()> enableGravity;
-    std::function<void(ITool*, bool)> equip;  // the tool and whether the drawn tool in hand goes
-    std::function<void(bool)> unequip;
-    std::function<ITool*()> activeTool;
-    std::function<StickmanDrawing*()> stickmanDrawing;  // the body the figure wears, null without one
-};
-
-// What the manager asks of the friend figure; the figure registers them when it starts
-// (TrySetEvilFriend).
-struct DrawingFriendHooks {
-    std::function<bool()> exists;
-    std::function<bool()> stickmanDropped;  // its body was left behind as a loose object
-    std::function<bool()> hasStickmanDrawing;
-    std::function<void(StickmanDrawing&)> setStickmanDrawing;
-    std::function<void()> makeEvil;  // the figure turns its new body evil
-};
-
-// What the manager asks of the game camera, which sits above it; the start-up road installs them.
-// One left unset does nothing.
-struct DrawingCameraHooks {
-    std::function<void()> setupIntro;    // the intro's camera, before its opening animation
-    std::function<void(int)> setPreset;  // a perspective preset, placed behind the player
-};
-
 class DrawingManager : public engine::Component {
 public:
     static engine::Ref<DrawingManager> instance;
-    static DrawingCameraHooks cameraHooks;
 
     bool intro = false;  // content: the intro scene
     engine::Ref<Drawing> currentDrawing;
@@ -91,16 +58,16 @@ public:
     engine::Ref<engine::AudioSource> drawingNoise;
     std::shared_ptr<const engine::AudioClip> lineEndSound;
 
-    DrawingPlayerHooks player;
-    DrawingFriendHooks evilFriend;
-    // Installed by the game camera: true while it forbids drawing in the world (cinematics).
-    std::function<bool()> preventDrawing;
-
     DrawingManager();
 
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    // The scene's player figure, friend figure and camera; null while there is none.
+    DrawingPlayer* player() const;
+    DrawingFriend* evilFriend() const;
+    DrawingCamera* camera() const;
 
     // --- canvas drawings ------------------------------------------------------------------------------
     void NewSketchbookDrawing(DrawingType type, int16_t index, bool backAvailable);
@@ -116,7 +83,8 @@ public:
     void EquipSelections();
     bool LoadStickman();
     bool LoadEvilFriend();
-    void TrySetEvilFriend(const DrawingFriendHooks& figure);
+    // The friend figure, once it offers itself as the DrawingFriend, asks for its body.
+    void TrySetEvilFriend();
     bool EquipPickaxe(bool force);
     bool EquipSword(bool force);
     bool EquipKey(bool force);
@@ -163,10 +131,8 @@ public:
     }
 
 private:
-    bool PlayerExists() const { return player.exists && player.exists(); }
-    bool PlayerHasStickman() const {
-        return PlayerExists() && player.hasStickmanDrawing && player.hasStickmanDrawing();
-    }
+    bool PlayerExists() const { return player() != nullptr; }
+    bool PlayerHasStickman() const { return PlayerExists() && player()->wornBody() != nullptr; }
     void SetPlayerMovement(bool enabled);
     void EnableCanvas(bool disableMainCameraObject);
     // A new canvas drawing of `type` under the manager at the canvas, named after its kind.

@@ -1,7 +1,7 @@
 #pragma once
 // DrawingScreen: what the drawing side asks of the screen it is shown on. The in-level game screen
-// derives from it and is the instance while it exists, so the drawing never names the screens above it.
-// Each hook does nothing here.
+// derives from it and offers itself to the world while it exists, so the drawing never names the
+// screens above it. Each hook does nothing here.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "game/records/drawing_data.hpp"
@@ -12,8 +12,6 @@ class UIDrawControls;
 
 class DrawingScreen : public engine::Component {
 public:
-    static engine::Ref<DrawingScreen> instance;
-
     // The Done/Undo bar on this screen; found among the screen's children when left unset.
     engine::Ref<UIDrawControls> drawControls;
     bool gameUIVisible = false;

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_widget.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/core/assets/asset_loader.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/saving/file_service.hpp"
@@ -49,7 +50,6 @@
 namespace game {
 
 engine::Ref<GameScreen> GameScreen::instance;
-GameScreenHooks GameScreen::hooks;
 
 namespace {
 
@@ -67,7 +67,7 @@ bool SketchbookInReach() {
     return saves.saveData.sketchbookCollected || saves.isDLC();
 }
 
-bool InCutscene() { return GameScreen::hooks.inCutscene && GameScreen::hooks.inCutscene(); }
+bool InCutscene() { return MainCamera::instance && MainCamera::instance->inCutscene; }
 
 bool InIntro() { return DrawingManager::instance && DrawingManager::instance->intro; }
 
@@ -83,7 +83,10 @@ std::string UpperCase(std::string text) {
 void GameScreen::OnCreate() {
     gameUIVisible = true;
     instance = this;
-    DrawingScreen::instance = this;
+    auto& providers = world().providers();
+    providers.Offer<DrawingScreen>(*this);
+    providers.Offer<PlayerScreen>(*this);
+    providers.Offer<CinematicScreen>(*this);
     // A level whose loader sits under a parent takes the screen into its hierarchy, so the screen
     // moves and goes with it.
     if (auto* loader = GameScreenLoader::instance.get()) {
@@ -114,8 +117,13 @@ void GameScreen::OnStart() {
 
 void GameScreen::OnDestroy() {
     if (instance.get() == this) instance.reset();
-    if (DrawingScreen::instance.get() == this) DrawingScreen::instance.reset();
+    auto& providers = world().providers();
+    providers.Withdraw<DrawingScreen>(*this);
+    providers.Withdraw<PlayerScreen>(*this);
+    providers.Withdraw<CinematicScreen>(*this);
 }
+
+bool GameScreen::deathMenuShown() const { return deathMenu && deathMenu->visible; }
 
 void GameScreen::OnFrame() {
     EaseTimeScale();
@@ -280,7 +288,7 @@ void GameScreen::ShowDrawUI(DrawingType type) {
 engine::Routine GameScreen::SlowTime() {
     _needSlow = true;
     co_await engine::Seconds(0.5f);
-    const bool prevented = hooks.preventDrawing && hooks.preventDrawing();
+    const bool prevented = MainCamera::instance && MainCamera::instance->preventDrawing;
     if (!prevented && _needSlow) _slowed = true;
 }
 
@@ -439,7 +447,7 @@ engine::Routine GameScreen::ReceiveDrawing() {
         UISketchbook::instance->Hide(true);
         SetTimeScale(1);
     }
-    if (hooks.hasCamera && hooks.hasCamera()) {
+    if (MainCamera::instance) {
         co_await engine::Seconds(1.0f);
         while (InCutscene()) co_await engine::Seconds(1.0f);
     } else {
@@ -658,7 +666,7 @@ engine::Routine GameScreen::SkipButtonAfter(float delay) {
 void GameScreen::HideSkipCutscenButton() { SetObjectActive(skipCutsceneButton, false); }
 
 void GameScreen::SkipCutscene() {
-    if (hooks.skipCutscene) hooks.skipCutscene();
+    if (MainCamera::instance) MainCamera::instance->SkipCutscene();
     HideSkipCutscenButton();
 }
 

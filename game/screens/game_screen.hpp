@@ -4,12 +4,13 @@
 // leaving it ends in ShowGameUI, the one place that brings the display and the time scale back.
 // While a world item is drawn the time scale eases toward kSlowTimeScale; the full-screen canvas
 // stops it. The back key opens the pause menu (or, in the intro without one, asks to quit).
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/actors/player_screen.hpp"
+#include "game/cinematics/cinematic_screen.hpp"
 #include "game/drawing/drawing_screen.hpp"
 #include "game/records/drawing_data.hpp"
 #include "game/records/enums.hpp"
@@ -34,19 +35,11 @@ class UIPauseMenu;
 class UIPencilBar;
 class UIWhiteFlash;
 
-// What the screen asks of the camera above the level. The start-up road installs them; one left
-// unset answers false (or does nothing).
-struct GameScreenHooks {
-    std::function<bool()> inCutscene;      // a cinematic runs
-    std::function<bool()> preventDrawing;  // the camera keeps the player from drawing
-    std::function<void()> skipCutscene;    // skips the running cutscene
-    std::function<bool()> hasCamera;       // the level has its camera
-};
-
-class GameScreen : public DrawingScreen {
+// The in-level screen answers the drawing side (DrawingScreen), the player (PlayerScreen) and the
+// cinematics (CinematicScreen) while it lives.
+class GameScreen : public DrawingScreen, public PlayerScreen, public CinematicScreen {
 public:
     static engine::Ref<GameScreen> instance;
-    static GameScreenHooks hooks;
 
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::SceneObject> spinner;
@@ -87,10 +80,10 @@ public:
 
     // --- display --------------------------------------------------------------------------------
     void ShowGameUI() override;
-    void HideGameUI();
+    void HideGameUI() override;
     void StartHidden() override;
     void EnableUI();
-    void RefreshGameUI();
+    void RefreshGameUI() override;
     // The dimmer behind every menu, when the screen has one.
     void SetDimmer(bool on);
 
@@ -112,7 +105,7 @@ public:
     // --- menus ----------------------------------------------------------------------------------
     void ShowPauseMenu();
     // The death menu over the dimmed level, naming `fatalSource`.
-    void ShowDeathMenu(DamageSource fatalSource);
+    void ShowDeathMenu(DamageSource fatalSource) override;
 
     // --- received drawings, gifts and the small menus ----------------------------------------------
     static constexpr const char* kCommunityUrlSetting = "community.url";
@@ -157,6 +150,12 @@ public:
     void ShowSkipCutscenButton(float delay);
     void HideSkipCutscenButton();
     void SkipCutscene();
+
+    // --- what the cinematics ask ------------------------------------------------------------------
+    void ShowSkipButton(float delay) override { ShowSkipCutscenButton(delay); }
+    void HideSkipButton() override { HideSkipCutscenButton(); }
+    void SetPlaySpeed(float scale) override { SetTimeScale(scale); }
+    bool deathMenuShown() const override;
     void ShowErrorPopup();
     void HideErrorPopup();
     void ShowSnapModePause();

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/screens/game_screen.hpp"
@@ -12,11 +13,13 @@ engine::Ref<Letterbox> Letterbox::instance;
 
 void Letterbox::OnCreate() {
     instance = this;
+    world().providers().Offer<CinematicBars>(*this);
     _animator = GetComponent<engine::Animator>();
 }
 
 void Letterbox::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    world().providers().Withdraw<CinematicBars>(*this);
 }
 
 void Letterbox::OnFrame() {

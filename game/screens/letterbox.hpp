@@ -8,6 +8,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/cinematics/cinematic_screen.hpp"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,8 @@ class Animator;
 
 namespace game {
 
-class Letterbox : public engine::Component {
+// The cinematics ask for the bars through CinematicBars, which the letterbox offers while it lives.
+class Letterbox : public engine::Component, public CinematicBars {
 public:
     static engine::Ref<Letterbox> instance;
 
@@ -30,8 +32,10 @@ public:
     void Show(bool handleUI);
     void Hide(bool handleUI);
     void Toggle();
-    void FadeToBlack();
-    void FadeFromBlack();
+    void FadeToBlack() override;
+    void FadeFromBlack() override;
+    void ShowBars(bool handleUI) override { Show(handleUI); }
+    void HideBars(bool handleUI) override { Hide(handleUI); }
 
     bool setUp() const { return _setup; }
 

@@ -18,8 +18,8 @@
 #include "game/bosses/evil_friend.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/sliding_panel.hpp"
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/sliding_panel.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/game_screen.hpp"
 
 namespace game {
@@ -48,7 +48,10 @@ void PulseObject(engine::SceneObject& object) {
 
 // --- life -------------------------------------------------------------------------------------------
 
+void UIHeartBar::OnDestroy() { world().providers().Withdraw<HeartRefillCarrier>(*this); }
+
 void UIHeartBar::OnCreate() {
+    world().providers().Offer<HeartRefillCarrier>(*this);
     if (fillHeartAdPanel) {
         _tweenPosition = fillHeartAdPanel->Get<engine::TweenPosition>();
         if (_tweenPosition) _tweenPosition->SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/world/checkpoints/heart_refill_carrier.hpp"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +23,8 @@ class UISprite;
 
 namespace game {
 
-class UIHeartBar : public engine::Component {
+// A level reload keeps the refill's progress through HeartRefillCarrier, offered while the bar lives.
+class UIHeartBar : public engine::Component, public HeartRefillCarrier {
 public:
     // What a stored cooldown time reads as when no cooldown runs: past any cooldown's length.
     static constexpr float kNoCooldown = 1e9f;
@@ -46,6 +48,7 @@ public:
     engine::RoutineHandle heartFillCooldown;  // empty while no cooldown runs
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -71,7 +74,7 @@ public:
     void StartCooldown(engine::Component& runner, float startTime);
     // Before a scene change or a respawn: the running cooldown's time (or kNoCooldown) goes into the
     // save manager, and the cooldown stops here.
-    void CarryCooldownOver();
+    void CarryCooldownOver() override;
 
     const std::vector<engine::Ref<engine::UISprite>>& hearts() const { return _hearts; }
     const std::vector<engine::Ref<engine::UISprite>>& heartContainers() const { return _heartContainers; }

@@ -5,7 +5,7 @@
 // key returns to play through the in-level screen.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace engine {
 class Transform;

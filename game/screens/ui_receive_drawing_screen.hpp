@@ -6,7 +6,7 @@
 // the title screen it only closes. Declining returns to play. The back key declines.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 #include "game/records/drawing_data.hpp"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/platform/game_services.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/preference_store.hpp"
+#include "engine/scene/world.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
@@ -32,7 +33,12 @@ void AchievementService::ResetForTests(std::unique_ptr<AchievementService> repla
     Slot() = std::move(replacement);
 }
 
+AchievementService::~AchievementService() {
+    if (auto* w = engine::World::current()) w->providers().Withdraw<AchievementReports>(*this);
+}
+
 void AchievementService::Initialize() {
+    if (auto* w = engine::World::current()) w->providers().OfferService<AchievementReports>(*this);
     declinedSignIn = engine::Platform::current().preferences().GetString(kDeclinedSignInKey, "") == "1";
 }
 

@@ -2,19 +2,24 @@
 // AchievementService: the platform's game service for achievements. Start-up calls Initialize once;
 // the Android variant connects the game-services client and signs in when it is already authenticated.
 // The title screen signs in and out through it and opens the service's achievements screen. The base
-// serves the platforms without a game service: signing in leaves the player signed out.
+// serves the platforms without a game service: signing in leaves the player signed out. Initialize
+// offers the service to the running world, where the save manager reports earned achievements to it.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/platform/device_info.hpp"
+#include "game/core/saving/progress_reports.hpp"
 #include "game/records/enums.hpp"
 
 namespace game {
 
-class AchievementService {
+class AchievementService : public AchievementReports {
 public:
-    virtual ~AchievementService() = default;
+    AchievementService() = default;
+    AchievementService(const AchievementService&) = delete;
+    AchievementService& operator=(const AchievementService&) = delete;
+    virtual ~AchievementService();
 
     static AchievementService& instance();
     static std::unique_ptr<AchievementService> Create(engine::RuntimePlatform platform);
@@ -39,7 +44,8 @@ public:
     // Adds the achievement to the progress record's earned ones once, writing the record when `save`.
     virtual void EarnAchievement(GameAchievement achievement, bool save);
     // Each of `achievements` earned again, in order, while signed in: the service hears of them all.
-    void EarnAchievements(const std::vector<GameAchievement>& achievements);
+    void EarnAchievements(const std::vector<GameAchievement>& achievements) override;
+    bool signedIn() const override { return isLoggedIn; }
     // `onFinished` runs once the attempt is over, whatever its outcome.
     virtual void SignIn(const std::function<void()>& onFinished);
     virtual void SignOut(const std::function<void()>& onFinished);

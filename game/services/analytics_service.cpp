@@ -33,6 +33,7 @@ bool AnalyticsService::isAttributionEnabled() {
 }
 
 void AnalyticsService::Initialize() {
+    if (auto* w = engine::World::current()) w->providers().OfferService<ProgressAnalytics>(*this);
     auto& platform = engine::Platform::current();
     if (isAttributionEnabled()) {
         auto& attribution = platform.attribution();
@@ -60,6 +61,10 @@ void AnalyticsService::TrackLevelCompleted() {
     std::string name = ActiveSceneName();
     if (isAttributionEnabled()) platform.attribution().MeasureEvent({"level_achieved", name});
     platform.analytics().CustomEvent("missionCompleted", {{"missionID", name}});
+}
+
+void AnalyticsService::PencilCollected(DrawingType type) {
+    engine::Platform::current().analytics().CustomEvent("collectPencil", {{"drawingType", ToString(type)}});
 }
 
 void AnalyticsService::ShareDrawing(const DrawingData& drawing) { ReportShare(drawing, "shareDrawing"); }

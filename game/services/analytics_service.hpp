@@ -1,13 +1,16 @@
 #pragma once
 // AnalyticsService: reports what players do to the engine's analytics and, on the phone and store
 // platforms, to the attribution package (which also hands over the link that installed the game).
+// Initialize offers it to the running world, where the save manager reports collected pencils.
 #include <string>
+
+#include "game/core/saving/progress_reports.hpp"
 
 namespace game {
 
 struct DrawingData;
 
-class AnalyticsService {
+class AnalyticsService : public ProgressAnalytics {
 public:
     static AnalyticsService& instance();
 
@@ -25,6 +28,8 @@ public:
     // "share" with the action and the drawing's kind, after the attribution package's "share".
     void ShareDrawing(const DrawingData& drawing);
     void ShareDrawingCommunity(const DrawingData& drawing);
+    // "collectPencil" with the pencil's kind.
+    void PencilCollected(DrawingType type) override;
 
     static constexpr const char* kAdvertiserIdSetting = "attribution.advertiser-id";
     static constexpr const char* kConversionKeySetting = "attribution.conversion-key";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -11,28 +10,15 @@
 #include "engine/platform/rewarded_videos.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
-#include "game/actors/player.hpp"
-#include "game/cinematics/cutscene_controller.hpp"
-#include "game/cinematics/main_camera.hpp"
-#include "game/core/quality/quality_manager.hpp"
 #include "game/core/saving/file_service.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/drawing/drawing_manager.hpp"
-#include "game/drawing/kinds/world_drawing.hpp"
-#include "game/drawn_items/liquids/liquids.hpp"
-#include "game/expansion/dlc_manager.hpp"
-#include "game/fx/constraints/billboard.hpp"
 #include "game/records/date_time.hpp"
 #include "game/screens/game_screen.hpp"
-#include "game/screens/letterbox.hpp"
-#include "game/screens/menus/ui_death_menu.hpp"
-#include "game/screens/title/title_screen_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/services/achievement_service.hpp"
 #include "game/services/analytics_service.hpp"
 #include "game/services/local_notification_service.hpp"
 #include "game/services/sharing_service.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
 
@@ -47,7 +33,6 @@ void Startup::OnCreate() {
         return;
     }
     SetLanguage();
-    WireHooks();
     auto& platform = engine::Platform::current();
     platform.rewardedVideos().Initialize(platform.Setting(kAdvertisingKeySetting, kAdvertisingKeyDefault));
     SaveGameManager::instance().LoadFromPlayerPrefs();
@@ -59,108 +44,6 @@ void Startup::OnCreate() {
     world().scenes().KeepAcrossLoads(sceneObject());
     world().scenes().AddSceneLoaded({this, &Startup::OnSceneLoaded});
     _subscribed = true;
-}
-
-void Startup::WireHooks() {
-    SaveGameManager::instance().hooks.isDLC = [] { return DLCManager::isDLC; };
-    SaveGameManager::instance().hooks.isLoggedIn = [] { return AchievementService::instance().isLoggedIn; };
-    SaveGameManager::instance().hooks.earnAchievements = [](const std::vector<GameAchievement>& earned) {
-        AchievementService::instance().EarnAchievements(earned);
-    };
-    TitleScreenManager::hooks.isDLC = [] { return DLCManager::isDLC; };
-    TitleScreenManager::hooks.setDLC = [](bool on) { DLCManager::isDLC = on; };
-    AdaptiveDrawing::hooks.turnToCamera = [](engine::SceneObject& drawing, float xRotationOffset) {
-        drawing.AddWith<Billboard>([&](Billboard& b) { b.xRotationOffset = xRotationOffset; });
-    };
-    PlayerHooks& player = Player::hooks;
-    player.hideGameUI = [] {
-        if (GameScreen::instance) GameScreen::instance->HideGameUI();
-    };
-    player.refreshGameUI = [] {
-        if (GameScreen::instance) GameScreen::instance->RefreshGameUI();
-    };
-    player.showDeathMenu = [](DamageSource source) {
-        if (GameScreen::instance) GameScreen::instance->ShowDeathMenu(source);
-    };
-    player.hardcoreRun = [] {
-        return DLCManager::isDLC && SaveGameManager::instance().skarrowData.isHardCore;
-    };
-    player.eraseHardcoreRun = [] { SaveGameManager::instance().BackupAndClearSkarrowData(); };
-    RespawnManager::hooks.keepHeartRefill = [] {
-        UIHeartBar* bar = GameScreen::instance ? GameScreen::instance->heartBar.get() : nullptr;
-        if (bar) bar->CarryCooldownOver();
-    };
-    player.firstTouch = [] {
-        if (Liquids::instance) Liquids::instance->RequestBoundsUpdate(0, true);
-    };
-    player.preventDamage = [] { return MainCamera::instance && MainCamera::instance->preventDamage; };
-    player.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
-    player.endCutscene = [] {
-        if (CutsceneController::instance) CutsceneController::instance->Reset();
-        if (MainCamera::instance) MainCamera::instance->EndCinematic(true);
-    };
-    Stickman::cutsceneHooks.skippingCutscene = [] {
-        return MainCamera::instance && MainCamera::instance->skippingCutscene();
-    };
-    Stickman::cutsceneHooks.cutsceneIsActive = [] {
-        return CutsceneController::instance && CutsceneController::instance->cutsceneIsActive;
-    };
-    GameScreen::hooks.inCutscene = [] { return MainCamera::instance && MainCamera::instance->inCutscene; };
-    GameScreen::hooks.preventDrawing = [] {
-        return MainCamera::instance && MainCamera::instance->preventDrawing;
-    };
-    GameScreen::hooks.skipCutscene = [] {
-        if (MainCamera::instance) MainCamera::instance->SkipCutscene();
-    };
-    GameScreen::hooks.hasCamera = [] { return static_cast<bool>(MainCamera::instance); };
-    WireCutsceneHooks();
-    DrawingManager::cameraHooks = {
-        [] {
-            if (MainCamera::instance) MainCamera::instance->SetupIntro();
-        },
-        [](int preset) {
-            if (MainCamera::instance) MainCamera::instance->SetPreset(preset);
-        },
-    };
-    QualityManager::hooks.cameraSetup = [] { return MainCamera::instance && MainCamera::instance->setup; };
-    QualityManager::hooks.setLiquidsQuality = [](QualityLevel quality) {
-        if (Liquids::instance) Liquids::instance->SetGraphicsQuality(quality);
-    };
-    MainCamera::screenHooks = {
-        [](bool handleUI) {
-            if (Letterbox::instance) Letterbox::instance->Show(handleUI);
-        },
-        [](bool handleUI) {
-            if (Letterbox::instance) Letterbox::instance->Hide(handleUI);
-        },
-        [] {
-            if (Letterbox::instance) Letterbox::instance->FadeToBlack();
-        },
-        [] {
-            if (Letterbox::instance) Letterbox::instance->FadeFromBlack();
-        },
-        [](float scale) {
-            if (GameScreen::instance) GameScreen::instance->SetTimeScale(scale);
-        },
-        [] {
-            if (GameScreen::instance) GameScreen::instance->HideSkipCutscenButton();
-        },
-    };
-}
-
-void Startup::WireCutsceneHooks() {
-    auto& hooks = CutsceneController::hooks;
-    hooks.hudExists = [] { return static_cast<bool>(GameScreen::instance); };
-    hooks.showSkipButton = [](float delay) {
-        if (GameScreen::instance) GameScreen::instance->ShowSkipCutscenButton(delay);
-    };
-    hooks.setTimeScale = [](float scale) {
-        if (GameScreen::instance) GameScreen::instance->SetTimeScale(scale);
-    };
-    hooks.deathMenuVisible = [] {
-        return GameScreen::instance && GameScreen::instance->deathMenu &&
-               GameScreen::instance->deathMenu->visible;
-    };
 }
 
 void Startup::OnFrame() {

@@ -31,10 +31,6 @@ public:
     // The reminder notification, a week ahead, in the first run of a fresh save only.
     static void SetLocalNotification();
 
-    // Installs the hooks through which the lower subsystems ask the higher ones.
-    static void WireHooks();
-    static void WireCutsceneHooks();
-
 private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
     engine::Routine NotificationRoutine();

@@ -6,14 +6,12 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
 
-bool PuzzleIds::InExpansion() {
-    const auto& isDLC = SaveGameManager::instance().hooks.isDLC;
-    return isDLC && isDLC();
-}
+bool PuzzleIds::InExpansion() { return game::InExpansion(); }
 
 std::string PuzzleIds::Of(const engine::SceneObject& object) {
     if (!InExpansion()) return "";
@@ -22,7 +20,7 @@ std::string PuzzleIds::Of(const engine::SceneObject& object) {
     char position[96];
     std::snprintf(position, sizeof position, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x),
                   static_cast<double>(p.y), static_cast<double>(p.z));
-    std::string id = (currentRoom ? currentRoom() : std::string()) + object.name + position;
+    std::string id = Expansion()->currentRoom() + object.name + position;
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) {
         return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
     });

@@ -2,7 +2,6 @@
 // The identity under which the expansion record remembers a level object that was broken or opened
 // for good: the room's name, the object's name and its world position with one decimal place each,
 // lower-cased. The ids are stored, so this rule never changes.
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,9 +11,7 @@ class SceneObject;
 namespace game {
 
 struct PuzzleIds {
-    // The expansion's current room; installed by the start-up road. Unset, every room is "".
-    static inline std::function<std::string()> currentRoom;
-    // The expansion's scenes are running (the save manager's hook).
+    // The expansion's scenes are running.
     static bool InExpansion();
     // The object's id in the expansion, "" outside it.
     static std::string Of(const engine::SceneObject& object);

@@ -29,7 +29,6 @@ class FallHole : public content_test::RoadPlay {
 protected:
     game::Player& ThePlayer() { return *game::Player::instance; }
     FallHole() { graphics.SetCaptureScreen(false); }  // no pictures are looked at here
-    ~FallHole() override { game::Player::hooks = {}; }
 
     // Steps until `done` holds, at most `seconds`; whether it did.
     template <class Done>

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/ui_inventory_bar.hpp"
@@ -33,7 +36,7 @@ struct InLevelScreen : ::testing::Test {
         world.StepFrames(3);
     }
     ~InLevelScreen() override {
-        game::GameScreen::hooks = {};
+        engine::AudioListener::SetVolume(1);  // a skipped cutscene turns the sound down
         game::SaveGameManager::ResetForTests();
     }
 };
@@ -51,13 +54,16 @@ TEST_F(InLevelScreen, TheSkipButtonIsTheScreensAndAPressSkips) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->activeSelf());
     EXPECT_EQ(button->GetInChildren<engine::UILabel>(true)->text, "SKIP");
-    int skips = 0;
-    game::GameScreen::hooks.skipCutscene = [&] { ++skips; };
+    auto& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.Add<engine::Camera>();
+    auto& camera = cameraObject.Add<game::MainCamera>();
+    camera.inCutscene = true;
     screen.ShowSkipCutscenButton(0);
     world.StepSeconds(0.6f);
     ASSERT_TRUE(button->activeSelf());
     button->Get<engine::UIButton>()->onClick.Invoke();
-    EXPECT_EQ(skips, 1);
+    world.StepSeconds(0.3f);
+    EXPECT_TRUE(camera.skippingCutscene());  // the press asked the camera to skip
     EXPECT_FALSE(button->activeSelf());
 }
 

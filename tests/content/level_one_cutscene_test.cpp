@@ -26,10 +26,6 @@ using engine::Vector3;
 class LevelOneCutscene : public content_test::RoadPlay {
 protected:
     LevelOneCutscene() { graphics.SetCaptureScreen(false); }
-    ~LevelOneCutscene() override {
-        game::Player::hooks = {};
-        game::CutsceneController::hooks = {};
-    }
 
     game::Player& ThePlayer() { return *game::Player::instance; }
     game::CutsceneController& Controller() { return *game::CutsceneController::instance; }

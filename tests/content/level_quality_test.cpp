@@ -20,7 +20,6 @@ namespace {
 class LevelQuality : public content_test::RoadPlay {
 protected:
     LevelQuality() { graphics.SetCaptureScreen(false); }
-    ~LevelQuality() override { game::Player::hooks = {}; }
 
     static std::string ShaderOf(const char* object) {
         engine::SceneObject* o = engine::World::current()->Find(object);

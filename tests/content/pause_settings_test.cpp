@@ -27,7 +27,6 @@ using game::GraphicsLevel;
 class PauseSettingsPlay : public content_test::RoadPlay {
 protected:
     PauseSettingsPlay() { graphics.SetCaptureScreen(false); }
-    ~PauseSettingsPlay() override { game::Player::hooks = {}; }
 
     template <class Done>
     bool StepUntil(Done done, float seconds) {

@@ -75,14 +75,13 @@ protected:
         ASSERT_NE(object, nullptr) << objectName;
         TapScreen(object->Get<engine::UIWidget>()->screenRect().center());
     }
-    // A save with the intro done and the built-in figure drawn, and start-up's hooks in place.
+    // A save with the intro done and the built-in figure drawn.
     void SaveIntroDoneWithTheBuiltInFigure() {
         game::SaveGameManager& save = game::SaveGameManager::instance();
         save.saveData.introComplete = true;
         game::DrawingData figure = content::FigureRecord();
         figure.lastModified = *game::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0});
         save.SaveDrawingToFirstAvailable(figure, false);
-        game::Startup::WireHooks();
     }
     // The first level opened straight from that save.
     void OpenLevelOne() {

@@ -52,10 +52,7 @@ struct SketchbookScreen : ::testing::Test {
         world.scenes().LoadScene("GameScreen");
         world.StepFrames(3);
     }
-    ~SketchbookScreen() override {
-        game::GameScreen::hooks = {};
-        game::SaveGameManager::ResetForTests();
-    }
+    ~SketchbookScreen() override { game::SaveGameManager::ResetForTests(); }
 
     game::UISketchbook& Book() { return *game::UISketchbook::instance; }
 
@@ -196,7 +193,6 @@ TEST_F(SketchbookInLevel, InTheRoomWhereTheBookIsFoundItsDoneFlashesAndLeadsOnTo
     auto& save = game::SaveGameManager::instance();
     save.saveData.introComplete = true;
     save.SaveDrawingToFirstAvailable(content::FigureRecord(), false);
-    game::Startup::WireHooks();
     world.scenes().LoadScene("SketchbookLevel");
     ASSERT_TRUE(StepUntilActive("SketchbookLevel"));
     world.StepSeconds(2.5f);

@@ -9,11 +9,10 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
+#include "game/core/quality/quality_receivers.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
-
-QualityHooks QualityManager::hooks;
 
 namespace {
 void SetShader(const engine::Ref<engine::MeshRenderer>& renderer,
@@ -45,7 +44,8 @@ void QualityManager::LoadShaders() {
 }
 
 void QualityManager::SetShaders() {
-    if (hooks.setLiquidsQuality) hooks.setLiquidsQuality(quality);
+    for (QualityReceiver* receiver : world().providers().FindAll<QualityReceiver>())
+        receiver->SetGraphicsQuality(quality);
     if (quality == QualityLevel::Simple) {
         SetShader(terrain, _terrainSimple);
         SetShader(fog, _fogSimple);
@@ -56,7 +56,8 @@ void QualityManager::SetShaders() {
 }
 
 void QualityManager::OnFrame() {
-    if (hooks.cameraSetup && !hooks.cameraSetup()) return;
+    const QualityCamera* camera = world().providers().Find<QualityCamera>();
+    if (camera && !camera->cameraPlaced()) return;
     if (graphicsLevel != _lastGfxLevel) ApplyGraphicsLevel();
     if (quality != _lastQuality) {
         SetShaders();

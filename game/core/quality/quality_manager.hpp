@@ -2,8 +2,8 @@
 // QualityManager: chooses the shader quality of the level's terrain, fog and liquids. A fixed
 // graphics setting fixes the quality; at Auto the quality steps down while the measured frame rate
 // stays below 20 and up while it stays above 40, each step after 3 s of scaled time outside the band.
-// Nothing changes until the level's camera has been placed.
-#include <functional>
+// Nothing changes until the level's camera has been placed (asked of the camera through QualityCamera;
+// the liquids take the quality through QualityReceiver).
 #include <memory>
 
 #include "engine/object/component.hpp"
@@ -21,17 +21,8 @@ namespace game {
 
 class FrameRateCounter;
 
-// What the manager asks of the subsystems above the core; the start-up road installs them. One left
-// unset answers as if the camera were placed and the scene had no liquids.
-struct QualityHooks {
-    std::function<bool()> cameraSetup;                    // the level's camera has been placed
-    std::function<void(QualityLevel)> setLiquidsQuality;  // the scene's liquids, when there are any
-};
-
 class QualityManager : public engine::Component {
 public:
-    static QualityHooks hooks;
-
     QualityLevel quality = QualityLevel::Beautiful;
     GraphicsLevel graphicsLevel = GraphicsLevel::Auto;  // the player's setting
     engine::Ref<engine::MeshRenderer> terrain;

@@ -14,9 +14,11 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/constants.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/core/json/json_value.hpp"
 #include "game/core/saving/file_service.hpp"
+#include "game/core/saving/progress_reports.hpp"
 #include "game/core/text/text_case.hpp"
 #include "game/records/asset_bundle_info.hpp"
 
@@ -252,6 +254,8 @@ void SaveGameManager::RefreshDrawingData(const std::string& text) {
     }
 }
 
+bool SaveGameManager::isDLC() { return InExpansion(); }
+
 // ---- progress -------------------------------------------------------------------------------------
 
 void SaveGameManager::CollectPuzzlePiece(PuzzlePieceID id) {
@@ -265,7 +269,7 @@ void SaveGameManager::CollectHeartCrystal(LevelID id) {
 }
 
 void SaveGameManager::CollectPencil(DrawingType type) {
-    if (hooks.pencilCollected) hooks.pencilCollected(type);
+    if (auto* analytics = engine::Ask<ProgressAnalytics>()) analytics->PencilCollected(type);
     AddOnce(isDLC() ? skarrowData.collectedPencils : saveData.collectedPencils, type);
     SaveGameData();
 }
@@ -317,7 +321,8 @@ bool SaveGameManager::EarnAchievement(GameAchievement achievement, bool save) {
 }
 
 void SaveGameManager::CheckForAllAchievements() {
-    const bool loggedIn = hooks.isLoggedIn && hooks.isLoggedIn();
+    AchievementReports* service = engine::Ask<AchievementReports>();
+    const bool loggedIn = service && service->signedIn();
     static const DateTime lastPass = *DateTime::FromFields({2015, 8, 12, 0, 0, 0, 0});
     if (!loggedIn || saveData.lastCheckedForAchievements > lastPass) {
         engine::Log::Info(std::string("Is logged in: ") + (loggedIn ? "True" : "False"));
@@ -351,7 +356,7 @@ void SaveGameManager::CheckForAllAchievements() {
     }
     saveData.lastCheckedForAchievements = DateTime::UtcNow();
     SaveGameData();
-    if (hooks.earnAchievements) hooks.earnAchievements(saveData.collectedAchievements);
+    service->EarnAchievements(saveData.collectedAchievements);
 }
 
 bool SaveGameManager::CheckForReview() {

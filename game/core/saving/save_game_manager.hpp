@@ -15,7 +15,6 @@
 // copy cannot be written, the damaged text is not replaced either. A save that does not reach the
 // device says so to its caller and is logged once per cause; the next save tries again.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,15 +29,6 @@
 #include "game/records/skarrow_data.hpp"
 
 namespace game {
-
-// What the manager asks of the subsystems above the core. Each owner installs its part when it starts;
-// an empty one answers as an idle subsystem would (not in the expansion, not signed in, nothing sent).
-struct SaveGameHooks {
-    std::function<bool()> isDLC;                       // the expansion's scenes are running
-    std::function<void(DrawingType)> pencilCollected;  // analytics report of a pencil
-    std::function<bool()> isLoggedIn;                  // signed in to the game service
-    std::function<void(const std::vector<GameAchievement>&)> earnAchievements;  // report to the service
-};
 
 class SaveGameManager {
 public:
@@ -56,9 +46,8 @@ public:
     static constexpr const char* drawingSaveDataKey = "drawingSaveData";
     static constexpr const char* kDamagedSuffix = ".damaged";
 
-    SaveGameHooks hooks;
-    // Whether the expansion runs, as the hooks tell (false when none is installed).
-    bool isDLC() const { return hooks.isDLC && hooks.isDLC(); }
+    // Whether the expansion runs, as its running state tells (false in the main game).
+    static bool isDLC();
 
     SaveData saveData;
     SkarrowData skarrowData;

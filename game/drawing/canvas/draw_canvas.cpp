@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/drawing/drawing_figures.hpp"
 
 namespace game {
 
@@ -49,11 +50,12 @@ void DrawOnTopCamera::OnCreate() { camera = GetComponent<engine::Camera>(); }
 
 void DrawOnTopCamera::OnFrame() {
     engine::Camera* main = engine::Camera::main();
-    if (!main || !updateDrawOnTop || !camera) return;
+    DrawingCamera* game = world().providers().Find<DrawingCamera>();
+    if (!main || !game || !game->projectionChanged() || !camera) return;
     camera->fieldOfView = main->fieldOfView;
     camera->farClipPlane = main->farClipPlane;
     camera->nearClipPlane = main->nearClipPlane;
-    updateDrawOnTop = false;
+    game->ClearProjectionChange();
 }
 
 }  // namespace game

@@ -34,16 +34,14 @@ private:
     std::vector<engine::Ref<engine::Collider>> _colliders;
 };
 
-// DrawOnTopCamera: a second camera that follows the main camera's projection whenever it changes.
+// DrawOnTopCamera: a second camera that follows the main camera's projection whenever it changes (the
+// game camera says so through DrawingCamera).
 class DrawOnTopCamera : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
 
     void OnCreate() override;
     void OnFrame() override;
-
-    // Raised by the main camera whenever it changes its projection; cleared once copied.
-    static inline bool updateDrawOnTop = false;
 };
 
 }  // namespace game

@@ -10,13 +10,13 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/text/text_case.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/thickness_button_panel.hpp"
 #include "game/drawing/canvas/ui_line_button.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/drawing_screen.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void UICanvasDraw::OnDestroy() {
 void UICanvasDraw::OnFrame() {
     if (!_backAvailable || !world().system<engine::Input>().backPressed()) return;
     if (DrawingManager::instance) DrawingManager::instance->CancelCurrentDrawing(&sceneObject());
-    if (DrawingScreen::instance) DrawingScreen::instance->HideDrawUI();
+    if (auto* screen = engine::Ask<DrawingScreen>()) screen->HideDrawUI();
 }
 
 void UICanvasDraw::Show(const engine::Ref<engine::UISprite>& sprite, bool shown) {

@@ -6,8 +6,8 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_event_listener.hpp"
 #include "engine/ui/ui_label.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 namespace game {
 

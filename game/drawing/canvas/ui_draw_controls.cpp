@@ -3,10 +3,10 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/time.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 namespace game {
 

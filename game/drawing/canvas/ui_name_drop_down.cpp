@@ -110,7 +110,7 @@ void UINameDropDown::NamePlayer() {
     SaveGameManager& saves = SaveGameManager::instance();
     const int16_t slot = saves.saveData.selectedStickman;
     DrawingData saved = saves.GetData(DrawingType::Stickman, slot);
-    StickmanDrawing* figure = manager.player.stickmanDrawing ? manager.player.stickmanDrawing() : nullptr;
+    StickmanDrawing* figure = manager.player() ? manager.player()->wornBody() : nullptr;
     const std::string name = figure ? figure->sceneObject().name : saved.name.value_or("");
     saves.SetPlayerName(name);
     saved.name = name;

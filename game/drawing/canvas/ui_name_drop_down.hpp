@@ -7,7 +7,7 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 #include "game/records/drawing_data.hpp"
 
 namespace engine {

@@ -21,7 +21,7 @@ Drawing* CurrentDrawing() { return Manager() ? Manager()->currentDrawing.get() :
 
 Drawing* PlayersFigure() {
     DrawingManager* manager = Manager();
-    return manager && manager->player.stickmanDrawing ? manager->player.stickmanDrawing() : nullptr;
+    return manager && manager->player() ? manager->player()->wornBody() : nullptr;
 }
 
 }  // namespace

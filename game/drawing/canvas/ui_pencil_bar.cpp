@@ -6,8 +6,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_event_listener.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 namespace game {
 

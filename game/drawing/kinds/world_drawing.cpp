@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/fx/constraints/billboard.hpp"
 
 namespace game {
 
@@ -48,8 +49,6 @@ bool WorldDrawing::LoadDrawing(const DrawingData& drawingData, bool skipComplete
 }
 
 // --- adaptive drawings -----------------------------------------------------------------------------
-
-AdaptiveDrawingHooks AdaptiveDrawing::hooks;
 
 namespace {
 // Below this many pixels a drawing has no width on screen to keep.
@@ -127,7 +126,8 @@ void AdaptiveDrawing::Complete() {
     if (newWidth > kMinScreenWidth && std::isfinite(screenWidth / newWidth)) {
         transform().SetLocalScale(transform().localScale() * (screenWidth / newWidth));
     }
-    if (hooks.turnToCamera) hooks.turnToCamera(sceneObject(), mainCamera->transform().eulerAngles().x);
+    const float pitch = mainCamera->transform().eulerAngles().x;
+    sceneObject().AddWith<Billboard>([&](Billboard& b) { b.xRotationOffset = pitch; });
 }
 
 engine::Vector3 AdaptiveDrawing::GetProjectedPosition(engine::Vector3 screenPoint) {

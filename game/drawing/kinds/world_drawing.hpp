@@ -2,7 +2,6 @@
 // The drawings made in the level with a world pencil. Each kind is cut into pieces its own way when
 // completed: leaves by the object drawn on, wires where strokes cross, eggs and rain by the boxes of
 // their strokes, ice not at all.
-#include <functional>
 
 #include "engine/math/vector.hpp"
 #include "engine/object/layer_mask.hpp"
@@ -50,18 +49,11 @@ public:
     engine::Ref<Drawing> NewDrawingOfThisType() override;
 };
 
-// What completing an adaptive drawing needs of the layers above: turning it to the camera.
-struct AdaptiveDrawingHooks {
-    // Keeps `drawing` facing the main camera, pitched by `xRotationOffset` degrees.
-    std::function<void(engine::SceneObject& drawing, float xRotationOffset)> turnToCamera;
-};
-
 // Drawn on a sheet 45 units in front of the camera; completed, each separate blob is dropped onto
 // the terrain under its bottom centre, rescaled to keep its width on screen, and turned to the camera.
 class AdaptiveDrawing : public Drawing {
 public:
     static constexpr float kSheetDepth = 45;
-    static AdaptiveDrawingHooks hooks;  // installed by the start-up road
 
     engine::LayerMask _layerMask;  // the surfaces the drop may land on
     float heightOffset = 0;        // the drop ray is first lifted along the camera's pitch by this much

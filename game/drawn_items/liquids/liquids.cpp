@@ -7,6 +7,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/scene/world.hpp"
 #include "game/actors/stickman.hpp"
 #include "game/drawn_items/liquids/liquid_creature.hpp"
 
@@ -37,7 +38,8 @@ const char* ShaderBaseName(LiquidType type) {
 
 void Liquids::OnCreate() {
     instance = this;
-    LiquidQueries::instance = this;
+    world().providers().Offer<LiquidQueries>(*this);
+    world().providers().Offer<QualityReceiver>(*this);
     _liquidPatches.clear();
     for (auto* patch : GetComponentsInChildren<LiquidPatch>()) _liquidPatches.emplace_back(patch);
     CacheShaders();
@@ -46,7 +48,8 @@ void Liquids::OnCreate() {
 
 void Liquids::OnDestroy() {
     if (instance.get() == this) instance.reset();
-    if (LiquidQueries::instance.get() == this) LiquidQueries::instance.reset();
+    world().providers().Withdraw<LiquidQueries>(*this);
+    world().providers().Withdraw<QualityReceiver>(*this);
 }
 
 engine::Routine Liquids::BecomeReady() {

@@ -10,6 +10,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
 #include "game/actors/liquid_queries.hpp"
+#include "game/core/quality/quality_receivers.hpp"
 #include "game/drawn_items/liquids/liquid_patch.hpp"
 #include "game/records/enums.hpp"
 
@@ -19,7 +20,7 @@ class Shader;
 
 namespace game {
 
-class Liquids : public LiquidQueries {
+class Liquids : public LiquidQueries, public QualityReceiver {
 public:
     static engine::Ref<Liquids> instance;
 
@@ -45,9 +46,9 @@ public:
     bool IsAdjacentToWater(engine::Vector3 point, float distance) override;
     // Something changed what the mask shows: patches on screen (all of them when forced) read
     // their mask again after `delay` seconds.
-    void RequestBoundsUpdate(float delay, bool forced);
+    void RequestBoundsUpdate(float delay, bool forced) override;
     // Gives every patch the shader of its liquid at that quality.
-    void SetGraphicsQuality(QualityLevel quality);
+    void SetGraphicsQuality(QualityLevel quality) override;
 
     const std::vector<engine::Ref<LiquidPatch>>& liquidPatches() const { return _liquidPatches; }
 

@@ -4,7 +4,7 @@
 // A hide asked for while one is under way changes nothing.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace engine {
 class UILabel;

@@ -3,7 +3,7 @@
 // once slid away, hands the level back to play. Kinds override the steps below; each step is virtual
 // so the tween's end and the back key reach a kind's own version.
 #include "engine/object/component.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text/text_case.hpp"
@@ -16,8 +17,6 @@
 #include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
-
-DeathMenuHooks UIDeathMenu::hooks;
 
 void UIDeathMenu::OnCreate() {
     _checkpointManager = world().FindObjectOfType<RespawnManager>(true);
@@ -96,8 +95,8 @@ void UIDeathMenu::Continue() {
         checkpoints->Respawn();
         return;
     }
-    if (SaveGameManager::instance().isDLC() && hooks.continueInExpansion && hooks.continueInExpansion())
-        return;
+    ExpansionRun* expansion = Expansion();
+    if (expansion && expansion->expansionRunning() && expansion->ContinueAfterDeath()) return;
     CarryCooldownOver();
     SceneLoader::Reload();
 }

@@ -3,13 +3,12 @@
 // shows the player's own figure dying in the way that fits it, and offers the ways on: continue from
 // the last checkpoint (or replay a level without one), the level-select book or the title screen.
 // It registers itself with the in-level screen.
-#include <functional>
 #include <string>
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/time/routine.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 #include "game/records/enums.hpp"
 
 namespace engine {
@@ -21,16 +20,8 @@ namespace game {
 class RespawnManager;
 class UIDrawing;
 
-// What continuing asks of the expansion above the screens; installed by the start-up road. Unset, a
-// death in the expansion replays the room as any level without checkpoints does.
-struct DeathMenuHooks {
-    std::function<bool()> continueInExpansion;  // true when the expansion took the continue over
-};
-
 class UIDeathMenu : public engine::Component {
 public:
-    static DeathMenuHooks hooks;
-
     engine::Ref<engine::UILabel> deathMessage;
 
     DamageSource damageSource = DamageSource::Generic;

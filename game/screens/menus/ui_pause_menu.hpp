@@ -5,7 +5,7 @@
 // settings) does so once the slide out has ended. In the expansion it shows the expansion's controls.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace engine {
 class SceneObject;

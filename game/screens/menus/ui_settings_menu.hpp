@@ -6,7 +6,7 @@
 // (the back key too) opens the pause menu again unless the caller says to skip it.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace engine {
 class SceneObject;

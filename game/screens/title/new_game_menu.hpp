@@ -5,7 +5,7 @@
 // progress alone.
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace engine {
 class SceneObject;

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/core/text/text_case.hpp"
@@ -31,7 +32,7 @@
 namespace game {
 
 engine::Ref<TitleScreenManager> TitleScreenManager::instance;
-TitleScreenHooks TitleScreenManager::hooks;
+bool TitleScreenManager::isDLC() { return InExpansion(); }
 
 namespace {
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -283,7 +284,7 @@ engine::Routine TitleScreenManager::ReminderAfterWait() {
 
 void TitleScreenManager::SkarrowButton() {
     if (animator) animator->SetTrigger("ToDLC");
-    if (hooks.setDLC) hooks.setDLC(true);
+    if (ExpansionRun* expansion = Expansion()) expansion->SetExpansionSide(true);
     StartRoutine(RefreshSide());
     auto& saves = SaveGameManager::instance();
     if (saves.skarrowVisited()) return;
@@ -295,7 +296,7 @@ void TitleScreenManager::SkarrowButton() {
 
 void TitleScreenManager::MainGameButton() {
     if (animator) animator->SetTrigger("FromDLC");
-    if (hooks.setDLC) hooks.setDLC(false);
+    if (ExpansionRun* expansion = Expansion()) expansion->SetExpansionSide(false);
     StartRoutine(RefreshSide());
 }
 

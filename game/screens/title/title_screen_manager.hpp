@@ -5,7 +5,6 @@
 // expansion's side of the screen and back, reminds once of the expansion, and quits on the back key
 // while no menu is open. A menu counts as open or closed only from the end of the frame it opened or
 // closed in, so the back-key press that closes a menu does not also quit the game.
-#include <functional>
 #include <string>
 
 #include "engine/object/component.hpp"
@@ -30,12 +29,6 @@ class UISettingsMenu;
 class UISkarrowMainGameWarning;
 class UISkarrowReminder;
 
-// The expansion's running flag lives above the screens; start-up connects these to it.
-struct TitleScreenHooks {
-    std::function<bool()> isDLC;
-    std::function<void(bool)> setDLC;
-};
-
 class TitleScreenManager : public engine::Component {
 public:
     static constexpr float kLeaveDelay = 0.15f;
@@ -45,7 +38,6 @@ public:
     static constexpr const char* kExpansionLoadingScreen = "DLCLoadingScreen";
 
     static engine::Ref<TitleScreenManager> instance;
-    static TitleScreenHooks hooks;
 
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::UILabel> friendName;  // the quest line, or the expansion's name on its side
@@ -78,7 +70,8 @@ public:
     static QuestLine QuestFor(bool evilDefeated, bool friendSaved);
     // The scene Continue opens for the chapters unlocked and whether the sketchbook is found.
     static std::string ContinueScene(int levelsUnlocked, bool sketchbookCollected);
-    static bool isDLC() { return hooks.isDLC && hooks.isDLC(); }
+    // The side shown: the expansion's running state (ExpansionRun), false in the main game.
+    static bool isDLC();
 
     void OnCreate() override;
     void OnStart() override;

@@ -3,7 +3,7 @@
 // title screen when it opens and when it has closed, so that the back key closes the panel instead of
 // quitting the game; the back key on an open panel calls OnBackButton.
 #include "engine/object/component.hpp"
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 namespace game {
 

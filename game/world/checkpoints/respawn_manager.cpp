@@ -9,11 +9,11 @@
 #include "game/core/scenes/additive_level_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/heart_refill_carrier.hpp"
 
 namespace game {
 
 engine::Ref<RespawnManager> RespawnManager::instance;
-RespawnHooks RespawnManager::hooks;
 
 void RespawnManager::OnCreate() { instance = this; }
 
@@ -51,7 +51,7 @@ void RespawnManager::Respawn() {
 }
 
 void RespawnManager::Reload() {
-    if (hooks.keepHeartRefill) hooks.keepHeartRefill();
+    if (auto* hearts = world().providers().Find<HeartRefillCarrier>()) hearts->CarryCooldownOver();
     SceneLoader::Reload();
 }
 

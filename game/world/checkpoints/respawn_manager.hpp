@@ -1,7 +1,6 @@
 #pragma once
 // RespawnManager: the level's keeper of the active checkpoint. The death menu's continue calls
 // Respawn: the player comes back above the active checkpoint, or, without one, the level reloads.
-#include <functional>
 
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
@@ -11,16 +10,9 @@ namespace game {
 
 class Checkpoint;
 
-// What a reload asks of the in-level screen above: keep the heart refill's progress across the
-// load. Installed by the start-up road.
-struct RespawnHooks {
-    std::function<void()> keepHeartRefill;
-};
-
 class RespawnManager : public engine::Component {
 public:
     static engine::Ref<RespawnManager> instance;
-    static RespawnHooks hooks;
 
     engine::Ref<Checkpoint> activeCheckpoint;
 

@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_screen.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing_manager.hpp"
 
@@ -27,7 +28,7 @@ void CollectPencil::OnCollectFinished() {
         save.CollectPencil(type);
     }
     // The bars show the new pencil, and a tool with nothing drawn for it yet opens the canvas.
-    if (Player::hooks.refreshGameUI) Player::hooks.refreshGameUI();
+    if (auto* screen = engine::Ask<PlayerScreen>()) screen->RefreshGameUI();
     if (DrawingManager::instance) DrawingManager::instance->DrawingForNewPencil(type);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/expansion_run.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 
 namespace game {
@@ -24,8 +25,7 @@ void FadeByPlayerPos::OnStart() {
         if (r) _renderers.push_back(r);
     disabledRenderers.clear();
     SaveGameManager& saves = SaveGameManager::instance();
-    const bool inExpansion = saves.hooks.isDLC && saves.hooks.isDLC();
-    if (!inExpansion || requiredPuzzleCompletion.empty()) return;
+    if (!InExpansion() || requiredPuzzleCompletion.empty()) return;
     const auto& done = saves.skarrowData.completedPuzzles;
     if (std::find(done.begin(), done.end(), std::optional<std::string>(requiredPuzzleCompletion)) ==
         done.end())

@@ -14,6 +14,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/actors/crush_under_foot.hpp"
+#include "game/actors/crushable.hpp"
 #include "game/actors/equip_on_collide.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
 
@@ -164,8 +165,10 @@ TEST(CrushUnderFoot, ThePlayerCrushesItThePitRatBossBreaksItAndNothingElseTouche
         o.tag = tag;
         return o.Add<engine::SphereCollider>();
     };
+    // The pit-rat boss carries the component the crusher looks for; another ink enemy does not.
+    struct PitRatBoss : engine::Component, game::Crushable {};
     engine::Collider& boss = collider("InkEnemy", "Pit Rat");
-    game::CrushUnderFoot::hooks.isPitRatBoss = [&](engine::Collider& c) { return &c == &boss; };
+    boss.sceneObject().Add<PitRatBoss>();
     struct Case {
         engine::Collider* who;
         bool crushed, destroyed;
@@ -183,7 +186,6 @@ TEST(CrushUnderFoot, ThePlayerCrushesItThePitRatBossBreaksItAndNothingElseTouche
         EXPECT_EQ(animator.GetTrigger("crush"), c.crushed) << c.who->name();
         EXPECT_EQ(animator.GetTrigger("destroy"), c.destroyed) << c.who->name();
     }
-    game::CrushUnderFoot::hooks = {};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // liquid questions the way the scene's liquids would once they are ready.
 #include <vector>
 
+#include "engine/scene/world.hpp"
 #include "game/actors/liquid_queries.hpp"
 
 namespace game::actors_test {
@@ -18,10 +19,7 @@ class PondLiquids : public LiquidQueries {
 public:
     std::vector<Pond> ponds;
 
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance.get() == this) instance.reset();
-    }
+    void OnCreate() override { world().providers().Offer<LiquidQueries>(*this); }
     bool CheckCollision(Stickman&) override { return false; }
     bool IsWater(engine::Vector3 point, float) override {
         for (const auto& p : ponds) {
@@ -38,6 +36,7 @@ public:
         }
         return false;
     }
+    void RequestBoundsUpdate(float, bool) override {}
 };
 
 }  // namespace game::actors_test

@@ -26,6 +26,7 @@
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/interactable_destructable.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace {
 
@@ -54,10 +55,7 @@ protected:
     std::function<void(engine::Scene&)> extra;
 
     PlayerScene() { game::SaveGameManager::ResetForTests(); }
-    ~PlayerScene() override {
-        game::SaveGameManager::ResetForTests();
-        Player::hooks = {};
-    }
+    ~PlayerScene() override { game::SaveGameManager::ResetForTests(); }
 
     void Load() {
         content::RegisterDistortionRig(world);
@@ -285,19 +283,19 @@ TEST_F(PlayerScene, RespawnWithNoStickmanSavedLogsAndLeavesThePlayerDead) {
 TEST_F(PlayerScene, DeathShowsTheDeathMenuOnceAfterTheAnimationAndNotDuringACinematic) {
     Load();
     PutOnBody();
-    bool cinematic = true;
-    std::vector<game::DamageSource> menus;
-    int hidden = 0;
-    Player::hooks.inCutscene = [&] { return cinematic; };
-    Player::hooks.endCutscene = [&] { cinematic = false; };
-    Player::hooks.hideGameUI = [&] { ++hidden; };
-    Player::hooks.showDeathMenu = [&](game::DamageSource s) { menus.push_back(s); };
+    engine::FakeFigureCamera camera{world};
+    engine::FakeCutscenes cutscenes{world};
+    engine::FakePlayerScreen screen{world};
+    camera.cinematic = true;
+    cutscenes.active = true;
     player->Hurt(100, game::DamageSource::Rat);
-    EXPECT_FALSE(cinematic);  // dying ends the cinematic at once
-    EXPECT_EQ(hidden, 1);
+    // Dying ends the cutscene and the cinematic at once.
+    EXPECT_EQ(cutscenes.resets, 1);
+    EXPECT_EQ(camera.givenBack, 1);
+    EXPECT_EQ(screen.hidden, 1);
     Step(200);
-    ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus.front(), game::DamageSource::Rat);
+    ASSERT_EQ(screen.deathMenus.size(), 1u);
+    EXPECT_EQ(screen.deathMenus.front(), game::DamageSource::Rat);
     EXPECT_TRUE(player->finishedDeath());
 }
 

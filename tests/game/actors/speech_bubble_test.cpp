@@ -25,6 +25,7 @@
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -50,6 +51,8 @@ std::shared_ptr<engine::AnimatorController> Controller() {
 class Bubbles : public ::testing::Test {
 protected:
     engine::TestWorld world;
+    engine::FakeFigureCamera camera{world};
+    engine::FakeCutscenes cutscenes{world};
     engine::SceneObject* holder = nullptr;
     SpeechBubble* bubble = nullptr;
     std::vector<SpeechBubbleAnimation*> animations;
@@ -63,10 +66,7 @@ protected:
         texts.Set("English", "Hello", "Hello there");
         bubble = MakeBubble("Figure");
     }
-    ~Bubbles() override {
-        game::Stickman::cutsceneHooks = {};
-        game::SaveGameManager::ResetForTests();
-    }
+    ~Bubbles() override { game::SaveGameManager::ResetForTests(); }
 
     SpeechBubble* MakeBubble(const std::string& name) {
         holder = &world.CreateObject(name);
@@ -214,8 +214,7 @@ TEST_F(Bubbles, AClickOrACutsceneSkipAdvancesAVisibleAnimation) {
     bubble->OnClick();
     EXPECT_TRUE(animator.GetTrigger("Next"));
     animator.ResetTrigger("Next");
-    bool skipping = true;
-    game::Stickman::cutsceneHooks.skippingCutscene = [&] { return skipping; };
+    camera.skipping = true;
     Step();
     EXPECT_TRUE(animator.GetTrigger("Next"));
 }
@@ -254,7 +253,6 @@ class Triggers : public Bubbles {
 protected:
     game::SpeechTrigger* trigger = nullptr;
     game::DynamicMusic* dialogue = nullptr;  // a music layer the triggers may queue
-    bool cutscene = false;
 
     Triggers() {
         engine::SceneObject& music = world.CreateObject("Music");
@@ -268,7 +266,6 @@ protected:
         engine::SceneObject& o = world.CreateObject("Speech Trigger");
         o.transform().SetParent(&holder->transform(), false);
         trigger = &o.Add<game::SpeechTrigger>();
-        game::Stickman::cutsceneHooks.cutsceneIsActive = [this] { return cutscene; };
     }
 };
 
@@ -291,14 +288,14 @@ TEST_F(Triggers, TheBubbleOpensWhileThePlayerIsInsideWithItsTextAndMusic) {
 }
 
 TEST_F(Triggers, NothingOpensOrClosesWhileACutsceneRuns) {
-    cutscene = true;
+    cutscenes.active = true;
     trigger->SetPlayerIsPresent(true);
     Step();
     EXPECT_FALSE(bubble->visible);
-    cutscene = false;
+    cutscenes.active = false;
     Step();
     EXPECT_TRUE(bubble->visible);
-    cutscene = true;
+    cutscenes.active = true;
     trigger->SetPlayerIsPresent(false);
     Step();
     EXPECT_TRUE(bubble->visible);

@@ -18,6 +18,7 @@
 #include "game/drawing/geometry/distortion.hpp"
 #include "tests/game/actors/liquids_fixture.hpp"
 #include "tests/game/actors/stickman_fixture.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace {
 
@@ -234,7 +235,7 @@ public:
 
 class Steps : public FigureScene {
 protected:
-    ~Steps() override { game::Stickman::cutsceneHooks = {}; }
+    engine::FakeFigureCamera camera{world};
 
     static CutsceneInstruction Walk(Vector2 to, float speed, bool teleport = false) {
         CutsceneInstruction step;
@@ -275,7 +276,7 @@ TEST_F(Steps, AWalkToATransformGoesToItsPositionPlusTheOffset) {
 }
 
 TEST_F(Steps, EveryWalkJumpsToItsGoalWhileTheCameraSkipsTheCutscene) {
-    game::Stickman::cutsceneHooks.skippingCutscene = [] { return true; };
+    camera.skipping = true;
     CutsceneInstruction step = Walk({6, -1}, 1);
     figure->ExecuteInstruction(step);
     EXPECT_EQ(figure->transform().position(), Vector3(6, 2, -1));

@@ -116,15 +116,15 @@ public:
     }
     bool IsWater(Vector3, float) override { return false; }
     bool IsAdjacentToWater(Vector3, float) override { return false; }
+    void RequestBoundsUpdate(float, bool) override {}
 };
 
 TEST_F(Walking, AFigureKilledByALiquidInItsStepNeitherWalksNorActsOn) {
     PutOnBody();
-    world.CreateObject("Liquids").Add<DeadlyLiquids>();
-    game::LiquidQueries::instance = world.Find<DeadlyLiquids>();
+    auto& liquids = world.CreateObject("Liquids").Add<DeadlyLiquids>();
+    world.providers().Offer<game::LiquidQueries>(liquids);
     figure->WalkToPoint(Vector2(10, 0));
     Step();
-    game::LiquidQueries::instance.reset();
     EXPECT_TRUE(figure->isDead);
     EXPECT_NE(figure->currentAction, StickmanAction::Walking);
     EXPECT_FALSE(figure->moving);

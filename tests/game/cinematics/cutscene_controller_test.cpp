@@ -243,7 +243,7 @@ TEST(CutsceneController, ASeenCutsceneOffersTheSkipButtonAndSkipsToItsEnd) {
         for (const auto& r : s.world.system<engine::AudioMixer>().history()) n += r.clip == "Chime";
         return n;
     };
-    s.hudExists = true;
+    s.screens.SetHud(true);
 
     // The first showing is saved as seen, with no skip button.
     ASSERT_TRUE(s.controller->StartCutscene("Meadow"));
@@ -261,13 +261,13 @@ TEST(CutsceneController, ASeenCutsceneOffersTheSkipButtonAndSkipsToItsEnd) {
     door->SetBool("Open", false);
     gate->SetBool("Open", false);
     early->ResetTrigger("Wave");
-    s.hudExists = false;
+    s.screens.SetHud(false);
     s.probe->heard.clear();
     ASSERT_TRUE(s.controller->StartCutscene("Meadow"));
     EXPECT_EQ(seen.size(), 1u) << "recorded once";
     s.Step(3);
     EXPECT_TRUE(s.skipButtonDelays.empty()) << "waits for the screen";
-    s.hudExists = true;
+    s.screens.SetHud(true);
     s.StepSeconds(0.2f);
     EXPECT_EQ(s.skipButtonDelays, std::vector<float>{0.5f});
     EXPECT_EQ(s.probe->heard, (Strings{"early", "look", "door"}));
@@ -289,7 +289,7 @@ TEST(CutsceneController, ASeenCutsceneOffersTheSkipButtonAndSkipsToItsEnd) {
 
 TEST(CutsceneController, ACutsceneThatIsNotSkippableIsNeverRecorded) {
     CutsceneScene s;
-    s.hudExists = true;
+    s.screens.SetHud(true);
     s.AddCutscene("Plain", {Saying("one")});
     s.controller->StartCutscene("Plain");
     s.Step(3);

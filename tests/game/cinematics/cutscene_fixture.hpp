@@ -1,7 +1,7 @@
 #pragma once
 // The camera's level corner with a cutscene controller in it: cutscenes are made under the controller
 // from step lists, each step can publish its text on a test channel that the fixture notes (with
-// the time it heard it), and the controller's screen hooks are recorded.
+// the time it heard it), and what the controller asks of the screen is recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,22 +29,16 @@ struct CutsceneScene : CameraScene {
     engine::SceneObject& controllerObject = world.CreateObject("Cutscenes");
     CutsceneController* controller = nullptr;
     StepProbe* probe = &world.CreateObject("Probe").Add<StepProbe>();
-    bool hudExists = false;
-    std::vector<float> skipButtonDelays;  // what the controller asked of the screen
+    std::vector<float>& skipButtonDelays = screens.skipButtonDelays;  // what the controller asked
 
     CutsceneScene() {
         SaveGameManager::ResetForTests();
-        CutsceneController::hooks = {};
-        CutsceneController::hooks.hudExists = [this] { return hudExists; };
-        CutsceneController::hooks.showSkipButton = [this](float delay) { skipButtonDelays.push_back(delay); };
+        screens.SetHud(false);  // the in-level screen comes when a test says so
         controllerObject.Add<engine::AudioSource>().playOnAwake = false;
         controller = &controllerObject.Add<CutsceneController>();
         bus->Subscribe(kChannel, {probe, &StepProbe::Hear});
     }
-    ~CutsceneScene() {
-        CutsceneController::hooks = {};
-        SaveGameManager::ResetForTests();
-    }
+    ~CutsceneScene() { SaveGameManager::ResetForTests(); }
 
     Cutscene& AddCutscene(const std::string& name, std::vector<CutsceneInstruction> steps,
                           bool skippable = false) {

@@ -16,11 +16,9 @@ struct TriggerScene : CutsceneScene {
     Cutscene* cutscene = &AddCutscene("Gate", {Saying("gate")});
     engine::Collider* playerCollider = player.Get<engine::Collider>();
     engine::Collider* ratCollider = &world.CreateObject("Rat").Add<engine::SphereCollider>();
-    bool deathMenu = false;
+    bool& deathMenu = screens.deathMenu;
 
-    TriggerScene() {
-        CutsceneController::hooks.deathMenuVisible = [this] { return deathMenu; };
-    }
+    TriggerScene() { screens.SetHud(true); }
 
     template <class T>
     T& AddTrigger() {

@@ -20,6 +20,7 @@
 #include "game/services/sharing_service.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace {
 
@@ -37,48 +38,76 @@ DrawingData Record(DrawingType type, const std::vector<std::vector<Vector3>>& st
 }
 
 // A stand-in player figure recording what the manager asks of it.
-struct FakePlayer {
-    bool hasStickman = false;
+// The player figure as the manager sees it; offered to the world once installed. As the player does,
+// the hand's drawn tool is the saved selection.
+struct FakePlayer : game::DrawingPlayer {
     bool dead = false;
     bool canMove = true;
     bool gravity = false;
     std::optional<Vector3> movedTo;
     StickmanDrawing* body = nullptr;
+    int bodies = 0;
+    int equips = 0;
+    game::ITool* held = nullptr;
+    engine::World* offeredTo = nullptr;
 
-    void Install(game::DrawingManager& m) {
-        m.player.exists = [] { return true; };
-        m.player.hasStickmanDrawing = [this] { return hasStickman; };
-        m.player.setStickmanDrawing = [this](StickmanDrawing& d) {
-            body = &d;
-            hasStickman = true;
-        };
-        m.player.setMovementEnabled = [this](bool on) { canMove = on; };
-        m.player.isDead = [this] { return dead; };
-        m.player.moveTo = [this](const Vector3& p) { movedTo = p; };
-        m.player.enableGravity = [this] { gravity = true; };
+    FakePlayer() = default;
+    FakePlayer(const FakePlayer&) = delete;
+    FakePlayer& operator=(const FakePlayer&) = delete;
+    ~FakePlayer() {
+        if (offeredTo) offeredTo->providers().Withdraw<game::DrawingPlayer>(*this);
     }
+    void Install(engine::World& world) {
+        offeredTo = &world;
+        world.providers().OfferService<game::DrawingPlayer>(*this);
+    }
+
+    StickmanDrawing* wornBody() const override { return body; }
+    void WearBody(StickmanDrawing& d) override {
+        body = &d;
+        ++bodies;
+    }
+    void SetMovementEnabled(bool on) override { canMove = on; }
+    bool figureDead() const override { return dead; }
+    void PlaceAt(const Vector3& p) override { movedTo = p; }
+    void EnableGravity() override { gravity = true; }
+    void EquipTool(game::ITool* tool, bool) override {
+        held = tool;
+        SaveGameManager::instance().saveData.selectedTool = tool->toolType();
+        ++equips;
+    }
+    void UnequipTool(bool) override {
+        held = nullptr;
+        SaveGameManager::instance().saveData.selectedTool = game::ToolType::None;
+    }
+    game::ITool* toolInHand() const override { return held; }
+};
+
+// What the game camera was asked, with whether the player had been moved by then.
+struct RecordingCamera : engine::Offered<game::DrawingCamera> {
+    RecordingCamera(engine::World& world, const FakePlayer& figure) : Offered(world), player(figure) {}
+    const FakePlayer& player;
+    std::vector<std::string> calls;
+    bool forbids = false;  // a cinematic forbids drawing
+    void SetupIntro() override { calls.emplace_back("intro"); }
+    void SetPreset(int preset) override {
+        calls.push_back("preset " + std::to_string(preset) + (player.movedTo ? " moved" : ""));
+    }
+    bool drawingPrevented() const override { return forbids; }
+    bool projectionChanged() const override { return false; }
+    void ClearProjectionChange() override {}
 };
 
 class Manager : public canvas_test::CanvasScene {
 protected:
     FakePlayer player;
     SaveGameManager& save = SaveGameManager::instance();
-    // What the game camera was asked, with whether the player had been moved by then.
-    std::vector<std::string> cameraCalls;
-
-    Manager() {
-        game::DrawingManager::cameraHooks = {
-            [this] { cameraCalls.push_back("intro"); },
-            [this](int preset) {
-                cameraCalls.push_back("preset " + std::to_string(preset) + (player.movedTo ? " moved" : ""));
-            },
-        };
-    }
-    ~Manager() override { game::DrawingManager::cameraHooks = {}; }
+    RecordingCamera camera{world, player};
+    std::vector<std::string>& cameraCalls = camera.calls;
 
     void WithPlayer() {
         intro = false;
-        extra = [this](engine::Scene&, game::DrawingManager& m) { player.Install(m); };
+        extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
     }
     void DrawFigure() {
         Stroke({OnCanvas(0, 2), OnCanvas(0, 0), OnCanvas(-0.5f, -1.5f)});
@@ -110,8 +139,8 @@ TEST_F(Manager, TheIntroOpensTheStickmanCanvasAndDoneSavesTheFigureInItsSlot) {
 
 TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFreeSlot) {
     WithPlayer();
-    extra = [this](engine::Scene& scene, game::DrawingManager& m) {
-        player.Install(m);
+    extra = [this](engine::Scene& scene, game::DrawingManager&) {
+        player.Install(world);
         auto& spawn = scene.Create("Spawn");
         spawn.tag = "PlayerSpawn";
         spawn.transform().SetPosition({3, 1, 0});
@@ -156,6 +185,12 @@ TEST_F(Manager, TheFirstFigureNeverOverwritesASavedOne) {
     EXPECT_EQ(save.GetData(DrawingType::Stickman, 0).lines->front().points->size(), 2u);
     ASSERT_TRUE(save.stickmen()->Contains(1));
     EXPECT_EQ(save.saveData.selectedStickman, 1);
+    // The choice is on disk at once: a restart right after Done plays the new figure.
+    SaveGameManager::ResetForTests();
+    SaveGameManager& restarted = SaveGameManager::instance();
+    restarted.LoadFromPlayerPrefs();
+    EXPECT_EQ(restarted.saveData.selectedStickman, 1);
+    ASSERT_TRUE(restarted.stickmen()->Contains(1));
 }
 
 TEST_F(Manager, ASavedFigureIsPutOnAndAToolWhosePencilIsMissingIsDropped) {
@@ -239,11 +274,10 @@ TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer
     EXPECT_EQ(current(), wire);
     manager().CancelCurrentDrawing(nullptr);
 
-    bool forbid = true;
-    manager().preventDrawing = [&] { return forbid; };
+    camera.forbids = true;
     manager().StartEgg(nullptr);
     EXPECT_EQ(current(), nullptr);
-    forbid = false;
+    camera.forbids = false;
     player.dead = true;
     manager().StartRain(nullptr);
     EXPECT_EQ(current(), nullptr);
@@ -339,31 +373,12 @@ namespace {
 // The saved selections are put onto the figures only when their saved drawing changed.
 class Selections : public Manager {
 protected:
-    int bodies = 0;
-    int equips = 0;
-    game::ITool* held = nullptr;
+    int& bodies = player.bodies;
+    int& equips = player.equips;
+    game::ITool*& held = player.held;
 
     void Load() {
         WithPlayer();
-        extra = [this](engine::Scene&, game::DrawingManager& m) {
-            player.Install(m);
-            m.player.setStickmanDrawing = [this](StickmanDrawing& d) {
-                player.body = &d;
-                player.hasStickman = true;
-                ++bodies;
-            };
-            // As the player does, the hand's drawn tool is the saved selection.
-            m.player.equip = [this](game::ITool* tool, bool) {
-                held = tool;
-                save.saveData.selectedTool = tool->toolType();
-                ++equips;
-            };
-            m.player.unequip = [this](bool) {
-                held = nullptr;
-                save.saveData.selectedTool = game::ToolType::None;
-            };
-            m.player.activeTool = [this] { return held; };
-        };
         Manager::Load();
     }
     static DrawingData At(DrawingType type, int64_t ticks) {

@@ -11,8 +11,8 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/core/ui_sound_controller.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 
@@ -139,6 +139,24 @@ TEST_F(DrawingInput, DepthLayersFollowColourChangesAndUndo) {
     EXPECT_EQ(drawing.Undo(), UndoResult::FinalLineRemoved);
     EXPECT_EQ(drawing.nextZIndex(), 1);
     EXPECT_EQ(drawing.Undo(), UndoResult::UndoFailed);
+}
+
+// A saved or received record may hold a stroke of millions of points; it is cut to what could ever fit
+// before any of it is built, and said so.
+TEST_F(DrawingInput, AHugeStrokeFromARecordIsCutBeforeItIsBuilt) {
+    game::DrawingData record;
+    record.lines.emplace();
+    game::LineData huge;
+    huge.thickness = 0.2f;
+    huge.zIndex = 1;
+    huge.points.emplace();
+    for (int i = 0; i < 2'000'000; ++i) huge.points->push_back({(i % 1000) * 0.001f, (i / 1000) * 0.001f, 0});
+    record.lines->push_back(huge);
+    ASSERT_TRUE(drawing.LoadDrawing(record, true));
+    ASSERT_EQ(drawing.lines.size(), 1u);
+    // What was kept, and the zero-length segment that ends every finished stroke.
+    EXPECT_EQ(drawing.lines[0]->abstractPoints.size(), Drawing::kMaxStrokePoints + 1);
+    EXPECT_TRUE(world.log().Contains("cut a stroke of 2000000 points to 30000 while loading drawingData"));
 }
 
 TEST_F(DrawingInput, TheVertexCapRefusesNewStrokesUntilAnUndo) {

@@ -2,6 +2,7 @@
 // with the heart refill's cooldown carried over.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "content/scenes/death_menu_screen.hpp"
@@ -19,6 +20,7 @@
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -41,11 +43,7 @@ protected:
         world.scenes().Register(game::SceneLoader::kLoadingScreen, -1, [](engine::Scene&) {});
         game::SceneLoader::levelName.clear();
     }
-    ~DeathMenu() override {
-        game::SaveGameManager::ResetForTests();
-        game::RespawnManager::hooks = {};
-        UIDeathMenu::hooks = {};
-    }
+    ~DeathMenu() override { game::SaveGameManager::ResetForTests(); }
 
     void Build() {
         auto& root = world.CreateObject("GameScreen");
@@ -107,12 +105,18 @@ TEST_F(DeathMenu, ContinueWithCheckpointsReturnsToPlayBeforeTheRespawnRuns) {
     world.CreateObject("RespawnManager").Add<game::RespawnManager>();
     float scaleAtRespawn = -1;
     bool displayAtRespawn = false;
-    // Without an active checkpoint the manager reloads the level, keeping the refill through its hook.
-    game::RespawnManager::hooks.keepHeartRefill = [&] {
+    Build();
+    // Without an active checkpoint the manager reloads the level, keeping the heart bar's refill; this
+    // stand-in, offered after the bar, answers in its place and notes the moment.
+    struct Hearts : engine::Offered<game::HeartRefillCarrier> {
+        using Offered::Offered;
+        std::function<void()> carried;
+        void CarryCooldownOver() override { carried(); }
+    } hearts{world};
+    hearts.carried = [&] {
         scaleAtRespawn = world.time().timeScale;
         displayAtRespawn = screen->gameUIVisible;
     };
-    Build();
     const std::string level = world.scenes().GetActiveScene()->name();
     screen->ShowDeathMenu(DamageSource::Generic);
     menu->Continue();

@@ -139,7 +139,7 @@ TEST(FirstCollectDropDown, ExistsOnlyWhileNoItemOfItsKindIsSaved) {
             rig.Build();
             auto& saves = SaveGameManager::instance();
             if (situation == 1) c.collectOne(saves.saveData);
-            if (situation == 2) saves.hooks.isDLC = [] { return true; };
+            rig.expansion.running = situation == 2;
             auto& object = rig.world.CreateObject("Notice");
             engine::Ref<engine::SceneObject> notice(&object);
             object.Add<engine::TweenPosition>();
@@ -148,7 +148,6 @@ TEST(FirstCollectDropDown, ExistsOnlyWhileNoItemOfItsKindIsSaved) {
             const bool kept = situation == 0;
             EXPECT_EQ(static_cast<bool>(notice), kept);
             EXPECT_EQ(static_cast<bool>(field(*rig.screen, c.type)), kept);
-            saves.hooks.isDLC = nullptr;
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(GameScreenSlowTime, RacesWithTheEndOfTheDrawing) {
         SCOPED_TRACE(c.name);
         ScreenRig rig;
         rig.Build();
-        game::GameScreen::hooks.preventDrawing = [&] { return c.preventDrawing; };
+        rig.Camera().preventDrawing = c.preventDrawing;
         rig.screen->ShowDrawUI(DrawingType::Leaf);
         if (c.endAfter >= 0) {
             rig.world.StepSeconds(c.endAfter, 0.02f);
@@ -105,7 +105,7 @@ TEST(GameScreenBackKey, Table) {
                 m.intro = true;
             });
         rig.Build(c.pauseMenu);
-        game::GameScreen::hooks.inCutscene = [&] { return c.cutscene; };
+        rig.Camera().inCutscene = c.cutscene;
         if (c.pauseVisible) rig.screen->ShowPauseMenu();
         if (c.timeStopped) rig.screen->SetTimeScale(0);
         rig.PressBack();
@@ -152,7 +152,7 @@ TEST(GameScreenSketchbookButton, FirstFrameRule) {
         ScreenRig rig;
         auto& saves = game::SaveGameManager::instance();
         saves.saveData.sketchbookCollected = c.collected;
-        saves.hooks.isDLC = [&] { return c.expansion; };
+        rig.expansion.running = c.expansion;
         rig.Build();
         EXPECT_EQ(rig.sketchbookButton->activeSelf(), c.onAfterFirstFrame);
         rig.screen->HideGameUI();
@@ -160,7 +160,6 @@ TEST(GameScreenSketchbookButton, FirstFrameRule) {
         EXPECT_EQ(rig.sketchbookButton->activeSelf(), c.onAfterShowGameUI);
         rig.screen->EnableUI();  // the first reveal shows it regardless
         EXPECT_TRUE(rig.sketchbookButton->activeSelf());
-        saves.hooks.isDLC = nullptr;
     }
 }
 
@@ -178,7 +177,7 @@ TEST(GameScreenBackground, PausesOnlyWhenPlaying) {
         SCOPED_TRACE(c.name);
         ScreenRig rig;
         rig.Build();
-        game::GameScreen::hooks.inCutscene = [&] { return c.cutscene; };
+        rig.Camera().inCutscene = c.cutscene;
         auto& death = rig.world.CreateObject("DeathMenu").Add<game::UIDeathMenu>();
         if (c.deathMenuUp) death.Show(game::DamageSource::Generic);
         rig.screen->OnApplicationPause(true);
@@ -199,16 +198,20 @@ TEST_F(GameScreenTest, SpinnerAndSkipButton) {
     auto& skip = world.CreateObject("Skip");
     skip.SetActive(false);
     screen->skipCutsceneButton = &skip;
-    int skipped = 0;
-    game::GameScreen::hooks.skipCutscene = [&] { ++skipped; };
+    game::MainCamera& camera = Camera();
+    camera.inCutscene = true;
     screen->ShowSkipCutscenButton(1.0f);  // half a second, then the delay, in game time
     world.StepSeconds(1.4f);
     EXPECT_FALSE(skip.activeSelf());
     world.StepSeconds(0.2f);
     EXPECT_TRUE(skip.activeSelf());
-    screen->SkipCutscene();
-    EXPECT_EQ(skipped, 1);
+    screen->SkipCutscene();  // the camera runs the rest of the cutscene at once
     EXPECT_FALSE(skip.activeSelf());
+    world.StepSeconds(0.3f);
+    EXPECT_TRUE(camera.skippingCutscene());
+    camera.inCutscene = false;
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(camera.skippingCutscene());
 }
 
 }  // namespace

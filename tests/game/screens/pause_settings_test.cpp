@@ -235,7 +235,7 @@ TEST(PauseMenuControls, TheExpansionShowsItsOwnControls) {
     for (const bool expansion : {false, true}) {
         SCOPED_TRACE(expansion ? "expansion" : "main game");
         screen_test::ScreenRig rig;
-        game::SaveGameManager::instance().hooks.isDLC = [expansion] { return expansion; };
+        rig.expansion.running = expansion;
         auto& menu = rig.world.CreateObject("PauseMenu");
         menu.SetActive(false);
         auto& normal = rig.Child(menu, "Normal");

@@ -150,8 +150,6 @@ protected:
     std::vector<engine::UIButton*> buttons;  // pickaxe, sword, key
     std::vector<engine::UISprite*> marks;
 
-    ~InventoryBar() override { game::Player::hooks = {}; }
-
     void BuildBar(bool withPlayer = true) {
         // A figure to play with, so the level opens in play rather than on the canvas.
         SaveGameManager::instance().SaveDrawingToFirstAvailable(content::FigureRecord(), true);
@@ -175,7 +173,6 @@ protected:
             });
         });
         EXPECT_EQ(screen->inventoryBar.get(), bar);
-        game::Player::hooks.refreshGameUI = [this] { screen->RefreshGameUI(); };
     }
     void AddPlayer() {
         auto& object = world.CreateObject("Player");
@@ -247,12 +244,11 @@ TEST_F(InventoryBar, InTheExpansionTheExpansionsPencilsCount) {
     SaveGameManager& save = SaveGameManager::instance();
     save.saveData.collectedPencils = {DrawingType::Sword};
     save.skarrowData.collectedPencils = {DrawingType::Key, DrawingType::Pickaxe};
-    bool dlc = true;
-    save.hooks.isDLC = [&] { return dlc; };
+    expansion.running = true;
     BuildBar();
     screen->RefreshGameUI();
     EXPECT_EQ(Shown(), "p-k");
-    dlc = false;
+    expansion.running = false;
     screen->RefreshGameUI();
     EXPECT_EQ(Shown(), "-s-");
 }

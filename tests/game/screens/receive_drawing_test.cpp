@@ -52,13 +52,11 @@ DrawingData Figure(const std::string& name, DrawingType type = DrawingType::Stic
 struct ReceiveRig : screen_test::ScreenRig {
     UIReceiveDrawingScreen* receive = nullptr;
     game::UISketchbook* book = nullptr;
-    bool camera = true;
-    bool cutscene = false;
 
-    ReceiveRig() {
+    // With `withCamera`, the level has its game camera (the screen waits on it for cutscenes).
+    explicit ReceiveRig(bool withCamera = true) {
         content::RegisterEnglish(world);
-        game::GameScreen::hooks.hasCamera = [this] { return camera; };
-        game::GameScreen::hooks.inCutscene = [this] { return cutscene; };
+        if (withCamera) Camera();
         ResetSharing();
     }
     ~ReceiveRig() { ResetSharing(); }
@@ -131,24 +129,25 @@ TEST(ReceivedDrawingTiming, WaitsForTheCameraAndItsCutscene) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReceiveRig rig;
-        rig.camera = c.camera;
+        ReceiveRig rig(c.camera);
+        game::MainCamera* camera = rig.camera;
         rig.BuildLevel();
         float cutsceneLeft = c.cutsceneSeconds;
-        game::GameScreen::hooks.inCutscene = [&] { return cutsceneLeft > 0; };
+        auto step = [&] {
+            if (camera) camera->inCutscene = cutsceneLeft > 0;
+            rig.world.StepFrame(0.05f);
+            cutsceneLeft -= 0.05f;
+        };
+        if (camera) camera->inCutscene = cutsceneLeft > 0;
         rig.Receive(Figure("Postcard"));
         float elapsed = 0;
         while (elapsed < c.shownBy - 0.1f) {
-            rig.world.StepFrame(0.05f);
+            step();
             elapsed += 0.05f;
-            cutsceneLeft -= 0.05f;
         }
         EXPECT_FALSE(rig.offered());
         EXPECT_TRUE(rig.waiting());  // still with the sharing service until it is shown
-        for (int i = 0; i < 4; ++i) {
-            rig.world.StepFrame(0.05f);
-            cutsceneLeft -= 0.05f;
-        }
+        for (int i = 0; i < 4; ++i) step();
         EXPECT_TRUE(rig.offered());
         EXPECT_FALSE(rig.waiting());  // taken: its use reported
         EXPECT_EQ(rig.receive->drawing().name, "Postcard");

@@ -5,14 +5,18 @@
 
 #include <functional>
 
+#include "engine/audio/audio_listener.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/platform/recording_fakes.hpp"
+#include "engine/render/camera.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/core/saving/save_game_manager.hpp"
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace screen_test {
@@ -25,10 +29,23 @@ struct ScreenRig {
     engine::SceneObject* dimmer = nullptr;
     engine::SceneObject* sketchbookButton = nullptr;
 
+    engine::FakeExpansion expansion{world};
+    game::MainCamera* camera = nullptr;
+
     ScreenRig() { game::SaveGameManager::ResetForTests(); }
     ~ScreenRig() {
         game::SaveGameManager::ResetForTests();
-        game::GameScreen::hooks = {};
+        engine::AudioListener::SetVolume(1);  // a skipped cutscene turns the sound down
+    }
+
+    // The level's game camera, which the screen asks whether a cinematic runs; made on first use.
+    game::MainCamera& Camera() {
+        if (!camera) {
+            auto& o = world.CreateObject("Main Camera");
+            o.Add<engine::Camera>();
+            camera = &o.Add<game::MainCamera>();
+        }
+        return *camera;
     }
 
     engine::SceneObject& Child(engine::SceneObject& parent, const char* name) {

@@ -409,12 +409,12 @@ TEST_F(Sketchbook, AToolTabWaitsForItsPencil) {
     EXPECT_TRUE(tabs[DrawingType::Friend]->sceneObject().activeSelf());
 
     // In the expansion its own pencils count.
-    saves().hooks.isDLC = [] { return true; };
+    expansion.running = true;
     saves().skarrowData.collectedPencils.push_back(DrawingType::Key);
     book->RefreshTabs();
     EXPECT_TRUE(tabs[DrawingType::Key]->sceneObject().activeSelf());
     EXPECT_FLOAT_EQ(tabs[DrawingType::Key]->alpha(), 1.0f);
-    saves().hooks.isDLC = nullptr;
+    expansion.running = false;
 
     Collect(DrawingType::Sword);
     Open(DrawingType::Sword);
@@ -621,14 +621,13 @@ TEST(SketchbookTutorialRule, LaterInTheGameAndInTheExpansionTheBookOpensAtOnce) 
         rig.BuildBook();
         auto& data = rig.saves().saveData;
         data.levelsUnlocked = c.levelsUnlocked;
-        rig.saves().hooks.isDLC = [c] { return c.expansion; };
+        rig.expansion.running = c.expansion;
         rig.screen->ShowSketchbook(0);
         rig.world.StepSeconds(0.4f);
         EXPECT_FALSE(rig.book->tutorial());
         EXPECT_TRUE(rig.book->visible());
         EXPECT_TRUE(rig.realPage->activeSelf());
         EXPECT_EQ(data.sketchbookTutorialShown, c.flagAfter);
-        rig.saves().hooks.isDLC = nullptr;
     }
 }
 

@@ -30,17 +30,12 @@ struct PanelsRig : screen_test::ScreenRig {
     engine::SceneObject* hardcore = nullptr;
     engine::SceneObject* hardcoreTick = nullptr;
     engine::TweenScale* bounce = nullptr;
-    bool dlc = false;
 
     PanelsRig() {
         content::RegisterEnglish(world);
         game::SceneLoader::levelName.clear();
-        TitleScreenManager::hooks = {[this] { return dlc; }, [this](bool on) { dlc = on; }};
     }
-    ~PanelsRig() {
-        TitleScreenManager::hooks = {};
-        game::SceneLoader::levelName.clear();
-    }
+    ~PanelsRig() { game::SceneLoader::levelName.clear(); }
 
     engine::SceneObject& SlidingChild(engine::SceneObject& parent, const char* name) {
         auto& panel = Child(parent, name);

@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "game/actors/figure_cinematics.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/stickman.hpp"
 #include "game/cinematics/cutscene.hpp"
@@ -35,8 +36,12 @@ int64_t NowMs() {
 class StartupTest : public RoadFixture {
 protected:
     StartupTest() {
-        // Start-up alone, without the picker, so the scene stays while the tests look at it.
-        world.scenes().Register("StartUp", 1, [](engine::Scene& s) { s.Create("StartUp").Add<Startup>(); });
+        // Start-up and the expansion's manager, without the picker, so the scene stays while the tests
+        // look at it.
+        world.scenes().Register("StartUp", 1, [](engine::Scene& s) {
+            s.Create("StartUp").Add<Startup>();
+            s.Create("DLCManager").Add<DLCManager>();
+        });
     }
     void LoadStartUp() {
         world.scenes().LoadScene("StartUp");
@@ -96,20 +101,25 @@ TEST_F(StartupTest, StartsTheServicesOnceAndStaysAcrossLoads) {
     EXPECT_EQ(Events("missionStarted"), 2);  // each load is still tracked by the kept one
 }
 
-// The save manager sits below the expansion and asks it through a hook that only the road installs.
-TEST_F(StartupTest, TheRoadWiresTheSaveManagersExpansionQuestionToTheExpansionsFlag) {
-    LoadStartUp();
+// The save manager sits below the expansion and asks the expansion manager, which the start-up scene
+// holds for the whole run, through the interface it offers.
+TEST_F(StartupTest, TheSaveManagerAsksTheExpansionManagerOfTheStartUpScene) {
     auto& save = SaveGameManager::instance();
+    save.skarrowData.collectedPencils = {DrawingType::Ice};
+    EXPECT_TRUE(save.collectedPencils().empty()) << "no manager yet: the main record's";
+    LoadStartUp();  // reads the save afresh
     save.saveData.collectedPencils = {DrawingType::Leaf};
     save.skarrowData.collectedPencils = {DrawingType::Ice};
+    ASSERT_TRUE(DLCManager::instance);
+    EXPECT_FALSE(DLCManager::instance->isDLC);  // "StartUp" is no scene of the expansion
     EXPECT_EQ(save.collectedPencils(), std::vector<DrawingType>{DrawingType::Leaf});
-    DLCManager::isDLC = true;
+    DLCManager::instance->isDLC = true;
     EXPECT_EQ(save.collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
-    EXPECT_EQ(DLCManager::collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
-    DLCManager::isDLC = false;
+    EXPECT_EQ(DLCManager::instance->collectedPencils(), std::vector<DrawingType>{DrawingType::Ice});
+    EXPECT_TRUE(world.log().Contains("isDLC = False"));
 }
 
-TEST_F(StartupTest, TheRoadTellsFiguresAndSpeechTriggersWhenACutsceneRuns) {
+TEST_F(StartupTest, TheCutsceneControllerTellsFiguresAndSpeechTriggersWhenACutsceneRuns) {
     LoadStartUp();
     EXPECT_FALSE(Stickman::CutsceneIsActive());
     auto& controller = world.CreateObject("Cutscenes").Add<CutsceneController>();
@@ -119,7 +129,7 @@ TEST_F(StartupTest, TheRoadTellsFiguresAndSpeechTriggersWhenACutsceneRuns) {
     EXPECT_FALSE(Stickman::SkippingCutscene());  // no camera
 }
 
-// The player's death during a cutscene ends it, so the next one starts from its first step.
+// What the player's death asks of a running cutscene ends it, so the next one starts from its first step.
 TEST_F(StartupTest, ThePlayersDeathInACutsceneEndsTheCutscene) {
     LoadStartUp();
     auto& controllerObject = world.CreateObject("Cutscenes");
@@ -134,8 +144,8 @@ TEST_F(StartupTest, ThePlayersDeathInACutsceneEndsTheCutscene) {
     ASSERT_TRUE(controller.StartCutscene(std::string("Held")));
     world.StepFrames(2);
     ASSERT_TRUE(controller.waitingForActionFinished());
-    ASSERT_TRUE(Player::hooks.endCutscene);
-    Player::hooks.endCutscene();
+    ASSERT_EQ(game::Cutscenes(), &controller);
+    game::Cutscenes()->ResetCutscene();
     EXPECT_FALSE(controller.cutsceneIsActive);
     EXPECT_FALSE(controller.waitingForActionFinished());
 }

@@ -20,6 +20,7 @@
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "tests/game/actors/figure_record.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -53,10 +54,7 @@ protected:
         object.AddWith<engine::CapsuleCollider>([](engine::CapsuleCollider& c) { c.SetEnabled(false); });
         player = &object.Add<game::Player>();
     }
-    ~Checkpoints() override {
-        game::SaveGameManager::ResetForTests();
-        RespawnManager::hooks = {};
-    }
+    ~Checkpoints() override { game::SaveGameManager::ResetForTests(); }
 
     RespawnManager& AddManager() { return world.CreateObject("RespawnManager").Add<RespawnManager>(); }
     Checkpoint& AddCheckpoint(const char* name, Vector3 at, const char* tag = "Untagged") {
@@ -137,25 +135,23 @@ TEST_F(Checkpoints, RespawnPutsThePlayerSevenAboveTheActiveCheckpoint) {
 TEST_F(Checkpoints, ARespawnThatCannotPutOnAFigureReloadsTheLevelInsteadOfLeavingThePlayerDead) {
     RespawnManager& manager = AddManager();
     Checkpoint& a = AddCheckpoint("A", {10, 0, 5});
-    int kept = 0;
-    RespawnManager::hooks.keepHeartRefill = [&] { ++kept; };
+    engine::FakeHeartRefill hearts{world};
     world.StepFrame();
     Enter(a);
     Kill();
     manager.Respawn();  // no stickman drawing is saved
     EXPECT_TRUE(world.log().Contains("Selected stickman data could not be loaded on respawn"));
     EXPECT_TRUE(world.log().Contains("the level is reloaded"));
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(hearts.carried, 1);
 }
 
 TEST_F(Checkpoints, WithoutACheckpointTheLevelReloadsKeepingTheHeartRefill) {
     RespawnManager& manager = AddManager();
-    int kept = 0;
-    RespawnManager::hooks.keepHeartRefill = [&] { ++kept; };
+    engine::FakeHeartRefill hearts{world};
     world.StepFrame();
     ASSERT_EQ(manager.activeCheckpoint, nullptr);
     manager.Respawn();
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(hearts.carried, 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/music/load_music.hpp"
 #include "game/core/music/music_trigger.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -291,7 +292,8 @@ TEST(MusicController, BossTakesOverTheOtherLayersOnlyInTheExpansion) {
     for (bool dlc : {false, true}) {
         SCOPED_TRACE(dlc ? "expansion" : "main game");
         MusicRig rig;
-        SaveGameManager::instance().hooks.isDLC = [dlc] { return dlc; };
+        engine::FakeExpansion expansion{rig.world};
+        expansion.running = dlc;
         rig.Controller();
         auto& calm = rig.Layer("Calm", MusicQueue::Calm, [](DynamicMusic& d) { d.queued = true; });
         auto& boss = rig.Layer("Boss", MusicQueue::Boss);

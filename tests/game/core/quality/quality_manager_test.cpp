@@ -11,6 +11,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace game {
@@ -20,8 +21,10 @@ namespace {
 // driven at a scripted frame rate on the manual clock.
 struct QualityScene {
     engine::TestWorld world;
-    bool cameraSetup = true;
-    std::vector<QualityLevel> liquids;
+    engine::FakeQualityCamera camera{world};
+    bool& cameraSetup = camera.placed;
+    engine::FakeQualityReceiver receiver{world};  // the liquids
+    std::vector<QualityLevel>& liquids = receiver.received;
     engine::MeshRenderer* terrain = nullptr;
     engine::MeshRenderer* fog = nullptr;
     FrameRateCounter* counter = nullptr;
@@ -37,8 +40,7 @@ struct QualityScene {
             shader->name = path;
             world.resources().Register<engine::Shader>(path, shader);
         }
-        QualityManager::hooks.cameraSetup = [this] { return cameraSetup; };
-        QualityManager::hooks.setLiquidsQuality = [this](QualityLevel q) { liquids.push_back(q); };
+        cameraSetup = true;
         terrain = &world.CreateObject("Terrain").Add<engine::MeshRenderer>();
         terrain->SetSharedMaterial(std::make_shared<engine::Material>());
         fog = &world.CreateObject("Fog").Add<engine::MeshRenderer>();
@@ -49,10 +51,7 @@ struct QualityScene {
             q.fog = fog;
         });
     }
-    ~QualityScene() {
-        QualityManager::hooks = {};
-        SaveGameManager::ResetForTests();
-    }
+    ~QualityScene() { SaveGameManager::ResetForTests(); }
     // Frames at `fps` for `seconds`.
     void Run(float fps, float seconds) {
         const int frames = static_cast<int>(std::lround(seconds * fps));

@@ -10,6 +10,7 @@
 #include "engine/platform/preference_store.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "tests/game/core/saving/save_game_fixture.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace game {
 namespace {
@@ -69,13 +70,19 @@ TEST_F(SaveGameManagerTest, CollectingSavesEveryTimeAndAddsEachItemOnce) {
 
 TEST_F(SaveGameManagerTest, InsideTheExpansionCollectingGoesToTheExpansionRecord) {
     SaveGameManager& m = manager();
-    std::vector<std::string> events;
-    m.hooks.isDLC = [] { return true; };
-    m.hooks.pencilCollected = [&](DrawingType t) {
-        // Reported before the pencil is added.
-        events.push_back("report " + ToString(t) + " with " +
-                         std::to_string(SaveGameManager::instance().skarrowData.collectedPencils.size()));
+    // Notes each report with how many pencils the record held then.
+    struct Analytics : engine::Offered<ProgressAnalytics> {
+        using Offered::Offered;
+        std::vector<std::string> events;
+        void PencilCollected(DrawingType t) override {
+            events.push_back("report " + ToString(t) + " with " +
+                             std::to_string(SaveGameManager::instance().skarrowData.collectedPencils.size()));
+        }
     };
+    engine::FakeExpansion expansion{world};
+    expansion.running = true;
+    Analytics analytics{world};
+    std::vector<std::string>& events = analytics.events;
     m.CollectHeartCrystal(LevelID::Level2);
     m.CollectPencil(DrawingType::Wire);
     m.CollectHueling(OlvexColor::DarkRed);  // huelings always belong to the main record
@@ -85,9 +92,9 @@ TEST_F(SaveGameManagerTest, InsideTheExpansionCollectingGoesToTheExpansionRecord
     EXPECT_TRUE(m.saveData.collectedHeartCrystals.empty());
     EXPECT_TRUE(m.saveData.collectedPencils.empty());
     EXPECT_EQ(m.saveData.collectedHuelings, std::vector<OlvexColor>{OlvexColor::DarkRed});
-    EXPECT_EQ(events, std::vector<std::string>{"report Wire with 0"});
+    EXPECT_EQ(events, std::vector<std::string>{"report Wire with 0"});  // reported before it is added
     EXPECT_EQ(m.GetPlayerMaxHealth(), 4);
-    m.hooks.isDLC = nullptr;
+    expansion.running = false;
     EXPECT_EQ(m.GetPlayerMaxHealth(), 3);
 
     SkarrowData stored = JsonConvert::DeserializeDLCData(Stored("dlc001Data"));
@@ -96,7 +103,8 @@ TEST_F(SaveGameManagerTest, InsideTheExpansionCollectingGoesToTheExpansionRecord
 
 TEST_F(SaveGameManagerTest, SavingInsideTheExpansionLogsItsPlayTime) {
     SaveGameManager& m = manager();
-    m.hooks.isDLC = [] { return true; };
+    engine::FakeExpansion expansion{world};
+    expansion.running = true;
     struct Row {
         float seconds;
         const char* logged;
@@ -146,9 +154,9 @@ TEST_F(SaveGameManagerTest, AchievementsAreEarnedOnceAndThePassRunsOnce) {
     EXPECT_TRUE(world.log().Contains("Last Checked in achievement time: "));
     EXPECT_EQ(Stored("saveData"), "");
 
-    std::vector<std::vector<GameAchievement>> reported;
-    m.hooks.isLoggedIn = [] { return true; };
-    m.hooks.earnAchievements = [&](const std::vector<GameAchievement>& list) { reported.push_back(list); };
+    engine::FakeAchievements service{world};
+    service.signedInFlag = true;
+    auto& reported = service.reported;
     m.saveData.collectedHuelings = {OlvexColor::OrangeYellow};  // the colour of a backtrack hueling
     m.saveData.collectedHeartCrystals = {LevelID::Level1};
     m.saveData.levelsUnlocked = 2;
@@ -174,7 +182,8 @@ TEST_F(SaveGameManagerTest, AchievementsAreEarnedOnceAndThePassRunsOnce) {
 
 TEST_F(SaveGameManagerTest, BacktrackPuzzlePiecesAndCollectionsInThePass) {
     SaveGameManager& m = manager();
-    m.hooks.isLoggedIn = [] { return true; };
+    engine::FakeAchievements service{world};
+    service.signedInFlag = true;
     m.saveData.collectedPuzzlePieces = {PuzzlePieceID::Level7x1, PuzzlePieceID::Level6x1};
     m.saveData.collectionsComplete = true;
     m.CheckForAllAchievements();
@@ -185,7 +194,6 @@ TEST_F(SaveGameManagerTest, BacktrackPuzzlePiecesAndCollectionsInThePass) {
 
     SaveGameManager::ResetForTests();
     SaveGameManager& fresh = manager();
-    fresh.hooks.isLoggedIn = [] { return true; };
     fresh.saveData.collectedPuzzlePieces = {PuzzlePieceID::Level7x1};  // needs no return visit
     fresh.saveData.collectedHuelings = {OlvexColor::Purple};
     fresh.CheckForAllAchievements();

@@ -4,6 +4,7 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
+#include "game/cinematics/main_camera.hpp"
 #include "game/drawing/geometry/line.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
@@ -64,11 +65,12 @@ TEST_F(Canvas, AStrokeLeavingTheCanvasEndsThereAndIsThinnedOnTheRig) {
     Release({640, 10});
 }
 
-TEST(DrawOnTopCamera, CopiesTheMainProjectionOnlyWhenAsked) {
+TEST(DrawOnTopCamera, FollowsTheGameCamerasProjectionOnlyWhenItChanged) {
     engine::TestWorld world;
     auto& mainObject = world.CreateObject("Main");
     mainObject.tag = "MainCamera";
     auto& main = mainObject.Add<engine::Camera>();
+    auto& game = mainObject.Add<game::MainCamera>();
     auto& topObject = world.CreateObject("Top");
     topObject.Add<engine::Camera>();
     auto& top = topObject.Add<game::DrawOnTopCamera>();
@@ -76,13 +78,16 @@ TEST(DrawOnTopCamera, CopiesTheMainProjectionOnlyWhenAsked) {
     main.nearClipPlane = 1;
     main.farClipPlane = 50;
     world.StepFrame();
-    EXPECT_FLOAT_EQ(top.camera->fieldOfView, 60);
-    game::DrawOnTopCamera::updateDrawOnTop = true;
+    EXPECT_FLOAT_EQ(top.camera->fieldOfView, 60) << "nothing changed the projection yet";
+    game.SetPreset(1);  // the level's perspective: the game camera's own field of view
     world.StepFrame();
-    EXPECT_FLOAT_EQ(top.camera->fieldOfView, 35);
-    EXPECT_FLOAT_EQ(top.camera->nearClipPlane, 1);
-    EXPECT_FLOAT_EQ(top.camera->farClipPlane, 50);
-    EXPECT_FALSE(game::DrawOnTopCamera::updateDrawOnTop);
+    EXPECT_FLOAT_EQ(top.camera->fieldOfView, game.mainFOV);
+    EXPECT_FLOAT_EQ(top.camera->nearClipPlane, main.nearClipPlane);
+    EXPECT_FLOAT_EQ(top.camera->farClipPlane, main.farClipPlane);
+    EXPECT_FALSE(game.updateDrawOnTop) << "copied once, the change is taken";
+    main.fieldOfView = 70;  // not through the game camera: not followed
+    world.StepFrame();
+    EXPECT_FLOAT_EQ(top.camera->fieldOfView, game.mainFOV);
 }
 
 }  // namespace

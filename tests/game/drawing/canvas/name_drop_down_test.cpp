@@ -18,6 +18,7 @@
 #include "game/drawing/canvas/ui_name_field.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
+#include "tests/support/fake_providers.hpp"
 
 namespace {
 
@@ -121,13 +122,27 @@ TEST_F(Naming, DoneOnTheIntrosFigureNamesThePlayerAndStartsTheNextCutsceneOnce) 
     game::SaveGameManager& save = game::SaveGameManager::instance();
     save.SaveDrawingToFirstAvailable(content::FigureRecord(), true);
     Listener* listener = nullptr;
-    game::StickmanDrawing* figure = nullptr;
-    extra = [&](engine::Scene& scene, game::DrawingManager& m) {
+    // The player wears `body` once it is given the drawn figure; the naming reads the worn body.
+    struct Wearer : engine::Offered<game::DrawingPlayer> {
+        using Offered::Offered;
+        game::StickmanDrawing* body = nullptr;
+        bool worn = false;
+        game::StickmanDrawing* wornBody() const override { return worn ? body : nullptr; }
+        void WearBody(game::StickmanDrawing&) override { worn = true; }
+        void SetMovementEnabled(bool) override {}
+        bool figureDead() const override { return false; }
+        void PlaceAt(const engine::Vector3&) override {}
+        void EnableGravity() override {}
+        void EquipTool(game::ITool*, bool) override {}
+        void UnequipTool(bool) override {}
+        game::ITool* toolInHand() const override { return nullptr; }
+    } player{world};
+    game::StickmanDrawing*& figure = player.body;
+    extra = [&](engine::Scene& scene, game::DrawingManager&) {
         scene.Create("Messenger").Add<game::Messenger>();
         listener = &scene.Create("Listener").Add<Listener>();
         figure = &scene.Create("Figure").Add<game::StickmanDrawing>();
         figure->sceneObject().name = "Stickman";
-        m.player.stickmanDrawing = [&] { return figure; };
     };
     Load();
     game::Messenger::instance->Subscribe("cutscene", {listener, &Listener::Hear});

@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/fx/constraints/billboard.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -34,18 +35,19 @@ public:
 struct PlacementScene {
     engine::TestWorld world;
     engine::Camera* camera = nullptr;
-    std::vector<float> turnedWith;  // the pitch each turn to the camera was given
 
     explicit PlacementScene(float pitch = 0) {
         engine::SceneObject& cam = world.CreateObject("Main Camera");
         cam.tag = "MainCamera";
         cam.transform().SetEulerAngles({pitch, 0, 0});
         camera = &cam.AddWith<engine::Camera>([](engine::Camera& c) { c.farClipPlane = 20000; });
-        AdaptiveDrawing::hooks.turnToCamera = [this](engine::SceneObject&, float x) {
-            turnedWith.push_back(x);
-        };
     }
-    ~PlacementScene() { AdaptiveDrawing::hooks = {}; }
+    // The pitch of each turn to the camera the drawing was given.
+    static std::vector<float> TurnsOf(const engine::Component& drawing) {
+        std::vector<float> pitches;
+        for (auto* b : drawing.sceneObject().GetAll<game::Billboard>()) pitches.push_back(b->xRotationOffset);
+        return pitches;
+    }
 
     void Terrain(float z) {
         engine::SceneObject& wall = world.CreateObject("Terrain");
@@ -123,7 +125,7 @@ TEST(AdaptiveDrawing, CompletionDropsOntoTheTerrainKeepingTheScreenWidthAndTurns
         EXPECT_NEAR(egg.transform().localScale().x, c.scale, 1e-3f) << c.name;
         EXPECT_NEAR(s.ScreenWidth(egg), egg.screenWidth, 0.05f) << c.name;
         EXPECT_GT(egg.screenWidth, 10) << c.name;
-        EXPECT_EQ(s.turnedWith, std::vector<float>{0}) << c.name;
+        EXPECT_EQ(s.TurnsOf(egg), std::vector<float>{0}) << c.name;
     }
 }
 
@@ -173,7 +175,7 @@ TEST(AdaptiveDrawing, ADropBehindTheCameraKeepsItsScale) {
     const Vector3 p = egg.transform().position();
     EXPECT_LT(p.z, 0);
     EXPECT_EQ(egg.transform().localScale(), Vector3(1)) << "no infinite or negative scale";
-    EXPECT_EQ(s.turnedWith.size(), 1u);
+    EXPECT_EQ(s.TurnsOf(egg).size(), 1u);
 }
 
 TEST(WorldDrawing, RibbonsWhileDrawnAndAFlatRebuildInTheKindsColour) {

@@ -76,7 +76,7 @@ TEST(Liquids, AnswerNothingAndTouchNobodyForTheFirstSecond) {
     pond.minX = -1, pond.maxX = 1, pond.minZ = -1, pond.maxZ = 1;
     pond.touches = true;
     EXPECT_EQ(Liquids::instance.get(), s.liquids);
-    EXPECT_EQ(LiquidQueries::instance.get(), s.liquids);
+    EXPECT_EQ(engine::Ask<LiquidQueries>(), s.liquids);
 
     s.world.StepSeconds(0.9f);
     EXPECT_FALSE(s.liquids->ready);
@@ -94,7 +94,7 @@ TEST(Liquids, AnswerNothingAndTouchNobodyForTheFirstSecond) {
     s.world.Destroy(s.root);
     s.world.StepFrame();
     EXPECT_FALSE(Liquids::instance);
-    EXPECT_FALSE(LiquidQueries::instance);
+    EXPECT_EQ(s.world.providers().Find<LiquidQueries>(), nullptr);
 }
 
 // The samples go round the point from +z anticlockwise seen from above, and stop at the first water.

@@ -14,6 +14,7 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -101,8 +102,7 @@ TEST_F(Pencils, APencilOfAKindAlreadyFoundInTheGameBeingPlayedIsGoneWhenSwitched
     game::SaveGameManager& save = game::SaveGameManager::instance();
     save.saveData.collectedPencils = {DrawingType::Pickaxe};
     save.skarrowData.collectedPencils = {DrawingType::Sword};
-    bool dlc = false;
-    save.hooks.isDLC = [&] { return dlc; };
+    engine::FakeExpansion expansion{world};
     struct Case {
         bool dlc;
         DrawingType type;
@@ -114,7 +114,7 @@ TEST_F(Pencils, APencilOfAKindAlreadyFoundInTheGameBeingPlayedIsGoneWhenSwitched
           Case{false, DrawingType::Pickaxe, false, true}}) {
         SCOPED_TRACE(game::ToString(c.type) + (c.dlc ? " in the expansion" : "") +
                      (c.destroyIfCollected ? "" : " kept"));
-        dlc = c.dlc;
+        expansion.running = c.dlc;
         auto& object = world.CreateObject("Pencil");
         object.SetActive(false);
         object.AddWith<CollectPencil>([&](CollectPencil& p) {
@@ -130,13 +130,11 @@ TEST_F(Pencils, APencilOfAKindAlreadyFoundInTheGameBeingPlayedIsGoneWhenSwitched
         if (ref) world.Destroy(ref.get());
         world.StepFrame();
     }
-    save.hooks.isDLC = {};
 }
 
 TEST_F(Pencils, ACollectedPencilRefreshesTheBarsAndAToolWithNothingDrawnOpensTheCanvas) {
     auto& manager = world.CreateObject("DrawingManager").Add<game::DrawingManager>();
-    int refreshes = 0;
-    game::Player::hooks.refreshGameUI = [&] { ++refreshes; };
+    engine::FakePlayerScreen screen{world};
     game::DrawingData sword;
     sword.type = DrawingType::Sword;
     sword.name = "Blade";
@@ -149,18 +147,17 @@ TEST_F(Pencils, ACollectedPencilRefreshesTheBarsAndAToolWithNothingDrawnOpensThe
     for (const Case c :
          {Case{DrawingType::Leaf, false}, Case{DrawingType::Sword, false}, Case{DrawingType::Key, true}}) {
         SCOPED_TRACE(game::ToString(c.type));
-        refreshes = 0;
+        screen.refreshes = 0;
         if (manager.currentDrawing) manager.CancelCurrentDrawing(nullptr);
         world.StepFrame();
         CollectPencil& pencil = Make(c.type);
         world.StepFrame();
         pencil.OnCollect();
         world.StepSeconds(2.6f);
-        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(screen.refreshes, 1);
         EXPECT_EQ(manager.currentDrawing != nullptr, c.canvas);
         if (c.canvas && manager.currentDrawing) EXPECT_EQ(manager.currentDrawing->drawingType, c.type);
     }
-    game::Player::hooks = {};
 }
 
 }  // namespace

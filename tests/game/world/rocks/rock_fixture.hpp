@@ -14,6 +14,7 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/world/puzzle_id.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
+#include "tests/support/fake_providers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace rocks_test {
@@ -28,12 +29,10 @@ struct BusListener : engine::Component {
 class Rocks : public ::testing::Test {
 protected:
     engine::TestWorld world;
+    engine::FakeExpansion expansion{world};
 
     Rocks() { game::SaveGameManager::ResetForTests(); }
-    ~Rocks() override {
-        game::SaveGameManager::ResetForTests();
-        game::PuzzleIds::currentRoom = nullptr;
-    }
+    ~Rocks() override { game::SaveGameManager::ResetForTests(); }
 
     static std::shared_ptr<const engine::AnimatorController> CrackController() {
         auto c = std::make_shared<engine::AnimatorController>("Crack");
@@ -82,8 +81,8 @@ protected:
         ASSERT_TRUE(rock.dead);
     }
     void InExpansion(bool on) {
-        game::SaveGameManager::instance().hooks.isDLC = [on] { return on; };
-        game::PuzzleIds::currentRoom = [] { return "Cave Room"; };
+        expansion.running = on;
+        expansion.room = "Cave Room";
     }
     // A bus with a listener on each of `channels`; what they hear lands in `heard`, in order.
     void Listen(std::initializer_list<const char*> channels) {

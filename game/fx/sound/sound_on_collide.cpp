@@ -1,11 +1,11 @@
-#include "game/screens/presentation/sound_on_collide.hpp"
+#include "game/fx/sound/sound_on_collide.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/scene/world.hpp"
-#include "game/screens/presentation/sound_fall_off.hpp"
+#include "game/fx/sound/sound_fall_off.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/screens/presentation/level7_music.hpp"
+#include "game/creatures/level_scripts/level7_music.hpp"
 
 #include <gtest/gtest.h>
 

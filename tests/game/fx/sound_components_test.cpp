@@ -14,11 +14,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/render/camera.hpp"
-#include "game/screens/presentation/audio_particle_emit.hpp"
-#include "game/screens/presentation/audio_trigger.hpp"
-#include "game/screens/presentation/sound_on_collide.hpp"
-#include "game/screens/presentation/start_audio_at_random_point.hpp"
-#include "game/screens/presentation/touch_button_sound.hpp"
+#include "game/fx/sound/audio_particle_emit.hpp"
+#include "game/fx/sound/audio_trigger.hpp"
+#include "game/fx/sound/sound_on_collide.hpp"
+#include "game/fx/sound/start_audio_at_random_point.hpp"
+#include "game/fx/sound/touch_button_sound.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "game/screens/presentation/audio_trigger.hpp"
+#include "game/fx/sound/audio_trigger.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
-#include "game/screens/presentation/sound_fall_off.hpp"
+#include "game/fx/sound/sound_fall_off.hpp"
 
 namespace game {
 

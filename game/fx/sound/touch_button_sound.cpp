@@ -1,4 +1,4 @@
-#include "game/screens/presentation/touch_button_sound.hpp"
+#include "game/fx/sound/touch_button_sound.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"

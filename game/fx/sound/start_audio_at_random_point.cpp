@@ -1,4 +1,4 @@
-#include "game/screens/presentation/start_audio_at_random_point.hpp"
+#include "game/fx/sound/start_audio_at_random_point.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/random.hpp"

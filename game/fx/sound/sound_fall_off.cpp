@@ -1,4 +1,4 @@
-#include "game/screens/presentation/sound_fall_off.hpp"
+#include "game/fx/sound/sound_fall_off.hpp"
 
 #include "engine/audio/audio_source.hpp"
 

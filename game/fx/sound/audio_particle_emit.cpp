@@ -1,4 +1,4 @@
-#include "game/screens/presentation/audio_particle_emit.hpp"
+#include "game/fx/sound/audio_particle_emit.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"

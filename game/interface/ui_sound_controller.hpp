@@ -40,7 +40,9 @@ public:
     void PlayBarHideSound(float delay);
 
     bool ready() const { return _ready; }
-    // The sounds played so far, by name ("Error", "MenuShow", ...), oldest first.
+    // The latest sounds played, by name ("Error", "MenuShow", ...), oldest first: at most
+    // kPlayedLimit, the older half dropped when it fills, so a long run does not grow it.
+    static constexpr size_t kPlayedLimit = 256;
     const std::vector<std::string>& played() const { return _played; }
 
     static void RegisterEntryPoints(engine::EntryPoints<UISoundController> e) {

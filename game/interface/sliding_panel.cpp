@@ -1,8 +1,8 @@
-#include "game/core/sliding_panel.hpp"
+#include "game/interface/sliding_panel.hpp"
 
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,3 +71,23 @@ TEST(UISoundController, DelayedSoundsAreIndependentAndPlayThroughTheInterfaceOne
 }
 
 }  // namespace
+
+namespace game {
+namespace {
+
+// A long session plays thousands of interface sounds; the record of them stays bounded and keeps the
+// latest, as the mixer's history does.
+TEST(UISoundController, ThePlayedRecordKeepsOnlyTheLatestSounds) {
+    engine::TestWorld world;
+    auto& sounds = world.CreateObject("sounds").Add<UISoundController>();
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(sounds.ready());
+    for (int i = 0; i < 10000; ++i) sounds.PlayErrorSound(0);
+    sounds.PlayMenuShowSound(0);
+    EXPECT_LE(sounds.played().size(), UISoundController::kPlayedLimit);
+    EXPECT_GT(sounds.played().size(), UISoundController::kPlayedLimit / 2 - 1);
+    EXPECT_EQ(sounds.played().back(), "MenuShow");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/core/ui_sound_controller.hpp"
+#include "game/interface/ui_sound_controller.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_sound.hpp"
@@ -45,6 +45,7 @@ engine::Routine UISoundController::PlayLater(std::string sound, std::shared_ptr<
 
 void UISoundController::PlayNow(const std::string& sound,
                                 const std::shared_ptr<const engine::AudioClip>& clip) {
+    if (_played.size() >= kPlayedLimit) _played.erase(_played.begin(), _played.begin() + kPlayedLimit / 2);
     _played.push_back(sound);
     if (clip) engine::UISound::Play(world(), clip);
 }
