@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "content/content_files.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"
@@ -236,7 +237,10 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
 }
 
 TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
-    content::RegisterRoadScenes(world.scenes());  // the content's start-up scene, with its picker
+    content::RegisterRoadScenes(world.scenes());
+    // The content's start-up scene, with its picker.
+    content::RegisterComponents(world.components());
+    world.scenes().RegisterFile(content::ContentFolder() + "/levels/start_up.json");
     world.scenes().LoadScene("StartUp");
     EXPECT_TRUE(StepUntilActive("Intro"));
     world.scenes().LoadScene("StartUp");
