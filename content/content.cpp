@@ -37,7 +37,6 @@ void RegisterAll(engine::World& world) {
     RegisterDevStickmen(world);
     RegisterMusicTracks(world);
     RegisterRoadScenes(world.scenes());
-    RegisterSaveNoticeTemplate(world.resources());
     RegisterLevelOne(world.scenes());
     RegisterSketchbookLevel(world.scenes());
     RegisterLevelShaders(world);

@@ -19,19 +19,24 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_anchor.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/expansion/dlc_manager.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_save_notice.hpp"
+#include "game/startup/first_scene_picker.hpp"
+#include "game/startup/startup.hpp"
 
 namespace content {
 
@@ -41,27 +46,33 @@ const engine::Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
 }  // namespace
 
 // The notice that tells the player about a save that failed or a damaged one kept aside: a strip of
-// paper that slides down from the top edge. The start-up scene's file places it; it stays for the run.
-void RegisterSaveNoticeTemplate(engine::Resources& resources) {
-    resources.RegisterTemplate(kSaveNoticeTemplate, [](engine::SceneObject& ui) {
-        ui.AddWith<engine::UIRoot>([](engine::UIRoot& r) {
-            r.fitWidth = true;
-            r.fitHeight = true;
-        });
-        auto& top =
-            AddAnchoredGroup(ui, "Top", engine::UIAnchorSide::Top, {0.0f, -130.0f});  // below a screen's title
-        constexpr int kDepth = 900;  // above every screen's own interface
-        auto& panel = AddPaperPanel(top, "Panel", {0.0f, 0.0f}, 820, 64, kDepth).sceneObject();
-        auto& label = AddLabel(panel, "Message", "", {0.0f, 0.0f}, 26);
-        label.depth = kDepth + 2;
-        label.width = 800;
-        label.SetColor(kMenuInk);
-        AddSlideFromAbove(panel, 160, 0.3f);
-        ui.AddWith<game::UISaveNotice>([&](game::UISaveNotice& n) {
-            n.panel = &panel;
-            n.label = &label;
-        });
+// paper that slides down from the top edge. Built with the start-up scene, it stays for the run.
+void AddSaveNotice(engine::Scene& scene) {
+    auto& ui = AddInterfaceRoot(scene, "SaveNotice");
+    auto& top =
+        AddAnchoredGroup(ui, "Top", engine::UIAnchorSide::Top, {0.0f, -130.0f});  // below a screen's title
+    constexpr int kDepth = 900;  // above every screen's own interface
+    auto& panel = AddPaperPanel(top, "Panel", {0.0f, 0.0f}, 820, 64, kDepth).sceneObject();
+    auto& label = AddLabel(panel, "Message", "", {0.0f, 0.0f}, 26);
+    label.depth = kDepth + 2;
+    label.width = 800;
+    label.SetColor(kMenuInk);
+    AddSlideFromAbove(panel, 160, 0.3f);
+    ui.AddWith<game::UISaveNotice>([&](game::UISaveNotice& n) {
+        n.panel = &panel;
+        n.label = &label;
     });
+}
+
+void BuildStartUp(engine::Scene& scene) {
+    AddMainCamera(scene, kPaper);
+    AddSaveNotice(scene);
+    scene.Create("StartUp").Add<game::Startup>();
+    // The expansion's running state, kept for the whole run like the start-up object.
+    scene.Create("DLCManager").Add<game::DLCManager>();
+    // On its own object: a second copy of the start-up object removes itself, and the picker must
+    // still open the first scene after such a load.
+    scene.Create("FirstScenePicker").Add<game::FirstScenePicker>();
 }
 
 void BuildLoadingScreen(engine::Scene& scene) {
@@ -125,6 +136,7 @@ void BuildGameScreen(engine::Scene& scene) {
 }
 
 void RegisterRoadScenes(engine::SceneManager& scenes) {
+    scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
     scenes.Register("Intro", 3, BuildIntro);
     scenes.Register(kTitleScreenScene, 4, BuildTitleScreen);

@@ -6,7 +6,6 @@
 //   (built in level_select.hpp), 6 "GameScreen" (the in-level screen
 //   loaded beside a level).
 namespace engine {
-class Resources;
 class SceneManager;
 class Scene;
 }  // namespace engine
@@ -14,13 +13,10 @@ class Scene;
 namespace content {
 
 inline constexpr const char* kPreStartScene = "PreStart";
-inline constexpr const char* kSaveNoticeTemplate = "Interface/SaveNotice";
 
 void BuildLoadingScreen(engine::Scene& scene);
 void BuildGameScreen(engine::Scene& scene);
 
 void RegisterRoadScenes(engine::SceneManager& scenes);
-// The save notice that the start-up scene places, kept for the whole run.
-void RegisterSaveNoticeTemplate(engine::Resources& resources);
 
 }  // namespace content

@@ -237,10 +237,7 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
 }
 
 TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
-    content::RegisterRoadScenes(world.scenes());
-    // The content's start-up scene, with its picker.
-    content::RegisterComponents(world.components());
-    world.scenes().RegisterFile(content::ContentFolder() + "/levels/start_up.json");
+    content::RegisterRoadScenes(world.scenes());  // the content's start-up scene, with its picker
     world.scenes().LoadScene("StartUp");
     EXPECT_TRUE(StepUntilActive("Intro"));
     world.scenes().LoadScene("StartUp");
