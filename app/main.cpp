@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "content/content.hpp"
+#include "content/content_files.hpp"
 #include "engine/app/application.hpp"
 #include "engine/object/log.hpp"
 #include "engine/platform/atomic_file.hpp"
@@ -55,6 +56,8 @@ void PrintHelp() {
         "                      windows-store-x64, windows-store-arm or windows-phone\n"
         "  --link URL          deliver URL (olvex2://ID) at start as the link that opened the game\n"
         "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
+        "  --check-content     read every scene and template file without running it, list each problem\n"
+        "                      (file and place in it) and exit 1 when there is any\n"
         "  --help              show this text\n"
         "exit codes: 0 done (also after Ctrl+C or closing the window), 1 the run failed,\n"
         "            2 the command line or the demo was refused, 3 another olvex uses the data folder");
@@ -167,6 +170,19 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
+// Reads the content's files in a world of its own, with no data folder and nothing run.
+int RunContentCheck() {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::World world(std::make_unique<engine::ManualClock>());
+    content::RegisterAll(world);
+    int files = 0;
+    const engine::ContentProblems problems = content::CheckContent(world, &files);
+    for (const auto& p : problems) std::printf("%s\n", p.Line().c_str());
+    std::printf("Content checked: %d files, %zu problems (%s)\n", files, problems.size(),
+                content::ContentFolder().c_str());
+    return problems.empty() ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     engine::AppOptions options;
     std::string dataDir, link, scene;
@@ -181,6 +197,8 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             PrintHelp();
             return 0;
+        } else if (a == "--check-content") {
+            return RunContentCheck();
         } else if (a == "--headless") {
             options.headless = true;
         } else if (a == "--frames") {

@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/content_files.hpp"
 #include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
@@ -28,6 +29,7 @@
 namespace content {
 
 void RegisterAll(engine::World& world) {
+    RegisterComponents(world.components());
     RegisterEnglish(world);
     RegisterCanvasTexts(world);
     RegisterSketchbookTexts(world);
@@ -51,6 +53,8 @@ void RegisterAll(engine::World& world) {
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());
+    // Last: a scene written as a file is the scene of that name.
+    RegisterContentFiles(world);
 }
 
 }  // namespace content

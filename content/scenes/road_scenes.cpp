@@ -19,24 +19,22 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_anchor.hpp"
-#include "engine/ui/ui_button.hpp"
-#include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
-#include "game/core/text_localize.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_save_notice.hpp"
-#include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
 
@@ -45,36 +43,7 @@ namespace content {
 namespace {
 const engine::Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
 
-engine::UILabel& LocalizedLabel(engine::SceneObject& parent, const char* name, const char* key,
-                                engine::Vector2 position, int size) {
-    auto& label = AddLabel(parent, name, key, position, size);
-    label.sceneObject().Add<game::TextLocalize>();
-    return label;
-}
-
-void AddButton(engine::SceneObject& parent, const char* name, const char* key, engine::Vector2 position,
-               engine::Component& target, const char* method) {
-    auto& back = AddPanel(parent, name, position, 260, 70, engine::Color(0.3f, 0.55f, 0.85f, 1.0f), 20);
-    back.sceneObject().Add<engine::UIHitBox>();
-    back.sceneObject().AddWith<engine::UIButton>([&](engine::UIButton& b) {
-        b.onClick.calls.push_back({&target, method, {}});
-    });
-    LocalizedLabel(back.sceneObject(), "Label", key, {0.0f, 0.0f}, 28).depth = 21;
-}
-
 }  // namespace
-
-void BuildPreStart(engine::Scene& scene) {
-    AddMainCamera(scene, kPaper);
-    auto& ui = AddInterfaceRoot(scene, "PreStart UI");
-    auto& preStart = scene.Create("AndroidPreStart").Add<game::AndroidPreStart>();
-    auto& panel = AddPanel(ui, "PermissionPanel", {0.0f, 0.0f}, 900, 420, engine::Color(1, 1, 1, 0.95f), 1);
-    LocalizedLabel(panel.sceneObject(), "Message", "StoragePermission", {0.0f, 80.0f}, 30);
-    AddButton(panel.sceneObject(), "Allow", "Allow", {-170.0f, -100.0f}, preStart, "AllowPressed");
-    AddButton(panel.sceneObject(), "Exit", "Exit", {170.0f, -100.0f}, preStart, "ExitPressed");
-    panel.sceneObject().SetActive(false);
-    preStart.permissionPanel = &panel.sceneObject();
-}
 
 // The notice that tells the player about a save that failed or a damaged one kept aside: a strip of
 // paper that slides down from the top edge. Built with the start-up scene, it stays for the run.
@@ -167,7 +136,6 @@ void BuildGameScreen(engine::Scene& scene) {
 }
 
 void RegisterRoadScenes(engine::SceneManager& scenes) {
-    scenes.Register(kPreStartScene, 0, BuildPreStart);
     scenes.Register("StartUp", 1, BuildStartUp);
     scenes.Register("LoadingScreen", 2, BuildLoadingScreen);
     scenes.Register("Intro", 3, BuildIntro);

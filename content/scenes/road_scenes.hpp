@@ -14,8 +14,6 @@ namespace content {
 
 inline constexpr const char* kPreStartScene = "PreStart";
 
-void BuildPreStart(engine::Scene& scene);
-void BuildStartUp(engine::Scene& scene);
 void BuildLoadingScreen(engine::Scene& scene);
 void BuildGameScreen(engine::Scene& scene);
 

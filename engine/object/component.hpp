@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/entry_points.hpp"
+#include "engine/object/fields.hpp"
 #include "engine/object/object.hpp"
 #include "engine/time/routine.hpp"
 
@@ -30,12 +31,15 @@ enum HookFlags : uint32_t {
     kCollisionHook = 8,
     kTriggerHook = 16,
 };
-// What the world knows of a component class: how to copy it, which hooks it overrides, its entry points.
+// What the world knows of a component class: how to make and copy it, which hooks it overrides, its
+// entry points and its described content settings.
 struct ComponentType {
     std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
     std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
     uint32_t hooks = 0;
     EntryTable entries;
+    std::vector<FieldInfo> fields;
 };
 template <class T>
 const ComponentType& TypeOf();
@@ -77,6 +81,8 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
     std::string typeName() const;
+    // What the world knows of this component's class (null only before it is attached).
+    const detail::ComponentType* componentType() const { return _type; }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -143,6 +149,9 @@ const ComponentType& TypeOf() {
     static const ComponentType type = [] {
         ComponentType t;
         t.name = Demangle(typeid(T).name());
+        if constexpr (std::is_default_constructible_v<T>) {
+            t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        }
         if constexpr (std::is_copy_constructible_v<T>) {
             t.clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
@@ -165,6 +174,9 @@ const ComponentType& TypeOf() {
             t.hooks |= kTriggerHook;
         if constexpr (requires(EntryPoints<T> e) { T::RegisterEntryPoints(e); }) {
             T::RegisterEntryPoints(EntryPoints<T>(t.entries));
+        }
+        if constexpr (requires(Fields<T> f) { T::DescribeFields(f); }) {
+            T::DescribeFields(Fields<T>(t.fields));
         }
         return t;
     }();

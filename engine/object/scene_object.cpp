@@ -27,6 +27,13 @@ Component& SceneObject::Attach(std::unique_ptr<Component> c, const detail::Compo
 
 void SceneObject::Awaken(Component& c) { _host->Awaken(c); }
 
+Component* SceneObject::AddOfType(const detail::ComponentType& type) {
+    if (!type.create) return nullptr;
+    Component& c = Attach(type.create(), type);
+    Awaken(c);
+    return &c;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -21,6 +21,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    // The template this object was built from, when it is the root of a template's instance: a scene
+    // written to a file keeps it as an instance with its changes.
+    std::string templatePath;
 
     ~SceneObject() override;
 
@@ -40,6 +43,10 @@ public:
     // Adds a component and lets `init` set its fields before any of its hooks run.
     template <class T, class Init>
     T& AddWith(Init&& init);
+
+    // Adds a component of a class known only by its type record (a scene file names it); null
+    // when the class cannot be made without arguments.
+    Component* AddOfType(const detail::ComponentType& type);
 
     template <class T>
     T* Get() const;
@@ -205,6 +212,48 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return _object->GetInParent<T>(includeInactive);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+template <class T>
+bool FieldCodec<Ref<T>>::Assign(Ref<T>& v, Object* o) {
+    if (!o) {
+        v = nullptr;
+        return true;
+    }
+    T* t = nullptr;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        if (auto* c = dynamic_cast<Component*>(o)) {
+            t = &c->sceneObject();
+        } else {
+            t = dynamic_cast<SceneObject*>(o);
+        }
+    } else if constexpr (std::is_same_v<T, Object>) {
+        t = o;
+    } else {
+        // An object named alone stands for its first component of the wanted kind.
+        if (auto* so = dynamic_cast<SceneObject*>(o)) {
+            t = so->Get<T>();
+        } else {
+            t = dynamic_cast<T*>(o);
+        }
+    }
+    if (!t) return false;
+    v = t;
+    return true;
+}
+
+template <class T>
+bool FieldCodec<Ref<T>>::IsFirst(const T* t) {
+    if constexpr (std::is_same_v<T, SceneObject> || std::is_same_v<T, Object>) {
+        return dynamic_cast<const SceneObject*>(static_cast<const Object*>(t)) != nullptr;
+    } else {
+        auto* c = dynamic_cast<const Component*>(t);
+        return c && c->sceneObject().Get<T>() == t;
+    }
 }
 
 }  // namespace engine

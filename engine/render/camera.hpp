@@ -18,6 +18,10 @@ enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
 enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2 };
 enum class TransparencySortMode { Default, Perspective, Orthographic };
 enum class OpaqueSortMode { Default, FrontToBack, NoDistanceSort };
+inline std::span<const FieldEnumName> FieldEnumNames(CameraClearFlags) {
+    static constexpr FieldEnumName names[] = {{"SolidColor", 0}, {"DepthOnly", 1}, {"Nothing", 2}};
+    return names;
+}
 
 class Camera final : public Component {
 public:
@@ -36,6 +40,18 @@ public:
     TransparencySortMode transparencySortMode = TransparencySortMode::Default;
     OpaqueSortMode opaqueSortMode = OpaqueSortMode::Default;
     std::shared_ptr<RenderTexture> targetTexture;
+
+    static void DescribeFields(Fields<Camera> f) {
+        f.add("orthographic", &Camera::orthographic)
+            .add("fieldOfView", &Camera::fieldOfView, 0.01f, 179.0f)
+            .add("orthographicSize", &Camera::orthographicSize)
+            .add("nearClipPlane", &Camera::nearClipPlane)
+            .add("farClipPlane", &Camera::farClipPlane)
+            .add("cullingMask", &Camera::cullingMask)
+            .add("depth", &Camera::depth)
+            .add("backgroundColor", &Camera::backgroundColor)
+            .add("clearFlags", &Camera::clearFlags);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/object/ref.hpp"
 #include "engine/object/scene_object.hpp"
@@ -25,7 +26,19 @@ using TemplateRecipe = std::function<void(SceneObject& root)>;
 class Resources {
 public:
     void RegisterTemplate(std::string path, TemplateRecipe recipe);
-    const TemplateRecipe* FindTemplate(std::string_view path) const;
+    // A registered recipe, else the template file "<content folder>/templates/PATH.json", read once
+    // and kept; null when there is neither (or the path could leave that folder).
+    const TemplateRecipe* FindTemplate(std::string_view path);
+    // Where the content's files are; template files are found below it.
+    void SetContentFolder(std::string folder) { _contentFolder = std::move(folder); }
+    const std::string& contentFolder() const { return _contentFolder; }
+    // Whether `path` names a template that could sit under the content folder: segments of letters,
+    // digits, spaces and "_-.()", none of them "." or "..", no leading '/'.
+    static bool IsSafeTemplatePath(std::string_view path);
+
+    // The paths of the template files being built right now, outermost first, so a file that
+    // includes itself (or nests too deep) is caught before it recurses.
+    std::vector<std::string>& templatesBeingBuilt() { return _building; }
 
     template <class T>
     void Register(std::string path, std::shared_ptr<T> asset) {
@@ -40,6 +53,11 @@ public:
         return it == _assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
+    // Untyped, for readers that know the type only as a record: null when there is none.
+    std::shared_ptr<void> Load(std::string_view path, std::type_index type) const;
+    // The path an asset is registered under; null when it is not registered.
+    const std::string* PathOf(const void* asset, std::type_index type) const;
+
     // The first T on the template stored at `path` or below it. The template is built once, the first
     // time it is asked for, under an inactive holder kept across scene loads: its hooks never run, and
     // every caller shares that one copy. Null when there is no such template or it holds no T.
@@ -53,6 +71,8 @@ public:
 
 private:
     std::map<std::string, TemplateRecipe, std::less<>> _templates;
+    std::string _contentFolder;
+    std::vector<std::string> _building;
     std::map<std::string, Ref<SceneObject>, std::less<>> _stored;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>, TextPairLess<std::type_index>>
         _assets;

@@ -1,9 +1,11 @@
 #include "engine/scene/scene_manager.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/object/log.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/scene/scene_file.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -32,6 +34,30 @@ void SceneManager::Register(std::string name, int buildIndex, SceneBuilder build
     _registry.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
+bool SceneManager::RegisterFile(const std::string& path) {
+    std::shared_ptr<const SceneFile> file = SceneFile::Load(path);
+    if (!file) return false;
+    if (file->isTemplate()) {
+        Log::Warning(path + ": a template file, not a scene; not registered");
+        return false;
+    }
+    Register(file->name(), file->buildIndex(), [file](Scene& scene) { file->BuildScene(scene); });
+    return true;
+}
+
+int SceneManager::RegisterFolder(const std::string& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) Log::Warning("Scene folder '" + folder + "' cannot be read: " + ec.message());
+    std::sort(files.begin(), files.end());
+    int count = 0;
+    for (auto& f : files) count += RegisterFile(f.string()) ? 1 : 0;
+    return count;
+}
+
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
     for (auto& e : _registry) {
         if (e.name == name) return &e;
@@ -55,6 +81,16 @@ std::vector<std::string> SceneManager::RegisteredNames() const {
     for (const Entry& e : _registry) names.push_back(e.name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+const SceneBuilder* SceneManager::FindBuilder(std::string_view name) const {
+    const Entry* e = FindEntry(name);
+    return e ? &e->builder : nullptr;
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    const Entry* e = FindEntry(name);
+    return e ? e->buildIndex : -1;
 }
 
 int SceneManager::sceneCountInBuildSettings() const {

@@ -52,9 +52,18 @@ public:
 
     // Content registers each scene by name; buildIndex -1 means not in the build list.
     void Register(std::string name, int buildIndex, SceneBuilder builder);
+    // Registers the scene file at `path` under the name and build index it gives itself; the file is
+    // read once, here, and each load builds from what was read. False (and a warning) when it is no
+    // scene file.
+    bool RegisterFile(const std::string& path);
+    // Every scene file (*.json) in `folder`, in name order; how many were registered.
+    int RegisterFolder(const std::string& folder);
     bool IsRegistered(std::string_view name) const;
     // Every registered scene's name, in alphabetical order.
     std::vector<std::string> RegisteredNames() const;
+    // The builder of one scene (null when none) and its build index (-1 when none).
+    const SceneBuilder* FindBuilder(std::string_view name) const;
+    int BuildIndexOf(std::string_view name) const;
     int sceneCountInBuildSettings() const;
     std::string NameOfBuildIndex(int buildIndex) const;
 

@@ -493,19 +493,27 @@ SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
     return BuildTemplate(path, parent, nullptr);
 }
 
-SceneObject* World::BuildTemplate(std::string_view path, Transform* parent, const Placement* placement) {
-    const TemplateRecipe* recipe = _resources.FindTemplate(path);
-    if (!recipe) {
+SceneObject* World::Instantiate(std::string_view path, Scene& scene) {
+    return BuildTemplate(path, nullptr, nullptr, &scene);
+}
+
+SceneObject* World::BuildTemplate(std::string_view path, Transform* parent, const Placement* placement,
+                                  Scene* inScene) {
+    // Copied: building a template file's first instance may register more recipes.
+    const TemplateRecipe* found = _resources.FindTemplate(path);
+    if (!found) {
         Log::Error("No template at '" + std::string(path) + "'");
         return nullptr;
     }
+    const TemplateRecipe recipe = *found;
     std::string_view name =
         path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
     BuildScope scope(*this);
-    Scene* scene = parent ? parent->sceneObject().scene() : nullptr;
+    Scene* scene = parent ? parent->sceneObject().scene() : inScene;
     SceneObject& root = CreateObject(std::string(name), scene);
+    root.templatePath = std::string(path);
     if (parent) root.transform().SetParent(parent, false);
-    (*recipe)(root);
+    recipe(root);
     // Placed inside the build, so creation hooks see where it was asked to be.
     if (placement) root.transform().SetPositionAndRotation(placement->position, placement->rotation);
     return &root;
@@ -549,6 +557,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent,
     SceneObject& o = CreateObject(original.name, scene);
     o.tag = original.tag;
     o.layer = original.layer;
+    o.templatePath = original.templatePath;
     o._activeSelf = original._activeSelf;
     o._activeInHierarchy = original._activeSelf;
     map.emplace_back(const_cast<SceneObject*>(&original), &o);

@@ -17,6 +17,7 @@
 #include "engine/object/object_host.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/scene/providers.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
@@ -43,6 +44,8 @@ public:
     Clock& clock() { return *_clock; }
     SceneManager& scenes() { return _scenes; }
     Resources& resources() { return _resources; }
+    // The component classes scene and template files may name.
+    ComponentRegistry& components() { return _componentRegistry; }
     // The shared random source.
     Random& random() { return _random; }
     RoutineRunner& routines() override { return _routines; }
@@ -74,6 +77,8 @@ public:
     SceneObject* Instantiate(std::string_view path, const Vector3& position = Vector3(0.0f),
                              const Quaternion& rotation = Quat::Identity(), Transform* parent = nullptr);
     SceneObject* Instantiate(std::string_view path, Transform* parent);
+    // A template's instance as a new root of `scene`.
+    SceneObject* Instantiate(std::string_view path, Scene& scene);
     // Clones a live object with its hierarchy and components; references that pointed inside the
     // copied hierarchy point inside the copy.
     SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
@@ -126,7 +131,8 @@ private:
     // frame frees at its end). Called where a teardown asked for from outside all of them ends.
     void CompactWhenIdle();
 
-    SceneObject* BuildTemplate(std::string_view path, Transform* parent, const Placement* placement);
+    SceneObject* BuildTemplate(std::string_view path, Transform* parent, const Placement* placement,
+                               Scene* inScene = nullptr);
     SceneObject& CloneObject(const SceneObject& original, Transform* parent, const Placement* placement);
     void TearDownNewChildren(const std::vector<SceneObject*>& order);
     void Register(Component& c) override;
@@ -154,6 +160,7 @@ private:
     std::unique_ptr<Clock> _clock;
     Time _time;
     Random _random;
+    ComponentRegistry _componentRegistry;
     Resources _resources;
     RoutineRunner _routines;
     SceneManager _scenes;

@@ -10,11 +10,21 @@
 namespace engine {
 
 enum class UIAnchorSide { Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+inline std::span<const FieldEnumName> FieldEnumNames(UIAnchorSide) {
+    static constexpr FieldEnumName names[] = {{"Left", 0},       {"Right", 1},      {"Top", 2},
+                                              {"Bottom", 3},     {"TopLeft", 4},    {"TopRight", 5},
+                                              {"BottomLeft", 6}, {"BottomRight", 7}};
+    return names;
+}
 
 class UIAnchor : public Component {
 public:
     UIAnchorSide side = UIAnchorSide::Left;
     Vector2 pixelOffset{0.0f};
+
+    static void DescribeFields(Fields<UIAnchor> f) {
+        f.add("side", &UIAnchor::side).add("pixelOffset", &UIAnchor::pixelOffset);
+    }
 
     UIAnchor() = default;
     UIAnchor(const UIAnchor& other) = default;

@@ -31,6 +31,18 @@ public:
     // the next frame.
     std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     EventList onClick;
+
+    static void DescribeFields(Fields<UIButton> f) {
+        f.add("tweenTarget", &UIButton::tweenTarget)
+            .add("defaultColor", &UIButton::defaultColor)
+            .add("disabledColor", &UIButton::disabledColor)
+            .add("duration", &UIButton::duration, 0.0f, 3600.0f)
+            .add("normalSprite", &UIButton::normalSprite)
+            .add("hoverSprite", &UIButton::hoverSprite)
+            .add("pressedSprite", &UIButton::pressedSprite)
+            .add("disabledSprite", &UIButton::disabledSprite)
+            .add("onClick", &UIButton::onClick);
+    }
     UISoundHook clickSound;
 
     void OnCreate() override;

@@ -20,6 +20,12 @@ public:
     Vector2 size{100.0f, 100.0f};
     bool autoResize = true;
 
+    static void DescribeFields(Fields<UIHitBox> f) {
+        f.add("center", &UIHitBox::center)
+            .add("size", &UIHitBox::size)
+            .add("autoResize", &UIHitBox::autoResize);
+    }
+
     UIHitBox() = default;
     UIHitBox(const UIHitBox& other);
     ~UIHitBox() override;

@@ -14,6 +14,15 @@ namespace engine {
 
 enum class UILabelAlignment { Automatic, Left, Center, Right };
 enum class UILabelOverflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+inline std::span<const FieldEnumName> FieldEnumNames(UILabelAlignment) {
+    static constexpr FieldEnumName names[] = {{"Automatic", 0}, {"Left", 1}, {"Center", 2}, {"Right", 3}};
+    return names;
+}
+inline std::span<const FieldEnumName> FieldEnumNames(UILabelOverflow) {
+    static constexpr FieldEnumName names[] = {
+        {"ShrinkContent", 0}, {"ClampContent", 1}, {"ResizeFreely", 2}, {"ResizeHeight", 3}};
+    return names;
+}
 
 struct UITextRun {
     std::string text;
@@ -36,6 +45,18 @@ public:
     bool supportEncoding = true;
     int spacingY = 0;      // extra pixels between lines
     int maxLineCount = 0;  // 0: no limit
+
+    static void DescribeFields(Fields<UILabel> f) {
+        UIWidget::DescribeFields(f);
+        f.add("text", &UILabel::text)
+            .add("font", &UILabel::font)
+            .add("fontSize", &UILabel::fontSize, 1, 1000)
+            .add("alignment", &UILabel::alignment)
+            .add("overflow", &UILabel::overflow)
+            .add("supportEncoding", &UILabel::supportEncoding)
+            .add("spacingY", &UILabel::spacingY)
+            .add("maxLineCount", &UILabel::maxLineCount, 0, 100000);
+    }
 
     // Makes `raw` show literally even when markup is on.
     static std::string EscapeMarkup(std::string_view raw);

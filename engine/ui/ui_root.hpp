@@ -16,6 +16,13 @@ public:
     bool fitWidth = false;
     bool fitHeight = true;
 
+    static void DescribeFields(Fields<UIRoot> f) {
+        f.add("manualWidth", &UIRoot::manualWidth, 1, 100000)
+            .add("manualHeight", &UIRoot::manualHeight, 1, 100000)
+            .add("fitWidth", &UIRoot::fitWidth)
+            .add("fitHeight", &UIRoot::fitHeight);
+    }
+
     UIRoot() = default;
     UIRoot(const UIRoot& other) = default;
     ~UIRoot() override;

@@ -27,6 +27,15 @@ public:
 
 enum class UISpriteType { Simple, Sliced, Tiled, Filled };
 enum class UIFillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+inline std::span<const FieldEnumName> FieldEnumNames(UISpriteType) {
+    static constexpr FieldEnumName names[] = {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}};
+    return names;
+}
+inline std::span<const FieldEnumName> FieldEnumNames(UIFillDirection) {
+    static constexpr FieldEnumName names[] = {
+        {"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}};
+    return names;
+}
 
 class UISprite : public UIWidget {
 public:
@@ -36,6 +45,16 @@ public:
     UIFillDirection fillDirection = UIFillDirection::Horizontal;
     float fillAmount = 1.0f;
     bool invert = false;  // fill from the other end
+
+    static void DescribeFields(Fields<UISprite> f) {
+        UIWidget::DescribeFields(f);
+        f.add("atlas", &UISprite::atlas)
+            .add("spriteName", &UISprite::spriteName)
+            .add("spriteType", &UISprite::type)
+            .add("fillDirection", &UISprite::fillDirection)
+            .add("fillAmount", &UISprite::fillAmount, 0.0f, 1.0f)
+            .add("invert", &UISprite::invert);
+    }
 
     // True when the atlas holds a sprite of `spriteName`.
     bool spriteExists() const;

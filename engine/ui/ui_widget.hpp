@@ -26,6 +26,12 @@ struct UIDrawItem;
 using UIDrawList = RefilledList<UIDrawItem>;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+inline std::span<const FieldEnumName> FieldEnumNames(UIPivot) {
+    static constexpr FieldEnumName names[] = {{"TopLeft", 0},    {"Top", 1},    {"TopRight", 2},
+                                              {"Left", 3},       {"Center", 4}, {"Right", 5},
+                                              {"BottomLeft", 6}, {"Bottom", 7}, {"BottomRight", 8}};
+    return names;
+}
 // The pivot as a fraction of the rectangle, (0, 0) at the bottom left.
 Vector2 PivotOffset(UIPivot pivot);
 
@@ -45,6 +51,14 @@ public:
     int width = 100;
     int height = 100;
     UIAnchorPoint leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+
+    static void DescribeFields(Fields<UIWidget> f) {
+        f.add("depth", &UIWidget::depth)
+            .add("pivot", &UIWidget::pivot)
+            .add("width", &UIWidget::width, 0, 100000)
+            .add("height", &UIWidget::height, 0, 100000)
+            .add("color", &UIWidget::color, &UIWidget::SetColor);
+    }
 
     UIWidget() = default;
     UIWidget(const UIWidget& other);

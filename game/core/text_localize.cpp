@@ -6,6 +6,11 @@
 
 namespace game {
 
+// Here, where the label's class is whole: the header only names it.
+void TextLocalize::DescribeFields(engine::Fields<TextLocalize> f) {
+    f.add("text", &TextLocalize::text).add("key", &TextLocalize::key);
+}
+
 void TextLocalize::OnEnable() { OnLocalize(); }
 
 void TextLocalize::OnLocalize() {

@@ -21,6 +21,8 @@ public:
     void OnEnable() override;
     void OnLocalize();
 
+    static void DescribeFields(engine::Fields<TextLocalize> f);
+
     static void RegisterEntryPoints(engine::EntryPoints<TextLocalize> e) {
         e.add("OnLocalize", &TextLocalize::OnLocalize);
     }

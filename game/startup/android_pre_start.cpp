@@ -11,6 +11,11 @@
 
 namespace game {
 
+// Here, where the panel's class is whole: the header only names it.
+void AndroidPreStart::DescribeFields(engine::Fields<AndroidPreStart> f) {
+    f.add("permissionPanel", &AndroidPreStart::permissionPanel);
+}
+
 namespace {
 constexpr const char* kSettingsAction = "android.settings.APPLICATION_DETAILS_SETTINGS";
 constexpr const char* kDefaultCategory = "android.intent.category.DEFAULT";

@@ -26,6 +26,8 @@ public:
 
     void OnCreate() override;
 
+    static void DescribeFields(engine::Fields<AndroidPreStart> f);
+
     void AllowPressed();
     void ExitPressed();
     // The three answers of a request; each only records whether asking again is still possible.

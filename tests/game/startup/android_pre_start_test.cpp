@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/road_scenes.hpp"
+#include "content/content_files.hpp"
 #include "engine/object/scene_object.hpp"
 #include "tests/game/startup/road_fixture.hpp"
 
@@ -12,7 +12,8 @@ namespace {
 class AndroidPreStartTest : public RoadFixture {
 protected:
     AndroidPreStartTest() {
-        world.scenes().Register("PreStart", 0, content::BuildPreStart);
+        content::RegisterComponents(world.components());
+        world.scenes().RegisterFile(content::ContentFolder() + "/levels/pre_start.json");
         // A quiet stand-in for the start-up scene: these tests look only at the switch to it.
         world.scenes().Register("StartUp", 1, [](engine::Scene& s) { s.Create("StartUp stand-in"); });
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "content/content_files.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/localization.hpp"

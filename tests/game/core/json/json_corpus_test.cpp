@@ -11,21 +11,13 @@
 
 #include "engine/object/log.hpp"
 #include "fuzz/json_fuzz_check.hpp"
+#include "tests/support/corpus.hpp"
 
 namespace game {
 namespace {
 
 std::vector<std::pair<std::string, std::string>> Corpus() {
-    auto folder = std::filesystem::path(OLVEX_FUZZ_CORPUS) / "json_fuzz";
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        files.emplace_back(entry.path().filename().string(), text.str());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return engine::ReadCorpus(std::filesystem::path(OLVEX_FUZZ_CORPUS) / "json_fuzz");
 }
 
 class JsonCorpus : public ::testing::Test {
