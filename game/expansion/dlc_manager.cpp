@@ -39,7 +39,8 @@ void DLCManager::SetDLC() {
     const std::string name = scene ? scene->name() : std::string();
     if (name.find("Room") != std::string::npos) _currentRoom = name;
     isDLC = name == "DLCLoadingScreen" || name == "DungeonCore" || name.starts_with("Room");
-    engine::Log::Info(std::string("isDLC = ") + (isDLC ? "True" : "False"));
+    // A trace for whoever follows the expansion's state, not a line the player must act on.
+    engine::Log::Debug(std::string("isDLC = ") + (isDLC ? "True" : "False"));
 }
 
 std::vector<DrawingType> DLCManager::collectedPencils() const {
