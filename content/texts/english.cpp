@@ -58,6 +58,7 @@ void RegisterEnglish(engine::World& world) {
              "This deletes your progress, your saved drawings and your settings on this device. "
              "It cannot be undone."},
             {"Skip", "Skip"},
+            {"LetsGo", "Let's go!"},
             {"PuzzlePiecesFound", "<X> of 14 pieces found"},
             {"SketchbookDeleteConfirm", "Delete <DRAWING> for good?"},
             {"Level1AnotherRock", "Another rock in the way!"},
