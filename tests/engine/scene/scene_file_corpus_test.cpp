@@ -33,27 +33,7 @@ TEST(SceneFileCorpus, SeedsAndTheirMutationsReadBuildAndWriteBackTheSame) {
     for (const auto& [name, seed] : files) {
         ASSERT_EQ(fuzz::CheckSceneText(w, seed), "") << name;
         for (int i = 0; i < 150; ++i) {
-            std::string text = seed;
-            int edits = 1 + static_cast<int>(rng() % 3);
-            for (int e = 0; e < edits; ++e) {
-                size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
-                switch (rng() % 4) {
-                    case 0:
-                        if (at < text.size()) text[at] = static_cast<char>(rng());
-                        break;
-                    case 1:
-                        text.insert(at, kTokens[rng() % std::size(kTokens)]);
-                        break;
-                    case 2:
-                        text.erase(at, 1 + rng() % 16);
-                        break;
-                    default: {
-                        const std::string& other = files[rng() % files.size()].second;
-                        size_t from = other.empty() ? 0 : rng() % other.size();
-                        text.insert(at, other.substr(from, 1 + rng() % 64));
-                    }
-                }
-            }
+            const std::string text = MutateSeed(seed, rng, kTokens, files, 3, false);
             ASSERT_EQ(fuzz::CheckSceneText(w, text), "") << name << " mutated to " << text;
         }
     }

@@ -51,30 +51,7 @@ TEST_F(JsonCorpus, MutatedSeedsPassEveryReader) {
         if (seed.size() > size_t{64} * 1024) continue;
         ++mutated;
         for (int i = 0; i < 300; ++i) {
-            std::string text = seed;
-            int edits = 1 + static_cast<int>(rng() % 4);
-            for (int e = 0; e < edits; ++e) {
-                size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
-                switch (rng() % 5) {
-                    case 0:  // flip a byte
-                        if (at < text.size()) text[at] = static_cast<char>(rng());
-                        break;
-                    case 1:
-                        text.insert(at, kTokens[rng() % std::size(kTokens)]);
-                        break;
-                    case 2:
-                        text.erase(at, 1 + rng() % 16);
-                        break;
-                    case 3:
-                        text.resize(at);
-                        break;  // truncate
-                    default: {  // splice a piece of another seed in
-                        const std::string& other = files[rng() % files.size()].second;
-                        size_t from = other.empty() ? 0 : rng() % other.size();
-                        text.insert(at, other.substr(from, 1 + rng() % 64));
-                    }
-                }
-            }
+            const std::string text = engine::MutateSeed(seed, rng, kTokens, files, 4, true);
             std::string failure = fuzz::CheckJsonText(text);
             ASSERT_EQ(failure, "") << name << " mutated to " << text;
             ++runs;
