@@ -22,7 +22,6 @@
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
-#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
@@ -47,9 +46,6 @@ public:
     void OnFrame() override {
         if (_left || !trigger || !trigger->playerIsPresent()) return;
         _left = true;
-        game::SaveGameManager& save = game::SaveGameManager::instance();
-        save.saveData.introComplete = true;
-        save.SaveGameData();
         game::SceneLoader::Load(level);
     }
 

@@ -13,6 +13,7 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/drawing.hpp"
 #include "game/drawing/drawing_screen.hpp"
 #include "game/drawing/i_tool.hpp"
@@ -129,7 +130,7 @@ void DrawingManager::OnStart() {
 
     SaveGameManager& save = SaveGameManager::instance();
     if (intro) {
-        NewIntroStickman();
+        StartIntro();
         if (camera()) camera()->SetupIntro();
     } else if (PlayerExists()) {
         const bool saved = AnySaved(DrawingType::Stickman);
@@ -397,6 +398,35 @@ void DrawingManager::TakeReceivedDrawing(DrawingType type) {
     if (UIDrawControls::instance) UIDrawControls::instance->Show();
 }
 
+void DrawingManager::StartIntro() {
+    if (!AnySaved(DrawingType::Stickman)) {
+        NewIntroStickman();
+        return;
+    }
+    // A figure drawn on an earlier start is worn again, so a player who left after the stickman is
+    // asked only for what is missing rather than for a second stickman.
+    EnableCanvas(true);
+    EquipSelections();
+    if (!AnySaved(DrawingType::Friend)) {
+        NewEvilFriend();
+        return;
+    }
+    // Both figures are saved, only the mark of it was not (a run ended between the two writes).
+    FinishIntro();
+}
+
+void DrawingManager::FinishIntro() {
+    SaveGameManager& save = SaveGameManager::instance();
+    save.saveData.introComplete = true;
+    save.SaveGameData();
+    DisableCanvas();
+    if (Screen()) Screen()->ShowGameUI();
+}
+
+void DrawingManager::IntroFigureNamed() {
+    if (intro && !currentDrawing && !AnySaved(DrawingType::Friend)) NewEvilFriend();
+}
+
 void DrawingManager::NewIntroStickman() {
     EnableCanvas(true);
     SaveGameManager& save = SaveGameManager::instance();
@@ -507,19 +537,32 @@ void DrawingManager::StopDrawingEffects() {
     if (drawingNoise) drawingNoise->Stop();
 }
 
+void DrawingManager::CompleteIntroStickman(StickmanDrawing& drawing) {
+    SaveGameManager& save = SaveGameManager::instance();
+    if (!PlayerHasStickman()) {
+        save.SaveDrawing(drawing.GetDrawingData(), save.saveData.selectedStickman);
+        if (player()) player()->WearBody(drawing);
+        drawing.Complete();
+    }
+    if (AnySaved(DrawingType::Friend)) {
+        FinishIntro();
+        return;
+    }
+    // The intro is over only with a friend drawn too. The figure is named over the canvas first, and
+    // the game camera stays off, so that its opening plays once the friend is done.
+    _nameFigureNext = true;
+}
+
 void DrawingManager::CompleteStickman() {
-    DisableCanvas();
     auto* drawing = dynamic_cast<StickmanDrawing*>(currentDrawing.get());
+    if (drawing && intro) {
+        CompleteIntroStickman(*drawing);
+        return;
+    }
+    DisableCanvas();
     if (!drawing) return;
     SaveGameManager& save = SaveGameManager::instance();
-    if (intro) {
-        if (!PlayerHasStickman()) {
-            save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedStickman);
-            if (player()) player()->WearBody(*drawing);
-            drawing->Complete();
-        }
-        if (Screen()) Screen()->ShowGameUI();
-    } else if (!PlayerExists() || PlayerHasStickman()) {
+    if (!PlayerExists() || PlayerHasStickman()) {
         drawing->SaveAndRemove(save.saveData.selectedStickman);
         if (Screen()) Screen()->ShowSketchbookAtTab(DrawingType::Stickman, -1);
         save.SetPlayerName(drawing->sceneObject().name);
@@ -550,10 +593,14 @@ void DrawingManager::CompleteFriend() {
     const std::string name = drawing->sceneObject().name;
     if (intro) {
         if (_mainCamera) _mainCamera->SetEnabled(true);
-        save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedFriend);
-        save.saveData.introComplete = true;
-        save.SaveGameData();
-        drawing->Complete();
+        DrawingFriend* figure = evilFriend();
+        if (!figure || !figure->hasBody()) {
+            save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedFriend);
+            save.saveData.introComplete = true;
+            save.SaveGameData();
+            if (figure) figure->WearBody(*drawing);
+            drawing->Complete();
+        }
         if (Screen()) Screen()->ShowGameUI();
     } else {
         drawing->SaveAndRemove(save.saveData.selectedFriend);
@@ -585,6 +632,15 @@ void DrawingManager::CompleteCurrentDrawing() {
         currentDrawing->Complete();
     }
     currentDrawing.reset();
+    if (_nameFigureNext) {
+        _nameFigureNext = false;
+        HideDrawControls();
+        if (UINameDropDown::instance) {
+            UINameDropDown::instance->Show();
+        } else {
+            IntroFigureNamed();
+        }
+    }
 }
 
 void DrawingManager::CancelCurrentDrawing(engine::SceneObject* /*sender*/) {

@@ -72,7 +72,12 @@ public:
     // --- canvas drawings ------------------------------------------------------------------------------
     void NewSketchbookDrawing(DrawingType type, int16_t index, bool backAvailable);
     void EditSketchbookDrawing(DrawingType type, int16_t index);
+    // The intro asks for the figures that are not saved yet: the stickman, named once it is drawn,
+    // then the friend. Both drawn, the intro is complete.
+    void StartIntro();
     void NewIntroStickman();
+    // The naming of the intro's stickman is done: the friend is asked for when none is saved.
+    void IntroFigureNamed();
     void NewEvilFriend();
     bool DrawingForNewPencil(DrawingType type);
     void DisableCanvas();
@@ -144,6 +149,8 @@ private:
     engine::Ref<T> CreateWorldDrawing(const char* name, engine::SceneObject* parent);
     void TakeReceivedDrawing(DrawingType type);
     void CompleteStickman();
+    void CompleteIntroStickman(StickmanDrawing& drawing);
+    void FinishIntro();
     void CompleteFriend();
     void LoadTemplates();
     engine::Routine WaitForScreen();
@@ -161,6 +168,7 @@ private:
     engine::Ref<engine::Camera> _canvasCamera;
     engine::Ref<engine::Camera> _mainCamera;
     engine::Vector3 _playerStart{0, 7, 0};
+    bool _nameFigureNext = false;  // the intro's stickman is done and is named next
 };
 
 }  // namespace game

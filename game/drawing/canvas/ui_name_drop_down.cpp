@@ -101,6 +101,7 @@ void UINameDropDown::Done() {
         if (manager) manager->CompleteCurrentDrawing();
     } else {
         NamePlayer();
+        manager->IntroFigureNamed();
     }
     Hide();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
@@ -116,25 +117,102 @@ protected:
     bool CanvasActive() { return world.FindObjectOfType<game::DrawCanvas>(true)->sceneObject().activeSelf(); }
 };
 
-TEST_F(Manager, TheIntroOpensTheStickmanCanvasAndDoneSavesTheFigureInItsSlot) {
-    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+// The intro on a fresh save: the stickman is drawn and worn, named over the canvas, and then the
+// friend is drawn and named; only then is the intro complete, on disk too. The game camera stays off
+// until the friend is done, so its opening plays on the finished intro.
+TEST_F(Manager, TheIntroAsksForTheStickmanThenItsNameThenTheFriend) {
+    engine::Ref<engine::SceneObject> gameCamera;
+    extra = [&](engine::Scene&, game::DrawingManager&) {
+        player.Install(world);
+        gameCamera = world.Find("Main Camera");
+    };
     Load();
     auto* drawing = dynamic_cast<StickmanDrawing*>(current());
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->intro);
-    EXPECT_EQ(save.saveData.selectedStickman, 1);  // the first empty slot
-    EXPECT_FLOAT_EQ(world.time().timeScale, 1);    // the intro keeps time running
+    EXPECT_EQ(save.saveData.selectedStickman, 0);
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1);  // the intro keeps time running
     EXPECT_TRUE(CanvasActive());
     EXPECT_EQ(cameraCalls, std::vector<std::string>{"intro"});
 
     DrawFigure();
     manager().CompleteCurrentDrawing();
     EXPECT_EQ(current(), nullptr);
-    ASSERT_TRUE(save.stickmen()->Contains(1));
-    EXPECT_EQ(save.GetData(DrawingType::Stickman, 1).lines->size(), 2u);
+    ASSERT_TRUE(save.stickmen()->Contains(0));
+    EXPECT_EQ(save.GetData(DrawingType::Stickman, 0).lines->size(), 2u);
+    EXPECT_EQ(player.body, drawing);
     EXPECT_TRUE(drawing->completed);
+    auto& naming = *game::UINameDropDown::instance;
+    EXPECT_TRUE(naming.visible);
+    EXPECT_TRUE(CanvasActive());
+    EXPECT_FALSE(save.saveData.introComplete);
+    EXPECT_FALSE(gameCamera->activeSelf());
+    world.StepSeconds(0.5f);
+
+    naming.Done();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Friend);
+    EXPECT_TRUE(CanvasActive());
+    EXPECT_FALSE(player.canMove);
+    EXPECT_FALSE(save.saveData.introComplete);
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(engine::Approximately(current()->lineColor(), game::OlvexColors::Blue));
+    DrawFigure();
+    game::UIDrawControls::instance->Complete();  // the friend is named on Done
+    EXPECT_TRUE(naming.visible);
+    EXPECT_NE(current(), nullptr);
+    current()->sceneObject().name = "Bo";
+    naming.Done();
+
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_TRUE(save.friends()->Contains(0));
+    EXPECT_EQ(save.stickmen()->size(), 1u);
+    EXPECT_EQ(save.friendName, "Bo");
     EXPECT_FALSE(CanvasActive());
+    EXPECT_TRUE(gameCamera->activeSelf());
+    EXPECT_TRUE(gameCamera->Get<engine::Camera>()->enabled());
+    EXPECT_TRUE(player.canMove);
     EXPECT_TRUE(game::GameScreen::instance->gameUIVisible);
+    SaveGameManager::ResetForTests();
+    SaveGameManager& restarted = SaveGameManager::instance();
+    restarted.LoadFromPlayerPrefs();
+    EXPECT_TRUE(restarted.saveData.introComplete);
+}
+
+// An intro started again on a save that holds a stickman asks only for what is missing: the saved
+// figure is worn and the friend's canvas opens, or, with both saved, the intro is marked complete.
+TEST_F(Manager, AnIntroOnASavedStickmanAsksOnlyForTheFriend) {
+    extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    Load();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Friend);
+    ASSERT_NE(player.body, nullptr);
+    EXPECT_EQ(player.bodies, 1);
+    EXPECT_TRUE(CanvasActive());
+    EXPECT_EQ(cameraCalls, std::vector<std::string>{"intro"});
+
+    DrawFigure();
+    manager().CompleteCurrentDrawing();
+    EXPECT_EQ(save.stickmen()->size(), 1u);  // no second stickman
+    EXPECT_TRUE(save.friends()->Contains(0));
+    EXPECT_TRUE(save.saveData.introComplete);
+    EXPECT_FALSE(CanvasActive());
+}
+
+TEST_F(Manager, AnIntroWithBothFiguresSavedOpensNoCanvasAndIsComplete) {
+    extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
+    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    save.SaveDrawing(Record(DrawingType::Friend, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+    Load();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_NE(player.body, nullptr);
+    EXPECT_FALSE(CanvasActive());
+    EXPECT_TRUE(player.canMove);
+    EXPECT_TRUE(save.saveData.introComplete);
+    SaveGameManager::ResetForTests();
+    SaveGameManager::instance().LoadFromPlayerPrefs();
+    EXPECT_TRUE(SaveGameManager::instance().saveData.introComplete);
 }
 
 TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFreeSlot) {

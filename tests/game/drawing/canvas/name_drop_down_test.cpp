@@ -1,12 +1,11 @@
 // The naming drop-down and its field: the drawing is named as the player types, an empty field gives
 // the kind's own name, names are held to twelve characters, and naming the intro's figure names the
-// player and starts the next cutscene.
+// player, starts the next cutscene and asks for the friend.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "content/scenes/level_kit.hpp"
 #include "engine/anim/tween_color.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
@@ -118,9 +117,8 @@ TEST_F(Naming, ClearingTheIntroFriendsFieldNamesItBob) {
     EXPECT_EQ(current()->sceneObject().name, "BOB");
 }
 
-TEST_F(Naming, DoneOnTheIntrosFigureNamesThePlayerAndStartsTheNextCutsceneOnce) {
+TEST_F(Naming, DoneOnTheIntrosFigureNamesThePlayerStartsTheNextCutsceneOnceAndAsksForTheFriend) {
     game::SaveGameManager& save = game::SaveGameManager::instance();
-    save.SaveDrawingToFirstAvailable(content::FigureRecord(), true);
     Listener* listener = nullptr;
     // The player wears `body` once it is given the drawn figure; the naming reads the worn body.
     struct Wearer : engine::Offered<game::DrawingPlayer> {
@@ -162,6 +160,8 @@ TEST_F(Naming, DoneOnTheIntrosFigureNamesThePlayerAndStartsTheNextCutsceneOnce) 
     EXPECT_EQ(save.playerName, "Zoe");
     EXPECT_EQ(save.GetData(DrawingType::Stickman, save.saveData.selectedStickman).name, "Zoe");
     EXPECT_EQ(listener->heard, std::vector<std::string>{"IntroLonelyCutscene"});
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->drawingType, DrawingType::Friend);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(dropDown().visible);
     EXPECT_FALSE(dropDown().sceneObject().activeSelf());

@@ -72,7 +72,8 @@ TEST_F(Controls, TheDrawnStrokeShowsTheBarAndUndoOfTheLastStrokeHidesIt) {
 struct DoneCase {
     DrawingType kind;
     bool intro;
-    bool names;  // opens the naming drop-down rather than completing at once
+    bool names;      // the naming drop-down opens
+    bool completes;  // the drawing is completed at once (the intro's figure is named afterwards)
 };
 
 class DoneTable : public Controls, public ::testing::WithParamInterface<DoneCase> {};
@@ -92,16 +93,16 @@ TEST_P(DoneTable, DoneNamesOrCompletesByKind) {
     Stroke({OnCanvas(-1, 0), OnCanvas(0, 1), OnCanvas(1, 0)});
     bar().Complete();
     EXPECT_EQ(game::UINameDropDown::instance->sceneObject().activeSelf(), c.names);
-    EXPECT_EQ(current() == nullptr, !c.names);
+    EXPECT_EQ(current() == nullptr, c.completes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DoneTable,
-                         ::testing::Values(DoneCase{DrawingType::Stickman, true, false},
-                                           DoneCase{DrawingType::Stickman, false, true},
-                                           DoneCase{DrawingType::Friend, false, true},
-                                           DoneCase{DrawingType::Pickaxe, false, true},
-                                           DoneCase{DrawingType::Key, false, true},
-                                           DoneCase{DrawingType::Wire, false, false}),
+                         ::testing::Values(DoneCase{DrawingType::Stickman, true, true, true},
+                                           DoneCase{DrawingType::Stickman, false, true, false},
+                                           DoneCase{DrawingType::Friend, false, true, false},
+                                           DoneCase{DrawingType::Pickaxe, false, true, false},
+                                           DoneCase{DrawingType::Key, false, true, false},
+                                           DoneCase{DrawingType::Wire, false, false, true}),
                          [](const ::testing::TestParamInfo<DoneCase>& info) {
                              return game::ToString(info.param.kind) + (info.param.intro ? "InTheIntro" : "");
                          });
