@@ -399,7 +399,13 @@ void DrawingManager::TakeReceivedDrawing(DrawingType type) {
 }
 
 void DrawingManager::StartIntro() {
-    if (!AnySaved(DrawingType::Stickman)) {
+    SaveGameManager& save = SaveGameManager::instance();
+    const bool stickmanSaved = AnySaved(DrawingType::Stickman);
+    const bool friendSaved = AnySaved(DrawingType::Friend);
+    // Replayed from the title screen, the intro is played whole and both figures are drawn anew.
+    const bool replay = save.saveData.introComplete && stickmanSaved && friendSaved;
+    _friendWanted = replay || !friendSaved;
+    if (replay || !stickmanSaved) {
         NewIntroStickman();
         return;
     }
@@ -407,7 +413,7 @@ void DrawingManager::StartIntro() {
     // asked only for what is missing rather than for a second stickman.
     EnableCanvas(true);
     EquipSelections();
-    if (!AnySaved(DrawingType::Friend)) {
+    if (_friendWanted) {
         NewEvilFriend();
         return;
     }
@@ -424,7 +430,7 @@ void DrawingManager::FinishIntro() {
 }
 
 void DrawingManager::IntroFigureNamed() {
-    if (intro && !currentDrawing && !AnySaved(DrawingType::Friend)) NewEvilFriend();
+    if (intro && !currentDrawing && _friendWanted) NewEvilFriend();
 }
 
 void DrawingManager::NewIntroStickman() {
@@ -544,7 +550,7 @@ void DrawingManager::CompleteIntroStickman(StickmanDrawing& drawing) {
         if (player()) player()->WearBody(drawing);
         drawing.Complete();
     }
-    if (AnySaved(DrawingType::Friend)) {
+    if (!_friendWanted) {
         FinishIntro();
         return;
     }
@@ -593,6 +599,7 @@ void DrawingManager::CompleteFriend() {
     const std::string name = drawing->sceneObject().name;
     if (intro) {
         if (_mainCamera) _mainCamera->SetEnabled(true);
+        _friendWanted = false;
         DrawingFriend* figure = evilFriend();
         if (!figure || !figure->hasBody()) {
             save.SaveDrawing(drawing->GetDrawingData(), save.saveData.selectedFriend);

@@ -72,8 +72,8 @@ public:
     // --- canvas drawings ------------------------------------------------------------------------------
     void NewSketchbookDrawing(DrawingType type, int16_t index, bool backAvailable);
     void EditSketchbookDrawing(DrawingType type, int16_t index);
-    // The intro asks for the figures that are not saved yet: the stickman, named once it is drawn,
-    // then the friend. Both drawn, the intro is complete.
+    // The intro asks for the figures that are not saved yet (both when it is replayed): the
+    // stickman, named once it is drawn, then the friend. Both drawn, the intro is complete.
     void StartIntro();
     void NewIntroStickman();
     // The naming of the intro's stickman is done: the friend is asked for when none is saved.
@@ -169,6 +169,7 @@ private:
     engine::Ref<engine::Camera> _mainCamera;
     engine::Vector3 _playerStart{0, 7, 0};
     bool _nameFigureNext = false;  // the intro's stickman is done and is named next
+    bool _friendWanted = false;    // the intro asks for a friend after its stickman
 };
 
 }  // namespace game

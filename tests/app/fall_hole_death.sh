@@ -7,7 +7,7 @@ demo=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work"
-"$program" --replay "$demo" --frames 4060 --data-dir "$work/menu" --screenshot "$work/death_menu.png" \
+"$program" --replay "$demo" --frames 4722 --data-dir "$work/menu" --screenshot "$work/death_menu.png" \
   >"$work/menu.log" 2>&1 || { cat "$work/menu.log"; exit 1; }
 grep -q "Death menu: DeathGeneric" "$work/menu.log" || { cat "$work/menu.log"; echo "fall_hole_death: no death menu"; exit 1; }
 grep -q "Respawned at checkpoint" "$work/menu.log" && { echo "fall_hole_death: respawned before Continue"; exit 1; }

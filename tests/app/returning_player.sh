@@ -1,7 +1,7 @@
 #!/bin/sh
 # returning_player.sh PROGRAM ROAD_DEMO DATA_DIR [PENCIL...]
-# A returning player's data folder: the first level's road played on an empty one (the intro done, a
-# figure and a pickaxe drawn), then what a later save holds besides: a friend drawing and two
+# A returning player's data folder: the first level's road played on an empty one (the intro done
+# with a figure and a friend drawn, a pickaxe drawn), then what a later save holds besides: two
 # chapters unlocked with the sketchbook found, and the pencils of the drawing kinds given (numbers).
 program=$1
 road=$2
@@ -15,9 +15,6 @@ path = sys.argv[1]
 with open(path) as f:
     prefs = json.load(f)
 entries = prefs["strings"]
-drawings = json.loads(entries["drawingSaveData"])
-drawings["friends"] = {"0": dict(drawings["stickmen"]["0"], type=9, name="Bob")}
-entries["drawingSaveData"] = json.dumps(drawings)
 progress = json.loads(entries["saveData"])
 progress["collectedPencils"].extend(int(pencil) for pencil in sys.argv[2:])
 progress.update(levelsUnlocked=2, sketchbookCollected=True)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # sketchbook_sword.sh PROGRAM ROAD_DEMO SWORD_DEMO WORK_DIR
 # A returning player's data folder with the sword pencil found: the first level's road played on an
-# empty one (the intro done, a figure and a pickaxe drawn), then a friend drawing, two chapters
+# empty one (the intro done with a figure and a friend drawn, a pickaxe drawn), then two chapters
 # unlocked, the sketchbook and the sword pencil found. SWORD_DEMO opens the sketchbook in the first
 # level, draws a sword into the sword tab's first empty slot, names it and closes the book: the sword
 # must be saved there under its name and be the tool in hand. The book's page with the sword (cut

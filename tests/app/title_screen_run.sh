@@ -1,7 +1,7 @@
 #!/bin/sh
 # title_screen_run.sh PROGRAM ROAD_DEMO CONTINUE_DEMO WORK_DIR
-# A returning player's data folder: the first level's road played on an empty one (the intro done, a
-# figure and a pickaxe drawn), then what a later save holds besides: a friend drawing and two
+# A returning player's data folder: the first level's road played on an empty one (the intro done
+# with a figure and a friend drawn, a pickaxe drawn), then what a later save holds besides: two
 # chapters unlocked with the sketchbook found. Started on it, the program must open the title screen
 # (its frame kept as a picture), and CONTINUE_DEMO (Continue, then Start in the level-select book)
 # must reach the first level through the book (build index 5).
