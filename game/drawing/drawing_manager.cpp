@@ -399,26 +399,21 @@ void DrawingManager::TakeReceivedDrawing(DrawingType type) {
 }
 
 void DrawingManager::StartIntro() {
-    SaveGameManager& save = SaveGameManager::instance();
     const bool stickmanSaved = AnySaved(DrawingType::Stickman);
     const bool friendSaved = AnySaved(DrawingType::Friend);
-    // Replayed from the title screen, the intro is played whole and both figures are drawn anew.
-    const bool replay = save.saveData.introComplete && stickmanSaved && friendSaved;
+    // With both figures saved the intro is played again (from the title screen, or a new game) and
+    // both are drawn anew.
+    const bool replay = stickmanSaved && friendSaved;
     _friendWanted = replay || !friendSaved;
     if (replay || !stickmanSaved) {
         NewIntroStickman();
         return;
     }
     // A figure drawn on an earlier start is worn again, so a player who left after the stickman is
-    // asked only for what is missing rather than for a second stickman.
+    // asked only for the friend rather than for a second stickman.
     EnableCanvas(true);
     EquipSelections();
-    if (_friendWanted) {
-        NewEvilFriend();
-        return;
-    }
-    // Both figures are saved, only the mark of it was not (a run ended between the two writes).
-    FinishIntro();
+    NewEvilFriend();
 }
 
 void DrawingManager::FinishIntro() {

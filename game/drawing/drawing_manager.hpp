@@ -72,7 +72,7 @@ public:
     // --- canvas drawings ------------------------------------------------------------------------------
     void NewSketchbookDrawing(DrawingType type, int16_t index, bool backAvailable);
     void EditSketchbookDrawing(DrawingType type, int16_t index);
-    // The intro asks for the figures that are not saved yet (both when it is replayed): the
+    // The intro asks for the figures that are not saved yet (both when it is played again): the
     // stickman, named once it is drawn, then the friend. Both drawn, the intro is complete.
     void StartIntro();
     void NewIntroStickman();

@@ -200,44 +200,37 @@ TEST_F(Manager, AnIntroOnASavedStickmanAsksOnlyForTheFriend) {
     EXPECT_FALSE(CanvasActive());
 }
 
-TEST_F(Manager, AnIntroWithBothFiguresSavedButNotMarkedOpensNoCanvasAndIsComplete) {
-    extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
-    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
-    save.SaveDrawing(Record(DrawingType::Friend, {{{0, 0, 0}, {1, 1, 0}}}), 0);
-    Load();
-    EXPECT_EQ(current(), nullptr);
-    EXPECT_NE(player.body, nullptr);
-    EXPECT_FALSE(CanvasActive());
-    EXPECT_TRUE(player.canMove);
-    EXPECT_TRUE(save.saveData.introComplete);
-    SaveGameManager::ResetForTests();
-    SaveGameManager::instance().LoadFromPlayerPrefs();
-    EXPECT_TRUE(SaveGameManager::instance().saveData.introComplete);
-}
+// Played again with both figures saved (Replay Intro on the title screen, marked complete, or a new
+// game, not), the intro is played whole: a new stickman and a new friend, each into the first free
+// slot beside the saved ones.
+class IntroAgain : public Manager {
+protected:
+    void PlayAgain(bool complete) {
+        extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
+        save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+        save.SaveDrawing(Record(DrawingType::Friend, {{{0, 0, 0}, {1, 1, 0}}}), 0);
+        save.saveData.introComplete = complete;
+        Load();
+        ASSERT_NE(current(), nullptr);
+        EXPECT_EQ(current()->drawingType, DrawingType::Stickman);
+        EXPECT_EQ(player.body, nullptr);
+        DrawFigure();
+        manager().CompleteCurrentDrawing();
+        EXPECT_TRUE(save.stickmen()->Contains(1));
+        ASSERT_TRUE(game::UINameDropDown::instance->visible);
+        game::UINameDropDown::instance->Done();
+        ASSERT_NE(current(), nullptr);
+        EXPECT_EQ(current()->drawingType, DrawingType::Friend);
+        DrawFigure();
+        manager().CompleteCurrentDrawing();
+        EXPECT_TRUE(save.friends()->Contains(1));
+        EXPECT_TRUE(save.saveData.introComplete);
+        EXPECT_FALSE(CanvasActive());
+    }
+};
 
-// Replayed from the title screen, the intro is played whole: a new stickman and a new friend, each
-// into the first free slot, beside the saved ones.
-TEST_F(Manager, AReplayedIntroAsksForBothFiguresAnew) {
-    extra = [this](engine::Scene&, game::DrawingManager&) { player.Install(world); };
-    save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
-    save.SaveDrawing(Record(DrawingType::Friend, {{{0, 0, 0}, {1, 1, 0}}}), 0);
-    save.saveData.introComplete = true;
-    Load();
-    ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->drawingType, DrawingType::Stickman);
-    EXPECT_EQ(player.body, nullptr);
-    DrawFigure();
-    manager().CompleteCurrentDrawing();
-    EXPECT_TRUE(save.stickmen()->Contains(1));
-    ASSERT_TRUE(game::UINameDropDown::instance->visible);
-    game::UINameDropDown::instance->Done();
-    ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->drawingType, DrawingType::Friend);
-    DrawFigure();
-    manager().CompleteCurrentDrawing();
-    EXPECT_TRUE(save.friends()->Contains(1));
-    EXPECT_FALSE(CanvasActive());
-}
+TEST_F(IntroAgain, ReplayedFromTheTitleScreen) { PlayAgain(true); }
+TEST_F(IntroAgain, AfterANewGame) { PlayAgain(false); }
 
 TEST_F(Manager, APlayerWithoutAFigureMustDrawOneNamedAndItIsSavedUnfittedIntoAFreeSlot) {
     WithPlayer();
