@@ -1,8 +1,8 @@
 // The road as the program runs it, headless, from an empty save: the first figure drawn in the intro
-// walks where the player taps, out to the first level; there it picks up the pickaxe's pencil, a
-// pickaxe is drawn and, once the sketchbook it lands in is closed, goes into the hand, and the tool
-// bar's button puts it away and takes it again; a tap on a rock walks the figure to it, and it chops
-// the rock until the rock crumbles.
+// (named, and its friend drawn and named after it) walks where the player taps, out to the first
+// level; there it picks up the pickaxe's pencil, a pickaxe is drawn and, once the sketchbook it lands
+// in is closed, goes into the hand, and the tool bar's button puts it away and takes it again; a tap
+// on a rock walks the figure to it, and it chops the rock until the rock crumbles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
@@ -40,6 +41,10 @@ TEST_F(FirstLevel, ADrawnFigureWalksOutOfTheIntroAndChopsARockWithADrawnPickaxe)
     Tap("Done");
     ASSERT_TRUE(game::Player::instance);
     ASSERT_NE(ThePlayer().stickman(), nullptr);  // the figure just drawn is the player's body
+    NameItAndDrawTheFriend();
+    game::SaveGameManager& save = game::SaveGameManager::instance();
+    ASSERT_TRUE(save.friends() && save.friends()->Contains(0));
+    EXPECT_TRUE(save.saveData.introComplete);
     world.StepSeconds(1);
 
     // The figure walks where the ground is tapped, on to the way out of the intro.

@@ -75,6 +75,17 @@ protected:
         ASSERT_NE(object, nullptr) << objectName;
         TapScreen(object->Get<engine::UIWidget>()->screenRect().center());
     }
+    // After the intro's figure is done, as the intro asks: its name, then a friend drawn and named.
+    void NameItAndDrawTheFriend() {
+        world.StepSeconds(0.5f);  // the naming drop-down slides in
+        Tap("NameDone");
+        world.StepSeconds(1.0f);  // the friend's canvas
+        DrawFigure();
+        world.StepSeconds(0.6f);
+        Tap("Done");
+        world.StepSeconds(0.5f);
+        Tap("NameDone");
+    }
     // A save with the intro done and the built-in figure drawn.
     void SaveIntroDoneWithTheBuiltInFigure() {
         game::SaveGameManager& save = game::SaveGameManager::instance();
