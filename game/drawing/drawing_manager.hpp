@@ -76,7 +76,8 @@ public:
     // stickman, named once it is drawn, then the friend. Both drawn, the intro is complete.
     void StartIntro();
     void NewIntroStickman();
-    // The naming of the intro's stickman is done: the friend is asked for when none is saved.
+    // The naming of the intro's stickman is done: the friend is asked for next, unless the intro
+    // found one saved and is not played again.
     void IntroFigureNamed();
     void NewEvilFriend();
     bool DrawingForNewPencil(DrawingType type);
