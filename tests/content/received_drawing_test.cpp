@@ -28,8 +28,7 @@ protected:
         if (type == DrawingType::Stickman) drawing = content::FigureRecord();
         drawing.type = type;
         drawing.name = name;
-        SharingService::instance().drawing = drawing;
-        SharingService::instance().recievedDrawing = true;
+        SharingService::instance().Receive(drawing);
     }
 
     bool StepUntilOffered(int maxFrames) {

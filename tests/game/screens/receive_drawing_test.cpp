@@ -62,8 +62,7 @@ struct ReceiveRig : screen_test::ScreenRig {
     ~ReceiveRig() { ResetSharing(); }
 
     static void ResetSharing() {
-        SharingService::instance().recievedDrawing = false;
-        SharingService::instance().drawing = {};
+        SharingService::ResetForTests();
     }
 
     // The in-level screen with its receive screen (unless told otherwise) and a sketchbook.
@@ -92,8 +91,7 @@ struct ReceiveRig : screen_test::ScreenRig {
     }
 
     void Receive(const DrawingData& drawing) {
-        SharingService::instance().drawing = drawing;
-        SharingService::instance().recievedDrawing = true;
+        SharingService::instance().Receive(drawing);
     }
 
     void Intro(bool on) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/platform/gzip.hpp"
 #include "engine/platform/platform.hpp"
@@ -93,8 +94,9 @@ TEST_F(Sharing, UploadsTheDrawingAndOffersItsLinkWithTheShareText) {
     UseService();
     EXPECT_TRUE(Share().empty());
 
-    ASSERT_EQ(fakes.hostActivity.shares.size(), 1u);
-    EXPECT_EQ(fakes.hostActivity.shares[0], "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
+    // The desktop puts the text on the clipboard; only Android's share sheet gets it.
+    EXPECT_EQ(world.system<engine::Input>().clipboardText(), "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
+    EXPECT_TRUE(fakes.hostActivity.shares.empty());
     std::lock_guard lock(mutex);
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(lastShortenOff, "");  // a short link is asked for by sending no header at all
