@@ -83,11 +83,11 @@ void CompleteRead(Task<T>& task, const engine::HttpResponse& response, size_t ma
     }
 }
 
-engine::HttpRequest MakeRequest(const std::string& url, const char* method) {
+engine::HttpRequest MakeRequest(const std::string& url, const char* method, int timeoutMs) {
     engine::HttpRequest request;
     request.method = method;
     request.url = url;
-    request.timeoutMs = HttpClient::kTimeoutMs;
+    request.timeoutMs = timeoutMs;
     request.headers = {{"Accept", "application/gzip"}, {"Accept-Encoding", "gzip"}};
     if (request.method == "POST") request.headers.emplace_back("Content-Type", "application/gzip");
     return request;
@@ -139,7 +139,7 @@ std::shared_ptr<Task<DrawingData>> HttpClient::GetDrawing(const std::string& id)
     if (std::string problem = AddressProblem(); !problem.empty()) return Task<DrawingData>::Failed(problem);
     if (!IsDrawingId(id))
         return Task<DrawingData>::Failed("the drawing id is not 1 to 64 letters, digits, '_' or '-'");
-    return StartRead<DrawingData>(MakeRequest(baseUrl + "drawings/" + Text::EscapeUriComponent(id), "GET"),
+    return StartRead<DrawingData>(MakeRequest(baseUrl + "drawings/" + Text::EscapeUriComponent(id), "GET", timeoutMs),
                                   kMaxDrawingReplyBytes);
 }
 
@@ -148,13 +148,13 @@ std::shared_ptr<Task<AssetBundleInfo>> HttpClient::GetBundle(const std::string& 
         return Task<AssetBundleInfo>::Failed(problem);
     if (version.size() > kMaxIdLength) return Task<AssetBundleInfo>::Failed("the bundle version is too long");
     return StartRead<AssetBundleInfo>(
-        MakeRequest(baseUrl + "bundle?version=" + Text::EscapeUriComponent(version), "GET"),
+        MakeRequest(baseUrl + "bundle?version=" + Text::EscapeUriComponent(version), "GET", timeoutMs),
         kMaxBundleReplyBytes);
 }
 
 std::shared_ptr<Task<std::string>> HttpClient::PostDrawing(const DrawingData& drawing, bool shorten) const {
     if (std::string problem = AddressProblem(); !problem.empty()) return Task<std::string>::Failed(problem);
-    engine::HttpRequest request = MakeRequest(baseUrl + "drawings", "POST");
+    engine::HttpRequest request = MakeRequest(baseUrl + "drawings", "POST", timeoutMs);
     if (!shorten) request.headers.emplace_back("X-DisableShorten", "1");
     request.body = engine::GzipCompress(JsonConvert::SerializeObject(drawing));
     // The reply's body is not read; a service that sends a large one gains nothing.

@@ -46,6 +46,8 @@ public:
     static HttpClient FromSettings();
 
     std::string baseUrl;
+    // The whole exchange of one request.
+    int timeoutMs = kTimeoutMs;
 
     // Why no request can go to `baseUrl`, or "" when one can.
     std::string AddressProblem() const;
