@@ -86,6 +86,8 @@ void RegisterEnglish(engine::World& world) {
             {"ReceivedDevDrawing", "You found a stickman drawn by the game's makers!"},
             {"ReceivedFirstDevDrawing", "Thanks for sharing! A stickman from the makers."},
             {"AddToSketchbook", "Add <DRAWINGNAME> to the sketchbook"},
+            {"DrawingAdded", "<DRAWINGNAME> waits in your sketchbook"},
+            {"WaitSketchbook", "Find the sketchbook to draw with it"},
         });
 }
 

@@ -2,6 +2,8 @@
 // their refusals, sharing's error path, the tutorial rule, the back key and the ways out of the book.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -484,7 +486,7 @@ TEST_F(Sketchbook, AShareThatWentThroughGivesTheFirstShareRewardAndAFailedOneDoe
     book->ShareSelection();
     StepWhileTheSpinnerShows(world, *screen->spinner);
     EXPECT_FALSE(screen->spinner->activeSelf());
-    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
+    EXPECT_FALSE(world.system<engine::Input>().clipboardText().empty());  // the desktop's share
     EXPECT_FALSE(errorPopup->activeSelf());
     EXPECT_TRUE(saves().saveData.hasShared);  // the reward's routine has begun
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
@@ -510,7 +512,7 @@ TEST_F(Sketchbook, ABookGoneDuringTheUploadLeavesTheShareToEnd) {
     EXPECT_EQ(game::UISketchbook::instance.get(), nullptr);
     StepWhileTheSpinnerShows(world, *screen->spinner);
     EXPECT_FALSE(screen->spinner->activeSelf());
-    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
+    EXPECT_FALSE(world.system<engine::Input>().clipboardText().empty());  // the desktop's share
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
 }
 
