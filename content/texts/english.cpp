@@ -88,6 +88,12 @@ void RegisterEnglish(engine::World& world) {
             {"AddToSketchbook", "Add <DRAWINGNAME> to the sketchbook"},
             {"DrawingAdded", "<DRAWINGNAME> waits in your sketchbook"},
             {"WaitSketchbook", "Find the sketchbook to draw with it"},
+            {"ReceivedDrawingClose", "Got it"},
+            {"SharePanelTitle", "Share your drawing"},
+            {"SharePanelCopied", "Copied to the clipboard: paste it to a friend."},
+            {"SharePanelOpen", "Open the link"},
+            {"SharePanelClose", "Close"},
+            {"SharePanelDone", "Shared!"},
         });
 }
 

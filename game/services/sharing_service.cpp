@@ -163,7 +163,7 @@ engine::Routine SharingService::RunShareCommunity(DrawingData drawing, ErrorCall
         co_return;
     }
     const std::string gallery = platform.Setting(kGallerySetting, "");
-    if (!IsHttpsLink(gallery)) {
+    if (!IsServiceLink(gallery)) {
         Fail(errorCallback,
              gallery.empty() ? "no gallery address is set" : "the gallery address is not an https address");
         co_return;
