@@ -123,6 +123,8 @@ public:
 
     void Route(httplib::Server& server) {
         server.set_payload_max_length(kMaxUploadBytes);
+        // Short, so a stop does not wait long on a client that keeps its connection open.
+        server.set_keep_alive_timeout(1);
         server.Post("/api/drawings", [this](const httplib::Request& q, httplib::Response& r) { Upload(q, r); });
         server.Get(R"(/api/drawings/([^/]*))",
                    [this](const httplib::Request& q, httplib::Response& r) { Download(q.matches[1], r); });
