@@ -20,7 +20,8 @@ struct Statement {
     void Bind(int index, int value) { sqlite3_bind_int(s, index, value); }
     std::string Text(int column) {
         const unsigned char* t = sqlite3_column_text(s, column);
-        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, column)))
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               static_cast<size_t>(sqlite3_column_bytes(s, column)))
                  : std::string();
     }
 };
@@ -28,7 +29,8 @@ struct Statement {
 }  // namespace
 
 bool GalleryStore::Open(const std::string& file, std::string& error) {
-    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(file.c_str(), &_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         error = _db ? sqlite3_errmsg(_db) : "out of memory";
         return false;

@@ -26,7 +26,8 @@ public:
     ~GalleryStore();
 
     // Stores the drawing under a fresh id and gives the id, or nothing with the reason.
-    std::optional<std::string> Add(const std::string& json, const std::string& name, int type, std::string& error);
+    std::optional<std::string> Add(const std::string& json, const std::string& name, int type,
+                                   std::string& error);
     std::optional<StoredDrawing> Find(const std::string& id);
     bool MarkSubmitted(const std::string& id);
     std::vector<std::string> Ids();

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,12 +62,23 @@ std::string HtmlEscape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -85,7 +95,8 @@ bool IsVersionName(std::string_view v) {
 
 std::string Page(const std::string& title, const std::string& body) {
     return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
-           "</title><style>body{background:#fbf7ea;color:#26262e;font-family:serif;max-width:40em;margin:2em auto}"
+           "</title><style>body{background:#fbf7ea;color:#26262e;font-family:serif;max-width:40em;margin:2em "
+           "auto}"
            "a{color:#26262e}svg{background:#fffdf5;border:2px solid #26262e}</style></head><body>" +
            body + "</body></html>";
 }
@@ -103,12 +114,13 @@ std::string Sketch(const game::DrawingData& d) {
     if (minX > maxX) return "";
     const float span = std::max({maxX - minX, maxY - minY, 1e-3f});
     std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"-10 -10 340 340\">";
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"-10 -10 340 "
+           "340\">";
     for (const auto& l : *d.lines) {
         if (!l.points || l.points->empty()) continue;
         svg << "<polyline fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" stroke=\"rgb("
-            << int(std::clamp(l.color.w, 0.f, 1.f) * 255) << ',' << int(std::clamp(l.color.x, 0.f, 1.f) * 255) << ','
-            << int(std::clamp(l.color.y, 0.f, 1.f) * 255) << ")\" stroke-width=\"4\" points=\"";
+            << int(std::clamp(l.color.w, 0.f, 1.f) * 255) << ',' << int(std::clamp(l.color.x, 0.f, 1.f) * 255)
+            << ',' << int(std::clamp(l.color.y, 0.f, 1.f) * 255) << ")\" stroke-width=\"4\" points=\"";
         for (const auto& p : *l.points)
             svg << (p.x - minX) / span * 320 << ',' << 320 - (p.y - minY) / span * 320 << ' ';
         svg << "\"/>";
@@ -125,7 +137,8 @@ public:
         server.set_payload_max_length(kMaxUploadBytes);
         // Short, so a stop does not wait long on a client that keeps its connection open.
         server.set_keep_alive_timeout(1);
-        server.Post("/api/drawings", [this](const httplib::Request& q, httplib::Response& r) { Upload(q, r); });
+        server.Post("/api/drawings",
+                    [this](const httplib::Request& q, httplib::Response& r) { Upload(q, r); });
         server.Get(R"(/api/drawings/([^/]*))",
                    [this](const httplib::Request& q, httplib::Response& r) { Download(q.matches[1], r); });
         server.Get("/api/bundle", [this](const httplib::Request& q, httplib::Response& r) { Bundle(q, r); });
@@ -134,8 +147,10 @@ public:
         server.Get("/drawings/show", [this](const httplib::Request& q, httplib::Response& r) {
             LinkPage(q.get_param_value("id"), r);
         });
-        server.Get("/drawings/submit", [this](const httplib::Request& q, httplib::Response& r) { SubmitPage(q, r); });
-        server.Post("/drawings/submit", [this](const httplib::Request& q, httplib::Response& r) { Submit(q, r); });
+        server.Get("/drawings/submit",
+                   [this](const httplib::Request& q, httplib::Response& r) { SubmitPage(q, r); });
+        server.Post("/drawings/submit",
+                    [this](const httplib::Request& q, httplib::Response& r) { Submit(q, r); });
     }
 
     std::string base;  // scheme, host and port links are made under
@@ -149,7 +164,8 @@ private:
     void Upload(const httplib::Request& q, httplib::Response& r) {
         std::string why;
         auto text = engine::GzipDecompress(q.body, &why, kMaxUploadBytes);
-        if (!text) return Fail(r, 400, "the body is not gzip within " + std::to_string(kMaxUploadBytes) + " bytes");
+        if (!text)
+            return Fail(r, 400, "the body is not gzip within " + std::to_string(kMaxUploadBytes) + " bytes");
         game::DrawingData drawing;
         try {
             game::JsonReadNotes notes;
@@ -182,7 +198,8 @@ private:
         if (_options.bundles.empty() || !IsVersionName(version)) return Fail(r, 404, "no such bundle");
         const std::filesystem::path file = std::filesystem::path(_options.bundles) / (version + ".json");
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kMaxBundleFileBytes)
+        if (!std::filesystem::is_regular_file(file, ec) ||
+            std::filesystem::file_size(file, ec) > kMaxBundleFileBytes)
             return Fail(r, 404, "no such bundle");
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
@@ -201,10 +218,11 @@ private:
         const auto drawing = game::JsonConvert::Parse<game::DrawingData>(stored->json);
         const std::string name = stored->name.empty() ? "A drawing" : stored->name;
         const std::string link = std::string("olvex2://") + stored->id;
-        r.set_content(Page(name, "<h1>" + HtmlEscape(name) + "</h1><p>" +
-                                     HtmlEscape(game::ToString(drawing.type)) + "</p>" + Sketch(drawing) +
-                                     "<p><a href=\"" + link + "\">Open it in the game</a> (" + link + ")</p>"),
-                      "text/html; charset=utf-8");
+        r.set_content(
+            Page(name, "<h1>" + HtmlEscape(name) + "</h1><p>" + HtmlEscape(game::ToString(drawing.type)) +
+                           "</p>" + Sketch(drawing) + "<p><a href=\"" + link +
+                           "\">Open it in the game</a> (" + link + ")</p>"),
+            "text/html; charset=utf-8");
     }
 
     void SubmitPage(const httplib::Request& q, httplib::Response& r) {
@@ -227,7 +245,8 @@ private:
 
     void Submit(const httplib::Request& q, httplib::Response& r) {
         const std::string id = q.get_param_value("drawing[api_id]");
-        if (!game::HttpClient::IsDrawingId(id) || !_store.MarkSubmitted(id)) return Fail(r, 404, "no such drawing");
+        if (!game::HttpClient::IsDrawingId(id) || !_store.MarkSubmitted(id))
+            return Fail(r, 404, "no such drawing");
         r.set_content(Page("Thanks", "<p>It is in the gallery now.</p>"), "text/html; charset=utf-8");
     }
 
@@ -252,7 +271,8 @@ Options Parse(int argc, char** argv) {
             const std::string text = value();
             char* end = nullptr;
             long n = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end || n < 0 || n > 65535) Refuse("--port takes 0 to 65535, not '" + text + "'");
+            if (text.empty() || *end || n < 0 || n > 65535)
+                Refuse("--port takes 0 to 65535, not '" + text + "'");
             o.port = static_cast<int>(n);
         } else if (a == "--db") {
             o.db = value();
@@ -322,7 +342,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "olvex-gallery: cannot listen on %s:%d\n", options.host.c_str(), options.port);
         return 1;
     }
-    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+    const std::string host =
+        options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
     gallery.base = options.publicUrl.empty()
                        ? std::string(tls ? "https://" : "http://") + host + ":" + std::to_string(port)
                        : options.publicUrl;

@@ -73,10 +73,12 @@ InkDrawing RoundButton(const Color& fill) {
 // on a drawing's offer that says where it came from.
 InkDrawing Stamp(const Color& fill) {
     InkDrawing d;
-    const std::vector<Vector2> square{{0.14f, 0.15f}, {0.86f, 0.13f}, {0.87f, 0.86f}, {0.13f, 0.87f}, {0.14f, 0.15f}};
+    const std::vector<Vector2> square{
+        {0.14f, 0.15f}, {0.86f, 0.13f}, {0.87f, 0.86f}, {0.13f, 0.87f}, {0.14f, 0.15f}};
     d.fills.push_back({square, fill});
     d.strokes.push_back({square, 3.5f, kInk, false});
-    const std::vector<Vector2> inner{{0.27f, 0.28f}, {0.73f, 0.27f}, {0.74f, 0.73f}, {0.26f, 0.74f}, {0.27f, 0.28f}};
+    const std::vector<Vector2> inner{
+        {0.27f, 0.28f}, {0.73f, 0.27f}, {0.74f, 0.73f}, {0.26f, 0.74f}, {0.27f, 0.28f}};
     d.strokes.push_back({inner, 2.0f, kInk, false});
     return d;
 }

@@ -56,9 +56,10 @@ game::UIReceiveDrawingScreen& AddReceiveDrawingScreen(engine::SceneObject& uiRoo
         s.background = &stamp;
     });
     BindClick(keep, screen, "Confirm");
-    auto& decline = AddPaperButton(panel, "Decline", "NoThanks", {230, -185}, 200, kDepth + 2, screen, "Decline");
-    auto& close = AddPaperButton(panel, "CloseHint", "ReceivedDrawingClose", {230, -185}, 200, kDepth + 2, screen,
-                                 "ClosePresketchbookUI");
+    auto& decline =
+        AddPaperButton(panel, "Decline", "NoThanks", {230, -185}, 200, kDepth + 2, screen, "Decline");
+    auto& close = AddPaperButton(panel, "CloseHint", "ReceivedDrawingClose", {230, -185}, 200, kDepth + 2,
+                                 screen, "ClosePresketchbookUI");
     close.SetActive(false);
     screen.mainUI = {&keep, &decline};
     screen.preSketchbookUI = {&close};

@@ -50,7 +50,9 @@ std::string Line(nlohmann::ordered_json fields) {
 
 void DesktopAttribution::Initialize(const std::string& advertiserId, const std::string& conversionKey) {
     // The key is a secret of the deployment: only whether one was given is noted.
-    Note(Line({{"call", "Initialize"}, {"advertiserId", advertiserId}, {"conversionKeySet", !conversionKey.empty()}}));
+    Note(Line({{"call", "Initialize"},
+               {"advertiserId", advertiserId},
+               {"conversionKeySet", !conversionKey.empty()}}));
 }
 
 void DesktopAttribution::MeasureSession() { Note(Line({{"call", "MeasureSession"}})); }

@@ -145,8 +145,8 @@ RewardedVideoService& Platform::rewardedVideos() {
 
 AttributionService& Platform::attribution() {
     if (!_attribution)
-        _attribution = std::make_unique<DesktopAttribution>(_mainThread,
-                                                            [this] { return _files.Resolve(kAttributionFile); });
+        _attribution = std::make_unique<DesktopAttribution>(
+            _mainThread, [this] { return _files.Resolve(kAttributionFile); });
     return *_attribution;
 }
 

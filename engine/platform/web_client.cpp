@@ -380,8 +380,8 @@ struct WebClient::Impl {
                 HttpError error = ErrorFor(result);
                 if (t->overLimit || error == HttpError::TooLarge) {
                     error = HttpError::TooLarge;
-                    text =
-                        "the response body is over the limit of " + std::to_string(t->maxBodyBytes) + " bytes";
+                    text = "the response body is over the limit of " + std::to_string(t->maxBodyBytes) +
+                           " bytes";
                     std::string().swap(t->response.body);
                 }
                 Finish(*t, error, result == CURLE_OK ? std::string() : text);

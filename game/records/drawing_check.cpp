@@ -24,8 +24,7 @@ std::string DrawingCheck::Problem(const DrawingData& drawing) {
     if (drawing.name && drawing.name->size() > kMaxNameBytes)
         return "the name is longer than " + std::to_string(kMaxNameBytes) + " bytes";
     if (!drawing.lines) return "";
-    if (drawing.lines->size() > kMaxStrokes)
-        return "more than " + std::to_string(kMaxStrokes) + " strokes";
+    if (drawing.lines->size() > kMaxStrokes) return "more than " + std::to_string(kMaxStrokes) + " strokes";
     size_t points = 0;
     for (size_t i = 0; i < drawing.lines->size(); ++i) {
         const LineData& line = (*drawing.lines)[i];

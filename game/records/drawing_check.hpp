@@ -12,7 +12,7 @@ namespace game {
 
 struct DrawingCheck {
     static constexpr size_t kMaxStrokes = 4096;
-    static constexpr size_t kMaxPoints = 100000;   // over all strokes
+    static constexpr size_t kMaxPoints = 100000;  // over all strokes
     static constexpr size_t kMaxNameBytes = 256;
 
     // Why the drawing is refused, or "" when it passes.

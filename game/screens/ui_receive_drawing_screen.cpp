@@ -100,7 +100,8 @@ bool UIReceiveDrawingScreen::Show(const DrawingData& drawing, bool devDrawing, b
     return true;
 }
 
-void UIReceiveDrawingScreen::SetShown(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
+void UIReceiveDrawingScreen::SetShown(const std::vector<engine::Ref<engine::SceneObject>>& objects,
+                                      bool shown) {
     for (const auto& o : objects)
         if (o) o->SetActive(shown);
 }
@@ -108,7 +109,8 @@ void UIReceiveDrawingScreen::SetShown(const std::vector<engine::Ref<engine::Scen
 std::string UIReceiveDrawingScreen::WithName(const char* key, const engine::UILabel& label) const {
     std::string text = engine::Localization::Of(world()).Get(key);
     const std::string name = _drawing.name.value_or("");
-    Text::ReplaceAll(text, "<DRAWINGNAME>", label.supportEncoding ? engine::UILabel::EscapeMarkup(name) : name);
+    Text::ReplaceAll(text, "<DRAWINGNAME>",
+                     label.supportEncoding ? engine::UILabel::EscapeMarkup(name) : name);
     return text;
 }
 
@@ -130,7 +132,8 @@ void UIReceiveDrawingScreen::PreSketchbookUIOn() {
     SetShown(mainUI, false);
     SetShown(preSketchbookUI, true);
     if (headerLabel) headerLabel->text = Text::ToUpper(WithName("DrawingAdded", *headerLabel));
-    if (confirmLabel) confirmLabel->text = Text::ToUpper(engine::Localization::Of(world()).Get("WaitSketchbook"));
+    if (confirmLabel)
+        confirmLabel->text = Text::ToUpper(engine::Localization::Of(world()).Get("WaitSketchbook"));
 }
 
 void UIReceiveDrawingScreen::Confirm() {
@@ -139,8 +142,8 @@ void UIReceiveDrawingScreen::Confirm() {
     const int16_t slot = saves.SaveDrawingToFirstAvailable(_drawing, false);
     if (slot < 0) {
         // Nothing was stored, so nothing is claimed or selected, and no page would show it.
-        engine::Log::Warning("Could not add " + ToString(_drawing.type) + " drawing " + _drawing.name.value_or("") +
-                             " to the sketchbook: no free slot");
+        engine::Log::Warning("Could not add " + ToString(_drawing.type) + " drawing " +
+                             _drawing.name.value_or("") + " to the sketchbook: no free slot");
         Decline();
         return;
     }
@@ -168,7 +171,8 @@ void UIReceiveDrawingScreen::OpenSketchbookAt(int16_t slot) {
         return;
     }
     if (saves.saveData.sketchbookTutorialShown || _drawing.type != DrawingType::Stickman) {
-        GameScreen::instance->ShowSketchbookAtTab(_drawing.type, slot / UIExplainShareDropDown::kEntriesPerPage);
+        GameScreen::instance->ShowSketchbookAtTab(_drawing.type,
+                                                  slot / UIExplainShareDropDown::kEntriesPerPage);
         return;
     }
     saves.saveData.selectedStickman = slot;

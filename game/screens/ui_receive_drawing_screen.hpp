@@ -31,14 +31,14 @@ public:
     static engine::Ref<UIReceiveDrawingScreen> instance;
 
     // --- content --------------------------------------------------------------------------------
-    engine::Ref<engine::UILabel> headerLabel;   // who the drawing is from
-    engine::Ref<engine::UILabel> nameLabel;     // the drawing's name
-    engine::Ref<engine::UILabel> kindLabel;     // what kind of drawing it is
-    engine::Ref<engine::UILabel> confirmLabel;  // the accept button's text
-    engine::Ref<UIDrawing> preview;             // the first among the children when unset
-    engine::Ref<engine::UISprite> background;   // its sprite says where the drawing came from
-    std::shared_ptr<const engine::AudioClip> heySound;  // greets a developer's or a secret drawing
-    std::vector<engine::Ref<engine::SceneObject>> mainUI;           // the offer
+    engine::Ref<engine::UILabel> headerLabel;              // who the drawing is from
+    engine::Ref<engine::UILabel> nameLabel;                // the drawing's name
+    engine::Ref<engine::UILabel> kindLabel;                // what kind of drawing it is
+    engine::Ref<engine::UILabel> confirmLabel;             // the accept button's text
+    engine::Ref<UIDrawing> preview;                        // the first among the children when unset
+    engine::Ref<engine::UISprite> background;              // its sprite says where the drawing came from
+    std::shared_ptr<const engine::AudioClip> heySound;     // greets a developer's or a secret drawing
+    std::vector<engine::Ref<engine::SceneObject>> mainUI;  // the offer
     std::vector<engine::Ref<engine::SceneObject>> preSketchbookUI;  // the hint before the sketchbook
 
     static constexpr const char* kDevSprite = "ui_button_rectangle_blue";

@@ -83,7 +83,8 @@ void AnalyticsService::MeasureGuarded(const std::string& name, const std::string
 
 void AnalyticsService::UseDrawing(const DrawingData& drawing) {
     if (isAttributionEnabled()) MeasureGuarded("useDrawing", "");
-    engine::Platform::current().analytics().CustomEvent("useDrawing", {{"drawingType", ToString(drawing.type)}});
+    engine::Platform::current().analytics().CustomEvent("useDrawing",
+                                                        {{"drawingType", ToString(drawing.type)}});
 }
 
 void AnalyticsService::ReportShare(const DrawingData& drawing, const char* action) {

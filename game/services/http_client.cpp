@@ -139,8 +139,9 @@ std::shared_ptr<Task<DrawingData>> HttpClient::GetDrawing(const std::string& id)
     if (std::string problem = AddressProblem(); !problem.empty()) return Task<DrawingData>::Failed(problem);
     if (!IsDrawingId(id))
         return Task<DrawingData>::Failed("the drawing id is not 1 to 64 letters, digits, '_' or '-'");
-    return StartRead<DrawingData>(MakeRequest(baseUrl + "drawings/" + Text::EscapeUriComponent(id), "GET", timeoutMs),
-                                  kMaxDrawingReplyBytes);
+    return StartRead<DrawingData>(
+        MakeRequest(baseUrl + "drawings/" + Text::EscapeUriComponent(id), "GET", timeoutMs),
+        kMaxDrawingReplyBytes);
 }
 
 std::shared_ptr<Task<AssetBundleInfo>> HttpClient::GetBundle(const std::string& version) const {
@@ -160,15 +161,15 @@ std::shared_ptr<Task<std::string>> HttpClient::PostDrawing(const DrawingData& dr
     // The reply's body is not read; a service that sends a large one gains nothing.
     request.maxBodyBytes = kMaxBundleReplyBytes;
     auto task = std::make_shared<Task<std::string>>();
-    engine::Platform::current().web().SendWithThreadCallback(
-        std::move(request), [task](const engine::HttpResponse& response) {
-            std::string link, error;
-            if (ReadLink(response, link, error)) {
-                task->SetResult(std::move(link));
-            } else {
-                task->SetException(std::move(error));
-            }
-        });
+    engine::Platform::current().web().SendWithThreadCallback(std::move(request),
+                                                             [task](const engine::HttpResponse& response) {
+                                                                 std::string link, error;
+                                                                 if (ReadLink(response, link, error)) {
+                                                                     task->SetResult(std::move(link));
+                                                                 } else {
+                                                                     task->SetException(std::move(error));
+                                                                 }
+                                                             });
     return task;
 }
 

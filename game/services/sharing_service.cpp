@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
@@ -64,7 +64,8 @@ SharingService& SharingService::instance() {
 std::unique_ptr<SharingService> SharingService::Create(engine::RuntimePlatform platform) {
     using P = engine::RuntimePlatform;
     if (platform == P::Android) return std::make_unique<AndroidSharingService>();
-    if (platform == P::LinuxDesktop || platform == P::WindowsDesktop) return std::make_unique<SteamSharingService>();
+    if (platform == P::LinuxDesktop || platform == P::WindowsDesktop)
+        return std::make_unique<SteamSharingService>();
     return std::make_unique<SharingService>();
 }
 
@@ -111,7 +112,8 @@ void SharingService::OnDrawing(const std::string& drawingId) {
     engine::MainThreadQueue& mainThread = platform.mainThread();
     platform.threadPool().Enqueue([this, fetch, &mainThread] {
         fetch->Wait();
-        std::string problem = fetch->isSuccessful() ? DrawingCheck::Problem(fetch->Result()) : fetch->exception();
+        std::string problem =
+            fetch->isSuccessful() ? DrawingCheck::Problem(fetch->Result()) : fetch->exception();
         if (problem.empty()) {
             Receive(fetch->Result());
             return;
@@ -186,7 +188,8 @@ void SharingService::ShareUrl(const DrawingData& drawing, const std::string&, co
     AnalyticsService::instance().ShareDrawing(drawing);
 }
 
-void SteamSharingService::ShareUrl(const DrawingData& drawing, const std::string& text, const std::string& url) {
+void SteamSharingService::ShareUrl(const DrawingData& drawing, const std::string& text,
+                                   const std::string& url) {
     SharingService::ShareUrl(drawing, text, url);
     auto* world = engine::World::current();
     if (!world) return;
@@ -218,7 +221,8 @@ void AndroidSharingService::OpenUrl() {
     instance().OnDrawing(WithoutPrefix(link));
 }
 
-void AndroidSharingService::ShareUrl(const DrawingData& drawing, const std::string& text, const std::string& url) {
+void AndroidSharingService::ShareUrl(const DrawingData& drawing, const std::string& text,
+                                     const std::string& url) {
     SharingService::ShareUrl(drawing, text, url);
     if (text.empty()) return;
     try {

@@ -50,7 +50,8 @@ public:
     }
     bool WaitFor(int milliseconds) const {
         std::unique_lock lock(_mutex);
-        return _signal.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return isCompleted(); });
+        return _signal.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                [this] { return isCompleted(); });
     }
 
     // A task that failed before anything was sent.

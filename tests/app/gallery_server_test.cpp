@@ -115,14 +115,16 @@ TEST(GalleryServer, StoresWhatTheGameUploadsAndHandsItBackByTheIdInItsLink) {
     engine::TestWorld world;
     const fs::path folder = Folder("round-trip");
     fs::create_directories(folder / "bundles");
-    std::ofstream(folder / "bundles" / "1.3.0.json") << R"({"url":"https://cdn.test/b","version":"1.3.0","crc":9})";
+    std::ofstream(folder / "bundles" / "1.3.0.json")
+        << R"({"url":"https://cdn.test/b","version":"1.3.0","crc":9})";
     const std::string db = (folder / "g.sqlite").string();
     GalleryProgram server({"--port", "0", "--db", db, "--bundles", (folder / "bundles").string()});
     HttpClient client(server.url("/api/"));
 
     const std::string shortLink = Done(client.PostDrawing(Figure("Tom <b>& Jerry</b>"), true));
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(shortLink, m, std::regex(server.url("/d/") + "([0-9a-f]{32})"))) << shortLink;
+    ASSERT_TRUE(std::regex_match(shortLink, m, std::regex(server.url("/d/") + "([0-9a-f]{32})")))
+        << shortLink;
     const std::string id = m[1];
     const std::string fullLink = Done(client.PostDrawing(Figure("Full"), false));
     ASSERT_TRUE(std::regex_match(fullLink, std::regex(server.url("/drawings/show\\?id=") + "[0-9a-f]{32}")));
@@ -184,7 +186,8 @@ TEST(GalleryServer, RefusesUploadsTheGameWouldRefuseToOpen) {
         EXPECT_EQ(reply->status, c.status) << reply->body;
         EXPECT_FALSE(reply->has_header("Location"));
     }
-    EXPECT_EQ(Output(std::string(OLVEX_GALLERY) + " --list --db '" + (folder / "g.sqlite").string() + "'"), "");
+    EXPECT_EQ(Output(std::string(OLVEX_GALLERY) + " --list --db '" + (folder / "g.sqlite").string() + "'"),
+              "");
 }
 
 TEST(GalleryServer, SpeaksHttpsWithACertificate) {
@@ -192,17 +195,19 @@ TEST(GalleryServer, SpeaksHttpsWithACertificate) {
     const fs::path folder = Folder("tls");
     const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
     ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                           "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
-                           "' >/dev/null 2>&1")
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                           key + "' -out '" + cert + "' >/dev/null 2>&1")
                               .c_str()),
               0);
-    GalleryProgram server({"--port", "0", "--db", (folder / "g.sqlite").string(), "--cert", cert, "--key", key});
+    GalleryProgram server(
+        {"--port", "0", "--db", (folder / "g.sqlite").string(), "--cert", cert, "--key", key});
 
     httplib::SSLClient trusting("127.0.0.1", server.port);
     trusting.set_ca_cert_path(cert.c_str());
     trusting.enable_server_certificate_verification(true);
-    auto reply = trusting.Post("/api/drawings", engine::GzipCompress(game::JsonConvert::SerializeObject(Figure("x"))),
-                               "application/gzip");
+    auto reply =
+        trusting.Post("/api/drawings", engine::GzipCompress(game::JsonConvert::SerializeObject(Figure("x"))),
+                      "application/gzip");
     ASSERT_TRUE(reply) << httplib::to_string(reply.error());
     EXPECT_EQ(reply->status, 201);
     EXPECT_TRUE(reply->get_header_value("Location").starts_with(server.url("/d/", "https")));

@@ -26,7 +26,8 @@ void SteamShareCanvas::Show(const std::string& shareString, const std::string& s
     _shareUrl = shareUrl;
     // The text holds the drawing's name, which came from a player: never markup.
     if (shareLink)
-        shareLink->text = shareLink->supportEncoding ? engine::UILabel::EscapeMarkup(shareString) : shareString;
+        shareLink->text =
+            shareLink->supportEncoding ? engine::UILabel::EscapeMarkup(shareString) : shareString;
     if (sharePanel) sharePanel->SetActive(true);
     if (successPanel) successPanel->SetActive(false);
     sceneObject().SetActive(true);

@@ -26,10 +26,10 @@ public:
     static engine::Ref<SteamShareCanvas> instance;
 
     // --- content --------------------------------------------------------------------------------
-    engine::Ref<engine::UILabel> shareLink;          // the share text with its link
-    engine::Ref<engine::SceneObject> sharePanel;     // the offer
-    engine::Ref<engine::SceneObject> successPanel;   // shown once the share went out
-    engine::Ref<engine::SceneObject> content;        // where user buttons would be listed
+    engine::Ref<engine::UILabel> shareLink;         // the share text with its link
+    engine::Ref<engine::SceneObject> sharePanel;    // the offer
+    engine::Ref<engine::SceneObject> successPanel;  // shown once the share went out
+    engine::Ref<engine::SceneObject> content;       // where user buttons would be listed
     std::vector<engine::Ref<SteamUserButton>> buttons;
 
     void OnCreate() override;

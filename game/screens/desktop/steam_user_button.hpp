@@ -23,7 +23,9 @@ public:
 
     void Share() {}
 
-    static void RegisterEntryPoints(engine::EntryPoints<SteamUserButton> e) { e.add("Share", &SteamUserButton::Share); }
+    static void RegisterEntryPoints(engine::EntryPoints<SteamUserButton> e) {
+        e.add("Share", &SteamUserButton::Share);
+    }
 };
 
 // SteamPause: the desktop store's overlay pause; the game has no overlay, so it does nothing.

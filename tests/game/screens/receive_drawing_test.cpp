@@ -64,9 +64,7 @@ struct ReceiveRig : screen_test::ScreenRig {
     }
     ~ReceiveRig() { ResetSharing(); }
 
-    static void ResetSharing() {
-        SharingService::ResetForTests();
-    }
+    static void ResetSharing() { SharingService::ResetForTests(); }
 
     // The in-level screen with its receive screen (unless told otherwise) and a sketchbook.
     void BuildLevel(bool withReceiveScreen = true, bool withPauseMenu = true) {
@@ -100,9 +98,7 @@ struct ReceiveRig : screen_test::ScreenRig {
         });
     }
 
-    void Receive(const DrawingData& drawing) {
-        SharingService::instance().Receive(drawing);
-    }
+    void Receive(const DrawingData& drawing) { SharingService::instance().Receive(drawing); }
 
     void Intro(bool on) {
         if (!game::DrawingManager::instance) world.CreateObject("DrawingManager").Add<game::DrawingManager>();
@@ -446,7 +442,6 @@ TEST_F(ReceiveDrawing, TheOriginShowsOnThePanelAndTheNameIsPlainText) {
     ASSERT_TRUE(screen->ShowRecieveDrawing(Figure("Dev"), true, false));
     EXPECT_EQ(receive->background->spriteName, UIReceiveDrawingScreen::kDevSprite);
 }
-
 
 TEST_F(ReceiveDrawing, ASecretStickmanIsOfferedUntilAcceptedAndNeverAfter) {
     BuildLevel();

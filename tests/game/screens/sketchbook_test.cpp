@@ -2,8 +2,6 @@
 // their refusals, sharing's error path, the tutorial rule, the back key and the ways out of the book.
 #include <gtest/gtest.h>
 
-#include "engine/input/input.hpp"
-
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -13,6 +11,7 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_button.hpp"

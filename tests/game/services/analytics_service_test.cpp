@@ -56,17 +56,36 @@ TEST(Analytics, EachEventIsSentEverywhereAndMeasuredOnlyWhereAttributionRuns) {
         const char* measured;  // the attribution event, "" none
     };
     const Case cases[] = {
-        {"share", [&] { analytics.ShareDrawing(pickaxe); }, "share",
-         {{"action", std::string("shareDrawing")}, {"drawingType", std::string("Pickaxe")}}, "share"},
-        {"gallery", [&] { analytics.ShareDrawingCommunity(pickaxe); }, "share",
-         {{"action", std::string("shareDrawingCommunity")}, {"drawingType", std::string("Pickaxe")}}, "share"},
-        {"use", [&] { analytics.UseDrawing(pickaxe); }, "useDrawing", {{"drawingType", std::string("Pickaxe")}},
+        {"share",
+         [&] { analytics.ShareDrawing(pickaxe); },
+         "share",
+         {{"action", std::string("shareDrawing")}, {"drawingType", std::string("Pickaxe")}},
+         "share"},
+        {"gallery",
+         [&] { analytics.ShareDrawingCommunity(pickaxe); },
+         "share",
+         {{"action", std::string("shareDrawingCommunity")}, {"drawingType", std::string("Pickaxe")}},
+         "share"},
+        {"use",
+         [&] { analytics.UseDrawing(pickaxe); },
+         "useDrawing",
+         {{"drawingType", std::string("Pickaxe")}},
          "useDrawing"},
-        {"pencil", [&] { analytics.PencilCollected(game::DrawingType::Sword); }, "collectPencil",
-         {{"drawingType", std::string("Sword")}}, ""},
-        {"level", [&] { analytics.TrackLevel(); }, "missionStarted", {{"missionID", std::string("Level 2")}}, ""},
-        {"level done", [&] { analytics.TrackLevelCompleted(); }, "missionCompleted",
-         {{"missionID", std::string("Level 2")}}, "level_achieved"},
+        {"pencil",
+         [&] { analytics.PencilCollected(game::DrawingType::Sword); },
+         "collectPencil",
+         {{"drawingType", std::string("Sword")}},
+         ""},
+        {"level",
+         [&] { analytics.TrackLevel(); },
+         "missionStarted",
+         {{"missionID", std::string("Level 2")}},
+         ""},
+        {"level done",
+         [&] { analytics.TrackLevelCompleted(); },
+         "missionCompleted",
+         {{"missionID", std::string("Level 2")}},
+         "level_achieved"},
     };
     for (auto runsAs : {P::LinuxDesktop, P::WindowsDesktop, P::Android, P::IPhone, P::WindowsStoreARM}) {
         for (bool throwing : {false, true}) {
@@ -110,8 +129,9 @@ TEST(Analytics, TheAttributionStandInNotesItsCallsButNotTheKey) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string notes = text.str();
-    for (const char* call : {"\"call\":\"Initialize\"", "\"advertiserId\":\"000000\"", "\"call\":\"MeasureSession\"",
-                             "\"timeoutMs\":3000", "\"name\":\"useDrawing\""}) {
+    for (const char* call :
+         {"\"call\":\"Initialize\"", "\"advertiserId\":\"000000\"", "\"call\":\"MeasureSession\"",
+          "\"timeoutMs\":3000", "\"name\":\"useDrawing\""}) {
         EXPECT_NE(notes.find(call), std::string::npos) << call << " in " << notes;
     }
     EXPECT_EQ(notes.find("0123456789abcdef"), std::string::npos);

@@ -51,31 +51,35 @@ class Client : public ::testing::Test {
 protected:
     Client() {
         local.server.set_keep_alive_max_count(1);
-        local.server.Get(R"(/api/drawings/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex);
-            paths.push_back(req.path);
-            accept = req.get_header_value("Accept");
-            acceptEncoding = req.get_header_value("Accept-Encoding");
-            if (replyDelayMs) std::this_thread::sleep_for(std::chrono::milliseconds(replyDelayMs));
-            if (!body.empty()) {
-                res.set_content(body, "application/gzip");
-                return;
-            }
-            std::string id = req.matches[1];
-            res.set_content(engine::GzipCompress(game::JsonConvert::SerializeObject(Figure(id))), "application/gzip");
-        });
+        local.server.Get(
+            R"(/api/drawings/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+                std::lock_guard lock(mutex);
+                paths.push_back(req.path);
+                accept = req.get_header_value("Accept");
+                acceptEncoding = req.get_header_value("Accept-Encoding");
+                if (replyDelayMs) std::this_thread::sleep_for(std::chrono::milliseconds(replyDelayMs));
+                if (!body.empty()) {
+                    res.set_content(body, "application/gzip");
+                    return;
+                }
+                std::string id = req.matches[1];
+                res.set_content(engine::GzipCompress(game::JsonConvert::SerializeObject(Figure(id))),
+                                "application/gzip");
+            });
         local.server.Get("/api/bundle", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             paths.push_back(req.path);
             version = req.get_param_value("version");
-            res.set_content(engine::GzipCompress(R"({"url":"https://cdn.test/b","version":"1.3.0","crc":77})"),
-                            "application/gzip");
+            res.set_content(
+                engine::GzipCompress(R"({"url":"https://cdn.test/b","version":"1.3.0","crc":77})"),
+                "application/gzip");
         });
         local.server.Post("/api/drawings", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             postBody = req.body;
             contentType = req.get_header_value("Content-Type");
-            disableShorten = req.has_header("X-DisableShorten") ? req.get_header_value("X-DisableShorten") : "-";
+            disableShorten =
+                req.has_header("X-DisableShorten") ? req.get_header_value("X-DisableShorten") : "-";
             res.status = 200;
             if (location) res.set_header("Location", *location);
         });
@@ -111,7 +115,8 @@ TEST_F(Client, ReadsADrawingAndABundleWithTheHeadersAndEscapedValues) {
 }
 
 TEST_F(Client, AnIdThatIsNoPlainTokenFailsWithoutAnythingSent) {
-    for (const std::string& id : std::vector<std::string>{"", "../bundle?x", "a/b", "%2e", "a#b", "a b", std::string(65, 'a')}) {
+    for (const std::string& id :
+         std::vector<std::string>{"", "../bundle?x", "a/b", "%2e", "a#b", "a b", std::string(65, 'a')}) {
         SCOPED_TRACE(id);
         auto task = client.GetDrawing(id);
         ASSERT_TRUE(task->isCompleted());
@@ -124,13 +129,15 @@ TEST_F(Client, AnIdThatIsNoPlainTokenFailsWithoutAnythingSent) {
 }
 
 TEST_F(Client, OnlyHttpsOrThisMachinesPlainHttpIsReached) {
-    for (const char* address : {"http://drawings.example/api/", "ftp://127.0.0.1/api/", "http://user@127.0.0.1/api/"}) {
+    for (const char* address :
+         {"http://drawings.example/api/", "ftp://127.0.0.1/api/", "http://user@127.0.0.1/api/"}) {
         SCOPED_TRACE(address);
         auto task = HttpClient(address).GetDrawing("abc");
         ASSERT_TRUE(task->isCompleted());
         EXPECT_EQ(task->exception(), "the drawing service address is not an https address");
     }
-    EXPECT_EQ(HttpClient("").PostDrawing(Figure("x"), true)->exception(), "no drawing service address is set");
+    EXPECT_EQ(HttpClient("").PostDrawing(Figure("x"), true)->exception(),
+              "no drawing service address is set");
 }
 
 TEST_F(Client, UploadsGzipAndAsksForTheFullLinkOnlyUnshortened) {
@@ -191,7 +198,8 @@ TEST_F(Client, RepliesThatAreNotOneBoundedGzipDrawingFail) {
         {"gzip of no JSON", engine::GzipCompress("hello"), false, "the reply is not a JSON object"},
         {"a gzip bomb", engine::GzipCompress(std::string(HttpClient::kMaxDrawingReplyBytes + 1, ' ')), false,
          "the reply is not gzip within"},
-        {"a body past the cap", std::string(HttpClient::kMaxDrawingReplyBytes + 4096, 'x'), false, "TooLarge"},
+        {"a body past the cap", std::string(HttpClient::kMaxDrawingReplyBytes + 4096, 'x'), false,
+         "TooLarge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

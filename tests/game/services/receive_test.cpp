@@ -48,16 +48,17 @@ protected:
     Receiving() {
         SharingService::ResetForTests();
         local.server.set_keep_alive_max_count(1);
-        local.server.Get(R"(/api/drawings/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex);
-            requested.push_back(req.matches[1]);
-            auto found = replies.find(req.matches[1]);
-            if (found == replies.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(engine::GzipCompress(found->second), "application/gzip");
-        });
+        local.server.Get(R"(/api/drawings/(.*))",
+                         [this](const httplib::Request& req, httplib::Response& res) {
+                             std::lock_guard lock(mutex);
+                             requested.push_back(req.matches[1]);
+                             auto found = replies.find(req.matches[1]);
+                             if (found == replies.end()) {
+                                 res.status = 404;
+                                 return;
+                             }
+                             res.set_content(engine::GzipCompress(found->second), "application/gzip");
+                         });
         engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, local.url("/api/"));
     }
     ~Receiving() override { SharingService::ResetForTests(); }
@@ -66,7 +67,9 @@ protected:
         std::lock_guard lock(mutex);
         replies[id] = json;
     }
-    void Serve(const std::string& id, const DrawingData& d) { Serve(id, game::JsonConvert::SerializeObject(d)); }
+    void Serve(const std::string& id, const DrawingData& d) {
+        Serve(id, game::JsonConvert::SerializeObject(d));
+    }
     std::vector<std::string> Requested() {
         std::lock_guard lock(mutex);
         return requested;
@@ -179,8 +182,10 @@ TEST_F(Receiving, ADrawingNoCanvasCouldMakeIsRefusedAndTheWaitingOneStays) {
     const Case cases[] = {
         {"kind 42", R"({"type":42,"name":"x","lines":[]})", "unknown drawing kind 42"},
         {"a huge name", game::JsonConvert::SerializeObject(hugeName), "the name is longer than 256 bytes"},
-        {"ten thousand strokes", game::JsonConvert::SerializeObject(Figure("x", 10000, 1)), "more than 4096 strokes"},
-        {"a million points", game::JsonConvert::SerializeObject(Figure("x", 1, 1000000)), "the reply is not gzip within"},
+        {"ten thousand strokes", game::JsonConvert::SerializeObject(Figure("x", 10000, 1)),
+         "more than 4096 strokes"},
+        {"a million points", game::JsonConvert::SerializeObject(Figure("x", 1, 1000000)),
+         "the reply is not gzip within"},
         {"no JSON", "not a drawing", "the reply is not a JSON object"},
     };
     SharingService::instance().Initialize();

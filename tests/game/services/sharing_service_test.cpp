@@ -95,7 +95,8 @@ TEST_F(Sharing, UploadsTheDrawingAndOffersItsLinkWithTheShareText) {
     EXPECT_TRUE(Share().empty());
 
     // The desktop puts the text on the clipboard; only Android's share sheet gets it.
-    EXPECT_EQ(world.system<engine::Input>().clipboardText(), "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
+    EXPECT_EQ(world.system<engine::Input>().clipboardText(),
+              "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
     EXPECT_TRUE(fakes.hostActivity.shares.empty());
     std::lock_guard lock(mutex);
     EXPECT_EQ(uploads, 1);
