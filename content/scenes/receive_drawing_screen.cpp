@@ -3,6 +3,7 @@
 #include "content/pictures/interface_atlas.hpp"
 #include "content/scenes/drawing_picture.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/sounds/music_tracks.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -54,6 +55,7 @@ game::UIReceiveDrawingScreen& AddReceiveDrawingScreen(engine::SceneObject& uiRoo
         s.confirmLabel = &confirm;
         s.preview = &preview;
         s.background = &stamp;
+        s.heySound = HeyChime();
     });
     BindClick(keep, screen, "Confirm");
     auto& decline =

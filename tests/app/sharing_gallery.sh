@@ -80,4 +80,12 @@ with open(sys.argv[1]) as f:
 stickmen = json.loads(entries["drawingSaveData"])["stickmen"]
 assert any(d.get("name") == "Pencil Pete" for d in stickmen.values()), stickmen
 PY
+# C: a new player on Android, whose host hands the link over; the attribution package's stand-in notes
+# its calls beside the analytics events.
+"$program" --platform android --link "olvex2://$id" --headless --frames 240 --data-dir "$work/C" \
+  >"$work/android.log" 2>&1 || { cat "$work/android.log"; exit 1; }
+grep -q "URL opened: olvex2://$id" "$work/android.log" || { cat "$work/android.log"; fail "Android's link was not taken"; }
+grep -q "Error Opening Drawing" "$work/android.log" && { cat "$work/android.log"; fail "Android's fetch failed"; }
+grep -q '"call":"MeasureSession"' "$work/C/attribution.jsonl" || fail "the attribution calls were not noted"
+[ -s "$work/C/analytics.jsonl" ] || fail "no analytics beside them"
 echo "sharing_gallery: shared from A as $id, kept in B ($work/share_panel.png, $work/offer.png)"
