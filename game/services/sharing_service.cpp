@@ -83,12 +83,19 @@ void SharingService::Initialize() {
 }
 
 std::shared_ptr<const DrawingData> SharingService::drawing() const {
-    return _drawing.load(std::memory_order_acquire);
+    std::lock_guard lock(_drawingMutex);
+    return _drawing;
 }
 
 void SharingService::Receive(DrawingData received) {
-    _drawing.store(std::make_shared<const DrawingData>(std::move(received)), std::memory_order_release);
+    auto snapshot = std::make_shared<const DrawingData>(std::move(received));
+    {
+        std::lock_guard lock(_drawingMutex);
+        _drawing.swap(snapshot);
+    }
+    // The flag after the drawing: whoever sees it raised finds this drawing (or a later one).
     recievedDrawing.store(true, std::memory_order_release);
+    // `snapshot` now holds the one replaced, let go here, outside the lock.
 }
 
 void SharingService::UseDrawing() {

@@ -5,11 +5,13 @@
 // on Android from the host activity) starts a fetch; a thread-pool worker waits for it, checks the
 // drawing and publishes it as an immutable snapshot before it raises the flag (release). The main
 // thread polls the flag (acquire) and only then takes the snapshot, so it never sees a drawing half
-// written, and a later fetch replaces the snapshot instead of writing into one being read.
+// written, and a later fetch replaces the snapshot instead of writing into one being read (a lock
+// held only for the pointer swap guards the pointer itself).
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/platform/device_info.hpp"
@@ -104,7 +106,9 @@ private:
     static void Fail(const ErrorCallback& errorCallback, const std::string& reason);
 
     std::map<std::string, std::string> _communityCache;  // drawing key -> submit page, this run only
-    std::atomic<std::shared_ptr<const DrawingData>> _drawing{std::make_shared<const DrawingData>()};
+    // Held only to swap or copy the pointer: the drawing itself is never written once published.
+    mutable std::mutex _drawingMutex;
+    std::shared_ptr<const DrawingData> _drawing = std::make_shared<const DrawingData>();
 };
 
 // The Linux desktop: the share panel shows the text and link, the text goes to the clipboard.

@@ -86,15 +86,15 @@ protected:
     }
 
     engine::TestWorld world;
-    engine::testing::LocalServer local;
-    HttpClient client{local.url("/api/")};
-
     std::mutex mutex;
     std::vector<std::string> paths;
     std::string accept, acceptEncoding, version, postBody, contentType, disableShorten;
     std::string body;  // a reply body other than the drawing the id names
     std::optional<std::string> location = "http://127.0.0.1/d/abc";
     int replyDelayMs = 0;
+    // Last, so it stops before what its handlers touch goes.
+    engine::testing::LocalServer local;
+    HttpClient client{local.url("/api/")};
 };
 
 TEST_F(Client, ReadsADrawingAndABundleWithTheHeadersAndEscapedValues) {

@@ -91,10 +91,11 @@ protected:
 
     engine::TestWorld world;
     engine::FakePlatform fakes{world};
-    engine::testing::LocalServer local;
     std::mutex mutex;
     std::map<std::string, std::string> replies;
     std::vector<std::string> requested;
+    // Last, so it stops before what its handlers touch goes.
+    engine::testing::LocalServer local;
 };
 
 TEST_F(Receiving, AttributionLinksNeedThePrefixWhichIsRemovedEverywhere) {

@@ -79,7 +79,6 @@ protected:
     engine::TestWorld world;
     engine::FakePlatform fakes{world};
     Owner& owner = world.CreateObject("Sketchbook").Add<Owner>();
-    engine::testing::LocalServer local;
     DrawingData drawing;
     std::vector<std::string> errors;
 
@@ -88,6 +87,8 @@ protected:
     std::string lastBody, lastShortenOff;
     int status = 201;
     std::string location = "https://olvex.test/d?id=Ab3_x";
+    // Last, so it stops before what its handlers touch goes.
+    engine::testing::LocalServer local;
 };
 
 TEST_F(Sharing, UploadsTheDrawingAndOffersItsLinkWithTheShareText) {
