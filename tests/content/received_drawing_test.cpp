@@ -48,6 +48,7 @@ protected:
 
 TEST_F(ReceivedDrawingRoad, InTheFirstLevelTheDrawingIsOfferedAndKeptInTheSketchbook) {
     OpenLevelOne();
+    SaveGameManager::instance().saveData.sketchbookCollected = true;  // else a sword waits for the book
     Receive(DrawingType::Sword, "Sabre");
     ASSERT_TRUE(StepUntilOffered(1200));
     EXPECT_FALSE(SharingService::instance().recievedDrawing);
