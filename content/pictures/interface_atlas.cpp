@@ -69,6 +69,20 @@ InkDrawing RoundButton(const Color& fill) {
     return d;
 }
 
+// A postage stamp: a watercolour square in a pencil frame with a perforated edge of dots, the mark
+// on a drawing's offer that says where it came from.
+InkDrawing Stamp(const Color& fill) {
+    InkDrawing d;
+    const std::vector<Vector2> square{
+        {0.14f, 0.15f}, {0.86f, 0.13f}, {0.87f, 0.86f}, {0.13f, 0.87f}, {0.14f, 0.15f}};
+    d.fills.push_back({square, fill});
+    d.strokes.push_back({square, 3.5f, kInk, false});
+    const std::vector<Vector2> inner{
+        {0.27f, 0.28f}, {0.73f, 0.27f}, {0.74f, 0.73f}, {0.26f, 0.74f}, {0.27f, 0.28f}};
+    d.strokes.push_back({inner, 2.0f, kInk, false});
+    return d;
+}
+
 // The three drawn tools as the sketchbook's pencils draw them, small and bold.
 InkDrawing PickaxeIcon() {
     InkDrawing d;
@@ -136,6 +150,8 @@ std::vector<Piece> Pieces() {
         {"heart_refill", HeartWithPlus()},
         {"ui_button_circle_tan", RoundButton({0.9f, 0.8f, 0.6f, 1.0f})},
         {"ui_button_circle_red", RoundButton({0.88f, 0.36f, 0.32f, 1.0f})},
+        {"ui_button_rectangle_tan", Stamp({0.9f, 0.8f, 0.6f, 1.0f})},
+        {"ui_button_rectangle_blue", Stamp({0.5f, 0.68f, 0.9f, 1.0f})},
         {"tool_pickaxe", PickaxeIcon()},
         {"tool_sword", SwordIcon()},
         {"tool_key", KeyIcon()},

@@ -6,6 +6,7 @@
 #include "content/pictures/puzzle_picture.hpp"
 #include "content/scenes/receive_drawing_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/share_panel.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
@@ -303,6 +304,7 @@ InLevelScreenParts AddInLevelScreen(engine::SceneObject& uiRoot) {
     AddSettingsBack(settings, *settings.Get<game::UISettingsMenu>(), "Hide", {0, -160});
     PauseMenu(uiRoot);
     AddReceiveDrawingScreen(uiRoot);
+    AddSharePanel(uiRoot);
     PuzzleBoard(uiRoot, parts.puzzleClose);
     auto& quality = uiRoot.scene()->Create("QualityManager");
     quality.Add<game::FrameRateCounter>();

@@ -34,9 +34,9 @@ public:
             return;
         }
         game::SharingService& sharing = game::SharingService::instance();
-        sharing.drawing = game::JsonConvert::Parse<game::DrawingData>(text->text);
-        sharing.drawing.name = "Beret";
-        sharing.recievedDrawing.store(true, std::memory_order_release);
+        game::DrawingData drawing = game::JsonConvert::Parse<game::DrawingData>(text->text);
+        drawing.name = "Beret";
+        sharing.Receive(std::move(drawing));
         game::SceneLoader::Load(nextScene);
     }
 };

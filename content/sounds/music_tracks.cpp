@@ -205,6 +205,11 @@ std::shared_ptr<engine::AudioClip> FlashChime() {
     return chime;
 }
 
+std::shared_ptr<engine::AudioClip> HeyChime() {
+    static const std::shared_ptr<engine::AudioClip> chime = Jingle("HeyChime", 0.6f, {84, 89}, 0.09f, 0.2f);
+    return chime;
+}
+
 engine::SceneObject& AddMusic(engine::Scene& scene, const std::vector<MusicLayer>& layers) {
     auto& root = scene.Create("Music");
     root.AddWith<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });

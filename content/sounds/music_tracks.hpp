@@ -29,6 +29,8 @@ struct MusicLayer {
 // The white flash's chime: a quick rising run on the jingles' bell that rings out while the white
 // fades, made once per program.
 std::shared_ptr<engine::AudioClip> FlashChime();
+// The greeting of a drawing from the makers: two bright notes, up a fourth, like a called "hey!".
+std::shared_ptr<engine::AudioClip> HeyChime();
 
 // A music controller with one child per layer, each on a looping source.
 engine::SceneObject& AddMusic(engine::Scene& scene, const std::vector<MusicLayer>& layers);

@@ -86,6 +86,14 @@ void RegisterEnglish(engine::World& world) {
             {"ReceivedDevDrawing", "You found a stickman drawn by the game's makers!"},
             {"ReceivedFirstDevDrawing", "Thanks for sharing! A stickman from the makers."},
             {"AddToSketchbook", "Add <DRAWINGNAME> to the sketchbook"},
+            {"DrawingAdded", "<DRAWINGNAME> waits in your sketchbook"},
+            {"WaitSketchbook", "Find the sketchbook to draw with it"},
+            {"ReceivedDrawingClose", "Got it"},
+            {"SharePanelTitle", "Share your drawing"},
+            {"SharePanelCopied", "Copied to the clipboard: paste it to a friend."},
+            {"SharePanelOpen", "Open the link"},
+            {"SharePanelClose", "Close"},
+            {"SharePanelDone", "Shared!"},
         });
 }
 

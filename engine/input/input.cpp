@@ -1,5 +1,7 @@
 #include "engine/input/input.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -105,5 +107,10 @@ void Input::InjectText(const std::string& text) {
     _queue.push_back({InputEvent::Kind::Text, 0, Vector2(0.0f), Key::Escape, text});
 }
 void Input::ClearInjected() { _queue.clear(); }
+
+void Input::SetClipboardText(const std::string& text) {
+    _clipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
+}
 
 }  // namespace engine

@@ -61,6 +61,10 @@ public:
     // device without a sensor until something sets it.
     Vector3 acceleration{0.0f};
 
+    // The system clipboard: in a window the desktop's own (SDL's), headless only this run's copy.
+    void SetClipboardText(const std::string& text);
+    const std::string& clipboardText() const { return _clipboard; }
+
     // --- feeding (the window and tests) -----------------------------------------------------------
     void InjectTouchBegan(int fingerId, Vector2 position);
     void InjectTouchMoved(int fingerId, Vector2 position);
@@ -91,6 +95,7 @@ private:
     Vector2 _pointer{0.0f};
     Vector2 _mouse{0.0f};
     bool _mousePresent = false;
+    std::string _clipboard;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // The attribution-tracking package: reports each start of the application and named events, and
 // delivers deep links (the link that installed or opened the game, deferred or direct) to its
-// listeners on the main thread. The desktop body measures nothing and delivers only links handed
-// to it (the program's --link).
+// listeners on the main thread. The desktop body measures nothing: it notes each call as one JSON
+// line in a file of the data folder (the conversion key is never written), and delivers only links
+// handed to it (the program's --link).
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,12 +52,15 @@ private:
 
 class DesktopAttribution : public AttributionService {
 public:
-    explicit DesktopAttribution(MainThreadQueue& mainThread) : _mainThread(mainThread) {}
+    // `file` gives the file the calls are noted in at the moment of the call (the data folder may
+    // move); none notes nothing.
+    explicit DesktopAttribution(MainThreadQueue& mainThread, std::function<std::filesystem::path()> file = {})
+        : _mainThread(mainThread), _file(std::move(file)) {}
 
-    void Initialize(const std::string&, const std::string&) override {}
-    void MeasureSession() override {}
-    void CheckForDeferredDeepLink(int) override {}
-    void MeasureEvent(const AttributionEvent&) override {}
+    void Initialize(const std::string& advertiserId, const std::string& conversionKey) override;
+    void MeasureSession() override;
+    void CheckForDeferredDeepLink(int timeoutMs) override;
+    void MeasureEvent(const AttributionEvent& event) override;
 
     // A link that arrived before anyone listened is kept and handed, on a later frame, to the
     // first listener, as a phone's package does once the game has subscribed.
@@ -64,7 +70,11 @@ protected:
     void OnListenerAdded() override;
 
 private:
+    void Note(const std::string& jsonLine);
+
     MainThreadQueue& _mainThread;
+    std::function<std::filesystem::path()> _file;
+    bool _appendFailed = false;
     std::string _pending;
     // Lets a queued delivery notice that this service was replaced meanwhile.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

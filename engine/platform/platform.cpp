@@ -144,7 +144,9 @@ RewardedVideoService& Platform::rewardedVideos() {
 }
 
 AttributionService& Platform::attribution() {
-    if (!_attribution) _attribution = std::make_unique<DesktopAttribution>(_mainThread);
+    if (!_attribution)
+        _attribution = std::make_unique<DesktopAttribution>(
+            _mainThread, [this] { return _files.Resolve(kAttributionFile); });
     return *_attribution;
 }
 

@@ -90,6 +90,7 @@ public:
 
     static constexpr const char* kPreferencesFile = "prefs.json";
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+    static constexpr const char* kAttributionFile = "attribution.jsonl";
 
 private:
     Files _files;

@@ -232,7 +232,8 @@ struct WebClient::Impl {
                 return false;
             }
         }
-        t.maxBodyBytes = maxBodyBytes;
+        t.maxBodyBytes =
+            t.request.maxBodyBytes ? std::min(t.request.maxBodyBytes, maxBodyBytes) : maxBodyBytes;
         t.easy = curl_easy_init();
         if (!t.easy) {
             t.response.error = HttpError::Other;
@@ -251,7 +252,7 @@ struct WebClient::Impl {
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
                          static_cast<long>(std::max(1, t.request.lowSpeedSeconds)));
         // A declared length past the limit fails before any of the body arrives.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
@@ -379,8 +380,8 @@ struct WebClient::Impl {
                 HttpError error = ErrorFor(result);
                 if (t->overLimit || error == HttpError::TooLarge) {
                     error = HttpError::TooLarge;
-                    text =
-                        "the response body is over the limit of " + std::to_string(maxBodyBytes) + " bytes";
+                    text = "the response body is over the limit of " + std::to_string(t->maxBodyBytes) +
+                           " bytes";
                     std::string().swap(t->response.body);
                 }
                 Finish(*t, error, result == CURLE_OK ? std::string() : text);

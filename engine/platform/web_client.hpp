@@ -39,6 +39,9 @@ struct HttpRequest {
     // Slower than this many bytes a second for that many seconds, and the exchange fails.
     int lowSpeedBytesPerSecond = 64;
     int lowSpeedSeconds = 20;
+    // The largest response body this request takes; 0 leaves the client's limit, and a larger value
+    // than the client's is cut to it.
+    size_t maxBodyBytes = 0;
 
     static HttpRequest Get(std::string url, HttpHeaders headers = {});
     static HttpRequest Post(std::string url, std::string body, HttpHeaders headers = {});

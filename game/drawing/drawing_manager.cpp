@@ -386,9 +386,11 @@ void DrawingManager::EditSketchbookDrawing(DrawingType type, int16_t index) {
 
 void DrawingManager::TakeReceivedDrawing(DrawingType type) {
     SharingService& sharing = SharingService::instance();
-    if (!sharing.recievedDrawing || sharing.drawing.type != type || !currentDrawing) return;
+    if (!sharing.recievedDrawing.load(std::memory_order_acquire) || !currentDrawing) return;
+    const std::shared_ptr<const DrawingData> received = sharing.drawing();
+    if (received->type != type) return;
     // A received drawing without usable strokes is not taken: the canvas stays empty to draw on.
-    if (!currentDrawing->LoadDrawing(sharing.drawing, true)) {
+    if (!currentDrawing->LoadDrawing(*received, true)) {
         engine::Log::Warning("The received drawing has no strokes to draw; it is left unused");
         currentDrawing->completed = false;
         return;

@@ -470,7 +470,7 @@ engine::Routine GameScreen::ReceiveDrawing() {
     }
     SharingService& sharing = SharingService::instance();
     if (!sharing.recievedDrawing.load(std::memory_order_acquire)) co_return;  // taken meanwhile
-    const DrawingData drawing = sharing.drawing;
+    const DrawingData drawing = *sharing.drawing();
     if (ShowRecieveDrawing(drawing, false, false)) {
         sharing.UseDrawing();
     } else if (UIReceiveDrawingScreen::instance && !InIntro()) {

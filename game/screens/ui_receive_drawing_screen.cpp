@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween_position.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/core/text/text_case.hpp"
 #include "game/drawing/drawing.hpp"
@@ -17,6 +19,7 @@
 #include "game/drawing/ui_drawing.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/ui_sketchbook.hpp"
 
 namespace game {
 
@@ -85,12 +88,30 @@ bool UIReceiveDrawingScreen::Show(const DrawingData& drawing, bool devDrawing, b
     if (!LoadPreview(drawing)) return false;
     engine::Log::Info("Drawing offered: " + drawing.name.value_or(""));
     visible = true;
+    SetShown(mainUI, true);
+    SetShown(preSketchbookUI, false);
     _secretDrawing = devDrawing;
+    if (background) background->spriteName = devDrawing ? kDevSprite : kReceivedSprite;
+    if (devDrawing && heySound) engine::AudioSource::PlayClipAtPoint(heySound, engine::Vector3(0.0f));
     _drawing = drawing;
     if (GameScreen::instance) GameScreen::instance->SetTimeScale(0);
     _panel.Show();
     SetTexts(shareReward);
     return true;
+}
+
+void UIReceiveDrawingScreen::SetShown(const std::vector<engine::Ref<engine::SceneObject>>& objects,
+                                      bool shown) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(shown);
+}
+
+std::string UIReceiveDrawingScreen::WithName(const char* key, const engine::UILabel& label) const {
+    std::string text = engine::Localization::Of(world()).Get(key);
+    const std::string name = _drawing.name.value_or("");
+    Text::ReplaceAll(text, "<DRAWINGNAME>",
+                     label.supportEncoding ? engine::UILabel::EscapeMarkup(name) : name);
+    return text;
 }
 
 void UIReceiveDrawingScreen::SetTexts(bool shareReward) {
@@ -102,30 +123,64 @@ void UIReceiveDrawingScreen::SetTexts(bool shareReward) {
                                           : "ReceivedDevDrawing";
         headerLabel->text = texts.Get(key);
     }
-    if (nameLabel) nameLabel->text = name;
+    if (nameLabel) nameLabel->text = nameLabel->supportEncoding ? engine::UILabel::EscapeMarkup(name) : name;
     if (kindLabel) kindLabel->text = texts.Get(ToString(_drawing.type));
-    if (confirmLabel) {
-        std::string text = texts.Get("AddToSketchbook");
-        Text::ReplaceAll(text, "<DRAWINGNAME>", name);
-        confirmLabel->text = Text::ToUpper(text);
-    }
+    if (confirmLabel) confirmLabel->text = Text::ToUpper(WithName("AddToSketchbook", *confirmLabel));
+}
+
+void UIReceiveDrawingScreen::PreSketchbookUIOn() {
+    SetShown(mainUI, false);
+    SetShown(preSketchbookUI, true);
+    if (headerLabel) headerLabel->text = Text::ToUpper(WithName("DrawingAdded", *headerLabel));
+    if (confirmLabel)
+        confirmLabel->text = Text::ToUpper(engine::Localization::Of(world()).Get("WaitSketchbook"));
 }
 
 void UIReceiveDrawingScreen::Confirm() {
     if (!visible || _panel.hiding()) return;
     SaveGameManager& saves = SaveGameManager::instance();
+    const int16_t slot = saves.SaveDrawingToFirstAvailable(_drawing, false);
+    if (slot < 0) {
+        // Nothing was stored, so nothing is claimed or selected, and no page would show it.
+        engine::Log::Warning("Could not add " + ToString(_drawing.type) + " drawing " +
+                             _drawing.name.value_or("") + " to the sketchbook: no free slot");
+        Decline();
+        return;
+    }
     StringList& collected = saves.saveData.collectedSecretStickmen;
     if (_secretDrawing && _drawing.name &&
         std::find(collected.begin(), collected.end(), _drawing.name) == collected.end())
         collected.push_back(_drawing.name);
-    const int16_t slot = saves.SaveDrawingToFirstAvailable(_drawing, false);
+    if (!saves.saveData.sketchbookCollected) {
+        if (_drawing.type != DrawingType::Stickman || _secretDrawing) {
+            saves.SaveGameData();
+            PreSketchbookUIOn();
+            return;
+        }
+        saves.saveData.sketchbookCollected = true;  // a received figure brings the sketchbook along
+    }
     saves.SaveGameData();
     Hide();
-    if (!GameScreen::instance) return;
-    // A drawing that found no free slot opens the book at its first page.
-    const int page = std::max<int>(slot, 0) / UIExplainShareDropDown::kEntriesPerPage;
-    GameScreen::instance->ShowSketchbookAtTab(_drawing.type, page);
+    if (GameScreen::instance) OpenSketchbookAt(slot);
 }
+
+void UIReceiveDrawingScreen::OpenSketchbookAt(int16_t slot) {
+    SaveGameManager& saves = SaveGameManager::instance();
+    if (!UISketchbook::instance) {
+        GameScreen::instance->SetTimeScale(1);
+        return;
+    }
+    if (saves.saveData.sketchbookTutorialShown || _drawing.type != DrawingType::Stickman) {
+        GameScreen::instance->ShowSketchbookAtTab(_drawing.type,
+                                                  slot / UIExplainShareDropDown::kEntriesPerPage);
+        return;
+    }
+    saves.saveData.selectedStickman = slot;
+    saves.saveData.selectedSketchbookTab = DrawingType::Stickman;
+    GameScreen::instance->ShowSketchbookTutorial();
+}
+
+void UIReceiveDrawingScreen::ClosePresketchbookUI() { Decline(); }
 
 void UIReceiveDrawingScreen::Decline() {
     if (!visible || _panel.hiding()) return;

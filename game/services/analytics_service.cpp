@@ -59,7 +59,7 @@ void AnalyticsService::TrackLevel() {
 void AnalyticsService::TrackLevelCompleted() {
     auto& platform = engine::Platform::current();
     std::string name = ActiveSceneName();
-    if (isAttributionEnabled()) platform.attribution().MeasureEvent({"level_achieved", name});
+    if (isAttributionEnabled()) MeasureGuarded("level_achieved", name);
     platform.analytics().CustomEvent("missionCompleted", {{"missionID", name}});
 }
 
@@ -73,16 +73,23 @@ void AnalyticsService::ShareDrawingCommunity(const DrawingData& drawing) {
     ReportShare(drawing, "shareDrawingCommunity");
 }
 
+void AnalyticsService::MeasureGuarded(const std::string& name, const std::string& attribute1) {
+    try {
+        engine::Platform::current().attribution().MeasureEvent({name, attribute1});
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Attribution: ") + e.what());
+    }
+}
+
+void AnalyticsService::UseDrawing(const DrawingData& drawing) {
+    if (isAttributionEnabled()) MeasureGuarded("useDrawing", "");
+    engine::Platform::current().analytics().CustomEvent("useDrawing",
+                                                        {{"drawingType", ToString(drawing.type)}});
+}
+
 void AnalyticsService::ReportShare(const DrawingData& drawing, const char* action) {
     auto& platform = engine::Platform::current();
-    if (isAttributionEnabled()) {
-        // The package's failure must not lose the event below.
-        try {
-            platform.attribution().MeasureEvent({"share", ""});
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Attribution: ") + e.what());
-        }
-    }
+    if (isAttributionEnabled()) MeasureGuarded("share", "");
     platform.analytics().CustomEvent(
         "share", {{"action", std::string(action)}, {"drawingType", ToString(drawing.type)}});
 }

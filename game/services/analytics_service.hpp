@@ -28,6 +28,8 @@ public:
     // "share" with the action and the drawing's kind, after the attribution package's "share".
     void ShareDrawing(const DrawingData& drawing);
     void ShareDrawingCommunity(const DrawingData& drawing);
+    // "useDrawing" with the kind of a received drawing the player was offered.
+    void UseDrawing(const DrawingData& drawing);
     // "collectPencil" with the pencil's kind.
     void PencilCollected(DrawingType type) override;
 
@@ -37,6 +39,8 @@ public:
 private:
     int GetDrawingCount() const;
     void ReportShare(const DrawingData& drawing, const char* action);
+    // The attribution package's failure is logged and must not lose the custom event after it.
+    static void MeasureGuarded(const std::string& name, const std::string& attribute1);
 };
 
 }  // namespace game

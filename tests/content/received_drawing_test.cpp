@@ -28,8 +28,7 @@ protected:
         if (type == DrawingType::Stickman) drawing = content::FigureRecord();
         drawing.type = type;
         drawing.name = name;
-        SharingService::instance().drawing = drawing;
-        SharingService::instance().recievedDrawing = true;
+        SharingService::instance().Receive(drawing);
     }
 
     bool StepUntilOffered(int maxFrames) {
@@ -49,6 +48,7 @@ protected:
 
 TEST_F(ReceivedDrawingRoad, InTheFirstLevelTheDrawingIsOfferedAndKeptInTheSketchbook) {
     OpenLevelOne();
+    SaveGameManager::instance().saveData.sketchbookCollected = true;  // else a sword waits for the book
     Receive(DrawingType::Sword, "Sabre");
     ASSERT_TRUE(StepUntilOffered(1200));
     EXPECT_FALSE(SharingService::instance().recievedDrawing);

@@ -33,11 +33,12 @@ play=$(asked play)
 for p in g++ cmake libsdl2-dev libbullet-dev libpng-dev fonts-dejavu-core; do
   has "$play" $p || fail "play does not install $p"
 done
-for p in clang clang-tidy clang-format libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev; do
+for p in clang clang-tidy clang-format libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
+  libsqlite3-dev; do
   has "$play" $p && fail "play installs $p, which only the tests and tools need"
 done
 test_=$(asked test)
-for p in g++ libsdl2-dev libgtest-dev libgmock-dev libcpp-httplib-dev openssl python3; do
+for p in g++ libsdl2-dev libgtest-dev libgmock-dev libcpp-httplib-dev libsqlite3-dev openssl python3; do
   has "$test_" $p || fail "test does not install $p"
 done
 for p in clang clang-tidy clang-format libclang-rt-14-dev libbenchmark-dev; do

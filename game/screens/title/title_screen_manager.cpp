@@ -179,7 +179,7 @@ engine::Routine TitleScreenManager::OfferReceivedDrawing() {
         _receivingDrawing = false;
         co_return;
     }
-    const DrawingData drawing = sharing.drawing;
+    const DrawingData drawing = *sharing.drawing();
     SetShown(blackBlocker.get(), true);
     if (!popup->Show(drawing, false, false)) {
         // Past the drawing caps: it is not offered again.

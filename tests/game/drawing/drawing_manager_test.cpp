@@ -384,8 +384,7 @@ TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer
 
 TEST_F(Manager, AReceivedFigureOpensDrawnInTheIntroAndAnEmptyOneIsLeftUnused) {
     auto& sharing = game::SharingService::instance();
-    sharing.drawing = Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}});
-    sharing.recievedDrawing = true;
+    sharing.Receive(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}}));
     Load();
     EXPECT_FALSE(sharing.recievedDrawing);
     EXPECT_EQ(current()->lines.size(), 1u);
@@ -395,8 +394,7 @@ TEST_F(Manager, AReceivedFigureOpensDrawnInTheIntroAndAnEmptyOneIsLeftUnused) {
 
 TEST_F(Manager, AReceivedFigureWithNoStrokesIsAFailureAndTheCanvasStaysOpen) {
     auto& sharing = game::SharingService::instance();
-    sharing.drawing = Record(DrawingType::Stickman, {});
-    sharing.recievedDrawing = true;
+    sharing.Receive(Record(DrawingType::Stickman, {}));
     Load();
     EXPECT_TRUE(sharing.recievedDrawing);  // not consumed
     EXPECT_TRUE(world.log().Contains("no strokes"));

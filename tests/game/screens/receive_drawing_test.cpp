@@ -11,6 +11,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/core/constants.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -52,6 +53,8 @@ DrawingData Figure(const std::string& name, DrawingType type = DrawingType::Stic
 struct ReceiveRig : screen_test::ScreenRig {
     UIReceiveDrawingScreen* receive = nullptr;
     game::UISketchbook* book = nullptr;
+    engine::SceneObject* offer = nullptr;
+    engine::SceneObject* hint = nullptr;
 
     // With `withCamera`, the level has its game camera (the screen waits on it for cutscenes).
     explicit ReceiveRig(bool withCamera = true) {
@@ -61,10 +64,7 @@ struct ReceiveRig : screen_test::ScreenRig {
     }
     ~ReceiveRig() { ResetSharing(); }
 
-    static void ResetSharing() {
-        SharingService::instance().recievedDrawing = false;
-        SharingService::instance().drawing = {};
-    }
+    static void ResetSharing() { SharingService::ResetForTests(); }
 
     // The in-level screen with its receive screen (unless told otherwise) and a sketchbook.
     void BuildLevel(bool withReceiveScreen = true, bool withPauseMenu = true) {
@@ -85,16 +85,20 @@ struct ReceiveRig : screen_test::ScreenRig {
         auto& confirm = Child(panel, "ConfirmLabel").Add<engine::UILabel>();
         header.sceneObject().SetActive(false);
         confirm.sceneObject().SetActive(false);
+        auto& background = Child(panel, "Background").Add<engine::UISprite>();
+        background.sceneObject().SetActive(false);
+        offer = &Child(panel, "Offer");
+        hint = &Child(panel, "Hint");
         receive = &panel.AddWith<UIReceiveDrawingScreen>([&](UIReceiveDrawingScreen& s) {
             s.headerLabel = &header;
             s.confirmLabel = &confirm;
+            s.background = &background;
+            s.mainUI = {offer};
+            s.preSketchbookUI = {hint};
         });
     }
 
-    void Receive(const DrawingData& drawing) {
-        SharingService::instance().drawing = drawing;
-        SharingService::instance().recievedDrawing = true;
-    }
+    void Receive(const DrawingData& drawing) { SharingService::instance().Receive(drawing); }
 
     void Intro(bool on) {
         if (!game::DrawingManager::instance) world.CreateObject("DrawingManager").Add<game::DrawingManager>();
@@ -286,6 +290,7 @@ TEST(ReceivedDrawingCaps, ADrawingPastTheCapsIsRefusedBeforeItIsShownAndNotOffer
 TEST_F(ReceiveDrawing, AcceptingStoresInTheFirstFreeSlotAndOpensTheBookAtItsPage) {
     BuildLevel();
     SaveGameManager& saves = SaveGameManager::instance();
+    saves.saveData.sketchbookCollected = saves.saveData.sketchbookTutorialShown = true;
     for (int i = 0; i < 9; ++i) saves.SaveDrawingToFirstAvailable(Figure("Mine"), true);
     Receive(Figure("Postcard", DrawingType::Stickman));
     world.StepSeconds(1.1f);
@@ -317,10 +322,130 @@ TEST_F(ReceiveDrawing, DecliningStoresNothingAndReturnsToPlay) {
     EXPECT_FALSE(pause->visible);  // the same back key did not open the pause menu
 }
 
-// --- gifts ---------------------------------------------------------------------------------------------
+// Accepting before the sketchbook was found: only a received figure brings it along (and opens its
+// tutorial, selected); a tool, a friend or any gift is stored and the hint says so, until it is closed.
+TEST_F(ReceiveDrawing, BeforeTheSketchbookOnlyAReceivedFigureOpensItAndOthersGetTheHint) {
+    struct Case {
+        const char* what;
+        DrawingType type;
+        bool gift;
+        bool hint;
+    };
+    const Case cases[] = {
+        {"a received figure", DrawingType::Stickman, false, false},
+        {"a received sword", DrawingType::Sword, false, true},
+        {"a received friend", DrawingType::Friend, false, true},
+        {"a developer's figure", DrawingType::Stickman, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReceiveRig rig;
+        rig.BuildLevel();
+        SaveGameManager& saves = SaveGameManager::instance();
+        saves.SaveDrawingToFirstAvailable(Figure("Mine", c.type), true);
+        ASSERT_TRUE(rig.screen->ShowRecieveDrawing(Figure("Gift", c.type), c.gift, false));
+        EXPECT_TRUE(rig.offer->activeSelf());
+        EXPECT_FALSE(rig.hint->activeSelf());
+        rig.receive->Confirm();
+        EXPECT_EQ(saves.GetData(c.type, 1).name, "Gift");  // stored in either case
+        EXPECT_EQ(saves.saveData.sketchbookCollected, !c.hint);
+        if (c.hint) {
+            EXPECT_TRUE(rig.offered());
+            EXPECT_FALSE(rig.offer->activeSelf());
+            EXPECT_TRUE(rig.hint->activeSelf());
+            EXPECT_EQ(rig.receive->headerLabel->text, "GIFT WAITS IN YOUR SKETCHBOOK");
+            EXPECT_EQ(rig.receive->confirmLabel->text, "FIND THE SKETCHBOOK TO DRAW WITH IT");
+            EXPECT_FALSE(rig.book->visible());
+            rig.PressBack();  // the back key closes the hint
+            rig.world.StepSeconds(0.5f);
+            EXPECT_FALSE(rig.offered());
+            EXPECT_TRUE(rig.screen->gameUIVisible);
+        } else {
+            EXPECT_TRUE(rig.book->visible());
+            EXPECT_TRUE(rig.book->tutorial());
+            EXPECT_EQ(saves.saveData.selectedStickman, 1);
+            EXPECT_EQ(saves.saveData.selectedSketchbookTab, DrawingType::Stickman);
+        }
+    }
+}
+
+// With the sketchbook found: a figure opens its tutorial until it was shown, anything else (or any
+// figure after it) opens its tab at the page of its slot; with no sketchbook in the level time runs.
+TEST_F(ReceiveDrawing, WithTheSketchbookItOpensTheTutorialOrTheTabAndPageOrTimeRuns) {
+    struct Case {
+        const char* what;
+        DrawingType type;
+        bool tutorialShown;
+        bool withBook;
+        bool tutorial;
+    };
+    const Case cases[] = {
+        {"the first figure", DrawingType::Stickman, false, true, true},
+        {"a later figure", DrawingType::Stickman, true, true, false},
+        {"a pickaxe", DrawingType::Pickaxe, false, true, false},
+        {"no sketchbook here", DrawingType::Key, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReceiveRig rig;
+        rig.BuildLevel();
+        SaveGameManager& saves = SaveGameManager::instance();
+        saves.saveData.sketchbookCollected = true;
+        saves.saveData.sketchbookTutorialShown = c.tutorialShown;
+        for (int i = 0; i < 8; ++i) saves.SaveDrawingToFirstAvailable(Figure("Mine", c.type), true);
+        if (!c.withBook) {
+            rig.world.Destroy(&rig.book->sceneObject());
+            rig.world.StepFrame();
+        }
+        ASSERT_TRUE(rig.screen->ShowRecieveDrawing(Figure("Gift", c.type), false, false));
+        EXPECT_FLOAT_EQ(rig.scale(), 0.0f);
+        rig.receive->Confirm();
+        EXPECT_EQ(saves.GetData(c.type, 8).name, "Gift");
+        if (!c.withBook) {
+            EXPECT_FLOAT_EQ(rig.scale(), 1.0f);
+            continue;
+        }
+        EXPECT_TRUE(rig.book->visible());
+        EXPECT_EQ(rig.book->tutorial(), c.tutorial);
+        EXPECT_EQ(saves.saveData.selectedStickman, c.tutorial ? 8 : 0);
+        if (!c.tutorial) {
+            EXPECT_EQ(rig.book->currentTab, c.type);
+            EXPECT_EQ(rig.book->page, 1);
+        }
+    }
+}
+
+// A kind with no free slot stores nothing: nothing is claimed, selected or opened, and play returns.
+TEST_F(ReceiveDrawing, ADrawingWithNoFreeSlotCannotBeAddedAndNothingIsClaimed) {
+    BuildLevel();
+    SaveGameManager& saves = SaveGameManager::instance();
+    saves.saveData.sketchbookCollected = true;
+    saves.saveData.selectedStickman = 3;
+    ASSERT_TRUE(screen->ShowRecieveDrawing(Figure("Leafy", DrawingType::Leaf), true, false));
+    receive->Confirm();
+    EXPECT_TRUE(world.log().Contains("Could not add Leaf drawing Leafy to the sketchbook: no free slot"));
+    EXPECT_TRUE(saves.saveData.collectedSecretStickmen.empty());
+    EXPECT_EQ(saves.saveData.selectedStickman, 3);
+    EXPECT_FALSE(book->visible());
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(screen->gameUIVisible);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+// Where a drawing came from shows on the panel; its name, outside text, never acts as markup.
+TEST_F(ReceiveDrawing, TheOriginShowsOnThePanelAndTheNameIsPlainText) {
+    BuildLevel();
+    ASSERT_TRUE(screen->ShowRecieveDrawing(Figure("[ff0000]Red[-]"), false, false));
+    EXPECT_EQ(receive->background->spriteName, UIReceiveDrawingScreen::kReceivedSprite);
+    EXPECT_EQ(receive->confirmLabel->text, "ADD [[FF0000]RED[[-] TO THE SKETCHBOOK");
+    ASSERT_TRUE(screen->ShowRecieveDrawing(Figure("Dev"), true, false));
+    EXPECT_EQ(receive->background->spriteName, UIReceiveDrawingScreen::kDevSprite);
+}
 
 TEST_F(ReceiveDrawing, ASecretStickmanIsOfferedUntilAcceptedAndNeverAfter) {
     BuildLevel();
+    SaveGameManager::instance().saveData.sketchbookCollected = true;
     StoreText("Drawing Data/Secret", game::JsonConvert::SerializeObject(Figure("Inky")));
     screen->GiveSecretStickman("Drawing Data/Secret");
     EXPECT_TRUE(offered());
@@ -520,6 +645,7 @@ TEST_F(TitleReceive, ADrawingArrivingIsOfferedASecondLaterOverTheCoverAndTheBack
 
 TEST_F(TitleReceive, AcceptingOnTheTitleScreenStoresTheDrawingAndOnlyCloses) {
     BuildTitle();
+    SaveGameManager::instance().saveData.sketchbookCollected = true;
     Receive(Figure("Postcard", DrawingType::Key));
     world.StepSeconds(1.1f);
     ASSERT_TRUE(offered());

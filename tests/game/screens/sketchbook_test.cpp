@@ -11,6 +11,7 @@
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -484,7 +485,7 @@ TEST_F(Sketchbook, AShareThatWentThroughGivesTheFirstShareRewardAndAFailedOneDoe
     book->ShareSelection();
     StepWhileTheSpinnerShows(world, *screen->spinner);
     EXPECT_FALSE(screen->spinner->activeSelf());
-    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
+    EXPECT_FALSE(world.system<engine::Input>().clipboardText().empty());  // the desktop's share
     EXPECT_FALSE(errorPopup->activeSelf());
     EXPECT_TRUE(saves().saveData.hasShared);  // the reward's routine has begun
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
@@ -510,7 +511,7 @@ TEST_F(Sketchbook, ABookGoneDuringTheUploadLeavesTheShareToEnd) {
     EXPECT_EQ(game::UISketchbook::instance.get(), nullptr);
     StepWhileTheSpinnerShows(world, *screen->spinner);
     EXPECT_FALSE(screen->spinner->activeSelf());
-    EXPECT_EQ(fakes.hostActivity.shares.size(), 1u);
+    EXPECT_FALSE(world.system<engine::Input>().clipboardText().empty());  // the desktop's share
     engine::Platform::current().SetSetting(game::HttpClient::kBaseUrlSetting, "");
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/platform/gzip.hpp"
 #include "engine/platform/platform.hpp"
@@ -78,7 +79,6 @@ protected:
     engine::TestWorld world;
     engine::FakePlatform fakes{world};
     Owner& owner = world.CreateObject("Sketchbook").Add<Owner>();
-    engine::testing::LocalServer local;
     DrawingData drawing;
     std::vector<std::string> errors;
 
@@ -87,14 +87,18 @@ protected:
     std::string lastBody, lastShortenOff;
     int status = 201;
     std::string location = "https://olvex.test/d?id=Ab3_x";
+    // Last, so it stops before what its handlers touch goes.
+    engine::testing::LocalServer local;
 };
 
 TEST_F(Sharing, UploadsTheDrawingAndOffersItsLinkWithTheShareText) {
     UseService();
     EXPECT_TRUE(Share().empty());
 
-    ASSERT_EQ(fakes.hostActivity.shares.size(), 1u);
-    EXPECT_EQ(fakes.hostActivity.shares[0], "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
+    // The desktop puts the text on the clipboard; only Android's share sheet gets it.
+    EXPECT_EQ(world.system<engine::Input>().clipboardText(),
+              "Look at Big Sword: https://olvex.test/d?id=Ab3_x");
+    EXPECT_TRUE(fakes.hostActivity.shares.empty());
     std::lock_guard lock(mutex);
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(lastShortenOff, "");  // a short link is asked for by sending no header at all
