@@ -145,4 +145,12 @@ void UIReceiveDrawingScreen::TweenFinished() {
     if (_panel.Finished()) visible = false;
 }
 
+void UIReceiveDrawingScreen::DescribeFields(engine::Fields<UIReceiveDrawingScreen> f) {
+    f.add("headerLabel", &UIReceiveDrawingScreen::headerLabel)
+        .add("nameLabel", &UIReceiveDrawingScreen::nameLabel)
+        .add("kindLabel", &UIReceiveDrawingScreen::kindLabel)
+        .add("confirmLabel", &UIReceiveDrawingScreen::confirmLabel)
+        .add("preview", &UIReceiveDrawingScreen::preview);
+}
+
 }  // namespace game
