@@ -1,7 +1,7 @@
 #include "content/content.hpp"
 
+#include "content/components/interface_assets.hpp"
 #include "content/content_files.hpp"
-#include "content/scenes/canvas_screen.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
@@ -12,7 +12,6 @@
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "content/scenes/sketchbook_level.hpp"
-#include "content/scenes/sketchbook_screen.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/distortion_rig.hpp"
@@ -24,6 +23,7 @@
 #include "content/texts/dev_stickmen.hpp"
 #include "content/texts/english.hpp"
 #include "content/texts/npc_drawings.hpp"
+#include "content/texts/sketchbook_texts.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
@@ -36,6 +36,7 @@ void RegisterAll(engine::World& world) {
     RegisterNPCDrawings(world);
     RegisterDevStickmen(world);
     RegisterMusicTracks(world);
+    RegisterInterfaceAssets(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
     RegisterSketchbookLevel(world.scenes());
@@ -48,7 +49,6 @@ void RegisterAll(engine::World& world) {
     RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());
     RegisterGlacierRide(world.scenes());
-    RegisterCanvasScreen(world);
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());

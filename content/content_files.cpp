@@ -5,12 +5,49 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/components/interface_pieces.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core/quality/frame_rate_counter.hpp"
+#include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
+#include "game/drawing/canvas/color_picker.hpp"
+#include "game/drawing/canvas/thickness_button.hpp"
+#include "game/drawing/canvas/thickness_button_panel.hpp"
+#include "game/drawing/canvas/ui_canvas_draw.hpp"
+#include "game/drawing/canvas/ui_color_button.hpp"
+#include "game/drawing/canvas/ui_draw_bar.hpp"
+#include "game/drawing/canvas/ui_draw_controls.hpp"
+#include "game/drawing/canvas/ui_name_drop_down.hpp"
+#include "game/drawing/canvas/ui_name_field.hpp"
+#include "game/drawing/canvas/ui_pencil_bar.hpp"
+#include "game/drawing/ui_drawing.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/interface/ui_sound_controller.hpp"
+#include "game/screens/desktop/steam_share_canvas.hpp"
+#include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
+#include "game/screens/drop_downs/ui_drop_down.hpp"
+#include "game/screens/game_screen.hpp"
+#include "game/screens/letterbox.hpp"
+#include "game/screens/menus/ui_death_menu.hpp"
+#include "game/screens/menus/ui_pause_menu.hpp"
+#include "game/screens/menus/ui_settings_menu.hpp"
+#include "game/screens/presentation/transition_black.hpp"
+#include "game/screens/presentation/ui_white_flash.hpp"
+#include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
+#include "game/screens/sketchbook/ui_sketchbook_tab.hpp"
+#include "game/screens/title/new_game_menu.hpp"
+#include "game/screens/title/title_screen_figures.hpp"
+#include "game/screens/title/title_screen_manager.hpp"
+#include "game/screens/title/ui_log_in_button.hpp"
+#include "game/screens/ui_heart_bar.hpp"
+#include "game/screens/ui_inventory_bar.hpp"
+#include "game/screens/ui_puzzle.hpp"
+#include "game/screens/ui_receive_drawing_screen.hpp"
+#include "game/screens/ui_save_notice.hpp"
+#include "game/screens/ui_sketchbook.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -33,6 +70,50 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();
     registry.Add<game::TextLocalize>();
+
+    // The interface: its screens, menus and their parts.
+    registry.Add<game::ColorPicker>();
+    registry.Add<game::FrameRateCounter>();
+    registry.Add<game::GameScreen>();
+    registry.Add<game::Letterbox>();
+    registry.Add<game::NewGameMenu>();
+    registry.Add<game::QualityManager>();
+    registry.Add<game::ThicknessButton>();
+    registry.Add<game::ThicknessButtonPanel>();
+    registry.Add<game::TitleScreenFriend>();
+    registry.Add<game::TitleScreenManager>();
+    registry.Add<game::TitleScreenStickman>();
+    registry.Add<game::TransitionBlack>();
+    registry.Add<game::UICanvasDraw>();
+    registry.Add<game::UIColorButton>();
+    registry.Add<game::UIConfirmDeleteDropDown>();
+    registry.Add<game::UIDeathMenu>();
+    registry.Add<game::UIDrawBar>();
+    registry.Add<game::UIDrawControls>();
+    registry.Add<game::UIDrawing>();
+    registry.Add<game::UIDropDown>();
+    registry.Add<game::UIHeartBar>();
+    registry.Add<game::UIInventoryBar>();
+    registry.Add<game::UILogInButton>();
+    registry.Add<game::UINameDropDown>();
+    registry.Add<game::UINameField>();
+    registry.Add<game::UIPauseMenu>();
+    registry.Add<game::UIPencilBar>();
+    registry.Add<game::UIPuzzle>();
+    registry.Add<game::UIReceiveDrawingScreen>();
+    registry.Add<game::SteamShareCanvas>();
+    registry.Add<game::UISaveNotice>();
+    registry.Add<game::UISettingsMenu>();
+    registry.Add<game::UISketchBookEntry>();
+    registry.Add<game::UISketchbook>();
+    registry.Add<game::UISketchbookTab>();
+    registry.Add<game::UISoundController>();
+    registry.Add<game::UIWhiteFlash>();
+    // The content's own interface pieces.
+    registry.Add<InterfaceAtlas>();
+    registry.Add<OverlayFade>();
+    registry.Add<PuzzleAtlas>();
+    registry.Add<RenderTextureTarget>();
 }
 
 void RegisterContentFiles(engine::World& world) {

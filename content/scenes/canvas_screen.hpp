@@ -1,8 +1,6 @@
 #pragma once
-// The drawing canvas: in a playable scene, the canvas surface with its own camera and the drawing
-// manager; in the in-level screen, the panel around it (title, colour strip, thickness choices, back
-// and guide buttons), the Done/Undo bar, the draw bar of the world pencils, the pencil bar and the
-// naming drop-down; and the swatch template the colour strip is built from.
+// The drawing canvas of a playable scene: the canvas surface with its own camera and the drawing
+// manager. The panel around it on the in-level screen is the template "Interface/CanvasScreen".
 namespace engine {
 class Scene;
 class SceneObject;
@@ -15,12 +13,9 @@ class DrawingManager;
 
 namespace content {
 
-inline constexpr const char* kColorButtonPath = "Prefabs/ColorButton";
 // Where the canvas stands, far from any level so its camera sees nothing else.
 inline constexpr float kCanvasY = 100.0f;
 
 game::DrawingManager& AddDrawingCanvas(engine::Scene& scene, bool intro);
-void AddCanvasScreen(engine::SceneObject& uiRoot);
-void RegisterCanvasScreen(engine::World& world);
 
 }  // namespace content

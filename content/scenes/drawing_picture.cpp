@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/components/interface_pieces.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -19,15 +20,6 @@ namespace content {
 namespace {
 
 constexpr int kPicturePixels = 256;
-
-std::shared_ptr<engine::RenderTexture> PictureTexture(engine::World& world, const char* path) {
-    auto& resources = world.resources();
-    if (auto known = std::dynamic_pointer_cast<engine::RenderTexture>(resources.Load<engine::Texture>(path)))
-        return known;
-    auto texture = std::make_shared<engine::RenderTexture>(kPicturePixels, kPicturePixels);
-    resources.Register<engine::Texture>(path, texture);
-    return texture;
-}
 
 }  // namespace
 
@@ -60,7 +52,11 @@ game::UIDrawing& AddDrawingPicture(engine::SceneObject& menu, const DrawingPictu
         c.cullingMask = 1 << game::LayerConstants::UI3D;
         c.backgroundColor = engine::Color(1, 1, 1, 0);
         c.depth = -20;
-        c.targetTexture = PictureTexture(scene.world(), p.texturePath);
+    });
+    camera.AddWith<RenderTextureTarget>([&](RenderTextureTarget& t) {
+        t.path = p.texturePath;
+        t.width = kPicturePixels;
+        t.height = kPicturePixels;
     });
     return uiDrawing;
 }

@@ -15,7 +15,6 @@ namespace content {
 inline constexpr const char* kPreStartScene = "PreStart";
 
 void BuildLoadingScreen(engine::Scene& scene);
-void BuildGameScreen(engine::Scene& scene);
 
 void RegisterRoadScenes(engine::SceneManager& scenes);
 

@@ -49,6 +49,13 @@ public:
     // right hand); an empty path has no IK.
     std::array<std::string, 4> ikLimbs;
 
+    static void DescribeFields(Fields<Animator> f) {
+        f.add("controller", &Animator::controller, &Animator::SetController)
+            .add("speed", &Animator::speed, -100.0f, 100.0f)
+            .add("logWarnings", &Animator::logWarnings)
+            .add("applyRootMotion", &Animator::applyRootMotion);
+    }
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller)
         : _controller(std::move(controller)) {}

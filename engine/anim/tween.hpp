@@ -10,6 +10,10 @@
 namespace engine {
 
 enum class TweenStyle { Once, Loop, PingPong };
+inline std::span<const FieldEnumName> FieldEnumNames(TweenStyle) {
+    static constexpr FieldEnumName names[] = {{"Once", 0}, {"Loop", 1}, {"PingPong", 2}};
+    return names;
+}
 
 class Tween : public Component {
 public:
@@ -19,6 +23,16 @@ public:
     TweenStyle style = TweenStyle::Once;
     bool ignoreTimeScale = true;
     EventList onFinished;
+
+    static void DescribeFields(Fields<Tween> f) {
+        f.add("duration", &Tween::duration, 0.0f, 3600.0f)
+            .add("delay", &Tween::delay, 0.0f, 3600.0f)
+            .add("style", &Tween::style)
+            .add("ignoreTimeScale", &Tween::ignoreTimeScale)
+            .add("onFinished", &Tween::onFinished);
+    }
+    // Last, after the values it samples: setting the factor moves the object at once.
+    static void DescribeFactor(Fields<Tween> f) { f.add("factor", &Tween::factor, &Tween::SetFactor); }
 
     void OnEnable() override;
     void OnFrame() override;

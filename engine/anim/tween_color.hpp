@@ -26,6 +26,12 @@ public:
     Color from = Color::white();
     Color to = Color::white();
 
+    static void DescribeFields(Fields<TweenColor> f) {
+        Tween::DescribeFields(f);
+        f.add("from", &TweenColor::from).add("to", &TweenColor::to);
+        Tween::DescribeFactor(f);
+    }
+
 protected:
     void Apply(float value) override;
 };
@@ -34,6 +40,12 @@ class TweenAlpha final : public ColorTween {
 public:
     float from = 1;
     float to = 1;
+
+    static void DescribeFields(Fields<TweenAlpha> f) {
+        Tween::DescribeFields(f);
+        f.add("from", &TweenAlpha::from).add("to", &TweenAlpha::to);
+        Tween::DescribeFactor(f);
+    }
 
 protected:
     void Apply(float value) override;

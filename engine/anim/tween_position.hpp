@@ -11,6 +11,14 @@ public:
     Vector3 to{0.0f};
     bool worldSpace = false;
 
+    static void DescribeFields(Fields<TweenPosition> f) {
+        Tween::DescribeFields(f);
+        f.add("from", &TweenPosition::from)
+            .add("to", &TweenPosition::to)
+            .add("worldSpace", &TweenPosition::worldSpace);
+        Tween::DescribeFactor(f);
+    }
+
     Vector3 value() const;
 
 protected:

@@ -10,6 +10,12 @@ public:
     Vector3 from{1.0f};
     Vector3 to{1.0f};
 
+    static void DescribeFields(Fields<TweenScale> f) {
+        Tween::DescribeFields(f);
+        f.add("from", &TweenScale::from).add("to", &TweenScale::to);
+        Tween::DescribeFactor(f);
+    }
+
     Vector3 value() const;
 
 protected:

@@ -82,6 +82,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<UIProgressBar>();
     registry.Add<UIRoot>();
     registry.Add<UIScrollView>();
+    registry.Add<UISlider>();
     registry.Add<UISprite>();
     registry.Add<UIWorldCanvas>();
     registry.Add<UIWrapContent>();

@@ -16,6 +16,10 @@ namespace engine {
 class AudioMixer;
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+inline std::span<const FieldEnumName> FieldEnumNames(AudioRolloffMode) {
+    static constexpr FieldEnumName names[] = {{"Logarithmic", 0}, {"Linear", 1}, {"Custom", 2}};
+    return names;
+}
 
 class AudioSource final : public Component {
 public:
@@ -32,6 +36,21 @@ public:
     AnimationCurve customRolloff;  // gain over distance / maxDistance, for the custom mode
     float dopplerLevel = 1;
     bool ignoreListenerVolume = false;
+
+    static void DescribeFields(Fields<AudioSource> f) {
+        f.add("clip", &AudioSource::clip)
+            .add("volume", &AudioSource::volume, 0.0f, 100.0f)
+            .add("pitch", &AudioSource::pitch, -100.0f, 100.0f)
+            .add("loop", &AudioSource::loop)
+            .add("playOnAwake", &AudioSource::playOnAwake)
+            .add("mute", &AudioSource::mute)
+            .add("spatialBlend", &AudioSource::spatialBlend, 0.0f, 1.0f)
+            .add("minDistance", &AudioSource::minDistance, 0.0f, 1e9f)
+            .add("maxDistance", &AudioSource::maxDistance, 0.0f, 1e9f)
+            .add("rolloffMode", &AudioSource::rolloffMode)
+            .add("dopplerLevel", &AudioSource::dopplerLevel, 0.0f, 100.0f)
+            .add("ignoreListenerVolume", &AudioSource::ignoreListenerVolume);
+    }
 
     AudioSource() = default;
     // A copy takes the settings, not what the original is playing.

@@ -18,6 +18,8 @@ const char* ToString(FieldKind kind) {
             return "vector2";
         case FieldKind::Vector3:
             return "vector3";
+        case FieldKind::Vector4:
+            return "vector4";
         case FieldKind::Rotation:
             return "rotation";
         case FieldKind::Color:
@@ -30,6 +32,8 @@ const char* ToString(FieldKind kind) {
             return "events";
         case FieldKind::List:
             return "list";
+        case FieldKind::Record:
+            return "record";
     }
     return "unknown";
 }

@@ -11,11 +11,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/math/color.hpp"
+#include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/object/ref.hpp"
 
@@ -34,12 +36,14 @@ enum class FieldKind : uint8_t {
     Enum,
     Vector2,
     Vector3,
+    Vector4,
     Rotation,
     Color,
     Reference,
     Asset,
     Events,
     List,
+    Record,
 };
 const char* ToString(FieldKind kind);
 
@@ -61,6 +65,7 @@ public:
     virtual bool Enum(int& out, std::span<const FieldEnumName> names) = 0;
     virtual bool Vec2(Vector2& out) = 0;
     virtual bool Vec3(Vector3& out) = 0;
+    virtual bool Vec4(Vector4& out) = 0;
     virtual bool Rotation(Quaternion& out) = 0;
     virtual bool Colour(Color& out) = 0;
     // A reference is resolved once the whole tree is read: `assign` is then called with the target
@@ -74,6 +79,12 @@ public:
     virtual int BeginList() = 0;
     virtual void Element(int index) = 0;
     virtual void EndElement() = 0;
+    // A record (a small struct of described members): false, with a problem noted, when the value is
+    // not one; then each member the value holds between Member (false when it is not there) and
+    // EndMember. Members the record does not describe are problems.
+    virtual bool BeginRecord(std::span<const std::string_view> members) = 0;
+    virtual bool Member(std::string_view name) = 0;
+    virtual void EndMember() = 0;
 
 protected:
     ~FieldIn() = default;
@@ -89,6 +100,7 @@ public:
     virtual void Enum(int value, std::span<const FieldEnumName> names) = 0;
     virtual void Vec2(const Vector2& value) = 0;
     virtual void Vec3(const Vector3& value) = 0;
+    virtual void Vec4(const Vector4& value) = 0;
     virtual void Rotation(const Quaternion& value) = 0;
     virtual void Colour(const Color& value) = 0;
     // `target` null for an empty reference; `wantedFirst`: the target is the first component of the
@@ -98,6 +110,10 @@ public:
     virtual void Events(const EventList& value) = 0;
     virtual void BeginList(int count) = 0;
     virtual void EndList() = 0;
+    // A record: each member named before its value.
+    virtual void BeginRecord() = 0;
+    virtual void Member(std::string_view name) = 0;
+    virtual void EndRecord() = 0;
 
 protected:
     ~FieldOut() = default;
@@ -118,6 +134,17 @@ struct FieldCodec<int> {
     static constexpr FieldKind kind = FieldKind::Integer;
     static bool Read(FieldIn& in, int& v) { return in.Int(v, INT32_MIN, INT32_MAX); }
     static void Write(FieldOut& out, const int& v) { out.Int(v); }
+};
+template <>
+struct FieldCodec<int16_t> {
+    static constexpr FieldKind kind = FieldKind::Integer;
+    static bool Read(FieldIn& in, int16_t& v) {
+        int i = v;
+        if (!in.Int(i, INT16_MIN, INT16_MAX)) return false;
+        v = static_cast<int16_t>(i);
+        return true;
+    }
+    static void Write(FieldOut& out, const int16_t& v) { out.Int(v); }
 };
 template <>
 struct FieldCodec<bool> {
@@ -142,6 +169,24 @@ struct FieldCodec<Vector3> {
     static constexpr FieldKind kind = FieldKind::Vector3;
     static bool Read(FieldIn& in, Vector3& v) { return in.Vec3(v); }
     static void Write(FieldOut& out, const Vector3& v) { out.Vec3(v); }
+};
+template <>
+struct FieldCodec<Vector4> {
+    static constexpr FieldKind kind = FieldKind::Vector4;
+    static bool Read(FieldIn& in, Vector4& v) { return in.Vec4(v); }
+    static void Write(FieldOut& out, const Vector4& v) { out.Vec4(v); }
+};
+// A rectangle as x, y, width and height.
+template <>
+struct FieldCodec<Rect> {
+    static constexpr FieldKind kind = FieldKind::Vector4;
+    static bool Read(FieldIn& in, Rect& v) {
+        Vector4 r(v.x, v.y, v.width, v.height);
+        if (!in.Vec4(r)) return false;
+        v = Rect(r.x, r.y, r.z, r.w);
+        return true;
+    }
+    static void Write(FieldOut& out, const Rect& v) { out.Vec4(Vector4(v.x, v.y, v.width, v.height)); }
 };
 template <>
 struct FieldCodec<Quaternion> {
@@ -218,6 +263,90 @@ struct FieldCodec<EventList> {
     static constexpr FieldKind kind = FieldKind::Events;
     static bool Read(FieldIn& in, EventList& v) { return in.Events(v); }
     static void Write(FieldOut& out, const EventList& v) { out.Events(v); }
+};
+
+// A small struct kept inside a component (an atlas's sprite, a sound with its volume): it describes
+// its members once with a static `DescribeFields(engine::RecordFields<S> f)`, and a file holds it as
+// a JSON object of those members.
+template <class S>
+class RecordFields;
+
+template <class S>
+struct RecordMember {
+    std::string name;
+    std::function<void(S&, FieldIn&)> read;
+    std::function<void(const S&, FieldOut&)> write;
+};
+
+template <class S>
+concept DescribedRecord = requires(RecordFields<S> f) {
+    S::DescribeFields(f);
+};
+
+template <class S>
+class RecordFields {
+public:
+    explicit RecordFields(std::vector<RecordMember<S>>& table) : _table(&table) {}
+    template <class V>
+    RecordFields& add(std::string name, V S::*member) {
+        _table->push_back({std::move(name),
+                           [member](S& s, FieldIn& in) { FieldCodec<V>::Read(in, s.*member); },
+                           [member](const S& s, FieldOut& out) { FieldCodec<V>::Write(out, s.*member); }});
+        return *this;
+    }
+    template <class V>
+    requires(std::is_same_v<V, float> ||
+             std::is_same_v<V, int>) RecordFields& add(std::string name, V S::*member, V min, V max) {
+        _table->push_back({std::move(name),
+                           [member, min, max](S& s, FieldIn& in) {
+                               if constexpr (std::is_same_v<V, float>) {
+                                   in.Float(s.*member, min, max);
+                               } else {
+                                   in.Int(s.*member, min, max);
+                               }
+                           },
+                           [member](const S& s, FieldOut& out) { FieldCodec<V>::Write(out, s.*member); }});
+        return *this;
+    }
+
+private:
+    std::vector<RecordMember<S>>* _table;
+};
+
+template <DescribedRecord S>
+struct FieldCodec<S> {
+    static constexpr FieldKind kind = FieldKind::Record;
+    struct Table {
+        std::vector<RecordMember<S>> members;
+        std::vector<std::string_view> names;
+    };
+    static const Table& Members() {
+        static const Table table = [] {
+            Table t;
+            S::DescribeFields(RecordFields<S>(t.members));
+            for (const auto& m : t.members) t.names.push_back(m.name);
+            return t;
+        }();
+        return table;
+    }
+    static bool Read(FieldIn& in, S& v) {
+        const Table& t = Members();
+        if (!in.BeginRecord(t.names)) return false;
+        for (const auto& m : t.members) {
+            if (!in.Member(m.name)) continue;
+            m.read(v, in);
+            in.EndMember();
+        }
+        return true;
+    }
+    static void Write(FieldOut& out, const S& v) {
+        out.BeginRecord();
+        for (const auto& m : Members().members) {
+            out.Member(m.name);
+            m.write(v, out);
+        }
+        out.EndRecord();
+    }
 };
 
 // One described field: its name, its kind, and how to read and write it on a component.

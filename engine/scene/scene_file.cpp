@@ -189,6 +189,7 @@ public:
     bool Enum(int& out, std::span<const FieldEnumName> names) override;
     bool Vec2(Vector2& out) override { return Numbers(&out.x, 2, 2, "2 numbers"); }
     bool Vec3(Vector3& out) override { return Numbers(&out.x, 3, 3, "3 numbers"); }
+    bool Vec4(Vector4& out) override { return Numbers(&out.x, 4, 4, "4 numbers"); }
     bool Rotation(Quaternion& out) override;
     bool Colour(Color& out) override;
     bool Reference(std::function<bool(Object*)> assign, const char* wanted) override;
@@ -197,6 +198,9 @@ public:
     int BeginList() override;
     void Element(int index) override;
     void EndElement() override;
+    bool BeginRecord(std::span<const std::string_view> members) override;
+    bool Member(std::string_view name) override;
+    void EndMember() override;
 
 private:
     bool Numbers(float* out, size_t minCount, size_t maxCount, const char* what);
@@ -798,6 +802,29 @@ void JsonFieldIn::EndElement() {
     _stack.pop_back();
 }
 
+bool JsonFieldIn::BeginRecord(std::span<const std::string_view> members) {
+    if (!_value->is_object()) {
+        Problem("must be a JSON object of its members");
+        return false;
+    }
+    for (auto it = _value->begin(); it != _value->end(); ++it) {
+        if (std::find(members.begin(), members.end(), it.key()) == members.end())
+            _r.Problem(Join(_where, it.key()), "unknown member '" + it.key() + "'; left out");
+    }
+    return true;
+}
+
+bool JsonFieldIn::Member(std::string_view name) {
+    auto it = _value->find(name);
+    if (it == _value->end()) return false;
+    _stack.emplace_back(_value, _where);
+    _value = &*it;
+    _where = Join(_where, name);
+    return true;
+}
+
+void JsonFieldIn::EndMember() { EndElement(); }
+
 // ---- writing ------------------------------------------------------------------------------------
 
 struct WriteScope {
@@ -918,6 +945,7 @@ public:
     }
     void Vec2(const Vector2& v) override { Put(Json::array({Tidy(v.x), Tidy(v.y)})); }
     void Vec3(const Vector3& v) override { Put(Json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)})); }
+    void Vec4(const Vector4& v) override { Put(Json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z), Tidy(v.w)})); }
     void Rotation(const Quaternion& q) override {
         Put(Json::array({Tidy(q.x), Tidy(q.y), Tidy(q.z), Tidy(q.w)}));
     }
@@ -967,17 +995,29 @@ public:
         }
         Put(std::move(list));
     }
-    void BeginList(int) override { _lists.push_back(Json::array()); }
+    void BeginList(int) override {
+        _lists.push_back(Json::array());
+        _keys.emplace_back();
+    }
     void EndList() override {
         Json done = std::move(_lists.back());
         _lists.pop_back();
+        _keys.pop_back();
         Put(std::move(done));
     }
+    void BeginRecord() override {
+        _lists.push_back(Json::object());
+        _keys.emplace_back();
+    }
+    void Member(std::string_view name) override { _keys.back() = std::string(name); }
+    void EndRecord() override { EndList(); }
 
 private:
     void Put(Json v) {
         if (_lists.empty()) {
             result = std::move(v);
+        } else if (_lists.back().is_object()) {
+            _lists.back()[_keys.back()] = std::move(v);
         } else {
             _lists.back().push_back(std::move(v));
         }
@@ -985,6 +1025,7 @@ private:
     Writer& _w;
     std::string _where;
     std::vector<Json> _lists;
+    std::vector<std::string> _keys;  // the member being written, for each open record
 };
 
 // The fields whose values differ from a freshly made component's: files say what content chose.

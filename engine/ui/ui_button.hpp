@@ -41,7 +41,8 @@ public:
             .add("hoverSprite", &UIButton::hoverSprite)
             .add("pressedSprite", &UIButton::pressedSprite)
             .add("disabledSprite", &UIButton::disabledSprite)
-            .add("onClick", &UIButton::onClick);
+            .add("onClick", &UIButton::onClick)
+            .add("clickSound", &UIButton::clickSound);
     }
     UISoundHook clickSound;
 

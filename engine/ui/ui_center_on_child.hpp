@@ -19,6 +19,11 @@ public:
     UIListenerList<SceneObject*> onCenter;  // the centred object
     EventList onFinished;                   // the spring has arrived
 
+    static void DescribeFields(Fields<UICenterOnChild> f) {
+        f.add("springStrength", &UICenterOnChild::springStrength, 0.0f, 1000.0f)
+            .add("onFinished", &UICenterOnChild::onFinished);
+    }
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

@@ -125,4 +125,12 @@ void UIInput::UpdateLabel() {
     }
 }
 
+void UIInput::DescribeFields(Fields<UIInput> f) {
+    f.add("label", &UIInput::label)
+        .add("characterLimit", &UIInput::characterLimit, 0, 1000000)
+        .add("defaultText", &UIInput::defaultText)
+        .add("onChange", &UIInput::onChange)
+        .add("onSubmit", &UIInput::onSubmit);
+}
+
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     EventList onChange;
     EventList onSubmit;
 
+    static void DescribeFields(Fields<UIInput> f);
+
     void OnCreate() override;
     void OnDisable() override;
     void OnFrame() override;

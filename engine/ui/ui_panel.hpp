@@ -11,6 +11,10 @@
 namespace engine {
 
 enum class UIClipping { None, SoftClip, ConstrainButDontClip };
+inline std::span<const FieldEnumName> FieldEnumNames(UIClipping) {
+    static constexpr FieldEnumName names[] = {{"None", 0}, {"SoftClip", 1}, {"ConstrainButDontClip", 2}};
+    return names;
+}
 
 class UIPanel : public Component, public IColorTarget {
 public:
@@ -21,6 +25,15 @@ public:
     Vector4 baseClipRegion{0.0f, 0.0f, 300.0f, 200.0f};
     Vector2 clipOffset{0.0f};
     Vector2 clipSoftness{4.0f, 4.0f};
+
+    static void DescribeFields(Fields<UIPanel> f) {
+        f.add("alpha", &UIPanel::alpha, 0.0f, 1.0f)
+            .add("depth", &UIPanel::depth)
+            .add("clipping", &UIPanel::clipping)
+            .add("baseClipRegion", &UIPanel::baseClipRegion)
+            .add("clipOffset", &UIPanel::clipOffset)
+            .add("clipSoftness", &UIPanel::clipSoftness);
+    }
 
     UIPanel() = default;
     UIPanel(const UIPanel& other);

@@ -78,4 +78,13 @@ void UISlider::OnDrag(Vector2) {
     if (auto* touch = UISystem::Of(world()).currentTouch()) SetValue(ValueAt(touch->position));
 }
 
+void UIProgressBar::DescribeFields(Fields<UIProgressBar> f) {
+    f.add("foregroundWidget", &UIProgressBar::foregroundWidget)
+        .add("backgroundWidget", &UIProgressBar::backgroundWidget)
+        .add("thumb", &UIProgressBar::thumb)
+        .add("fillDirection", &UIProgressBar::fillDirection)
+        .add("numberOfSteps", &UIProgressBar::numberOfSteps, 0, 100000)
+        .add("onChange", &UIProgressBar::onChange);
+}
+
 }  // namespace engine

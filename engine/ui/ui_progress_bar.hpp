@@ -10,6 +10,11 @@
 namespace engine {
 
 enum class UIFillDir { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+inline std::span<const FieldEnumName> FieldEnumNames(UIFillDir) {
+    static constexpr FieldEnumName names[] = {
+        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    return names;
+}
 
 class UIProgressBar : public Component {
 public:
@@ -19,6 +24,8 @@ public:
     UIFillDir fillDirection = UIFillDir::LeftToRight;
     int numberOfSteps = 0;
     EventList onChange;
+
+    static void DescribeFields(Fields<UIProgressBar> f);
 
     void OnCreate() override;
 

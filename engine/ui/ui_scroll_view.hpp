@@ -14,6 +14,10 @@ namespace engine {
 class UIPanel;
 
 enum class UIScrollMovement { Horizontal, Vertical, Unrestricted };
+inline std::span<const FieldEnumName> FieldEnumNames(UIScrollMovement) {
+    static constexpr FieldEnumName names[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Unrestricted", 2}};
+    return names;
+}
 
 class UIScrollView : public Component, public UIEventHandler {
 public:
@@ -27,6 +31,16 @@ public:
     EventList onDragStarted;
     EventList onDragFinished;  // at the end of every drag, before coasting
     EventList onMove;          // whenever the content moved
+
+    static void DescribeFields(Fields<UIScrollView> f) {
+        f.add("movement", &UIScrollView::movement)
+            .add("momentum", &UIScrollView::momentum)
+            .add("dampenStrength", &UIScrollView::dampenStrength, 0.0f, 1000.0f)
+            .add("restrictWithinPanel", &UIScrollView::restrictWithinPanel)
+            .add("onDragStarted", &UIScrollView::onDragStarted)
+            .add("onDragFinished", &UIScrollView::onDragFinished)
+            .add("onMove", &UIScrollView::onMove);
+    }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -71,6 +85,10 @@ private:
 class UIDragScrollView : public Component, public UIEventHandler {
 public:
     Ref<UIScrollView> scrollView;  // when not set, the nearest one above this object
+
+    static void DescribeFields(Fields<UIDragScrollView> f) {
+        f.add("scrollView", &UIDragScrollView::scrollView);
+    }
 
     void OnCreate() override;
     void OnPress(bool pressed) override;

@@ -3,6 +3,9 @@
 // for their click sound and game code for its menu sounds. A clip that is not set plays nothing.
 #include <memory>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/object/fields.hpp"
+
 namespace engine {
 
 class AudioClip;
@@ -14,6 +17,9 @@ void Play(World& world, const std::shared_ptr<const AudioClip>& clip, float volu
 
 // A sound setting of a widget (content sets the clip).
 struct UISoundHook {
+    static void DescribeFields(RecordFields<UISoundHook> f) {
+        f.add("clip", &UISoundHook::clip).add("volume", &UISoundHook::volume, 0.0f, 100.0f);
+    }
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
     void Play(World& world) const {

@@ -18,9 +18,17 @@ public:
         std::string name;
         Rect rect;             // pixels inside the texture
         Vector4 border{0.0f};  // left, bottom, right, top: the parts a sliced sprite keeps unscaled
+
+        static void DescribeFields(RecordFields<Sprite> f) {
+            f.add("name", &Sprite::name).add("rect", &Sprite::rect).add("border", &Sprite::border);
+        }
     };
     std::string texture;  // resource path of the texture
     std::vector<Sprite> sprites;
+
+    static void DescribeFields(Fields<UIAtlas> f) {
+        f.add("texture", &UIAtlas::texture).add("sprites", &UIAtlas::sprites);
+    }
 
     const Sprite* GetSprite(std::string_view name) const;
 };

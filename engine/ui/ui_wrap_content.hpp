@@ -16,6 +16,10 @@ class UIWrapContent : public Component {
 public:
     int itemSize = 100;
 
+    static void DescribeFields(Fields<UIWrapContent> f) {
+        f.add("itemSize", &UIWrapContent::itemSize, 1, 100000);
+    }
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

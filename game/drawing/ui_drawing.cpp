@@ -82,4 +82,12 @@ void UIDrawing::SetDeath(DamageSource damageSource) {
     }
 }
 
+void UIDrawing::DescribeFields(engine::Fields<UIDrawing> f) {
+    f.add("loadDrawingOnStart", &UIDrawing::loadDrawingOnStart)
+        .add("drawingTypeToLoad", &UIDrawing::drawingTypeToLoad)
+        .add("loadSelected", &UIDrawing::loadSelected)
+        .add("indexToLoad", &UIDrawing::indexToLoad)
+        .add("distortion", &UIDrawing::distortion);
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@ class Distortion;
 
 class UIDrawing : public Drawing {
 public:
+    static void DescribeFields(engine::Fields<UIDrawing> f);
     bool loadDrawingOnStart = false;
     DrawingType drawingTypeToLoad = DrawingType::Stickman;
     bool loadSelected = false;  // the kind's selected drawing rather than slot indexToLoad

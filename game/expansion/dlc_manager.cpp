@@ -49,4 +49,6 @@ std::vector<DrawingType> DLCManager::collectedPencils() const {
 
 bool DLCManager::isHardcore() const { return SaveGameManager::instance().skarrowData.isHardCore; }
 
+void DLCManager::DescribeFields(engine::Fields<DLCManager> f) { f.add("isDLC", &DLCManager::isDLC); }
+
 }  // namespace game

@@ -19,6 +19,7 @@ namespace game {
 
 class DLCManager : public engine::Component, public ExpansionRun {
 public:
+    static void DescribeFields(engine::Fields<DLCManager> f);
     static engine::Ref<DLCManager> instance;
     static constexpr const char* SkarrowBundle = "skarrow-bundle";
 

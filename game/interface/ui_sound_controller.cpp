@@ -1,5 +1,6 @@
 #include "game/interface/ui_sound_controller.hpp"
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_sound.hpp"
 
@@ -48,6 +49,14 @@ void UISoundController::PlayNow(const std::string& sound,
     if (_played.size() >= kPlayedLimit) _played.erase(_played.begin(), _played.begin() + kPlayedLimit / 2);
     _played.push_back(sound);
     if (clip) engine::UISound::Play(world(), clip);
+}
+
+void UISoundController::DescribeFields(engine::Fields<UISoundController> f) {
+    f.add("errorSound", &UISoundController::errorSound)
+        .add("menuShowSound", &UISoundController::menuShowSound)
+        .add("menuHideSound", &UISoundController::menuHideSound)
+        .add("barShowSound", &UISoundController::barShowSound)
+        .add("barHideSound", &UISoundController::barHideSound);
 }
 
 }  // namespace game

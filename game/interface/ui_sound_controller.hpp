@@ -20,6 +20,7 @@ namespace game {
 
 class UISoundController : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISoundController> f);
     static engine::Ref<UISoundController> instance;
 
     // Set by content.

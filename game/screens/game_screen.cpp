@@ -703,4 +703,32 @@ void GameScreen::ShowSnapModePause() {
 
 void GameScreen::HideSnapModePause() { SetObjectActive(snapModePause, false); }
 
+void GameScreen::DescribeFields(engine::Fields<GameScreen> f) {
+    f.add("drawControls", &GameScreen::drawControls)
+        .add("spinner", &GameScreen::spinner)
+        .add("otherGameUI", &GameScreen::otherGameUI)
+        .add("pauseMenu", &GameScreen::pauseMenu)
+        .add("deathMenu", &GameScreen::deathMenu)
+        .add("snapModePause", &GameScreen::snapModePause)
+        .add("pauseButton", &GameScreen::pauseButton)
+        .add("miniMapButton", &GameScreen::miniMapButton)
+        .add("menuBackground", &GameScreen::menuBackground)
+        .add("firstPuzzlePopup", &GameScreen::firstPuzzlePopup)
+        .add("firstColorPopup", &GameScreen::firstColorPopup)
+        .add("firstHeartPopup", &GameScreen::firstHeartPopup)
+        .add("firstPencilPopup", &GameScreen::firstPencilPopup)
+        .add("explainShareDropDown", &GameScreen::explainShareDropDown)
+        .add("miniMap", &GameScreen::miniMap)
+        .add("sketchbookButton", &GameScreen::sketchbookButton)
+        .add("skipCutsceneButton", &GameScreen::skipCutsceneButton)
+        .add("errorPopup", &GameScreen::errorPopup)
+        .add("vignette", &GameScreen::vignette)
+        .add("drawBar", &GameScreen::drawBar)
+        .add("pencilBar", &GameScreen::pencilBar)
+        .add("heartBar", &GameScreen::heartBar)
+        .add("inventoryBar", &GameScreen::inventoryBar)
+        .add("whiteFlash", &GameScreen::whiteFlash)
+        .add("slowTimeScale", &GameScreen::_slowTimeScale, 0.0f, 100.0f);
+}
+
 }  // namespace game

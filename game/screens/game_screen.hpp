@@ -39,6 +39,7 @@ class UIWhiteFlash;
 // cinematics (CinematicScreen) while it lives.
 class GameScreen : public DrawingScreen, public PlayerScreen, public CinematicScreen {
 public:
+    static void DescribeFields(engine::Fields<GameScreen> f);
     static engine::Ref<GameScreen> instance;
 
     // --- content --------------------------------------------------------------------------------

@@ -96,4 +96,6 @@ void Letterbox::FadeFromBlack() {
     if (_animator) _animator->SetBool("Overlay", false);
 }
 
+void Letterbox::DescribeFields(engine::Fields<Letterbox> f) { f.add("startHidden", &Letterbox::startHidden); }
+
 }  // namespace game

@@ -19,6 +19,7 @@ namespace game {
 // The cinematics ask for the bars through CinematicBars, which the letterbox offers while it lives.
 class Letterbox : public engine::Component, public CinematicBars {
 public:
+    static void DescribeFields(engine::Fields<Letterbox> f);
     static engine::Ref<Letterbox> instance;
 
     bool startHidden = false;    // the level starts without bars; also read by the drawing side

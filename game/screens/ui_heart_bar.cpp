@@ -303,4 +303,24 @@ engine::Routine UIHeartBar::HeartFillCooldown(float startTime) {
     self->UpdateHearts();
 }
 
+void UIHeartBar::DescribeFields(engine::Fields<UIHeartBar> f) {
+    f.add("offsetX", &UIHeartBar::offsetX)
+        .add("offsetY", &UIHeartBar::offsetY)
+        .add("heart", &UIHeartBar::heart)
+        .add("heartContainer", &UIHeartBar::heartContainer)
+        .add("fillHeartsButton", &UIHeartBar::fillHeartsButton)
+        .add("fillHeartsFG", &UIHeartBar::fillHeartsFG)
+        .add("fillHeartAdPanel", &UIHeartBar::fillHeartAdPanel)
+        .add("declineButton", &UIHeartBar::declineButton)
+        .add("confirmButton", &UIHeartBar::confirmButton)
+        .add("okButton", &UIHeartBar::okButton)
+        .add("adGuideText", &UIHeartBar::adGuideText)
+        .add("heartSpriteName", &UIHeartBar::heartSpriteName)
+        .add("heartEvilSpriteName", &UIHeartBar::heartEvilSpriteName)
+        .add("refillDialogText", &UIHeartBar::_refillDialogText)
+        .add("adCompleteText", &UIHeartBar::_adCompleteText)
+        .add("adFailedText", &UIHeartBar::_adFailedText)
+        .add("heartFillCooldownSeconds", &UIHeartBar::_heartFillCDSeconds, 0, 1000000);
+}
+
 }  // namespace game

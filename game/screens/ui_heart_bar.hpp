@@ -26,6 +26,7 @@ namespace game {
 // A level reload keeps the refill's progress through HeartRefillCarrier, offered while the bar lives.
 class UIHeartBar : public engine::Component, public HeartRefillCarrier {
 public:
+    static void DescribeFields(engine::Fields<UIHeartBar> f);
     // What a stored cooldown time reads as when no cooldown runs: past any cooldown's length.
     static constexpr float kNoCooldown = 1e9f;
 

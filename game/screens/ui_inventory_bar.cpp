@@ -60,4 +60,15 @@ std::array<UIInventoryBar::Tool, 3> UIInventoryBar::Tools() const {
          {keyButton.get(), keySelected.get(), DrawingType::Key, ToolType::Key, &DrawingManager::ToggleKey}}};
 }
 
+void UIInventoryBar::DescribeFields(engine::Fields<UIInventoryBar> f) {
+    f.add("pickAxeButton", &UIInventoryBar::pickAxeButton)
+        .add("swordButton", &UIInventoryBar::swordButton)
+        .add("keyButton", &UIInventoryBar::keyButton)
+        .add("pickAxeSelected", &UIInventoryBar::pickAxeSelected)
+        .add("swordSelected", &UIInventoryBar::swordSelected)
+        .add("keySelected", &UIInventoryBar::keySelected)
+        .add("deselectedSprite", &UIInventoryBar::_deselected)
+        .add("selectedSprite", &UIInventoryBar::_selected);
+}
+
 }  // namespace game

@@ -18,6 +18,7 @@ namespace game {
 
 class UIInventoryBar : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIInventoryBar> f);
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::UIButton> pickAxeButton, swordButton, keyButton;
     engine::Ref<engine::UISprite> pickAxeSelected, swordSelected, keySelected;  // the marks

@@ -71,4 +71,8 @@ void UIPuzzle::Hide() {
 
 void UIPuzzle::TweenFinished() { _panel.Finished(); }
 
+void UIPuzzle::DescribeFields(engine::Fields<UIPuzzle> f) {
+    f.add("puzzlePieces", &UIPuzzle::puzzlePieces).add("foundLabel", &UIPuzzle::foundLabel);
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@ namespace game {
 
 class UIPuzzle : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIPuzzle> f);
     static engine::Ref<UIPuzzle> instance;
 
     // --- content --------------------------------------------------------------------------------

@@ -200,4 +200,16 @@ void UIReceiveDrawingScreen::TweenFinished() {
     if (_panel.Finished()) visible = false;
 }
 
+void UIReceiveDrawingScreen::DescribeFields(engine::Fields<UIReceiveDrawingScreen> f) {
+    f.add("headerLabel", &UIReceiveDrawingScreen::headerLabel)
+        .add("nameLabel", &UIReceiveDrawingScreen::nameLabel)
+        .add("kindLabel", &UIReceiveDrawingScreen::kindLabel)
+        .add("confirmLabel", &UIReceiveDrawingScreen::confirmLabel)
+        .add("preview", &UIReceiveDrawingScreen::preview)
+        .add("background", &UIReceiveDrawingScreen::background)
+        .add("heySound", &UIReceiveDrawingScreen::heySound)
+        .add("mainUI", &UIReceiveDrawingScreen::mainUI)
+        .add("preSketchbookUI", &UIReceiveDrawingScreen::preSketchbookUI);
+}
+
 }  // namespace game

@@ -28,6 +28,7 @@ class UIDrawing;
 
 class UIReceiveDrawingScreen : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIReceiveDrawingScreen> f);
     static engine::Ref<UIReceiveDrawingScreen> instance;
 
     // --- content --------------------------------------------------------------------------------

@@ -74,4 +74,14 @@ const std::string& UISaveNotice::TextOf(SaveNotice notice) const {
     return drawingTooLargeText;
 }
 
+void UISaveNotice::DescribeFields(engine::Fields<UISaveNotice> f) {
+    f.add("panel", &UISaveNotice::panel)
+        .add("label", &UISaveNotice::label)
+        .add("showSeconds", &UISaveNotice::showSeconds, 0.0f, 3600.0f)
+        .add("slideSeconds", &UISaveNotice::slideSeconds, 0.0f, 3600.0f)
+        .add("saveFailedText", &UISaveNotice::saveFailedText)
+        .add("damagedKeptText", &UISaveNotice::damagedKeptText)
+        .add("drawingTooLargeText", &UISaveNotice::drawingTooLargeText);
+}
+
 }  // namespace game

@@ -21,6 +21,7 @@ namespace game {
 
 class UISaveNotice : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISaveNotice> f);
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::SceneObject> panel;  // shown while a notice is up; slides with its tween
     engine::Ref<engine::UILabel> label;

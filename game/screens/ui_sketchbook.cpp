@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -19,6 +20,7 @@
 #include "game/drawing/drawing_manager.hpp"
 #include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
+#include "game/screens/drop_downs/ui_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/sketchbook/sketchbook_tabs.hpp"
 #include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
@@ -350,6 +352,27 @@ void UISketchbook::UpdateShareBounce() {
     const bool bounce = data.sharingExplained && !data.hasShared;
     if (!bounce) shareBounce->transform().SetLocalScale(engine::Vector3(1.0f));
     shareBounce->SetEnabled(bounce);
+}
+
+void UISketchbook::DescribeFields(engine::Fields<UISketchbook> f) {
+    f.add("stickmanTab", &UISketchbook::stickmanTab)
+        .add("friendTab", &UISketchbook::friendTab)
+        .add("pickaxeTab", &UISketchbook::pickaxeTab)
+        .add("swordTab", &UISketchbook::swordTab)
+        .add("keyTab", &UISketchbook::keyTab)
+        .add("previousButton", &UISketchbook::previousButton)
+        .add("nextButton", &UISketchbook::nextButton)
+        .add("doneButton", &UISketchbook::doneButton)
+        .add("toolButtons", &UISketchbook::toolButtons)
+        .add("shareDropDown", &UISketchbook::shareDropDown)
+        .add("deleteSuccess", &UISketchbook::deleteSuccess)
+        .add("deleteFail", &UISketchbook::deleteFail)
+        .add("copyOn", &UISketchbook::copyOn)
+        .add("copyOff", &UISketchbook::copyOff)
+        .add("shareBounce", &UISketchbook::shareBounce)
+        .add("realUI", &UISketchbook::realUI)
+        .add("tutorialUI", &UISketchbook::tutorialUI)
+        .add("background", &UISketchbook::background);
 }
 
 }  // namespace game

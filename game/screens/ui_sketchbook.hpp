@@ -37,6 +37,7 @@ class UISketchbookTab;
 
 class UISketchbook : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISketchbook> f);
     static engine::Ref<UISketchbook> instance;
     // Entries per page: every page computation uses it.
     static constexpr int kPageSize = 8;

@@ -63,7 +63,9 @@ TEST(ContentFiles, EachFileIsWhatTheWriterWritesOfIt) {
         const std::string text = ReadText(entry.path());
         auto file = engine::SceneFile::Parse(text, entry.path().string());
         ASSERT_NE(file, nullptr);
-        engine::SceneObject* made = w.Instantiate(file->name());
+        // The stored copy, built but never run: a live instance's creation hooks change it (an atlas
+        // fills itself in), and the file says what is built, not what running made of it.
+        engine::SceneObject* made = w.resources().StoredTemplate(w, file->name());
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(engine::WriteTemplateFile(*made, file->name()), text);
     }

@@ -135,4 +135,10 @@ void ColorPicker::CheckColor() {
     if (!engine::Approximately(selected, _highlightedColor)) SelectColor(selected);
 }
 
+void ColorPicker::DescribeFields(engine::Fields<ColorPicker> f) {
+    f.add("colorButtonPrefab", &ColorPicker::colorButtonPrefab)
+        .add("center", &ColorPicker::center)
+        .add("huelingLabel", &ColorPicker::huelingLabel);
+}
+
 }  // namespace game

@@ -26,6 +26,7 @@ class UIColorButton;
 
 class ColorPicker : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<ColorPicker> f);
     static engine::Ref<ColorPicker> instance;
 
     std::string colorButtonPrefab;              // template path of one swatch

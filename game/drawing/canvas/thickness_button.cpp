@@ -48,4 +48,10 @@ void ThicknessButtonPanel::SetColor(const engine::Color& color) {
     }
 }
 
+void ThicknessButton::DescribeFields(engine::Fields<ThicknessButton> f) {
+    f.add("thickness", &ThicknessButton::thickness, 0.0f, 100.0f)
+        .add("icon", &ThicknessButton::icon)
+        .add("selected", &ThicknessButton::selected);
+}
+
 }  // namespace game

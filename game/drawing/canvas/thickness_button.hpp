@@ -16,6 +16,7 @@ class ThicknessButtonPanel;
 
 class ThicknessButton : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<ThicknessButton> f);
     float thickness = 0.2f;
     engine::Ref<engine::UISprite> icon;
     engine::Ref<engine::SceneObject> selected;

@@ -162,4 +162,18 @@ void UICanvasDraw::selectLine(UILineButton* lineButton) {
     _selectedLineButton = lineButton;
 }
 
+void UICanvasDraw::DescribeFields(engine::Fields<UICanvasDraw> f) {
+    f.add("keySprite", &UICanvasDraw::keySprite)
+        .add("pickaxeSprite", &UICanvasDraw::pickaxeSprite)
+        .add("swordSprite", &UICanvasDraw::swordSprite)
+        .add("keyGuideSprite", &UICanvasDraw::keyGuideSprite)
+        .add("pickaxeGuideSprite", &UICanvasDraw::pickaxeGuideSprite)
+        .add("swordGuideSprite", &UICanvasDraw::swordGuideSprite)
+        .add("headerDraw", &UICanvasDraw::headerDraw)
+        .add("headerA", &UICanvasDraw::headerA)
+        .add("headerDrawing", &UICanvasDraw::headerDrawing)
+        .add("backButton", &UICanvasDraw::backButton)
+        .add("guideButton", &UICanvasDraw::guideButton);
+}
+
 }  // namespace game

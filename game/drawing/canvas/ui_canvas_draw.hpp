@@ -21,6 +21,7 @@ class UILineButton;
 
 class UICanvasDraw : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UICanvasDraw> f);
     static engine::Ref<UICanvasDraw> instance;
 
     engine::Ref<engine::UISprite> keySprite, pickaxeSprite, swordSprite;

@@ -34,4 +34,8 @@ void UIColorButton::SetScale(const engine::Vector3& scale) {
     if (huelingSprite) huelingSprite->transform().SetLocalScale(scale);
 }
 
+void UIColorButton::DescribeFields(engine::Fields<UIColorButton> f) {
+    f.add("colorSprite", &UIColorButton::colorSprite).add("huelingSprite", &UIColorButton::huelingSprite);
+}
+
 }  // namespace game

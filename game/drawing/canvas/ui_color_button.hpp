@@ -16,6 +16,7 @@ namespace game {
 
 class UIColorButton : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIColorButton> f);
     OlvexColor olvexColor = OlvexColor::None;
     engine::Color color = engine::Color::white();
     bool collected = false;

@@ -120,4 +120,10 @@ void UINameDropDown::NamePlayer() {
         Messenger::instance->Publish(MessengerConstants::KeyCutscene, Message(this, "IntroLonelyCutscene"));
 }
 
+void UINameDropDown::DescribeFields(engine::Fields<UINameDropDown> f) {
+    f.add("background", &UINameDropDown::background)
+        .add("nameYourDrawingText", &UINameDropDown::nameYourDrawingText)
+        .add("backButton", &UINameDropDown::backButton);
+}
+
 }  // namespace game

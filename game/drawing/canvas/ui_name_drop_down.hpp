@@ -22,6 +22,7 @@ class UINameField;
 
 class UINameDropDown : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UINameDropDown> f);
     static engine::Ref<UINameDropDown> instance;
     static constexpr size_t kMaxShownName = 24;  // characters of a name shown in a title
     // How far the panel stands higher than its slide was laid out, leaving room for the keyboard; its

@@ -88,4 +88,12 @@ void UIPencilBar::Hide() {
     }
 }
 
+void UIPencilBar::DescribeFields(engine::Fields<UIPencilBar> f) {
+    f.add("leafPencil", &UIPencilBar::leafPencil)
+        .add("wirePencil", &UIPencilBar::wirePencil)
+        .add("rainPencil", &UIPencilBar::rainPencil)
+        .add("eggPencil", &UIPencilBar::eggPencil)
+        .add("icePencil", &UIPencilBar::icePencil);
+}
+
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 
 class UIPencilBar : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIPencilBar> f);
     engine::Ref<engine::SceneObject> leafPencil, wirePencil, rainPencil, eggPencil, icePencil;
 
     void OnEnable() override;

@@ -11,6 +11,13 @@ namespace game {
 
 engine::Ref<SteamShareCanvas> SteamShareCanvas::instance;
 
+void SteamShareCanvas::DescribeFields(engine::Fields<SteamShareCanvas> f) {
+    f.add("shareLink", &SteamShareCanvas::shareLink)
+        .add("sharePanel", &SteamShareCanvas::sharePanel)
+        .add("successPanel", &SteamShareCanvas::successPanel)
+        .add("content", &SteamShareCanvas::content);
+}
+
 void SteamShareCanvas::OnCreate() {
     instance = this;
     world().providers().Offer<SharePanel>(*this);

@@ -23,6 +23,7 @@ class SteamUserButton;
 
 class SteamShareCanvas : public engine::Component, public SharePanel {
 public:
+    static void DescribeFields(engine::Fields<SteamShareCanvas> f);
     static engine::Ref<SteamShareCanvas> instance;
 
     // --- content --------------------------------------------------------------------------------

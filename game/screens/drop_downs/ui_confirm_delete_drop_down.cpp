@@ -45,4 +45,8 @@ void UIConfirmDeleteDropDown::Hide() {
 
 void UIConfirmDeleteDropDown::TweenFinished() { _panel.Finished(); }
 
+void UIConfirmDeleteDropDown::DescribeFields(engine::Fields<UIConfirmDeleteDropDown> f) {
+    f.add("drawing", &UIConfirmDeleteDropDown::drawing);
+}
+
 }  // namespace game

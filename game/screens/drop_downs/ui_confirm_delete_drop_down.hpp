@@ -17,6 +17,7 @@ class UIDrawing;
 
 class UIConfirmDeleteDropDown : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIConfirmDeleteDropDown> f);
     // --- content --------------------------------------------------------------------------------
     engine::Ref<UIDrawing> drawing;  // the preview of the drawing asked about
 

@@ -44,4 +44,8 @@ void UIDropDown::TweenFinished() {
     }
 }
 
+void UIDropDown::DescribeFields(engine::Fields<UIDropDown> f) {
+    f.add("showGameScreenOnHide", &UIDropDown::showGameScreenOnHide);
+}
+
 }  // namespace game

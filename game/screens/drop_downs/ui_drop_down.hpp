@@ -9,6 +9,7 @@ namespace game {
 
 class UIDropDown : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIDropDown> f);
     bool showGameScreenOnHide = true;  // the end of the hide returns to play
 
     void OnCreate() final { Created(); }

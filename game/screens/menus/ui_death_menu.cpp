@@ -101,4 +101,8 @@ void UIDeathMenu::Continue() {
     SceneLoader::Reload();
 }
 
+void UIDeathMenu::DescribeFields(engine::Fields<UIDeathMenu> f) {
+    f.add("deathMessage", &UIDeathMenu::deathMessage);
+}
+
 }  // namespace game

@@ -22,6 +22,7 @@ class UIDrawing;
 
 class UIDeathMenu : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIDeathMenu> f);
     engine::Ref<engine::UILabel> deathMessage;
 
     DamageSource damageSource = DamageSource::Generic;

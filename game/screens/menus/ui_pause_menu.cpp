@@ -92,4 +92,11 @@ void UIPauseMenu::TitleScreen() {
     SceneLoader::Load("TitleScreen");
 }
 
+void UIPauseMenu::DescribeFields(engine::Fields<UIPauseMenu> f) {
+    f.add("chapterName", &UIPauseMenu::chapterName)
+        .add("normalUI", &UIPauseMenu::normalUI)
+        .add("dlcUI", &UIPauseMenu::dlcUI)
+        .add("settingsMenu", &UIPauseMenu::settingsMenu);
+}
+
 }  // namespace game

@@ -18,6 +18,7 @@ class UISettingsMenu;
 
 class UIPauseMenu : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIPauseMenu> f);
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::UILabel> chapterName;
     engine::Ref<engine::SceneObject> normalUI, dlcUI;  // the controls of the main game and of the expansion

@@ -161,4 +161,18 @@ void UISettingsMenu::TweenFinished() {
     }
 }
 
+void UISettingsMenu::DescribeFields(engine::Fields<UISettingsMenu> f) {
+    f.add("sfxSlider", &UISettingsMenu::sfxSlider)
+        .add("musicSlider", &UISettingsMenu::musicSlider)
+        .add("graphicsLabel", &UISettingsMenu::graphicsLabel)
+        .add("graphicsLeft", &UISettingsMenu::graphicsLeft)
+        .add("graphicsRight", &UISettingsMenu::graphicsRight)
+        .add("version", &UISettingsMenu::version)
+        .add("mobileSettings", &UISettingsMenu::mobileSettings)
+        .add("standAloneSettings", &UISettingsMenu::standAloneSettings)
+        .add("resolutionLabel", &UISettingsMenu::resolutionLabel)
+        .add("languageLabel", &UISettingsMenu::languageLabel)
+        .add("fullScreenX", &UISettingsMenu::fullScreenX);
+}
+
 }  // namespace game

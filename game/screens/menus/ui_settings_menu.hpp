@@ -22,6 +22,7 @@ class UIPauseMenu;
 
 class UISettingsMenu : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISettingsMenu> f);
     static constexpr const char* kVersion = "1.3.0";
 
     // --- content --------------------------------------------------------------------------------

@@ -60,4 +60,8 @@ engine::Routine TransitionBlack::FadeFromBlack() {
     if (instance) instance->sceneObject().SetActive(false);
 }
 
+void TransitionBlack::DescribeFields(engine::Fields<TransitionBlack> f) {
+    f.add("image", &TransitionBlack::image);
+}
+
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 
 class TransitionBlack : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<TransitionBlack> f);
     static engine::Ref<TransitionBlack> instance;
     static constexpr float kFadeSeconds = 0.25f;
 

@@ -65,4 +65,12 @@ engine::Routine UIWhiteFlash::Run() {
     sceneObject().SetActive(false);
 }
 
+void UIWhiteFlash::DescribeFields(engine::Fields<UIWhiteFlash> f) {
+    f.add("fadeInTime", &UIWhiteFlash::fadeInTime, 0.0f, 3600.0f)
+        .add("whiteTime", &UIWhiteFlash::whiteTime, 0.0f, 3600.0f)
+        .add("fadeOutTime", &UIWhiteFlash::fadeOutTime, 0.0f, 3600.0f)
+        .add("widget", &UIWhiteFlash::widget)
+        .add("flashSound", &UIWhiteFlash::flashSound);
+}
+
 }  // namespace game

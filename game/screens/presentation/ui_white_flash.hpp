@@ -18,6 +18,7 @@ class Message;
 
 class UIWhiteFlash : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UIWhiteFlash> f);
     float fadeInTime = 1, whiteTime = 1, fadeOutTime = 1;  // seconds
     engine::Ref<engine::UIWidget> widget;  // the white cover; the one on this object when unset
     engine::UISoundHook flashSound;

@@ -2,6 +2,7 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/records/drawing_data.hpp"
 #include "game/screens/ui_sketchbook.hpp"
@@ -40,6 +41,12 @@ void UISketchBookEntry::ClearDrawing(bool locked) {
 void UISketchBookEntry::Clicked() {
     if (_locked) return;
     if (UISketchbook::instance) UISketchbook::instance->TrySelectEntry(index);
+}
+
+void UISketchBookEntry::DescribeFields(engine::Fields<UISketchBookEntry> f) {
+    f.add("selected", &UISketchBookEntry::selected)
+        .add("drawingName", &UISketchBookEntry::drawingName)
+        .add("newLabel", &UISketchBookEntry::newLabel);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class UIDrawing;
 
 class UISketchBookEntry : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISketchBookEntry> f);
     // --- content --------------------------------------------------------------------------------
     engine::Ref<engine::UISprite> selected;  // the selection frame
     engine::Ref<engine::UILabel> drawingName;

@@ -19,4 +19,8 @@ void UISketchbookTab::SetAlpha(float alpha) {
     }
 }
 
+void UISketchbookTab::DescribeFields(engine::Fields<UISketchbookTab> f) {
+    f.add("selectedTab", &UISketchbookTab::selectedTab).add("deselectedTab", &UISketchbookTab::deselectedTab);
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 
 class UISketchbookTab : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<UISketchbookTab> f);
     engine::Ref<engine::UISprite> selectedTab, deselectedTab;
 
     // Shows the raised sprite for the open tab and the flat one otherwise.

@@ -67,4 +67,10 @@ void NewGameMenu::NewGame() {
     world().scenes().LoadScene(kExpansionLoadingScreen, engine::LoadSceneMode::Single);
 }
 
+void NewGameMenu::DescribeFields(engine::Fields<NewGameMenu> f) {
+    f.add("newGameWarning", &NewGameMenu::newGameWarning)
+        .add("hardCoreToggle", &NewGameMenu::hardCoreToggle)
+        .add("hardCoreToggleCheck", &NewGameMenu::hardCoreToggleCheck);
+}
+
 }  // namespace game

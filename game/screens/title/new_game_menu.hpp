@@ -16,6 +16,7 @@ namespace game {
 
 class NewGameMenu : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<NewGameMenu> f);
     static constexpr const char* kExpansionLoadingScreen = "DLCLoadingScreen";
 
     // --- content --------------------------------------------------------------------------------

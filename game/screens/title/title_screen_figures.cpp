@@ -77,4 +77,17 @@ engine::Routine TitleScreenFriend::OffsetAnimation() {
     if (auto* animator = RigAnimator(_stickmanDrawing.get())) animator->speed = 1;
 }
 
+void TitleScreenStickman::DescribeFields(engine::Fields<TitleScreenStickman> f) {
+    f.add("enableAnimation", &TitleScreenStickman::enableAnimation);
+}
+
+void TitleScreenFriend::DescribeFields(engine::Fields<TitleScreenFriend> f) {
+    f.add("evilEyeLeft", &TitleScreenFriend::evilEyeLeft)
+        .add("evilEyeRight", &TitleScreenFriend::evilEyeRight)
+        .add("evilHandLeft", &TitleScreenFriend::evilHandLeft)
+        .add("evilHandRight", &TitleScreenFriend::evilHandRight)
+        .add("evilBodyFront", &TitleScreenFriend::evilBodyFront)
+        .add("evilBodyBack", &TitleScreenFriend::evilBodyBack);
+}
+
 }  // namespace game

@@ -22,6 +22,7 @@ StickmanDrawing* PutOnSelectedDrawing(engine::Component& figure, DrawingType typ
 
 class TitleScreenStickman : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<TitleScreenStickman> f);
     bool enableAnimation = true;
 
     void OnStart() override;
@@ -33,6 +34,7 @@ private:
 
 class TitleScreenFriend : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<TitleScreenFriend> f);
     static constexpr float kOffsetSpeed = 0.5f;
     static constexpr float kOffsetSeconds = 5.0f;
 

@@ -341,4 +341,25 @@ void TitleScreenManager::SkarrowContinueButton() {
     world().scenes().LoadScene(kExpansionLoadingScreen, engine::LoadSceneMode::Single);
 }
 
+void TitleScreenManager::DescribeFields(engine::Fields<TitleScreenManager> f) {
+    f.add("friendName", &TitleScreenManager::friendName)
+        .add("blackBlocker", &TitleScreenManager::blackBlocker)
+        .add("quitButton", &TitleScreenManager::quitButton)
+        .add("evilInk", &TitleScreenManager::evilInk)
+        .add("snapModePause", &TitleScreenManager::snapModePause)
+        .add("spinner", &TitleScreenManager::spinner)
+        .add("loginButton", &TitleScreenManager::loginButton)
+        .add("achievementButton", &TitleScreenManager::achievementButton)
+        .add("animator", &TitleScreenManager::animator)
+        .add("skarrowButtonImage", &TitleScreenManager::skarrowButtonImage)
+        .add("skarrowButtonText", &TitleScreenManager::skarrowButtonText)
+        .add("skarrowSubtitleImage", &TitleScreenManager::skarrowSubtitleImage)
+        .add("skarrowMenu", &TitleScreenManager::skarrowMenu)
+        .add("skarrowNewGameText", &TitleScreenManager::skarrowNewGameText)
+        .add("skarrowContinue", &TitleScreenManager::skarrowContinue)
+        .add("skarrowReminder", &TitleScreenManager::skarrowReminder)
+        .add("skarrowMainGameWarning", &TitleScreenManager::skarrowMainGameWarning)
+        .add("skarrowBounce", &TitleScreenManager::skarrowBounce);
+}
+
 }  // namespace game

@@ -31,6 +31,7 @@ class UISkarrowReminder;
 
 class TitleScreenManager : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<TitleScreenManager> f);
     static constexpr float kLeaveDelay = 0.15f;
     static constexpr float kSideSwitchDelay = 0.5f;
     static constexpr float kReminderSeconds = 4.0f;

@@ -18,6 +18,15 @@ std::span<const FieldEnumName> FieldEnumNames(Mood) {
     return names;
 }
 
+// A small struct kept inside a component, written as an object of its members.
+struct Chime {
+    std::string name;
+    float volume = 1;
+    static void DescribeFields(RecordFields<Chime> f) {
+        f.add("name", &Chime::name).add("volume", &Chime::volume, 0.0f, 2.0f);
+    }
+};
+
 struct Gadget : Component {
     float speed = 1;
     int count = 0;
@@ -35,6 +44,9 @@ struct Gadget : Component {
     Ref<Transform> anchor;
     std::shared_ptr<const TextAsset> text;
     EventList onFire;
+    Vector4 region{0};
+    Chime chime;
+    std::vector<Chime> chimes;
 
     int fired = 0;
     std::string said;
@@ -63,7 +75,10 @@ struct Gadget : Component {
             .add("partner", &Gadget::partner)
             .add("anchor", &Gadget::anchor)
             .add("text", &Gadget::text)
-            .add("onFire", &Gadget::onFire);
+            .add("onFire", &Gadget::onFire)
+            .add("region", &Gadget::region)
+            .add("chime", &Gadget::chime)
+            .add("chimes", &Gadget::chimes);
     }
 };
 
@@ -143,6 +158,9 @@ TEST_F(SceneFiles, EveryKindOfFieldReadsAndWritesBackToTheSameText) {
     g.onFire.calls.push_back({&row1, "Say", std::string("x")});
     g.onFire.calls.push_back({&spring, "Say", 2.0f});
     g.onFire.calls.push_back({&spring, "Say", 7});
+    g.region = {0, 0, 1100, 90};
+    g.chime = {"Ding", 0.5f};
+    g.chimes = {{"Low", 1}, {"", 2}};
     spring.stiffness = 9;
     spring.partner = &g;
 
@@ -167,6 +185,12 @@ TEST_F(SceneFiles, EveryKindOfFieldReadsAndWritesBackToTheSameText) {
     EXPECT_EQ(rg.offset, expected.offset);
     EXPECT_EQ(rg.tint, expected.tint);
     EXPECT_EQ(rg.weights, expected.weights);
+    EXPECT_EQ(rg.region, expected.region);
+    EXPECT_EQ(rg.chime.name, "Ding");
+    EXPECT_EQ(rg.chime.volume, 0.5f);
+    ASSERT_EQ(rg.chimes.size(), 2u);
+    EXPECT_EQ(rg.chimes[0].name, "Low");
+    EXPECT_EQ(rg.chimes[1].volume, 2.0f);
     EXPECT_EQ(rg.partner.get(), gadgets[1]) << "the second component of the same kind";
     EXPECT_FALSE(gadgets[1]->enabled());
     EXPECT_EQ(rg.text.get(), expected.text.get());
@@ -241,6 +265,14 @@ TEST_F(SceneFiles, BadInputIsNamedAndLeftOutWhileTheRestLoads) {
         {R"("type": "Gadget", "onFire": [{"target": "Obj", "method": 3}])",
          "roots[0].components[0].onFire[0]", "a call is"},
         {R"("type": "Transform")", "roots[0].components[0]", "the transform is the object's own"},
+        {R"("type": "Gadget", "region": [1, 2, 3])", "roots[0].components[0].region",
+         "must be a list of 4 numbers"},
+        {R"("type": "Gadget", "chime": "Ding")", "roots[0].components[0].chime",
+         "must be a JSON object of its members"},
+        {R"("type": "Gadget", "chime": {"nmae": "Ding"})", "roots[0].components[0].chime.nmae",
+         "unknown member 'nmae'"},
+        {R"("type": "Gadget", "chimes": [{"volume": 5}])", "roots[0].components[0].chimes[0].volume",
+         "5 is out of range (0 to 2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

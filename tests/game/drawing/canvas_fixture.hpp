@@ -15,6 +15,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/localization.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing.hpp"
@@ -43,7 +44,7 @@ protected:
             content::AddMainCamera(scene, engine::Color::white());
             game::DrawingManager& manager = content::AddDrawingCanvas(scene, intro);
             auto& ui = content::AddInterfaceRoot(scene, "GameScreen");
-            content::AddCanvasScreen(ui);
+            scene.world().Instantiate("Interface/CanvasScreen", &ui.transform());
             ui.Add<game::GameScreen>();
             if (extra) extra(scene, manager);
         });

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "content/scenes/death_menu_screen.hpp"
-#include "content/scenes/heart_bar_screen.hpp"
+#include "content/content_files.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/texts/english.hpp"
 #include "engine/object/scene_object.hpp"
@@ -40,6 +39,8 @@ protected:
     DeathMenu() {
         game::SaveGameManager::ResetForTests();
         content::RegisterEnglish(world);
+        content::RegisterComponents(world.components());
+        world.resources().SetContentFolder(content::ContentFolder());
         world.scenes().Register(game::SceneLoader::kLoadingScreen, -1, [](engine::Scene&) {});
         game::SceneLoader::levelName.clear();
     }
@@ -47,8 +48,10 @@ protected:
 
     void Build() {
         auto& root = world.CreateObject("GameScreen");
-        bar = &content::AddHeartBar(root);
-        menu = &content::AddDeathMenu(root);
+        bar = world.Instantiate("Interface/HeartBarScreen", &root.transform())
+                  ->GetInChildren<game::UIHeartBar>(true);
+        menu = world.Instantiate("Interface/DeathMenuScreen", &root.transform())
+                   ->GetInChildren<UIDeathMenu>(true);
         screen = &root.AddWith<game::GameScreen>([&](game::GameScreen& s) { s.heartBar = bar; });
         world.StepFrame();
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/heart_bar_screen.hpp"
+#include "content/content_files.hpp"
 #include "content/texts/english.hpp"
 #include "engine/anim/tween_scale.hpp"
 #include "engine/audio/audio_listener.hpp"
@@ -52,11 +52,14 @@ protected:
     HeartBar() {
         game::SaveGameManager::ResetForTests();
         content::RegisterEnglish(world);
+        content::RegisterComponents(world.components());
+        world.resources().SetContentFolder(content::ContentFolder());
         player = &Figure<game::Player>(world, "Player");
         player->maxHealth = 5;
         player->health = 5;
         auto& root = world.CreateObject("GameScreen");
-        bar = &content::AddHeartBar(root);
+        bar =
+            world.Instantiate("Interface/HeartBarScreen", &root.transform())->GetInChildren<UIHeartBar>(true);
         spinner = &world.CreateObject("Spinner");
         screen = &root.AddWith<game::GameScreen>([&](game::GameScreen& s) {
             s.heartBar = bar;

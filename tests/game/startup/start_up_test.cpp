@@ -206,7 +206,9 @@ TEST_F(StartupTest, ALabelWithoutAKeyUsesItsOwnTextAsTheKey) {
 }
 
 TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) {
-    world.scenes().Register("GameScreen", -1, content::BuildGameScreen);
+    content::RegisterComponents(world.components());
+    world.resources().SetContentFolder(content::ContentFolder());
+    world.scenes().RegisterFile(content::ContentFolder() + "/levels/game_screen.json");
     world.scenes().Register("Level 1", -1,
                             [](engine::Scene& s) { s.Create("Loader").Add<GameScreenLoader>(); });
     LoadStartUp();
@@ -237,7 +239,11 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
 }
 
 TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
-    content::RegisterRoadScenes(world.scenes());  // the content's start-up scene, with its picker
+    content::RegisterRoadScenes(world.scenes());
+    // The content's start-up scene, with its picker.
+    content::RegisterComponents(world.components());
+    world.resources().SetContentFolder(content::ContentFolder());
+    world.scenes().RegisterFile(content::ContentFolder() + "/levels/start_up.json");
     world.scenes().LoadScene("StartUp");
     EXPECT_TRUE(StepUntilActive("Intro"));
     world.scenes().LoadScene("StartUp");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/content_files.hpp"
 #include "content/scenes/road_scenes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -168,6 +169,10 @@ TEST_F(SceneLoadingTest, ALevelBeyondTheDecorTablesGetsTheLevelSelectDress) {
 }
 
 TEST_F(SceneLoadingTest, ALevelLoadsTheInLevelScreenBesideItselfUnderTheLoadersParent) {
+    // The content's in-level screen, from its file.
+    content::RegisterComponents(world.components());
+    world.resources().SetContentFolder(content::ContentFolder());
+    world.scenes().RegisterFile(content::ContentFolder() + "/levels/game_screen.json");
     world.scenes().Register("Level 1", -1, [](engine::Scene& s) {
         auto& level = s.Create("Level");
         auto& loader = s.Create("GameScreenLoader");
