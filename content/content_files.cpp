@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/pictures/picture_files.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -102,6 +103,11 @@ engine::ContentProblems CheckContent(engine::World& world, int* files) {
         file->FillTemplate(root, &problems);
         world.EndBuild();
         world.DestroyImmediate(&holder);
+    }
+    // Pictures are read as the painters and the ink props read them, so what passes here paints.
+    for (const auto& path : FilesUnder(folder / "pictures", true)) {
+        ++count;
+        ReadPictureFile(path.string(), &problems);
     }
     if (files) *files = count;
     return problems;
