@@ -6,12 +6,28 @@
 #include <vector>
 
 #include "content/pictures/picture_files.hpp"
+#include "content/props/ink_prop.hpp"
+#include "content/props/level_exit.hpp"
+#include "content/props/plain_mesh.hpp"
+#include "content/scenes/intro_camera.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/player_trigger.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
+#include "game/actors/walk_target.hpp"
+#include "game/cinematics/main_camera.hpp"
+#include "game/core/messaging/messenger.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/text_localize.hpp"
+#include "game/drawing/canvas/draw_canvas.hpp"
+#include "game/drawing/drawing_manager.hpp"
+#include "game/drawing/ui_drawing.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/fx/constraints/billboard.hpp"
+#include "game/screens/loading/scene_load_manager.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -34,6 +50,25 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();
     registry.Add<game::TextLocalize>();
+
+    // The world's scenes: the content's own props and scripts, and the game classes they place.
+    registry.Add<InkLine>();
+    registry.Add<InkWash>();
+    registry.Add<IntroCameraOpening>();
+    registry.Add<LevelExit>();
+    registry.Add<PlainMesh>();
+    registry.Add<game::Billboard>();
+    registry.Add<game::DrawCanvas>();
+    registry.Add<game::DrawingManager>();
+    registry.Add<game::GameScreenLoader>();
+    registry.Add<game::MainCamera>();
+    registry.Add<game::Messenger>();
+    registry.Add<game::Player>();
+    registry.Add<game::PlayerTrigger>();
+    registry.Add<game::SceneLoadManager>();
+    registry.Add<game::SpeechBubble>();
+    registry.Add<game::UIDrawing>();
+    registry.Add<game::WalkTarget>();
 }
 
 void RegisterContentFiles(engine::World& world) {

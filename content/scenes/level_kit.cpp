@@ -196,10 +196,7 @@ engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0,
     look.transform().SetLocalRotation(engine::Quat::Euler({90, 0, 0}));
     const float h = width / 2;
     // The wash lies under everything standing on the ground.
-    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 12, 0}, {-h, 12, 0}}, kGroundWash)
-        .Get<engine::MeshRenderer>()
-        ->sharedMaterial()
-        ->SetRenderQueue(1000);
+    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 12, 0}, {-h, 12, 0}}, kGroundWash, 1000);
     AddInkStroke(look, {{-h, -40, 0}, {0, -40.3f, 0}, {h, -40.1f, 0}}, kLevelInk, 0.2f);
     const int marks = static_cast<int>(width / 5);
     for (int i = 0; i < marks; ++i) {

@@ -154,6 +154,8 @@ void RegisterSpeechBubbleTemplate(engine::World& world) {
 
 engine::SceneObject& AddSpeechBubble(engine::SceneObject& figure) {
     engine::SceneObject& bubble = Child(figure, "SpeechBubble", {0, kSpeechBubbleHeight});
+    // An instance of the template, so a scene written with it names the template.
+    bubble.templatePath = kSpeechBubblePath;
     BuildSpeechBubble(bubble);
     return bubble;
 }

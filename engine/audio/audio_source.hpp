@@ -33,6 +33,17 @@ public:
     float dopplerLevel = 1;
     bool ignoreListenerVolume = false;
 
+    static void DescribeFields(Fields<AudioSource> f) {
+        f.add("clip", &AudioSource::clip).add("volume", &AudioSource::volume, 0.0f, 1.0f);
+        f.add("pitch", &AudioSource::pitch, -3.0f, 3.0f).add("loop", &AudioSource::loop);
+        f.add("playOnAwake", &AudioSource::playOnAwake).add("mute", &AudioSource::mute);
+        f.add("spatialBlend", &AudioSource::spatialBlend, 0.0f, 1.0f);
+        f.add("minDistance", &AudioSource::minDistance, 0.0f, 1e6f);
+        f.add("maxDistance", &AudioSource::maxDistance, 0.0f, 1e6f);
+        f.add("dopplerLevel", &AudioSource::dopplerLevel, 0.0f, 5.0f);
+        f.add("ignoreListenerVolume", &AudioSource::ignoreListenerVolume);
+    }
+
     AudioSource() = default;
     // A copy takes the settings, not what the original is playing.
     AudioSource(const AudioSource& other);

@@ -10,6 +10,11 @@
 namespace engine {
 
 enum class UIFillDir { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+inline std::span<const FieldEnumName> FieldEnumNames(UIFillDir) {
+    static constexpr FieldEnumName names[] = {
+        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    return names;
+}
 
 class UIProgressBar : public Component {
 public:
@@ -27,6 +32,13 @@ public:
     // Shows the current value on the widgets.
     void ForceUpdate();
 
+    static void DescribeFields(Fields<UIProgressBar> f) {
+        f.add("foregroundWidget", &UIProgressBar::foregroundWidget);
+        f.add("backgroundWidget", &UIProgressBar::backgroundWidget);
+        f.add("thumb", &UIProgressBar::thumb).add("fillDirection", &UIProgressBar::fillDirection);
+        f.add("numberOfSteps", &UIProgressBar::numberOfSteps, 0, 1000)
+            .add("onChange", &UIProgressBar::onChange);
+    }
     static void RegisterEntryPoints(EntryPoints<UIProgressBar> e) {
         e.add("SetValue", &UIProgressBar::SetValue);
     }

@@ -82,4 +82,10 @@ void UIDrawing::SetDeath(DamageSource damageSource) {
     }
 }
 
+void UIDrawing::DescribeFields(engine::Fields<UIDrawing> f) {
+    f.add("loadDrawingOnStart", &UIDrawing::loadDrawingOnStart)
+        .add("drawingTypeToLoad", &UIDrawing::drawingTypeToLoad);
+    f.add("loadSelected", &UIDrawing::loadSelected).add("distortion", &UIDrawing::distortion);
+}
+
 }  // namespace game

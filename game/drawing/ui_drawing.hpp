@@ -15,6 +15,9 @@ class Distortion;
 
 class UIDrawing : public Drawing {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<UIDrawing> f);
+
     bool loadDrawingOnStart = false;
     DrawingType drawingTypeToLoad = DrawingType::Stickman;
     bool loadSelected = false;  // the kind's selected drawing rather than slot indexToLoad
