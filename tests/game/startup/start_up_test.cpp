@@ -237,7 +237,7 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
 }
 
 TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
-    content::RegisterRoadScenes(world.scenes());  // the content's start-up scene, with its picker
+    RegisterRoad();  // the content's start-up scene, with its picker
     world.scenes().LoadScene("StartUp");
     EXPECT_TRUE(StepUntilActive("Intro"));
     world.scenes().LoadScene("StartUp");
@@ -269,7 +269,7 @@ TEST(FirstScenePickerChoice, Table) {
 class FirstScenePickerTest : public RoadFixture {
 protected:
     FirstScenePickerTest() {
-        content::RegisterRoadScenes(world.scenes());
+        RegisterRoad();
         world.scenes().Register("Picker", -1,
                                 [](engine::Scene& s) { s.Create("Picker").Add<FirstScenePicker>(); });
     }
