@@ -56,8 +56,8 @@ void PrintHelp() {
         "                      windows-store-x64, windows-store-arm or windows-phone\n"
         "  --link URL          deliver URL (olvex2://ID) at start as the link that opened the game\n"
         "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
-        "  --check-content     read every scene and template file without running it, list each problem\n"
-        "                      (file and place in it) and exit 1 when there is any\n"
+        "  --check-content     read every scene, template and picture file without running it, list each\n"
+        "                      problem (file and place in it) and exit 1 when there is any\n"
         "  --help              show this text\n"
         "exit codes: 0 done (also after Ctrl+C or closing the window), 1 the run failed,\n"
         "            2 the command line or the demo was refused, 3 another olvex uses the data folder");

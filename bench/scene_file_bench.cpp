@@ -1,5 +1,5 @@
 // Loading scenes from files: a generated scene of 5,000 objects with 3 components each (goal: under
-// 50 ms, read from text and built), and the content's start-up scene from its file (goal: under 5 ms).
+// 50 ms, read from text and built), and the content's intro level from its file (goal: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,11 +71,11 @@ void BM_LoadGeneratedSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGeneratedSceneFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The content's start-up scene, read from its file and built (the file is read and parsed each time).
-void BM_LoadStartUpSceneFile(benchmark::State& state) {
+// The content's intro level, read from its file and built (the file is read and parsed each time).
+void BM_LoadIntroSceneFile(benchmark::State& state) {
     engine::World world(std::make_unique<engine::ManualClock>());
-    content::RegisterComponents(world.components());
-    const std::string path = content::ContentFolder() + "/levels/start_up.json";
+    content::RegisterAll(world);
+    const std::string path = content::ContentFolder() + "/levels/intro.json";
     for (auto _ : state) {
         auto file = engine::SceneFile::Load(path);
         engine::SceneObject& holder = world.CreateObject("Holder");
@@ -87,6 +87,6 @@ void BM_LoadStartUpSceneFile(benchmark::State& state) {
     }
     state.counters["goal_ms"] = 5;
 }
-BENCHMARK(BM_LoadStartUpSceneFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIntroSceneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

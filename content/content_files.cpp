@@ -6,14 +6,27 @@
 #include <vector>
 
 #include "content/components/interface_pieces.hpp"
+#include "content/pictures/picture_files.hpp"
+#include "content/props/ink_prop.hpp"
+#include "content/props/level_exit.hpp"
+#include "content/props/plain_mesh.hpp"
+#include "content/scenes/intro_camera.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/player_trigger.hpp"
+#include "game/actors/speech/speech_bubble.hpp"
+#include "game/actors/walk_target.hpp"
+#include "game/cinematics/main_camera.hpp"
+#include "game/core/messaging/messenger.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
+#include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
 #include "game/drawing/canvas/thickness_button_panel.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
@@ -23,14 +36,17 @@
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_name_field.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
+#include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/fx/constraints/billboard.hpp"
 #include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/desktop/steam_share_canvas.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
+#include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
@@ -114,6 +130,23 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<OverlayFade>();
     registry.Add<PuzzleAtlas>();
     registry.Add<RenderTextureTarget>();
+    // The world's scenes: the content's own props and scripts, and the game classes they place.
+    registry.Add<InkLine>();
+    registry.Add<InkWash>();
+    registry.Add<IntroCameraOpening>();
+    registry.Add<LevelExit>();
+    registry.Add<PlainMesh>();
+    registry.Add<game::Billboard>();
+    registry.Add<game::DrawCanvas>();
+    registry.Add<game::DrawingManager>();
+    registry.Add<game::GameScreenLoader>();
+    registry.Add<game::MainCamera>();
+    registry.Add<game::Messenger>();
+    registry.Add<game::Player>();
+    registry.Add<game::PlayerTrigger>();
+    registry.Add<game::SceneLoadManager>();
+    registry.Add<game::SpeechBubble>();
+    registry.Add<game::WalkTarget>();
 }
 
 void RegisterContentFiles(engine::World& world) {
@@ -183,6 +216,11 @@ engine::ContentProblems CheckContent(engine::World& world, int* files) {
         file->FillTemplate(root, &problems);
         world.EndBuild();
         world.DestroyImmediate(&holder);
+    }
+    // Pictures are read as the painters and the ink props read them, so what passes here paints.
+    for (const auto& path : FilesUnder(folder / "pictures", true)) {
+        ++count;
+        ReadPictureFile(path.string(), &problems);
     }
     if (files) *files = count;
     return problems;

@@ -1,7 +1,8 @@
 #pragma once
 // The content's files: scenes under levels/ and templates under templates/, read through the
-// component registry. The folder is $OLVEX_CONTENT_DIR when set, else the source tree's content/
-// folder, compiled in, so the build tree and a fresh clone's build both find it.
+// component registry, and pictures (drawing records) under pictures/. The folder is $OLVEX_CONTENT_DIR when
+// set, else the source tree's content/ folder, compiled in, so the build tree and a fresh clone's build both
+// find it.
 #include <string>
 
 #include "engine/scene/scene_file.hpp"
@@ -22,7 +23,8 @@ void RegisterComponents(engine::ComponentRegistry& registry);
 void RegisterContentFiles(engine::World& world);
 
 // Reads every scene and template file and builds each under an inactive holder, so none of it
-// runs; every problem found, with its file and its place in the file. `files` counts what was read.
+// runs, and reads every picture file; every problem found, with its file and its place in the file.
+// `files` counts what was read.
 engine::ContentProblems CheckContent(engine::World& world, int* files = nullptr);
 
 }  // namespace content

@@ -95,6 +95,49 @@ void PaintStroke(engine::Texture2D& t, const InkStroke& s, int size) {
 
 }  // namespace
 
+InkDrawing InkOf(const game::DrawingData& picture) {
+    InkDrawing d;
+    if (!picture.lines) return d;
+    for (const game::LineData& line : *picture.lines) {
+        std::vector<Vector2> points;
+        if (line.points) {
+            points.reserve(line.points->size());
+            for (const game::Vector3Data& p : *line.points) points.emplace_back(p.x, p.y);
+        }
+        const Color color(line.color.w, line.color.x, line.color.y, line.color.z);
+        if (line.fill) {
+            d.fills.push_back({std::move(points), color});
+        } else {
+            d.strokes.push_back({std::move(points), line.thickness, color, line.taper});
+        }
+    }
+    return d;
+}
+
+game::DrawingData RecordOf(const InkDrawing& drawing, game::DrawingType type) {
+    game::DrawingData d;
+    d.type = type;
+    d.lines.emplace();
+    auto line = [&](const std::vector<Vector2>& points, const Color& c) -> game::LineData& {
+        game::LineData& l = d.lines->emplace_back();
+        l.color = game::Vector4Data(c.r, c.g, c.b, c.a);
+        l.points.emplace();
+        for (Vector2 p : points) l.points->emplace_back(p.x, p.y, 0.0f);
+        return l;
+    };
+    for (const InkFill& f : drawing.fills) line(f.outline, f.color).fill = true;
+    for (const InkStroke& s : drawing.strokes) {
+        game::LineData& l = line(s.points, s.color);
+        l.thickness = s.width;
+        l.taper = s.taper;
+    }
+    return d;
+}
+
+std::shared_ptr<engine::Texture2D> PaintInk(const game::DrawingData& picture, int size) {
+    return PaintInk(InkOf(picture), size);
+}
+
 std::shared_ptr<engine::Texture2D> PaintInk(const InkDrawing& drawing, int size) {
     auto t = std::make_shared<engine::Texture2D>(size, size);
     t->SetPixels32(

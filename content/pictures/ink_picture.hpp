@@ -7,6 +7,7 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
+#include "game/records/drawing_data.hpp"
 
 namespace engine {
 class Texture2D;
@@ -34,9 +35,15 @@ struct InkDrawing {
     std::vector<InkStroke> strokes;  // then inked over them, in order
 };
 
+// A picture stored as a drawing record: its fill lines are the fills, its other lines the strokes
+// (points' x and y across the picture, thickness in pixels), both in the record's order.
+InkDrawing InkOf(const game::DrawingData& picture);
+game::DrawingData RecordOf(const InkDrawing& drawing, game::DrawingType type = game::DrawingType::Stickman);
+
 // A transparent square picture of `size` pixels holding the drawing.
 std::shared_ptr<engine::Texture2D> PaintInk(const InkDrawing& drawing, int size);
 // The same as a sprite `unitsAcross` world units wide, centred.
 std::shared_ptr<engine::Sprite> InkSprite(const InkDrawing& drawing, int size, float unitsAcross);
+std::shared_ptr<engine::Texture2D> PaintInk(const game::DrawingData& picture, int size);
 
 }  // namespace content

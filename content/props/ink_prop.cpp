@@ -18,31 +18,39 @@ using engine::Vector3;
 
 namespace {
 
-engine::SceneObject& MeshChild(engine::SceneObject& parent, const char* name,
-                               std::shared_ptr<engine::Mesh> mesh,
-                               std::shared_ptr<engine::Material> material) {
+// The filter and renderer the look is shown by: the file's own, or added when it has none.
+void Show(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
+          std::shared_ptr<engine::Material> material) {
+    engine::MeshFilter* filter = object.Get<engine::MeshFilter>();
+    if (!filter) filter = &object.Add<engine::MeshFilter>();
+    engine::MeshRenderer* renderer = object.Get<engine::MeshRenderer>();
+    if (!renderer) renderer = &object.Add<engine::MeshRenderer>();
+    filter->SetMesh(std::move(mesh));
+    renderer->SetSharedMaterial(std::move(material));
+}
+
+engine::SceneObject& PropChild(engine::SceneObject& parent, const char* name) {
     engine::SceneObject& child = parent.world().CreateObject(name, parent.scene());
     child.layer = parent.layer;
     child.transform().SetParent(&parent.transform(), false);
-    child.Add<engine::MeshFilter>().SetMesh(std::move(mesh));
-    child.Add<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    child.Add<engine::MeshFilter>();
+    child.Add<engine::MeshRenderer>();
     return child;
 }
 
 }  // namespace
 
-engine::SceneObject& AddInkStroke(engine::SceneObject& parent, const std::vector<Vector3>& points,
-                                  const engine::Color& ink, float thickness) {
+void InkLine::OnCreate() {
     // The game's own stroke builder gives the props the same round caps and band as drawn strokes.
-    game::Line line(engine::Shader::Find("Shaders/BlackLine"), ink, thickness, game::LineMeshType::XY,
-                    parent.transform());
+    engine::Transform* owner = transform().parent();
+    game::Line line(engine::Shader::Find("Shaders/BlackLine"), color, thickness, game::LineMeshType::XY,
+                    owner ? *owner : transform());
     line.LoadVector3List(points);
     line.Complete();
-    return MeshChild(parent, "Stroke", line.mesh, engine::Material::Create("Shaders/BlackLine", ink));
+    Show(sceneObject(), line.mesh, engine::Material::Create("Shaders/BlackLine", color));
 }
 
-engine::SceneObject& AddInkFill(engine::SceneObject& parent, const std::vector<Vector3>& points,
-                                const engine::Color& wash) {
+void InkWash::OnCreate() {
     Vector3 c(0.0f);
     for (const Vector3& p : points) c += p;
     if (!points.empty()) c /= static_cast<float>(points.size());
@@ -55,8 +63,31 @@ engine::SceneObject& AddInkFill(engine::SceneObject& parent, const std::vector<V
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateBounds();
-    auto material = engine::Material::Create("Engine/UnlitColor", wash);
-    return MeshChild(parent, "Fill", mesh, material);
+    auto material = engine::Material::Create("Engine/UnlitColor", color);
+    if (renderQueue >= 0) material->SetRenderQueue(renderQueue);
+    Show(sceneObject(), mesh, material);
+}
+
+engine::SceneObject& AddInkStroke(engine::SceneObject& parent, const std::vector<Vector3>& points,
+                                  const engine::Color& ink, float thickness) {
+    engine::SceneObject& child = PropChild(parent, "Stroke");
+    child.AddWith<InkLine>([&](InkLine& s) {
+        s.points = points;
+        s.color = ink;
+        s.thickness = thickness;
+    });
+    return child;
+}
+
+engine::SceneObject& AddInkFill(engine::SceneObject& parent, const std::vector<Vector3>& points,
+                                const engine::Color& wash, int renderQueue) {
+    engine::SceneObject& child = PropChild(parent, "Fill");
+    child.AddWith<InkWash>([&](InkWash& f) {
+        f.points = points;
+        f.color = wash;
+        f.renderQueue = renderQueue;
+    });
+    return child;
 }
 
 std::vector<Vector3> WobblyLoop(Vector3 center, float rx, float ry, int count, int seed) {

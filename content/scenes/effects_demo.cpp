@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/pictures/ink_picture.hpp"
+#include "content/pictures/picture_files.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "engine/object/scene_object.hpp"
@@ -99,10 +100,8 @@ void AddPaper(engine::Scene& scene) {
 }
 
 std::shared_ptr<engine::Material> InkDots(const Color& tint) {
-    InkDrawing dot;
-    dot.strokes.push_back({{{0.5f, 0.5f}}, 22, Color::white(), false});
     auto material = engine::Material::Create("Engine/Particle", tint);
-    material->SetMainTexture(PaintInk(dot, 32));
+    material->SetMainTexture(PaintInk(ReadPicture("fx/dust_dot", game::DrawingType::Stickman), 32));
     return material;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/pictures/ink_picture.hpp"
+#include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -80,10 +81,8 @@ private:
 };
 
 std::shared_ptr<engine::Material> DustDots() {
-    InkDrawing dot;
-    dot.strokes.push_back({{{0.5f, 0.5f}}, 22, Color::white(), false});
     auto material = engine::Material::Create("Engine/Particle", Color::white());
-    material->SetMainTexture(PaintInk(dot, 32));
+    material->SetMainTexture(PaintInk(ReadPicture("fx/dust_dot", game::DrawingType::Stickman), 32));
     return material;
 }
 

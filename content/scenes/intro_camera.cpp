@@ -8,6 +8,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "game/cinematics/main_camera.hpp"
 
@@ -43,18 +44,18 @@ std::shared_ptr<engine::AnimatorController> OpeningController(Vector3 from, floa
     return controller;
 }
 
+Vector3 HandOver(const game::MainCamera& main, Vector3 figureAt) {
+    return Behind(figureAt, main.mainRot, -(kHandOverZoom * main.zMod + main.baseOffset));
+}
+
 }  // namespace
 
-void AddIntroCameraOpening(engine::Camera& camera, Vector3 figureAt) {
-    auto* main = camera.sceneObject().Get<game::MainCamera>();
+void IntroCameraOpening::OnCreate() {
+    auto* main = sceneObject().Get<game::MainCamera>();
     if (!main) return;
-    main->baseOffset = 0;
-    const float pitch = main->mainRot;
     const Vector3 from = Behind(figureAt, kStartPitch, kStartDistance);
-    const Vector3 to = Behind(figureAt, pitch, -(kHandOverZoom * main->zMod + main->baseOffset));
-    camera.transform().SetPosition(to);
-    // The clip plays when the camera comes back on, as the canvas closes on the finished figure.
-    camera.sceneObject().Add<engine::Animator>(OpeningController(from, kStartPitch, to, pitch));
+    sceneObject().Add<engine::Animator>(
+        OpeningController(from, kStartPitch, HandOver(*main, figureAt), main->mainRot));
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 // The intro's camera: set up for the intro while the first figure is drawn, it opens close on the
 // finished figure, pulls back to where it follows the player, and hands itself over to the player.
 #include "engine/math/vector.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/fields.hpp"
 
 namespace engine {
 class Camera;
@@ -9,7 +11,17 @@ class Camera;
 
 namespace content {
 
-// `figureAt` is where the drawn figure stands when the canvas closes.
-void AddIntroCameraOpening(engine::Camera& camera, engine::Vector3 figureAt);
+// Beside the game camera: gives it the opening move, from close on the figure standing at
+// `figureAt` to where the camera stands, played when the camera comes back on as the canvas closes.
+class IntroCameraOpening : public engine::Component {
+public:
+    engine::Vector3 figureAt{0.0f};
+
+    void OnCreate() override;
+
+    static void DescribeFields(engine::Fields<IntroCameraOpening> f) {
+        f.add("figureAt", &IntroCameraOpening::figureAt);
+    }
+};
 
 }  // namespace content

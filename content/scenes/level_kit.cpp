@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/templates/speech_bubble_template.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -133,24 +134,9 @@ game::DrawingData StrokeRecord(game::DrawingType type, const engine::Color& colo
     return d;
 }
 
-game::DrawingData FigureRecord() {
-    return StrokeRecord(game::DrawingType::Stickman, kLevelInk,
-                        {Arc({0, 6.8f, 0}, 1.0f, 0, 360, 24),
-                         {{-0.4f, 7.0f, 0}, {-0.3f, 7.1f, 0}},
-                         {{0.3f, 7.0f, 0}, {0.4f, 7.1f, 0}},
-                         {{0, 5.8f, 0}, {0.05f, 4.2f, 0}, {0, 2.5f, 0}},
-                         {{0, 5.0f, 0}, {-1, 4.7f, 0}, {-2, 4.2f, 0}},
-                         {{0, 5.0f, 0}, {1, 4.7f, 0}, {2, 4.2f, 0}},
-                         {{0, 2.5f, 0}, {-0.7f, 1.2f, 0}, {-1.4f, 0, 0}},
-                         {{0, 2.5f, 0}, {0.7f, 1.2f, 0}, {1.4f, 0, 0}}},
-                        0.22f);
-}
+game::DrawingData FigureRecord() { return ReadPicture("drawings/figure", game::DrawingType::Stickman); }
 
-game::DrawingData PickaxeRecord() {
-    return StrokeRecord(game::DrawingType::Pickaxe, game::OlvexColors::Brown,
-                        {{{0, 0, 0}, {0.05f, 1.5f, 0}, {0, 3, 0}}, Arc({0, 1.6f, 0}, 1.9f, 140, 40, 12)},
-                        0.2f);
-}
+game::DrawingData PickaxeRecord() { return ReadPicture("drawings/pickaxe", game::DrawingType::Pickaxe); }
 
 engine::Camera& AddLevelCamera(engine::Scene& scene, Vector3 at) {
     constexpr float kPitch = 32, kFieldOfView = 45;
@@ -210,10 +196,7 @@ engine::SceneObject& AddGround(engine::Scene& scene, const char* name, float x0,
     look.transform().SetLocalRotation(engine::Quat::Euler({90, 0, 0}));
     const float h = width / 2;
     // The wash lies under everything standing on the ground.
-    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 12, 0}, {-h, 12, 0}}, kGroundWash)
-        .Get<engine::MeshRenderer>()
-        ->sharedMaterial()
-        ->SetRenderQueue(1000);
+    AddInkFill(look, {{-h, -40, 0}, {h, -40, 0}, {h, 12, 0}, {-h, 12, 0}}, kGroundWash, 1000);
     AddInkStroke(look, {{-h, -40, 0}, {0, -40.3f, 0}, {h, -40.1f, 0}}, kLevelInk, 0.2f);
     const int marks = static_cast<int>(width / 5);
     for (int i = 0; i < marks; ++i) {

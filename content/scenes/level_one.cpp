@@ -2,7 +2,6 @@
 
 #include "content/props/ink_prop.hpp"
 #include "content/scenes/canvas_screen.hpp"
-#include "content/scenes/intro_camera.hpp"
 #include "content/scenes/level_blocks.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "content/scenes/level_one_cutscene.hpp"
@@ -22,6 +21,7 @@
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
@@ -34,51 +34,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr Vector3 kIntroSpawn{-6, 0, 6};
 constexpr Vector3 kLevelSpawn{-12, 0, 6};
-constexpr float kStandingHeight = 2.6f;  // of the standing player's origin above the ground
-
-// The way on out of the intro: once the player walks in, the first level loads.
-class LevelExit : public engine::Component {
-public:
-    std::string level;
-    engine::Ref<game::PlayerTrigger> trigger;
-    void OnFrame() override {
-        if (_left || !trigger || !trigger->playerIsPresent()) return;
-        _left = true;
-        game::SceneLoader::Load(level);
-    }
-
-private:
-    bool _left = false;
-};
-
-// A signpost at the way on: a post and an arrow.
-void AddSignpost(engine::Scene& scene, Vector3 at) {
-    auto& post = scene.Create("Signpost");
-    post.transform().SetPosition(at);
-    post.transform().SetRotation(engine::Quat::Euler({35, 0, 0}));
-    AddInkStroke(post, {{0, 0, 0}, {0.05f, 2.5f, 0}, {0, 5, 0}}, kLevelInk, 0.2f);
-    const std::vector<Vector3> arrow{{-1.6f, 3.6f, 0}, {1.2f, 3.6f, 0},  {2.2f, 4.3f, 0},
-                                     {1.2f, 5.0f, 0},  {-1.6f, 5.0f, 0}, {-1.6f, 3.6f, 0}};
-    AddInkFill(post, arrow, engine::Color(0.93f, 0.78f, 0.48f, 1));
-    AddInkStroke(post, arrow, kLevelInk, 0.16f);
-}
-
-void AddExit(engine::Scene& scene, Vector3 at, const char* level) {
-    AddSignpost(scene, at + Vector3(-2, 0, 1));
-    auto& exit = scene.Create("Way On");
-    exit.transform().SetPosition(at + Vector3(0, 4, 0));
-    exit.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
-        b.SetSize({3, 10, 40});
-        b.SetTrigger(true);
-    });
-    auto& trigger = exit.Add<game::PlayerTrigger>();
-    exit.AddWith<LevelExit>([&](LevelExit& e) {
-        e.level = level;
-        e.trigger = &trigger;
-    });
-}
 
 // A checkpoint the player activates by walking past it: a flag on a post.
 void AddCheckpoint(engine::Scene& scene, Vector3 at) {
@@ -161,14 +117,6 @@ engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spaw
         scene.Create("RespawnManager").Add<game::RespawnManager>();
     }
     return camera;
-}
-
-void BuildIntro(engine::Scene& scene) {
-    engine::Camera& camera = AddPlayableBasics(scene, true, kIntroSpawn);
-    AddIntroCameraOpening(camera, kIntroSpawn + Vector3(0, kStandingHeight, 0));
-    AddGround(scene, "Ground", -40, 40);
-    AddPlayer(scene, kIntroSpawn + Vector3(0, 5, 0));
-    AddExit(scene, {22, 0, 6}, kLevelOneScene);
 }
 
 namespace {

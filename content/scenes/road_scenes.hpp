@@ -1,10 +1,9 @@
 #pragma once
 // The scenes of the road from launch to the first real scene, and the stand-ins for the screens that
 // road opens until those screens are built:
-//   build index 0 "PreStart" (the storage permission), 1 "StartUp", 2 "LoadingScreen", 3 "Intro"
-//   (built in level_one.hpp), 4 "TitleScreen", 5 "LevelSelect"
-//   (built in level_select.hpp), 6 "GameScreen" (the in-level screen
-//   loaded beside a level).
+//   build index 0 "PreStart" (the storage permission), 1 "StartUp", 2 "LoadingScreen", 3 "Intro" and
+//   6 "GameScreen" (the in-level screen loaded beside a level) are files in content/levels/;
+//   4 "TitleScreen" and 5 "LevelSelect" (level_select.hpp) are built here.
 namespace engine {
 class SceneManager;
 class Scene;
@@ -13,8 +12,6 @@ class Scene;
 namespace content {
 
 inline constexpr const char* kPreStartScene = "PreStart";
-
-void BuildLoadingScreen(engine::Scene& scene);
 
 void RegisterRoadScenes(engine::SceneManager& scenes);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/pictures/ink_picture.hpp"
+#include "content/pictures/picture_files.hpp"
 #include "engine/anim/animation_curve.hpp"
 #include "engine/anim/tween_position.hpp"
 #include "engine/anim/tween_scale.hpp"
@@ -42,39 +43,12 @@ constexpr float kCanvasScale = 0.016f;
 const Color kPaper{0.99f, 0.97f, 0.9f, 1.0f};
 const Color kTextInk{0.13f, 0.12f, 0.16f, 1.0f};
 
-// A rounded square with a slight hand wobble, once around, in the picture's 0..1 space.
-std::vector<Vector2> BubbleOutline() {
-    constexpr float lo = 0.05f, hi = 0.95f, r = 0.26f;
-    const Vector2 centres[4] = {{hi - r, hi - r}, {lo + r, hi - r}, {lo + r, lo + r}, {hi - r, lo + r}};
-    std::vector<Vector2> points;
-    constexpr int kPerCorner = 10;
-    for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i <= kPerCorner; ++i) {
-            const float a = 1.5707963f * (static_cast<float>(c) + static_cast<float>(i) / kPerCorner);
-            const float wobble = 0.006f * std::sin(7.0f * a + 0.6f);
-            points.emplace_back(centres[c].x + (r + wobble) * std::cos(a),
-                                centres[c].y + (r + wobble) * std::sin(a));
-        }
-    }
-    return points;
-}
-
 void RegisterPictures(engine::World& world) {
-    std::vector<Vector2> outline = BubbleOutline();
-    std::vector<Vector2> closed = outline;
-    closed.push_back(outline.front());
-    closed.push_back(outline[1]);  // a little past the start, as a pen closing a loop overlaps
-    InkDrawing bubble;
-    bubble.fills.push_back({outline, kPaper});
-    bubble.strokes.push_back({closed, 9.0f, kInk, false});
-    world.resources().Register<engine::Texture2D>(kBubbleTexture, PaintInk(bubble, kBubblePicture));
-
     // The tail's top reaches into the bubble, so its paper hides the outline where the two meet.
-    InkDrawing tail;
-    tail.fills.push_back({{{0.28f, 1.0f}, {0.72f, 1.0f}, {0.46f, 0.04f}}, kPaper});
-    tail.strokes.push_back({{{0.3f, 0.62f}, {0.38f, 0.35f}, {0.46f, 0.04f}}, 9.0f, kInk, false});
-    tail.strokes.push_back({{{0.46f, 0.04f}, {0.6f, 0.33f}, {0.7f, 0.62f}}, 9.0f, kInk, false});
-    world.resources().Register<engine::Texture2D>(kTailTexture, PaintInk(tail, kTailPicture));
+    world.resources().Register<engine::Texture2D>(
+        kBubbleTexture, PaintInk(ReadPicture("bubble/bubble", game::DrawingType::Stickman), kBubblePicture));
+    world.resources().Register<engine::Texture2D>(
+        kTailTexture, PaintInk(ReadPicture("bubble/tail", game::DrawingType::Stickman), kTailPicture));
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, Vector2 at) {
@@ -180,6 +154,8 @@ void RegisterSpeechBubbleTemplate(engine::World& world) {
 
 engine::SceneObject& AddSpeechBubble(engine::SceneObject& figure) {
     engine::SceneObject& bubble = Child(figure, "SpeechBubble", {0, kSpeechBubbleHeight});
+    // An instance of the template, so a scene written with it names the template.
+    bubble.templatePath = kSpeechBubblePath;
     BuildSpeechBubble(bubble);
     return bubble;
 }

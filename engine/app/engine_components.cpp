@@ -36,6 +36,7 @@
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "engine/ui/ui_world_canvas.hpp"
 #include "engine/ui/ui_wrap_content.hpp"
 
@@ -80,6 +81,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<UILabel>();
     registry.Add<UIPanel>();
     registry.Add<UIProgressBar>();
+    registry.Add<UIWidget>();
     registry.Add<UIRoot>();
     registry.Add<UIScrollView>();
     registry.Add<UISlider>();

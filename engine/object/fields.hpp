@@ -135,6 +135,18 @@ struct FieldCodec<int> {
     static bool Read(FieldIn& in, int& v) { return in.Int(v, INT32_MIN, INT32_MAX); }
     static void Write(FieldOut& out, const int& v) { out.Int(v); }
 };
+// A bit set (or a count) kept unsigned, written as a whole number.
+template <>
+struct FieldCodec<uint32_t> {
+    static constexpr FieldKind kind = FieldKind::Integer;
+    static bool Read(FieldIn& in, uint32_t& v) {
+        int i = static_cast<int>(v);
+        if (!in.Int(i, 0, INT32_MAX)) return false;
+        v = static_cast<uint32_t>(i);
+        return true;
+    }
+    static void Write(FieldOut& out, const uint32_t& v) { out.Int(static_cast<int>(v)); }
+};
 template <>
 struct FieldCodec<int16_t> {
     static constexpr FieldKind kind = FieldKind::Integer;

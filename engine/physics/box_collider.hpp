@@ -13,6 +13,12 @@ public:
     Vector3 size() const { return _size; }
     void SetSize(const Vector3& s);
 
+    static void DescribeFields(Fields<BoxCollider> f) {
+        Collider::DescribeFields(f);
+        f.add("center", &BoxCollider::center, &BoxCollider::SetCenter);
+        f.add("size", &BoxCollider::size, &BoxCollider::SetSize);
+    }
+
 protected:
     Bounds ShapeBounds(const Matrix4x4& localToWorld) const override;
 

@@ -20,6 +20,14 @@ public:
     int direction() const { return _direction; }
     void SetDirection(int axis);
 
+    static void DescribeFields(Fields<CapsuleCollider> f) {
+        Collider::DescribeFields(f);
+        f.add("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter);
+        f.add("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius);
+        f.add("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight);
+        f.add("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+    }
+
     // Radius, full height and axis in world units, with the object's scale applied.
     float WorldRadius() const;
     float WorldHeight() const;

@@ -30,6 +30,10 @@ public:
     Kind kind() const { return _kind; }
     bool isTrigger() const { return _isTrigger; }
     void SetTrigger(bool trigger);
+
+    static void DescribeFields(Fields<Collider> f) {
+        f.add("isTrigger", &Collider::isTrigger, &Collider::SetTrigger);
+    }
     // The world-space box around the collider; empty (all zero) while it is disabled or inactive.
     Bounds bounds() const;
     // The body this collider moves with, or null for a static collider.

@@ -38,6 +38,15 @@ public:
     uint32_t constraints() const { return _constraints; }
     void SetConstraints(uint32_t constraints);
 
+    static void DescribeFields(Fields<Rigidbody> f) {
+        f.add("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+        f.add("drag", &Rigidbody::drag, &Rigidbody::SetDrag);
+        f.add("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag);
+        f.add("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity);
+        f.add("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic);
+        f.add("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints);
+    }
+
     // Velocity in units per second; angular velocity in radians per second about world axes.
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);

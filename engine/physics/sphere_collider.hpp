@@ -13,6 +13,12 @@ public:
     float radius() const { return _radius; }
     void SetRadius(float r);
 
+    static void DescribeFields(Fields<SphereCollider> f) {
+        Collider::DescribeFields(f);
+        f.add("center", &SphereCollider::center, &SphereCollider::SetCenter);
+        f.add("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+    }
+
 protected:
     Bounds ShapeBounds(const Matrix4x4& localToWorld) const override;
 

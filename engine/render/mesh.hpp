@@ -3,16 +3,22 @@
 // vectors that callers may swap in or edit in place; bounds are recomputed only when asked for.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
+#include "engine/object/fields.hpp"
 
 namespace engine {
 
 enum class PrimitiveType { Cube, Quad };
+inline std::span<const FieldEnumName> FieldEnumNames(PrimitiveType) {
+    static constexpr FieldEnumName names[] = {{"Cube", 0}, {"Quad", 1}};
+    return names;
+}
 
 class Mesh {
 public:

@@ -32,14 +32,23 @@ constexpr size_t kMaxFileBytes = size_t(64) << 20;
 constexpr int kMaxLayer = 31;
 constexpr const char* kTransform = "Transform";
 
+// Places are made for every object, component and field read, so each is one allocation.
 std::string Join(const std::string& where, std::string_view part) {
     if (where.empty()) return std::string(part);
-    std::string out = where;
+    std::string out;
+    out.reserve(where.size() + 1 + part.size());
+    out += where;
     if (part.front() != '[') out += '.';
     out += part;
     return out;
 }
-std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
+std::string Index(size_t i) {
+    char buf[24];
+    buf[0] = '[';
+    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, i);
+    *r.ptr++ = ']';
+    return std::string(buf, r.ptr);
+}
 
 // The shortest text that reads back as the same float, as a double: files say 0.1, not
 // 0.10000000149011612, and read back exactly.
@@ -271,8 +280,8 @@ public:
             if (!it->is_array()) {
                 Problem(Join(where, "components"), "must be a list");
             } else {
-                for (size_t i = 0; i < it->size(); ++i)
-                    ReadComponent(o, (*it)[i], Join(Join(where, "components"), Index(i)));
+                const std::string list = Join(where, "components");
+                for (size_t i = 0; i < it->size(); ++i) ReadComponent(o, (*it)[i], Join(list, Index(i)));
             }
         }
         ReadChildren(o, j, where, scene, depth);
@@ -289,8 +298,9 @@ public:
             Problem(Join(where, "children"), "must be a list");
             return;
         }
+        const std::string list = Join(where, "children");
         for (size_t i = 0; i < it->size(); ++i)
-            ReadObject((*it)[i], Join(Join(where, "children"), Index(i)), &o.transform(), scene, depth + 1);
+            ReadObject((*it)[i], Join(list, Index(i)), &o.transform(), scene, depth + 1);
     }
 
     void ReadHeader(SceneObject& o, const Json& j, const std::string& where) {
@@ -1295,6 +1305,93 @@ const std::string& SceneFile::name() const { return _doc->name; }
 int SceneFile::buildIndex() const { return _doc->buildIndex; }
 const std::string& SceneFile::fileName() const { return _doc->file; }
 
+namespace {
+
+// Builds the document as the library's own tree builder does, but each object and list is made at
+// its final size once its members are all read, from scratch lists kept for each depth: the library's
+// builder grows every container one member at a time, and that growing was most of a large level's
+// reading time.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    Json result;
+    std::string error;
+
+    bool null() override { return Put(Json(nullptr)); }
+    bool boolean(bool v) override { return Put(Json(v)); }
+    bool number_integer(number_integer_t v) override { return Put(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(Json(v)); }
+    bool string(string_t& v) override { return Put(Json(std::move(v))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& k) override {
+        _frames[_depth - 1].key = std::move(k);
+        return true;
+    }
+    bool end_object() override {
+        Frame& f = _frames[--_depth];
+        Json made(Json::value_t::object);
+        auto& object = made.get_ref<Json::object_t&>();
+        object.reserve(f.members.size());
+        for (auto& [k, v] : f.members) object.emplace_back(std::move(k), std::move(v));
+        f.members.clear();
+        return Put(std::move(made));
+    }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override {
+        Frame& f = _frames[--_depth];
+        Json made(Json::value_t::array);
+        auto& array = made.get_ref<Json::array_t&>();
+        array.reserve(f.items.size());
+        for (Json& v : f.items) array.push_back(std::move(v));
+        f.items.clear();
+        return Put(std::move(made));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+        error = ex.what();
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::string key;
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<Json> items;
+    };
+
+    bool Open(bool object) {
+        if (_depth == _frames.size()) _frames.emplace_back();
+        _frames[_depth++].object = object;
+        return true;
+    }
+    bool Put(Json v) {
+        if (_depth == 0) {
+            result = std::move(v);
+            return true;
+        }
+        Frame& f = _frames[_depth - 1];
+        if (!f.object) {
+            f.items.push_back(std::move(v));
+            return true;
+        }
+        // A member named twice keeps its first place and its last value, as the library has it.
+        for (auto& [k, old] : f.members) {
+            if (k == f.key) {
+                old = std::move(v);
+                return true;
+            }
+        }
+        f.members.emplace_back(std::move(f.key), std::move(v));
+        return true;
+    }
+
+    std::deque<Frame> _frames;  // a frame stays where it is while deeper ones are added
+    size_t _depth = 0;
+};
+
+}  // namespace
+
 std::shared_ptr<const SceneFile> SceneFile::Parse(std::string_view text, std::string fileName,
                                                   ContentProblems* problems) {
     auto fail = [&](std::string where, std::string message) -> std::shared_ptr<const SceneFile> {
@@ -1306,10 +1403,17 @@ std::shared_ptr<const SceneFile> SceneFile::Parse(std::string_view text, std::st
     if (text.size() > kMaxFileBytes)
         return fail("", "larger than " + std::to_string(kMaxFileBytes) + " bytes");
     Json j;
-    try {
-        j = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        return fail("", std::string("not JSON: ") + e.what());
+    {
+        TreeBuilder builder;
+        bool read = false;
+        try {
+            read = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
+                                   true, true);
+        } catch (const Json::exception& e) {
+            builder.error = e.what();
+        }
+        if (!read) return fail("", "not JSON: " + builder.error);
+        j = std::move(builder.result);
     }
     if (!j.is_object()) return fail("", "a scene or template file is a JSON object");
     auto doc = std::make_unique<Doc>();

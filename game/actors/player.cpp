@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/quaternion.hpp"
@@ -393,6 +394,12 @@ bool Player::Respawn(const Vector3& position) {
                                      Message(this, MessengerConstants::MessageInkBall));
     }
     return true;
+}
+
+void Player::DescribeFields(engine::Fields<Player> f) {
+    f.add("interactable", &Player::interactable)
+        .add("evil", &Player::evil)
+        .add("monologue", &Player::monologue);
 }
 
 }  // namespace game

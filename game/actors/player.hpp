@@ -24,6 +24,9 @@ class Message;
 
 class Player : public Stickman, public DrawingPlayer {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<Player> f);
+
     static engine::Ref<Player> instance;
 
     int interactable = 0;  // layer mask of the tap ray for interactable objects

@@ -40,4 +40,8 @@ void PlayerTrigger::OnFrame() {
     if (playerDead || (_player && _player->isDead)) _playerIsPresent = false;
 }
 
+void PlayerTrigger::DescribeFields(engine::Fields<PlayerTrigger> f) {
+    f.add("collider", &PlayerTrigger::collider);
+}
+
 }  // namespace game

@@ -17,6 +17,9 @@ class Stickman;
 
 class PlayerTrigger : public engine::Component {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<PlayerTrigger> f);
+
     engine::Ref<engine::Collider> collider;  // the volume; the object's own collider when not set
 
     // When first enabled: takes the object's own collider when none is set.

@@ -14,6 +14,9 @@ namespace game {
 
 class WalkTarget : public engine::Component {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<WalkTarget> f);
+
     static engine::Ref<WalkTarget> instance;
 
     std::shared_ptr<const engine::AudioClip> sound;  // played at a new tap

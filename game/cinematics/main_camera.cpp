@@ -348,4 +348,19 @@ void MainCamera::UpdateFinalBoss() {
 
 engine::AudioListener* MainCamera::audioListener() const { return _audioListener.get(); }
 
+void MainCamera::DescribeFields(engine::Fields<MainCamera> f) {
+    f.add("baseOffset", &MainCamera::baseOffset).add("zMod", &MainCamera::zMod);
+    f.add("zoom", &MainCamera::zoom).add("defaultZoom", &MainCamera::defaultZoom);
+    f.add("zoomLevelOffsetSpeed", &MainCamera::zoomLevelOffsetSpeed);
+    f.add("followPlayer", &MainCamera::followPlayer).add("currentPreset", &MainCamera::currentPreset, 1, 2);
+    f.add("mainPerspective", &MainCamera::mainPerspective).add("mainFOV", &MainCamera::mainFOV, 1.0f, 179.0f);
+    f.add("mainRot", &MainCamera::mainRot);
+    f.add("mainPerspective_2", &MainCamera::mainPerspective_2)
+        .add("mainFOV_2", &MainCamera::mainFOV_2, 1.0f, 179.0f);
+    f.add("mainRot_2", &MainCamera::mainRot_2);
+    f.add("targetOrthographicSize", &MainCamera::targetOrthographicSize);
+    f.add("enableMovementDuringCinematics", &MainCamera::enableMovementDuringCinematics);
+    f.add("shakeFactor", &MainCamera::shakeFactor).add("shakeTime", &MainCamera::shakeTime);
+}
+
 }  // namespace game

@@ -32,6 +32,9 @@ class Stickman;
 // (QualityCamera) while it lives, and asks the screens through CinematicScreen and CinematicBars.
 class MainCamera : public engine::Component, public FigureCamera, public DrawingCamera, public QualityCamera {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<MainCamera> f);
+
     static engine::Ref<MainCamera> instance;
 
     static constexpr float kArrivalDistance = 1;

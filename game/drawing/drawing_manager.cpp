@@ -703,4 +703,9 @@ void DrawingManager::HideDrawControls() {
     }
 }
 
+void DrawingManager::DescribeFields(engine::Fields<DrawingManager> f) {
+    f.add("intro", &DrawingManager::intro).add("selectedThickness", &DrawingManager::selectedThickness);
+    f.add("drawingLayer", &DrawingManager::drawingLayer, 0, 31);
+}
+
 }  // namespace game

@@ -36,6 +36,9 @@ class IceDrawing;
 
 class DrawingManager : public engine::Component {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<DrawingManager> f);
+
     static engine::Ref<DrawingManager> instance;
 
     bool intro = false;  // content: the intro scene

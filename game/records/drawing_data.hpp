@@ -34,6 +34,12 @@ inline std::span<const engine::FieldEnumName> FieldEnumNames(DrawingType) {
 }
 
 std::string ToString(DrawingType value);
+inline std::span<const engine::FieldEnumName> FieldEnumNames(DrawingType) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Stickman", 0}, {"Leaf", 1},    {"Wire", 2},  {"Egg", 3}, {"Rain", 4},
+        {"Ice", 5},      {"Pickaxe", 6}, {"Sword", 7}, {"Key", 8}, {"Friend", 9}};
+    return names;
+}
 
 struct LineData {
     bool simplified = false;  // points already thinned
@@ -41,6 +47,12 @@ struct LineData {
     float thickness = 0;
     std::optional<std::vector<Vector3Data>> points;
     int32_t zIndex = 0;  // colour layer, counted from 1
+    // Written only when set, so records made before these existed read and write as they did: a
+    // fill paints the inside of its closed outline instead of a stroke along it, and a tapered
+    // stroke narrows towards both ends as a quick pen stroke does. The game's own drawings use
+    // neither; the stand-in art painted from records does.
+    bool fill = false;
+    bool taper = false;
 
     bool operator==(const LineData&) const = default;
 };

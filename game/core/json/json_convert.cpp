@@ -61,6 +61,14 @@ void WriteLine(JsonWriter& w, const LineData& line) {
     }
     w.Key("zIndex");
     w.Int(line.zIndex);
+    if (line.fill) {
+        w.Key("fill");
+        w.Bool(true);
+    }
+    if (line.taper) {
+        w.Key("taper");
+        w.Bool(true);
+    }
     w.EndObject();
 }
 
@@ -145,6 +153,8 @@ std::optional<size_t> JsonConvert::DrawingTextPast(const DrawingData& drawing, s
             l.color = line.color;
             l.thickness = line.thickness;
             l.zIndex = line.zIndex;
+            l.fill = line.fill;
+            l.taper = line.taper;
             if (line.points) {
                 l.points.emplace();
                 points += line.points->size();

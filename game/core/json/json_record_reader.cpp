@@ -461,6 +461,8 @@ public:
             {"zIndex", [](RecordReader& r, LineData& l, std::string_view k) { l.zIndex = r.Int(k); }},
             {"simplified",
              [](RecordReader& r, LineData& l, std::string_view k) { l.simplified = r.Bool(k); }},
+            {"fill", [](RecordReader& r, LineData& l, std::string_view k) { l.fill = r.Bool(k); }},
+            {"taper", [](RecordReader& r, LineData& l, std::string_view k) { l.taper = r.Bool(k); }},
         };
         Members<kFields>(line);
     }

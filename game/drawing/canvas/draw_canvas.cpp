@@ -58,4 +58,8 @@ void DrawOnTopCamera::OnFrame() {
     game->ClearProjectionChange();
 }
 
+void DrawCanvas::DescribeFields(engine::Fields<DrawCanvas> f) {
+    f.add("screenScale", &DrawCanvas::screenScale);
+}
+
 }  // namespace game

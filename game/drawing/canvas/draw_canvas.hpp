@@ -16,6 +16,9 @@ namespace game {
 
 class DrawCanvas : public engine::Component {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<DrawCanvas> f);
+
     static constexpr float kRayLength = 1000.0f;
 
     float screenScale = 1.0f;  // content setting

@@ -117,4 +117,21 @@ engine::Routine SceneLoadManager::ProgressRoutine(std::shared_ptr<engine::SceneL
     }
 }
 
+void SceneLoadManager::DescribeFields(engine::Fields<SceneLoadManager> f) {
+    f.add("slider", &SceneLoadManager::slider).add("label", &SceneLoadManager::label);
+    f.add("ground", &SceneLoadManager::ground).add("mainCamera", &SceneLoadManager::mainCamera);
+    f.add("stickman", &SceneLoadManager::stickman).add("levelObjects", &SceneLoadManager::levelObjects);
+    f.add("levelGroundColors", &SceneLoadManager::levelGroundColors);
+    f.add("levelSkyColors", &SceneLoadManager::levelSkyColors);
+    f.add("levelSelectObjects", &SceneLoadManager::levelSelectObjects);
+    f.add("levelSelectGroundColor", &SceneLoadManager::levelSelectGroundColor);
+    f.add("levelSelectSkyColor", &SceneLoadManager::levelSelectSkyColor);
+    f.add("introObjects", &SceneLoadManager::introObjects);
+    f.add("introGroundColor", &SceneLoadManager::introGroundColor);
+    f.add("introSkyColor", &SceneLoadManager::introSkyColor);
+    f.add("sketchbookLevelObjects", &SceneLoadManager::sketchbookLevelObjects);
+    f.add("sketchbookLevelGroundColor", &SceneLoadManager::sketchbookLevelGroundColor);
+    f.add("sketchbookLevelSkyColor", &SceneLoadManager::sketchbookLevelSkyColor);
+}
+
 }  // namespace game

@@ -25,6 +25,9 @@ class UIDrawing;
 
 class SceneLoadManager : public engine::Component {
 public:
+    // Content settings, as scene files name them.
+    static void DescribeFields(engine::Fields<SceneLoadManager> f);
+
     static constexpr float kStartProgress = 0.01f;
     static constexpr float kHoldSeconds = 1.0f;
     // Below this sum of red, green and blue a sky counts as dark, and the title turns white on it.

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "content/content_files.hpp"
+#include "content/scenes/road_scenes.hpp"
+#include "content/templates/speech_bubble_template.hpp"
 #include "content/texts/english.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/recording_fakes.hpp"
@@ -47,6 +50,16 @@ protected:
     ~RoadFixture() override { ResetServices(); }
 
     static void ResetServices() { ResetRoadServices(); }
+
+    // The road's scenes as the game has them: those built in code, and the loading screen and the
+    // intro, which are files read through the component registry (the intro's figure carries the
+    // speech bubble's template).
+    void RegisterRoad() {
+        content::RegisterComponents(world.components());
+        content::RegisterSpeechBubbleTemplate(world);
+        content::RegisterRoadScenes(world.scenes());
+        content::RegisterContentFiles(world);
+    }
 
     std::string ActiveScene() {
         auto* s = world.scenes().GetActiveScene();

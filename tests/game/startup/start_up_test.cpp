@@ -239,11 +239,7 @@ TEST_F(StartupTest, AfterASceneLoadTheHeartRefillCooldownGoesOnOnTheKeptObject) 
 }
 
 TEST_F(StartupTest, ALaterLoadOfTheStartUpSceneStillOpensTheFirstScene) {
-    content::RegisterRoadScenes(world.scenes());
-    // The content's start-up scene, with its picker.
-    content::RegisterComponents(world.components());
-    world.resources().SetContentFolder(content::ContentFolder());
-    world.scenes().RegisterFile(content::ContentFolder() + "/levels/start_up.json");
+    RegisterRoad();  // the content's start-up scene, with its picker
     world.scenes().LoadScene("StartUp");
     EXPECT_TRUE(StepUntilActive("Intro"));
     world.scenes().LoadScene("StartUp");
@@ -275,7 +271,7 @@ TEST(FirstScenePickerChoice, Table) {
 class FirstScenePickerTest : public RoadFixture {
 protected:
     FirstScenePickerTest() {
-        content::RegisterRoadScenes(world.scenes());
+        RegisterRoad();
         world.scenes().Register("Picker", -1,
                                 [](engine::Scene& s) { s.Create("Picker").Add<FirstScenePicker>(); });
     }

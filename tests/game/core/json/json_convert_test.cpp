@@ -85,6 +85,29 @@ TEST_F(JsonConvertTest, GoldenTextOfADrawingWithTwoStrokes) {
               R"("lastModified":"2015-08-12T09:05:07.042Z"})");
 }
 
+// Fills and tapered strokes are marked on the line only when set: a record made before the marks
+// existed reads and writes the same text as it always did, and one with them reads back whole.
+TEST_F(JsonConvertTest, FillAndTaperMarksAreWrittenOnlyWhereSetAndOldRecordsReadTheSame) {
+    const std::string old = JsonConvert::SerializeObject(TwoStrokeDrawing());
+    EXPECT_EQ(old.find("fill"), std::string::npos);
+    EXPECT_EQ(old.find("taper"), std::string::npos);
+    const DrawingData read = JsonConvert::Parse<DrawingData>(old);
+    EXPECT_EQ(read, TwoStrokeDrawing());
+    EXPECT_FALSE((*read.lines)[0].fill || (*read.lines)[0].taper);
+    EXPECT_EQ(JsonConvert::SerializeObject(read), old);
+
+    DrawingData marked = TwoStrokeDrawing();
+    (*marked.lines)[0].fill = true;
+    (*marked.lines)[1].taper = true;
+    const std::string text = JsonConvert::SerializeObject(marked);
+    EXPECT_NE(text.find(R"("zIndex":1,"fill":true})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("zIndex":2,"taper":true})"), std::string::npos) << text;
+    EXPECT_EQ(JsonConvert::Parse<DrawingData>(text), marked);
+    // The size check counts the marks as the writer writes them.
+    EXPECT_EQ(JsonConvert::DrawingTextPast(marked, text.size() - 1), text.size());
+    EXPECT_EQ(JsonConvert::DrawingTextPast(marked, text.size()), std::nullopt);
+}
+
 TEST_F(JsonConvertTest, EveryPersistedFieldRoundTrips) {
     SaveData s;
     s.collectedPencils = {DrawingType::Leaf, DrawingType::Ice};

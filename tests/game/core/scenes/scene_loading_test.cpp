@@ -27,7 +27,7 @@ namespace {
 class SceneLoadingTest : public RoadFixture {
 protected:
     SceneLoadingTest() {
-        content::RegisterRoadScenes(world.scenes());
+        RegisterRoad();
         for (const char* name : {"Level 3", "Level 8", "Level 11", "SketchbookLevel", "Somewhere"}) {
             world.scenes().Register(name, -1, [](engine::Scene& s) { s.Create(s.name() + " root"); });
         }
