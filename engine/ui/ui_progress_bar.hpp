@@ -34,13 +34,6 @@ public:
     // Shows the current value on the widgets.
     void ForceUpdate();
 
-    static void DescribeFields(Fields<UIProgressBar> f) {
-        f.add("foregroundWidget", &UIProgressBar::foregroundWidget);
-        f.add("backgroundWidget", &UIProgressBar::backgroundWidget);
-        f.add("thumb", &UIProgressBar::thumb).add("fillDirection", &UIProgressBar::fillDirection);
-        f.add("numberOfSteps", &UIProgressBar::numberOfSteps, 0, 1000)
-            .add("onChange", &UIProgressBar::onChange);
-    }
     static void RegisterEntryPoints(EntryPoints<UIProgressBar> e) {
         e.add("SetValue", &UIProgressBar::SetValue);
     }

@@ -34,12 +34,6 @@ inline std::span<const engine::FieldEnumName> FieldEnumNames(DrawingType) {
 }
 
 std::string ToString(DrawingType value);
-inline std::span<const engine::FieldEnumName> FieldEnumNames(DrawingType) {
-    static constexpr engine::FieldEnumName names[] = {
-        {"Stickman", 0}, {"Leaf", 1},    {"Wire", 2},  {"Egg", 3}, {"Rain", 4},
-        {"Ice", 5},      {"Pickaxe", 6}, {"Sword", 7}, {"Key", 8}, {"Friend", 9}};
-    return names;
-}
 
 struct LineData {
     bool simplified = false;  // points already thinned
