@@ -185,9 +185,12 @@ private:
     struct Item;
     struct Solid;
     struct Kept;
+    struct Picture;
     struct CameraKept;
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
+    // Counts the prepared batches as drawn: a picture kept as it was still shows them.
+    void CountPrepared();
     // Orders the gathered items into `_order`; the last order again when the keys are the same.
     void SortItems(CameraKept& kept);
     // The camera's record of what its draws came to, found (or made) for this frame; one whose view,
