@@ -38,10 +38,11 @@ struct Stage {
         return q;
     }
     uint64_t version() const { return camera.targetTexture->version(); }
-    std::vector<Color32> Pixels() const {
+    std::vector<Color32> Pixels() const { return PixelsOf(*camera.targetTexture); }
+    static std::vector<Color32> PixelsOf(const RenderTexture& t) {
         std::vector<Color32> out;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 32; ++x) out.push_back(camera.targetTexture->GetPixel32(x, y));
+            for (int x = 0; x < 32; ++x) out.push_back(t.GetPixel32(x, y));
         return out;
     }
 };
@@ -140,11 +141,11 @@ TEST(KeptPicture, CamerasAndTexturesComingAndGoingWhileAPictureIsKept) {
     s.world.StepFrame();
     second.targetTexture->Release();
     s.world.StepFrame();
-    const std::vector<Color32> kept = s.Pixels();
+    const std::vector<Color32> kept = Stage::PixelsOf(*second.targetTexture);
     second.targetTexture = std::make_shared<RenderTexture>(32, 16);
     s.world.StepFrame();
-    EXPECT_EQ(kept, s.Pixels());
-    EXPECT_EQ(s.Pixels()[0], (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(kept, Stage::PixelsOf(*second.targetTexture));
+    EXPECT_EQ(kept[0], (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
