@@ -40,9 +40,9 @@ void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
 void Graphics::CountPrepared() {
     for (int i = 0; i < _batchUsed; ++i) {
         const Batch& b = _batches[static_cast<size_t>(i)];
-        if (b.indices.empty()) continue;
+        if (b.drawnIndices().empty()) continue;
         ++_batchCount;
-        _triangleCount += static_cast<int>(b.indices.size() / 3);
+        _triangleCount += static_cast<int>(b.drawnIndices().size() / 3);
     }
 }
 
@@ -62,16 +62,16 @@ bool Graphics::Picture::Same(const RasterTarget& t, const Color32& c, const std:
     size_t part = 0, v = 0, i = 0, d = 0;
     for (int k = 0; k < used; ++k) {
         const Batch& b = batches[static_cast<size_t>(k)];
-        if (b.indices.empty()) continue;
+        if (b.drawnIndices().empty()) continue;
         if (part == parts.size()) return false;
         const Part& p = parts[part++];
         const uint64_t id = b.texture ? b.texture->id() : 0, version = b.texture ? b.texture->version() : 0;
         if (p.texture != id || p.textureVersion != version || p.sampling != Sampling(b.texture) ||
-            p.blend != b.blend || p.vertices != b.vertices.size() || p.indices != b.indices.size() ||
-            p.depths != b.depths.size())
+            p.blend != b.blend || p.vertices != b.drawnVertices().size() ||
+            p.indices != b.drawnIndices().size() || p.depths != b.depths.size())
             return false;
-        if (!SameBytes(vertices.data() + v, b.vertices.data(), p.vertices * sizeof(ScreenVertex)) ||
-            !SameBytes(indices.data() + i, b.indices.data(), p.indices * sizeof(int)) ||
+        if (!SameBytes(vertices.data() + v, b.drawnVertices().data(), p.vertices * sizeof(ScreenVertex)) ||
+            !SameBytes(indices.data() + i, b.drawnIndices().data(), p.indices * sizeof(int)) ||
             !SameBytes(depths.data() + d, b.depths.data(), p.depths * sizeof(float)))
             return false;
         v += p.vertices;
@@ -92,11 +92,12 @@ void Graphics::Picture::Keep(const RasterTarget& t, const Color32& c, const std:
     depths.clear();
     for (int k = 0; k < used; ++k) {
         const Batch& b = batches[static_cast<size_t>(k)];
-        if (b.indices.empty()) continue;
+        if (b.drawnIndices().empty()) continue;
         parts.push_back({b.texture ? b.texture->id() : 0, b.texture ? b.texture->version() : 0,
-                         Sampling(b.texture), b.blend, b.vertices.size(), b.indices.size(), b.depths.size()});
-        vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
-        indices.insert(indices.end(), b.indices.begin(), b.indices.end());
+                         Sampling(b.texture), b.blend, b.drawnVertices().size(), b.drawnIndices().size(),
+                         b.depths.size()});
+        vertices.insert(vertices.end(), b.drawnVertices().begin(), b.drawnVertices().end());
+        indices.insert(indices.end(), b.drawnIndices().begin(), b.drawnIndices().end());
         depths.insert(depths.end(), b.depths.begin(), b.depths.end());
     }
 }
@@ -104,12 +105,12 @@ void Graphics::Picture::Keep(const RasterTarget& t, const Color32& c, const std:
 void Graphics::DrawPrepared(RasterTarget& target) {
     for (int i = 0; i < _batchUsed; ++i) {
         const Batch& b = _batches[static_cast<size_t>(i)];
-        if (b.indices.empty()) continue;
-        target.Draw(b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                    static_cast<int>(b.indices.size()), b.texture, b.blend,
+        if (b.drawnIndices().empty()) continue;
+        target.Draw(b.drawnVertices().data(), static_cast<int>(b.drawnVertices().size()),
+                    b.drawnIndices().data(), static_cast<int>(b.drawnIndices().size()), b.texture, b.blend,
                     b.depths.empty() ? nullptr : b.depths.data());
         ++_batchCount;
-        _triangleCount += static_cast<int>(b.indices.size() / 3);
+        _triangleCount += static_cast<int>(b.drawnIndices().size() / 3);
     }
 }
 
@@ -135,6 +136,11 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         proto.kept = slot++;
         if (k.mesh != mesh || k.meshVersion != mesh->version() || k.cameraVersion != kept.version ||
             !SameBits(k.matrix, m)) {
+            // A mesh that only grew, seen as before, keeps its screen triangles for all but the tail.
+            const bool grew = k.projected && k.mesh == mesh && k.cameraVersion == kept.version &&
+                              SameBits(k.matrix, m) && mesh->lineage() == k.lineage &&
+                              mesh->vertices().size() >= k.madeVertices &&
+                              mesh->triangles().size() >= k.madeIndices;
             const Bounds wb = TransformBounds(mesh->bounds(), m);
             k.mesh = mesh;
             k.meshVersion = mesh->version();  // after the bounds, which may have been brought up to date
@@ -145,7 +151,8 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             k.depth = (view * Vector4(wb.center, 1.0f)).z;
             k.depthExtent = std::fabs(view[0][2]) * wb.extents.x + std::fabs(view[1][2]) * wb.extents.y +
                             std::fabs(view[2][2]) * wb.extents.z;
-            k.projected = false;
+            k.projected = grew;
+            k.grown = grew;
         }
         if (!k.visible) return false;
         proto.mesh = mesh;

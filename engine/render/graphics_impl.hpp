@@ -49,6 +49,12 @@ struct Graphics::Kept {
     bool visible = false;
     Bounds bounds;  // in the world
     float depth = 0, depthExtent = 0;
+    // What its screen triangles were made from: the mesh's lineage and sizes, and whether they took
+    // the mesh's colours and uvs. A mesh that has only grown since (`grown`) adds its new tail.
+    uint64_t lineage = 0;
+    size_t madeVertices = 0, madeIndices = 0;
+    bool madeColors = false, madeUVs = false;
+    bool grown = false;
 
     // The material's colour and texture window, the texture, the light tint and the modes, packed
     // without gaps so that one comparison of bytes tells them apart.
