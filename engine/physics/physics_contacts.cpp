@@ -65,12 +65,17 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
         const bool trigger = c0->trigger() || c1->trigger();
         const bool swap = c1->id < c0->id;
         Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        pair.heard =
+            trigger ? HearsTriggers(*c0) || HearsTriggers(*c1) : HearsCollisions(*c0) || HearsCollisions(*c1);
+        // A trigger pair carries no points, nor does a pair no one hears of: it only needs to be
+        // known as touching.
+        const bool withPoints = !trigger && pair.heard;
         bool touching = false;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = manifold.getContactPoint(p);
             if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
             touching = true;
-            if (trigger) break;  // a trigger pair carries no points
+            if (!withPoints) break;
             if (pair.count == 0) pair.first = static_cast<uint32_t>(contactPool.size());
             add(pair, pt, swap);
         }
@@ -87,13 +92,15 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
         if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
         bool swap = c1->id < c0->id;
         Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        pair.heard =
+            trigger ? HearsTriggers(*c0) || HearsTriggers(*c1) : HearsCollisions(*c0) || HearsCollisions(*c1);
         auto it = std::find_if(met.begin() + static_cast<std::ptrdiff_t>(first), met.end(),
                                [&](const Pair& q) { return q.Same(pair); });
         if (it == met.end()) {
             met.push_back(pair);
             it = met.end() - 1;
         }
-        if (trigger) continue;
+        if (trigger || !pair.heard) continue;
         // The points of one pair within one manifold are adjacent in the pool.
         if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
         if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
@@ -162,6 +169,7 @@ void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
             for (uint32_t k = 0; k < p.count; ++k) contactPool.push_back(contactPool[p.first + k]);
             m.first = first;
             m.count += p.count;
+            m.heard = m.heard || p.heard;
         } else {
             out.push_back(p);
         }
@@ -193,6 +201,8 @@ void PhysicsWorld::Impl::Report() {
     ++delivering;
     for (const Event& e : events) {
         const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];
+        // Most pairs touching now have no one to tell (an exit is looked at as it happens).
+        if (e.phase != Phase::Exit && !p.heard) continue;
         if (p.a->removed || p.b->removed) continue;
         Deliver(p, e.phase, *p.a, *p.b, false);
         if (p.a->removed || p.b->removed) continue;
@@ -241,6 +251,14 @@ bool PhysicsWorld::Impl::Hears(const Component& c, bool trigger) {
 
 bool PhysicsWorld::Impl::Listens(const SceneObject* o, bool trigger) {
     return o && (trigger ? o->mayHearTriggers() : o->mayHearCollisions());
+}
+
+bool PhysicsWorld::Impl::HearsCollisions(const ColliderState& s) {
+    return Listens(s.sceneObject, false) || (s.body && Listens(s.body->sceneObject, false));
+}
+
+bool PhysicsWorld::Impl::HearsTriggers(const ColliderState& s) {
+    return Listens(s.sceneObject, true) || (s.body && Listens(s.body->sceneObject, true));
 }
 
 void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other,

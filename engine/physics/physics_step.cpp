@@ -20,12 +20,12 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     if (!moved && !includeLayers) return;
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& s = *colliders[i];
-        Transform& t = s.collider->transform();
-        if (includeLayers && s.collider->sceneObject().layer != s.layer) {
-            s.layer = s.collider->sceneObject().layer;
+        if (includeLayers && s.sceneObject->layer != s.layer) {
+            s.layer = s.sceneObject->layer;
             Refilter(s);
         }
         if (!moved) continue;
+        Transform& t = s.collider->transform();
         if (t.lossyScale() != s.scale) {
             ColliderChanged(s);
             continue;
@@ -51,8 +51,8 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyState& b = *bodies[i];
-        if (includeLayers && b.rb->sceneObject().layer != b.layer) {
-            b.layer = b.rb->sceneObject().layer;
+        if (includeLayers && b.sceneObject->layer != b.layer) {
+            b.layer = b.sceneObject->layer;
             RebuildBody(b);
         }
         if (!moved) continue;
@@ -148,8 +148,18 @@ void PhysicsWorld::Impl::FinishStep() {
         if (!write) continue;
         const btTransform& pose = b.body->getWorldTransform();
         Transform& t = b.rb->transform();
-        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-        RememberBodyPlacement(b);
+        if (!t.parent()) {
+            // A body at the top of its hierarchy (most are) takes its pose as its local one, and
+            // what it is remembered at is that pose, without working out its matrix.
+            const Vector3 position = FromBt(pose.getOrigin());
+            const Quaternion rotation = glm::normalize(FromBt(pose.getRotation()));
+            t.SetLocalPose(&position, &rotation, nullptr);
+            b.position = position;
+            b.rotation = rotation;
+        } else {
+            t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+            RememberBodyPlacement(b);
+        }
         for (ColliderState* s : b.triggers) UpdateRider(*s);
     }
     syncedTransforms = world.transformVersion();

@@ -139,7 +139,10 @@ struct PhysicsWorld::Impl {
         ColliderState* a;  // the lower id
         ColliderState* b;
         bool trigger;
-        uint32_t first = 0, count = 0;  // its points in `contactPool` (collisions only)
+        // Whether anything on either side may hear of it, as the step found them; a pair no one
+        // hears of is only kept for its exit.
+        bool heard = false;
+        uint32_t first = 0, count = 0;  // its points in `contactPool` (heard collisions only)
         bool Before(const Pair& o) const {
             if (a->id != o.a->id) return a->id < o.a->id;
             if (b->id != o.b->id) return b->id < o.b->id;
@@ -362,6 +365,10 @@ struct PhysicsWorld::Impl {
     static Vector3 VelocityOf(const ColliderState& s);
     static bool Hears(const Component& c, bool trigger);
     static bool Listens(const SceneObject* o, bool trigger);
+    // Whether anything on the collider's object or its body's may hear of its collisions, so that
+    // the points of its pairs are worth gathering.
+    static bool HearsCollisions(const ColliderState& s);
+    static bool HearsTriggers(const ColliderState& s);
     // Tells the objects of `self` about `other`.
     void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip);
 
