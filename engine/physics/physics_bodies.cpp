@@ -140,6 +140,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     body.setCollisionShape(shape);
+    body.setUserIndex2(kUnnoted);  // what its colliders may hear of is noted again at the next step
     bool kinematic = b.rb->isKinematic();
     if (kinematic != b.kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));

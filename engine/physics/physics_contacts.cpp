@@ -58,24 +58,28 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
             {FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal, pt.getDistance()});
         ++pair.count;
     };
+    // Most pairs have no one to hear of them (crates on crates, props on the ground): what the step
+    // noted on both objects tells so without looking at their objects. Such a pair is still followed,
+    // for a listener that comes while it lasts, but it carries no points and is told to no one.
+    const int f0 = o0->getUserIndex2(), f1 = o1->getUserIndex2();
+    const bool noted = f0 != kUnnoted && f1 != kUnnoted;
+    auto heard = [&](const ColliderState& c0, const ColliderState& c1, bool trigger) {
+        if (noted) return ((f0 | f1) & (trigger ? kHearsTriggers : kHearsCollisions)) != 0;
+        return Heard(c0, c1, trigger);
+    };
     if (!HasChildren(o0) && !HasChildren(o1)) {
         ColliderState* c0 = Resolve(o0, -1);
         ColliderState* c1 = Resolve(o1, -1);
         if (!c0 || !c1 || c0 == c1) return;
         const bool trigger = c0->trigger() || c1->trigger();
         const bool swap = c1->id < c0->id;
-        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
-        pair.heard =
-            trigger ? HearsTriggers(*c0) || HearsTriggers(*c1) : HearsCollisions(*c0) || HearsCollisions(*c1);
-        // A trigger pair carries no points, nor does a pair no one hears of: it only needs to be
-        // known as touching.
-        const bool withPoints = !trigger && pair.heard;
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger, heard(*c0, *c1, trigger)};
         bool touching = false;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = manifold.getContactPoint(p);
             if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
             touching = true;
-            if (!withPoints) break;
+            if (trigger || !pair.heard) break;  // a trigger pair carries no points
             if (pair.count == 0) pair.first = static_cast<uint32_t>(contactPool.size());
             add(pair, pt, swap);
         }
@@ -91,9 +95,7 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
         bool trigger = c0->trigger() || c1->trigger();
         if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
         bool swap = c1->id < c0->id;
-        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
-        pair.heard =
-            trigger ? HearsTriggers(*c0) || HearsTriggers(*c1) : HearsCollisions(*c0) || HearsCollisions(*c1);
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger, heard(*c0, *c1, trigger)};
         auto it = std::find_if(met.begin() + static_cast<std::ptrdiff_t>(first), met.end(),
                                [&](const Pair& q) { return q.Same(pair); });
         if (it == met.end()) {
@@ -201,7 +203,7 @@ void PhysicsWorld::Impl::Report() {
     ++delivering;
     for (const Event& e : events) {
         const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];
-        // Most pairs touching now have no one to tell (an exit is looked at as it happens).
+        // Most pairs touching now have no one to tell (an exit is looked at as it comes).
         if (e.phase != Phase::Exit && !p.heard) continue;
         if (p.a->removed || p.b->removed) continue;
         Deliver(p, e.phase, *p.a, *p.b, false);
@@ -253,12 +255,31 @@ bool PhysicsWorld::Impl::Listens(const SceneObject* o, bool trigger) {
     return o && (trigger ? o->mayHearTriggers() : o->mayHearCollisions());
 }
 
-bool PhysicsWorld::Impl::HearsCollisions(const ColliderState& s) {
-    return Listens(s.sceneObject, false) || (s.body && Listens(s.body->sceneObject, false));
+bool PhysicsWorld::Impl::Heard(const ColliderState& a, const ColliderState& b, bool trigger) {
+    auto hears = [trigger](const ColliderState& s) {
+        return Listens(s.sceneObject, trigger) || (s.body && Listens(s.body->sceneObject, trigger));
+    };
+    return hears(a) || hears(b);
 }
 
-bool PhysicsWorld::Impl::HearsTriggers(const ColliderState& s) {
-    return Listens(s.sceneObject, true) || (s.body && Listens(s.body->sceneObject, true));
+int PhysicsWorld::Impl::HookBits(const SceneObject* o) {
+    if (!o) return 0;
+    return (o->mayHearCollisions() ? kHearsCollisions : 0) | (o->mayHearTriggers() ? kHearsTriggers : 0);
+}
+
+void PhysicsWorld::Impl::NoteHearing(ColliderState& s) {
+    if (!s.object) return;
+    int bits = (s.trigger() ? kTriggerObject : 0) | HookBits(s.sceneObject);
+    if (s.body) bits |= HookBits(s.body->sceneObject);
+    s.object->setUserIndex2(bits);
+}
+
+void PhysicsWorld::Impl::NoteHearing(BodyState& b) {
+    int bits = HookBits(b.sceneObject);
+    for (const ColliderState* s : b.solids) {
+        if (s->sceneObject != b.sceneObject) bits |= HookBits(s->sceneObject);
+    }
+    b.body->setUserIndex2(bits);
 }
 
 void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other,

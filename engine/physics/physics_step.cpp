@@ -20,9 +20,12 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     if (!moved && !includeLayers) return;
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& s = *colliders[i];
-        if (includeLayers && s.sceneObject->layer != s.layer) {
-            s.layer = s.sceneObject->layer;
-            Refilter(s);
+        if (includeLayers) {
+            if (s.sceneObject->layer != s.layer) {
+                s.layer = s.sceneObject->layer;
+                Refilter(s);
+            }
+            NoteHearing(s);
         }
         if (!moved) continue;
         Transform& t = s.collider->transform();
@@ -51,9 +54,12 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyState& b = *bodies[i];
-        if (includeLayers && b.sceneObject->layer != b.layer) {
-            b.layer = b.sceneObject->layer;
-            RebuildBody(b);
+        if (includeLayers) {
+            if (b.sceneObject->layer != b.layer) {
+                b.layer = b.sceneObject->layer;
+                RebuildBody(b);
+            }
+            NoteHearing(b);
         }
         if (!moved) continue;
         Transform& t = b.rb->transform();

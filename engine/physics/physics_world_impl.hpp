@@ -139,9 +139,7 @@ struct PhysicsWorld::Impl {
         ColliderState* a;  // the lower id
         ColliderState* b;
         bool trigger;
-        // Whether anything on either side may hear of it, as the step found them; a pair no one
-        // hears of is only kept for its exit.
-        bool heard = false;
+        bool heard = true;              // anything on either side may hear of it
         uint32_t first = 0, count = 0;  // its points in `contactPool` (heard collisions only)
         bool Before(const Pair& o) const {
             if (a->id != o.a->id) return a->id < o.a->id;
@@ -365,10 +363,16 @@ struct PhysicsWorld::Impl {
     static Vector3 VelocityOf(const ColliderState& s);
     static bool Hears(const Component& c, bool trigger);
     static bool Listens(const SceneObject* o, bool trigger);
-    // Whether anything on the collider's object or its body's may hear of its collisions, so that
-    // the points of its pairs are worth gathering.
-    static bool HearsCollisions(const ColliderState& s);
-    static bool HearsTriggers(const ColliderState& s);
+    // Whether anything on the objects of either collider (or of their bodies) may hear of their
+    // meeting.
+    static bool Heard(const ColliderState& a, const ColliderState& b, bool trigger);
+    // What a collision object's second user index holds, noted at the start of each step: whether it
+    // is a trigger and what the objects of its colliders may hear of, so that pairs no one hears of
+    // are passed over without reading their colliders. An object made since holds kUnnoted.
+    static constexpr int kUnnoted = -1, kTriggerObject = 1, kHearsCollisions = 2, kHearsTriggers = 4;
+    static int HookBits(const SceneObject* o);
+    static void NoteHearing(ColliderState& s);
+    static void NoteHearing(BodyState& b);
     // Tells the objects of `self` about `other`.
     void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip);
 
