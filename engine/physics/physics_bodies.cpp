@@ -66,14 +66,17 @@ void PhysicsWorld::Impl::ApplyConstraints(BodyState& b) {
 }
 
 void PhysicsWorld::Impl::RegisterBody(Rigidbody& rb) {
-    auto owned = std::make_unique<BodyState>();
+    auto owned = bodyPool.Make();
     BodyState& b = *owned;
     b.rb = &rb;
     b.sceneObject = &rb.sceneObject();
+    b.transform = &rb.transform();
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
     b.id = rb.instanceId();
     b.layer = rb.sceneObject().layer;
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b.empty);
-    b.body = std::make_unique<btRigidBody>(info);
+    b.body.Make(info);
     b.body->setUserIndex(kBodyObject);
     b.body->setUserPointer(&b);
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);

@@ -123,7 +123,7 @@ void PhysicsWorld::Impl::PrepareStep() {
         }
         if (b.kinematic) continue;
         b.stepVelocity = FromBt(b.body->getLinearVelocity());
-        float drag = b.rb->drag(), angularDrag = b.rb->angularDrag();
+        const float drag = b.drag, angularDrag = b.angularDrag;
         if (drag > 0) b.body->setLinearVelocity(b.body->getLinearVelocity() / (1.0f + drag * dt));
         if (angularDrag > 0) {
             b.body->setAngularVelocity(b.body->getAngularVelocity() / (1.0f + angularDrag * dt));
@@ -153,7 +153,7 @@ void PhysicsWorld::Impl::FinishStep() {
         bool write = b.kinematic ? b.moved : b.body->isActive();
         if (!write) continue;
         const btTransform& pose = b.body->getWorldTransform();
-        Transform& t = b.rb->transform();
+        Transform& t = *b.transform;
         if (!t.parent()) {
             // A body at the top of its hierarchy (most are) takes its pose as its local one, and
             // what it is remembered at is that pose, without working out its matrix.

@@ -6,6 +6,9 @@
 // physics_contacts.cpp, physics_queries.cpp); the components' parts that read or write the
 // simulation live in the components' own files.
 #include <btBulletDynamicsCommon.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Transform;
 
 // Queries with no distance limit still need an end point.
 inline constexpr float kMaxQueryDistance = 1.0e6f;
@@ -53,12 +57,46 @@ namespace detail {
 
 struct BodyState;
 
+// Room for the simple shapes (boxes, spheres, capsules) inside the collider's state.
+inline constexpr size_t kShapeRoom =
+    std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape), sizeof(btCapsuleShapeX),
+              sizeof(btCapsuleShapeZ)});
+
+// Room handed back to a pool (or a shape taken apart in its state) is marked unusable under the
+// address sanitizer, so that a reference kept to it is caught as it would be in memory freed.
+inline void MarkUnusable([[maybe_unused]] void* at, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_poison_memory_region(at, bytes);
+#endif
+}
+inline void MarkUsable([[maybe_unused]] void* at, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_unpoison_memory_region(at, bytes);
+#endif
+}
+
+// A shape made in a collider state's `shapeRoom` is only taken apart there; a mesh's is freed.
+struct ShapeFree {
+    bool inPlace = false;
+    void operator()(btCollisionShape* shape) const {
+        if (inPlace) {
+            shape->~btCollisionShape();
+            MarkUnusable(shape, kShapeRoom);
+        } else {
+            delete shape;
+        }
+    }
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
     SceneObject* sceneObject = nullptr;  // the collider's, which is its for good
     uint64_t id = 0;
-    std::unique_ptr<btCollisionShape> shape;
-    std::vector<float> meshVertices;  // owned copies: Bullet's mesh view points into these
+    // The simulation reads a body's shape as often as the body itself: the simple ones are made
+    // here, beside the rest of the state, rather than wherever the heap has room.
+    alignas(16) unsigned char shapeRoom[kShapeRoom];
+    std::unique_ptr<btCollisionShape, ShapeFree> shape;  // after its room, so it goes first
+    std::vector<float> meshVertices;                     // owned copies: Bullet's mesh view points into these
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     // Its own collision object: a static collider, or a trigger that rides along with a body.
@@ -78,11 +116,39 @@ struct ColliderState {
     bool trigger() const { return isTrigger; }
 };
 
+// A Bullet body made inside the state that keeps it, so the two sit side by side in memory.
+class InlineBody {
+public:
+    InlineBody() = default;
+    InlineBody(const InlineBody&) = delete;
+    InlineBody& operator=(const InlineBody&) = delete;
+    ~InlineBody() { Reset(); }
+    void Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
+        Reset();
+        _made = new (_storage) btRigidBody(info);
+    }
+    void Reset() {
+        if (_made) _made->~btRigidBody();
+        _made = nullptr;
+    }
+    btRigidBody* get() const { return _made; }
+    btRigidBody* operator->() const { return _made; }
+    btRigidBody& operator*() const { return *_made; }
+    explicit operator bool() const { return _made != nullptr; }
+
+private:
+    alignas(16) unsigned char _storage[sizeof(btRigidBody)];
+    btRigidBody* _made = nullptr;
+};
+
 struct BodyState {
     Rigidbody* rb = nullptr;
     SceneObject* sceneObject = nullptr;  // the body's
+    Transform* transform = nullptr;      // its object's, which is its for good
+    // The body's drags, as the component has them: read every step for every body.
+    float drag = 0, angularDrag = 0;
     uint64_t id = 0;
-    std::unique_ptr<btRigidBody> body;
+    InlineBody body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
     std::vector<ColliderState*> solids;    // child i of the compound, in creation order
@@ -111,6 +177,54 @@ struct JointState {
     btVector3 pivotA{0, 0, 0}, pivotB{0, 0, 0};  // springs: anchors in A's and B's frames (or world)
     btVector3 axisWorld{1, 0, 0};
     bool missingBodyReported = false;
+};
+
+// The collider and body states, made in blocks in the order they come. The simulation walks them in
+// that order every step; made one by one they would lie wherever the heap had room, which after a
+// level is torn down is far apart and backwards, and each step would pay for it. A freed state's
+// room is used again for the next one.
+template <class T>
+class StatePool {
+public:
+    struct Free {
+        StatePool* pool = nullptr;
+        void operator()(T* t) const { pool->Release(t); }
+    };
+    using Owned = std::unique_ptr<T, Free>;
+
+    StatePool() = default;
+    StatePool(const StatePool&) = delete;
+    StatePool& operator=(const StatePool&) = delete;
+
+    Owned Make() {
+        if (_free.empty()) Grow();
+        Slot* slot = _free.back();
+        _free.pop_back();
+        MarkUsable(slot, sizeof(Slot));
+        return Owned(new (slot->bytes) T(), Free{this});
+    }
+
+private:
+    struct alignas(alignof(T)) Slot {
+        unsigned char bytes[sizeof(T)];
+    };
+    static constexpr size_t kBlock = 256;
+
+    void Grow() {
+        _blocks.push_back(std::make_unique<Slot[]>(kBlock));
+        Slot* block = _blocks.back().get();
+        // Handed out from the block's start on.
+        for (size_t i = kBlock; i-- > 0;) _free.push_back(&block[i]);
+        MarkUnusable(block, kBlock * sizeof(Slot));
+    }
+    void Release(T* t) {
+        t->~T();
+        MarkUnusable(t, sizeof(Slot));
+        _free.push_back(reinterpret_cast<Slot*>(t));
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> _blocks;
+    std::vector<Slot*> _free;
 };
 
 }  // namespace detail
@@ -236,8 +350,11 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
 
-    std::vector<std::unique_ptr<ColliderState>> colliders;  // registration order
-    std::vector<std::unique_ptr<BodyState>> bodies;
+    // Before the states, which give their room back to them.
+    detail::StatePool<ColliderState> colliderPool;
+    detail::StatePool<BodyState> bodyPool;
+    std::vector<detail::StatePool<ColliderState>::Owned> colliders;  // registration order
+    std::vector<detail::StatePool<BodyState>::Owned> bodies;
     std::vector<std::unique_ptr<JointState>> joints;
     // Touching after the last step, sorted.
     std::vector<Pair> pairs;
@@ -261,8 +378,8 @@ struct PhysicsWorld::Impl {
     // The room a delivered collision's contacts are listed in, kept between deliveries.
     std::vector<ContactPoint> contactsBuffer;
     // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
-    std::vector<std::unique_ptr<ColliderState>> retiredColliders;
-    std::vector<std::unique_ptr<BodyState>> retiredBodies;
+    std::vector<detail::StatePool<ColliderState>::Owned> retiredColliders;
+    std::vector<detail::StatePool<BodyState>::Owned> retiredBodies;
     int delivering = 0;
 
     Vector3 appliedGravity{0.0f, -9.81f, 0.0f};
