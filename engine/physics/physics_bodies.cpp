@@ -133,6 +133,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     if (b.inWorld) dynamics.removeRigidBody(&body);
     b.inWorld = false;
     std::sort(b.solids.begin(), b.solids.end(), [](auto* x, auto* y) { return x->id < y->id; });
+    b.solidsElsewhere = std::any_of(b.solids.begin(), b.solids.end(),
+                                    [&b](const ColliderState* s) { return s->sceneObject != b.sceneObject; });
     b.compound.reset();
     btCollisionShape* shape = &b.empty;
     if (b.solids.size() == 1 && SamePose(b.solids[0]->localToBody, btTransform::getIdentity())) {

@@ -118,6 +118,8 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
 // (both sides asleep) keep their points, as they keep their places.
 void PhysicsWorld::Impl::ForgetTriggerPoints() {
     auto trigger = [](const btCollisionObject* o) {
+        const int noted = o->getUserIndex2();
+        if (noted != kUnnoted) return (noted & kTriggerObject) != 0;
         return o->getUserIndex() == kColliderObject &&
                static_cast<const ColliderState*>(o->getUserPointer())->trigger();
     };
@@ -276,8 +278,8 @@ void PhysicsWorld::Impl::NoteHearing(ColliderState& s) {
 
 void PhysicsWorld::Impl::NoteHearing(BodyState& b) {
     int bits = HookBits(b.sceneObject);
-    for (const ColliderState* s : b.solids) {
-        if (s->sceneObject != b.sceneObject) bits |= HookBits(s->sceneObject);
+    if (b.solidsElsewhere) {
+        for (const ColliderState* s : b.solids) bits |= HookBits(s->sceneObject);
     }
     b.body->setUserIndex2(bits);
 }

@@ -152,6 +152,7 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
     std::vector<ColliderState*> solids;    // child i of the compound, in creation order
+    bool solidsElsewhere = false;          // some of them are on other objects than the body's
     std::vector<ColliderState*> triggers;  // riding along
     bool inWorld = false;
     bool kinematic = false;  // as the simulation has it
