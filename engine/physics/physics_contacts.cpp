@@ -152,7 +152,7 @@ void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
         metOrder.resize(met.size());
         for (size_t i = 0; i < met.size(); ++i) {
             const Pair& p = met[i];
-            metOrder[i] = {p.a->id, p.b->id, p.trigger ? 1u : 0u, static_cast<uint32_t>(i)};
+            metOrder[i] = {p.aId, p.bId, p.trigger ? 1u : 0u, static_cast<uint32_t>(i)};
         }
         std::sort(metOrder.begin(), metOrder.end(), [](const MetKey& x, const MetKey& y) {
             if (x.a != y.a) return x.a < y.a;
@@ -201,7 +201,7 @@ void PhysicsWorld::Impl::Report() {
         }
     }
     pairs.clear();
-    for (const Pair& p : now) pairs.push_back({p.a, p.b, p.trigger});
+    for (const Pair& p : now) pairs.emplace_back(p.a, p.b, p.trigger);
     ++delivering;
     for (const Event& e : events) {
         const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];

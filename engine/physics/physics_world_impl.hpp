@@ -253,12 +253,16 @@ struct PhysicsWorld::Impl {
     struct Pair {
         ColliderState* a;  // the lower id
         ColliderState* b;
+        // Their ids, kept with the pair: ordering thousands of pairs then reads no collider.
+        uint64_t aId, bId;
         bool trigger;
         bool heard = true;              // anything on either side may hear of it
         uint32_t first = 0, count = 0;  // its points in `contactPool` (heard collisions only)
+        Pair(ColliderState* x, ColliderState* y, bool isTrigger, bool isHeard = true)
+            : a(x), b(y), aId(x->id), bId(y->id), trigger(isTrigger), heard(isHeard) {}
         bool Before(const Pair& o) const {
-            if (a->id != o.a->id) return a->id < o.a->id;
-            if (b->id != o.b->id) return b->id < o.b->id;
+            if (aId != o.aId) return aId < o.aId;
+            if (bId != o.bId) return bId < o.bId;
             return trigger < o.trigger;
         }
         bool Same(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
