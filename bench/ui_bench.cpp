@@ -1,7 +1,7 @@
 // Frame cost of the interface: 500 widgets (sprites and labels in ten panels, fifty of them buttons)
 // that slide and fade with tweens, while a finger drags across them so hit testing, hover and drag
 // run every frame, and the draw list is collected. The frame a player runs adds 200 rigged figures
-// whose animators run 4 layers with events, in the same world. Goal: under 0.2 ms that frame. The same
+// whose animators run 4 layers with events, in the same world. Goal: under 150 us that frame. The same
 // screen at 50, 500 and 5,000 widgets shows the cost of a widget, which should not grow with their
 // number (goal: at 5,000 within 1.3 times what it is at 50).
 #include <benchmark/benchmark.h>
@@ -150,7 +150,7 @@ BENCHMARK(BM_InterfaceFrame500Widgets)->Unit(benchmark::kMicrosecond);
 void BM_InterfaceAndAnimationFrame(benchmark::State& state) {
     Screen s(200);
     DragFrames(state, s);
-    state.SetLabel("goal: < 200 us a frame");
+    state.SetLabel("goal: < 150 us a frame");
 }
 BENCHMARK(BM_InterfaceAndAnimationFrame)->Unit(benchmark::kMicrosecond);
 
