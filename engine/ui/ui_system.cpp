@@ -452,15 +452,21 @@ void UISystem::CollectDraws() {
     // what lies above them: the panel search from their parent up is done once for all of them.
     const Transform* lastParent = nullptr;
     UIPanel* panelAbove = nullptr;
+    // The first registered panel on an object, if any, found among the sorted ones.
+    auto panelOn = [&](const SceneObject& o) -> UIPanel* {
+        auto own = std::lower_bound(panelObjects.begin(), panelObjects.end(), Scratch::PanelAt{&o, 0});
+        return own != panelObjects.end() && own->object == &o ? _panels[own->index] : nullptr;
+    };
     auto panelOf = [&](const UIWidget& w) -> UIPanel* {
         const SceneObject& o = w.sceneObject();
-        // The first registered panel on the widget's own object, if any.
-        auto own = std::lower_bound(panelObjects.begin(), panelObjects.end(), Scratch::PanelAt{&o, 0});
-        if (own != panelObjects.end() && own->object == &o) return _panels[own->index];
+        if (UIPanel* own = panelOn(o)) return own;
         const Transform* parent = o.transform().parent();
         if (parent != lastParent) {
+            // As PanelOf finds it, without going through every panel for each object above.
             lastParent = parent;
-            panelAbove = parent ? PanelOf(parent->sceneObject()) : nullptr;
+            panelAbove = nullptr;
+            for (const Transform* t = parent; t && !panelAbove; t = t->parent())
+                panelAbove = panelOn(t->sceneObject());
         }
         return panelAbove;
     };
