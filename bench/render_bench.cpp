@@ -2,7 +2,9 @@
 // (culling, transforming, projecting, sorting, batching; once with the draws submitted again as each
 // frame of the program does) and rasterising it in software, beside SDL's
 // own software renderer drawing the same prepared triangles in one call. The same frame of solid
-// geometry is sorted far to near triangle by triangle and drawn with depths.
+// geometry is sorted far to near triangle by triangle and drawn with depths. Last, the sketchbook's
+// preview: a camera drawing nine drawings of strokes into an 864x480 render texture, in frames where
+// nothing in its view changed (goal: under 100 us) and in frames where one stroke moves.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/raster_target.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
@@ -191,5 +195,67 @@ void BM_RasterizeSdlSoftwareOneCall(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_RasterizeSdlSoftwareOneCall)->Unit(benchmark::kMillisecond);
+
+// The preview stage: nine cells of 288x160 pixels, each a drawing of 30 strokes, seen by one camera
+// into its render texture, as the sketchbook's shelf of saved drawings is.
+struct Preview {
+    ManualClock* clock;
+    std::unique_ptr<World> world;
+    std::vector<Transform*> strokes;
+
+    Preview() {
+        auto c = std::make_unique<ManualClock>();
+        clock = c.get();
+        world = std::make_unique<World>(std::move(c));
+        SceneObject& cam = world->CreateObject("PreviewCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddWith<Camera>([](Camera& camera) {
+            camera.orthographic = true;
+            camera.orthographicSize = 12;
+            camera.backgroundColor = Color(1, 1, 1, 0);
+            camera.targetTexture = std::make_shared<RenderTexture>(864, 480);
+        });
+        Random random(5);
+        auto ink = Material::Create("Shaders/BlackLine", Color(0.1f, 0.1f, 0.12f, 1));
+        for (int cell = 0; cell < 9; ++cell) {
+            const Vector3 centre((static_cast<float>(cell % 3) - 1) * 14.4f,
+                                 (1 - static_cast<float>(cell / 3)) * 8.0f, 0);
+            for (int i = 0; i < 30; ++i) {
+                SceneObject& o = world->CreateObject("Stroke");
+                o.transform().SetPosition(centre +
+                                          Vector3(random.Range(-5.0f, 5.0f), random.Range(-3.0f, 3.0f), 0));
+                o.transform().SetRotation(Quat::Euler(0, 0, random.Range(0.0f, 360.0f)));
+                o.Add<MeshFilter>().sharedMesh = StrokeMesh(random);
+                o.Add<MeshRenderer>().SetSharedMaterial(ink);
+                strokes.push_back(&o.transform());
+            }
+        }
+        Frame();
+    }
+    void Frame() {
+        clock->Advance(1.0 / 60.0);
+        world->Step();
+    }
+};
+
+// Goal: under 100 us a frame while the view stays as it was.
+void BM_PreviewUnchanged(benchmark::State& state) {
+    Preview p;
+    for (auto _ : state) p.Frame();
+    state.SetLabel("goal: < 100 us a frame");
+}
+BENCHMARK(BM_PreviewUnchanged)->Unit(benchmark::kMicrosecond);
+
+// One stroke moves each frame, so the picture is drawn again.
+void BM_PreviewOneStrokeMoving(benchmark::State& state) {
+    Preview p;
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 2 ? 0 : x + 0.05f;
+        p.strokes[4]->SetPosition({x, 0, 0});
+        p.Frame();
+    }
+}
+BENCHMARK(BM_PreviewOneStrokeMoving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

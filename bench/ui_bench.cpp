@@ -1,10 +1,13 @@
 // Frame cost of the interface: 500 widgets (sprites and labels in ten panels, fifty of them buttons)
 // that slide and fade with tweens, while a finger drags across them so hit testing, hover and drag
 // run every frame, and the draw list is collected. The frame a player runs adds 200 rigged figures
-// whose animators run 4 layers with events, in the same world. Goal: under 0.2 ms that frame.
+// whose animators run 4 layers with events, in the same world. Goal: under 150 us that frame. The same
+// screen at 50, 500 and 5,000 widgets shows the cost of a widget, which should not grow with their
+// number (goal: at 5,000 within 1.3 times what it is at 50).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -50,7 +53,7 @@ struct Screen {
     Input* input;
     UISystem* ui;
 
-    explicit Screen(int figures = 0) {
+    explicit Screen(int figures = 0, int widgets = 500) {
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         world = std::make_unique<World>(std::move(c));
@@ -61,7 +64,7 @@ struct Screen {
         auto& root = world->CreateObject("UI Root");
         root.Add<UIRoot>();
         int made = 0;
-        for (int p = 0; p < 10; ++p) {
+        for (int p = 0; p < widgets / 50; ++p) {
             auto& panel = world->CreateObject("Panel " + std::to_string(p));
             panel.transform().SetParent(&root.transform(), false);
             panel.AddWith<UIPanel>([p](UIPanel& pn) { pn.depth = p; });
@@ -147,9 +150,51 @@ BENCHMARK(BM_InterfaceFrame500Widgets)->Unit(benchmark::kMicrosecond);
 void BM_InterfaceAndAnimationFrame(benchmark::State& state) {
     Screen s(200);
     DragFrames(state, s);
-    state.SetLabel("goal: < 200 us a frame");
+    state.SetLabel("goal: < 150 us a frame");
 }
 BENCHMARK(BM_InterfaceAndAnimationFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame's cost per widget at a number of widgets.
+void BM_InterfaceFramePerWidget(benchmark::State& state) {
+    Screen s(0, static_cast<int>(state.range(0)));
+    DragFrames(state, s);
+    state.counters["per_widget"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InterfaceFramePerWidget)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Flatness: a widget's share of a frame at 5,000 widgets over that at 50, the two screens stepped in
+// turn (a hundred frames of the small one for each of the large one, so both sides step as many
+// widgets).
+void BM_InterfaceWidgetCostRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Screen small(0, 50), large(0, 5000);
+    float x = 100;
+    auto frame = [&x](Screen& s) {
+        x = x > 1200 ? 100 : x + 7;
+        s.input->InjectTouchMoved(0, {x, 300});
+        s.Frame();
+    };
+    for (int i = 0; i < 100; ++i) {  // every buffer grown to its size first
+        frame(small);
+        frame(large);
+    }
+    double smallSeconds = 0, largeSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < 100; ++i) frame(small);
+        auto t1 = Clock::now();
+        frame(large);
+        auto t2 = Clock::now();
+        smallSeconds += std::chrono::duration<double>(t1 - t0).count();
+        largeSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = largeSeconds / smallSeconds;
+    state.counters["ratio_goal"] = 1.3;
+    state.SetLabel("goal: ratio (per widget at 5,000 / at 50) <= 1.3");
+}
+BENCHMARK(BM_InterfaceWidgetCostRatio)->Unit(benchmark::kMillisecond);
 
 void BM_InterfaceHitTest(benchmark::State& state) {
     Screen s;

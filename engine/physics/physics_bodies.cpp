@@ -66,14 +66,17 @@ void PhysicsWorld::Impl::ApplyConstraints(BodyState& b) {
 }
 
 void PhysicsWorld::Impl::RegisterBody(Rigidbody& rb) {
-    auto owned = std::make_unique<BodyState>();
+    auto owned = bodyPool.Make();
     BodyState& b = *owned;
     b.rb = &rb;
     b.sceneObject = &rb.sceneObject();
+    b.transform = &rb.transform();
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
     b.id = rb.instanceId();
     b.layer = rb.sceneObject().layer;
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b.empty);
-    b.body = std::make_unique<btRigidBody>(info);
+    b.body.Make(info);
     b.body->setUserIndex(kBodyObject);
     b.body->setUserPointer(&b);
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -130,6 +133,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     if (b.inWorld) dynamics.removeRigidBody(&body);
     b.inWorld = false;
     std::sort(b.solids.begin(), b.solids.end(), [](auto* x, auto* y) { return x->id < y->id; });
+    b.solidsElsewhere = std::any_of(b.solids.begin(), b.solids.end(),
+                                    [&b](const ColliderState* s) { return s->sceneObject != b.sceneObject; });
     b.compound.reset();
     btCollisionShape* shape = &b.empty;
     if (b.solids.size() == 1 && SamePose(b.solids[0]->localToBody, btTransform::getIdentity())) {
@@ -140,6 +145,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     body.setCollisionShape(shape);
+    body.setUserIndex2(kUnnoted);  // what its colliders may hear of is noted again at the next step
     bool kinematic = b.rb->isKinematic();
     if (kinematic != b.kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));

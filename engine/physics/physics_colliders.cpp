@@ -22,7 +22,7 @@ BodyState* PhysicsWorld::Impl::NearestBody(const Collider& c) {
 }
 
 void PhysicsWorld::Impl::RegisterCollider(Collider& c) {
-    auto owned = std::make_unique<ColliderState>();
+    auto owned = colliderPool.Make();
     ColliderState& s = *owned;
     s.collider = &c;
     s.sceneObject = &c.sceneObject();

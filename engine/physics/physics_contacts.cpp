@@ -58,19 +58,28 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
             {FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal, pt.getDistance()});
         ++pair.count;
     };
+    // Most pairs have no one to hear of them (crates on crates, props on the ground): what the step
+    // noted on both objects tells so without looking at their objects. Such a pair is still followed,
+    // for a listener that comes while it lasts, but it carries no points and is told to no one.
+    const int f0 = o0->getUserIndex2(), f1 = o1->getUserIndex2();
+    const bool noted = f0 != kUnnoted && f1 != kUnnoted;
+    auto heard = [&](const ColliderState& c0, const ColliderState& c1, bool trigger) {
+        if (noted) return ((f0 | f1) & (trigger ? kHearsTriggers : kHearsCollisions)) != 0;
+        return Heard(c0, c1, trigger);
+    };
     if (!HasChildren(o0) && !HasChildren(o1)) {
         ColliderState* c0 = Resolve(o0, -1);
         ColliderState* c1 = Resolve(o1, -1);
         if (!c0 || !c1 || c0 == c1) return;
         const bool trigger = c0->trigger() || c1->trigger();
         const bool swap = c1->id < c0->id;
-        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger, heard(*c0, *c1, trigger)};
         bool touching = false;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = manifold.getContactPoint(p);
             if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
             touching = true;
-            if (trigger) break;  // a trigger pair carries no points
+            if (trigger || !pair.heard) break;  // a trigger pair carries no points
             if (pair.count == 0) pair.first = static_cast<uint32_t>(contactPool.size());
             add(pair, pt, swap);
         }
@@ -86,14 +95,14 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
         bool trigger = c0->trigger() || c1->trigger();
         if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
         bool swap = c1->id < c0->id;
-        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger};
+        Pair pair{swap ? c1 : c0, swap ? c0 : c1, trigger, heard(*c0, *c1, trigger)};
         auto it = std::find_if(met.begin() + static_cast<std::ptrdiff_t>(first), met.end(),
                                [&](const Pair& q) { return q.Same(pair); });
         if (it == met.end()) {
             met.push_back(pair);
             it = met.end() - 1;
         }
-        if (trigger) continue;
+        if (trigger || !pair.heard) continue;
         // The points of one pair within one manifold are adjacent in the pool.
         if (it->count == 0) it->first = static_cast<uint32_t>(contactPool.size());
         if (it->first + it->count != contactPool.size()) continue;  // a second pair interleaved
@@ -109,6 +118,8 @@ void PhysicsWorld::Impl::MeetingsOf(const btPersistentManifold& manifold) {
 // (both sides asleep) keep their points, as they keep their places.
 void PhysicsWorld::Impl::ForgetTriggerPoints() {
     auto trigger = [](const btCollisionObject* o) {
+        const int noted = o->getUserIndex2();
+        if (noted != kUnnoted) return (noted & kTriggerObject) != 0;
         return o->getUserIndex() == kColliderObject &&
                static_cast<const ColliderState*>(o->getUserPointer())->trigger();
     };
@@ -141,7 +152,7 @@ void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
         metOrder.resize(met.size());
         for (size_t i = 0; i < met.size(); ++i) {
             const Pair& p = met[i];
-            metOrder[i] = {p.a->id, p.b->id, p.trigger ? 1u : 0u, static_cast<uint32_t>(i)};
+            metOrder[i] = {p.aId, p.bId, p.trigger ? 1u : 0u, static_cast<uint32_t>(i)};
         }
         std::sort(metOrder.begin(), metOrder.end(), [](const MetKey& x, const MetKey& y) {
             if (x.a != y.a) return x.a < y.a;
@@ -162,6 +173,7 @@ void PhysicsWorld::Impl::Touching(std::vector<Pair>& out) {
             for (uint32_t k = 0; k < p.count; ++k) contactPool.push_back(contactPool[p.first + k]);
             m.first = first;
             m.count += p.count;
+            m.heard = m.heard || p.heard;
         } else {
             out.push_back(p);
         }
@@ -189,10 +201,12 @@ void PhysicsWorld::Impl::Report() {
         }
     }
     pairs.clear();
-    for (const Pair& p : now) pairs.push_back({p.a, p.b, p.trigger});
+    for (const Pair& p : now) pairs.emplace_back(p.a, p.b, p.trigger);
     ++delivering;
     for (const Event& e : events) {
         const Pair& p = e.phase == Phase::Exit ? before[e.index] : now[e.index];
+        // Most pairs touching now have no one to tell (an exit is looked at as it comes).
+        if (e.phase != Phase::Exit && !p.heard) continue;
         if (p.a->removed || p.b->removed) continue;
         Deliver(p, e.phase, *p.a, *p.b, false);
         if (p.a->removed || p.b->removed) continue;
@@ -241,6 +255,33 @@ bool PhysicsWorld::Impl::Hears(const Component& c, bool trigger) {
 
 bool PhysicsWorld::Impl::Listens(const SceneObject* o, bool trigger) {
     return o && (trigger ? o->mayHearTriggers() : o->mayHearCollisions());
+}
+
+bool PhysicsWorld::Impl::Heard(const ColliderState& a, const ColliderState& b, bool trigger) {
+    auto hears = [trigger](const ColliderState& s) {
+        return Listens(s.sceneObject, trigger) || (s.body && Listens(s.body->sceneObject, trigger));
+    };
+    return hears(a) || hears(b);
+}
+
+int PhysicsWorld::Impl::HookBits(const SceneObject* o) {
+    if (!o) return 0;
+    return (o->mayHearCollisions() ? kHearsCollisions : 0) | (o->mayHearTriggers() ? kHearsTriggers : 0);
+}
+
+void PhysicsWorld::Impl::NoteHearing(ColliderState& s) {
+    if (!s.object) return;
+    int bits = (s.trigger() ? kTriggerObject : 0) | HookBits(s.sceneObject);
+    if (s.body) bits |= HookBits(s.body->sceneObject);
+    s.object->setUserIndex2(bits);
+}
+
+void PhysicsWorld::Impl::NoteHearing(BodyState& b) {
+    int bits = HookBits(b.sceneObject);
+    if (b.solidsElsewhere) {
+        for (const ColliderState* s : b.solids) bits |= HookBits(s->sceneObject);
+    }
+    b.body->setUserIndex2(bits);
 }
 
 void PhysicsWorld::Impl::Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other,

@@ -34,19 +34,25 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& s) {
     const Collider& c = *s.collider;
     Vector3 scale = glm::abs(c.transform().lossyScale());
     s.scale = c.transform().lossyScale();
-    std::unique_ptr<btCollisionShape> shape;
+    // The old shape is out of the simulation by now, and its room is the new one's.
+    s.shape.reset();
+    detail::MarkUsable(s.shapeRoom, detail::kShapeRoom);
+    std::unique_ptr<btCollisionShape, detail::ShapeFree> shape;
+    auto inPlace = [](auto* made) {
+        return std::unique_ptr<btCollisionShape, detail::ShapeFree>(made, {true});
+    };
     switch (c.kind()) {
         case Collider::Kind::Box: {
             Vector3 half =
                 glm::max(glm::abs(static_cast<const BoxCollider&>(c).size()) * scale * 0.5f, Vector3(1e-4f));
-            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            auto* box = new (s.shapeRoom) btBoxShape(ToBt(half));
             box->setMargin(std::min(kDefaultMargin, 0.2f * std::min({half.x, half.y, half.z})));
-            shape = std::move(box);
+            shape = inPlace(box);
             break;
         }
         case Collider::Kind::Sphere: {
             float r = std::fabs(static_cast<const SphereCollider&>(c).radius()) * MaxAbs(scale);
-            shape = std::make_unique<btSphereShape>(std::max(r, 1e-4f));
+            shape = inPlace(new (s.shapeRoom) btSphereShape(std::max(r, 1e-4f)));
             break;
         }
         case Collider::Kind::Capsule: {
@@ -54,11 +60,11 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& s) {
             float r = std::max(cap.WorldRadius(), 1e-4f);
             float cylinder = std::max(0.0f, cap.WorldHeight() - 2.0f * r);
             if (cap.direction() == CapsuleCollider::X) {
-                shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+                shape = inPlace(new (s.shapeRoom) btCapsuleShapeX(r, cylinder));
             } else if (cap.direction() == CapsuleCollider::Z) {
-                shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+                shape = inPlace(new (s.shapeRoom) btCapsuleShapeZ(r, cylinder));
             } else {
-                shape = std::make_unique<btCapsuleShape>(r, cylinder);
+                shape = inPlace(new (s.shapeRoom) btCapsuleShape(r, cylinder));
             }
             break;
         }
@@ -85,7 +91,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& s) {
             part.m_vertexType = PHY_FLOAT;
             s.meshArray = std::make_unique<btTriangleIndexVertexArray>();
             s.meshArray->addIndexedMesh(part, PHY_INTEGER);
-            shape = std::make_unique<btBvhTriangleMeshShape>(s.meshArray.get(), true);
+            shape.reset(new btBvhTriangleMeshShape(s.meshArray.get(), true));
             break;
         }
     }

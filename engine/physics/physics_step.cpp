@@ -20,12 +20,15 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     if (!moved && !includeLayers) return;
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& s = *colliders[i];
-        Transform& t = s.collider->transform();
-        if (includeLayers && s.collider->sceneObject().layer != s.layer) {
-            s.layer = s.collider->sceneObject().layer;
-            Refilter(s);
+        if (includeLayers) {
+            if (s.sceneObject->layer != s.layer) {
+                s.layer = s.sceneObject->layer;
+                Refilter(s);
+            }
+            NoteHearing(s);
         }
         if (!moved) continue;
+        Transform& t = s.collider->transform();
         if (t.lossyScale() != s.scale) {
             ColliderChanged(s);
             continue;
@@ -51,9 +54,12 @@ void PhysicsWorld::Impl::SyncTransforms(bool includeLayers) {
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyState& b = *bodies[i];
-        if (includeLayers && b.rb->sceneObject().layer != b.layer) {
-            b.layer = b.rb->sceneObject().layer;
-            RebuildBody(b);
+        if (includeLayers) {
+            if (b.sceneObject->layer != b.layer) {
+                b.layer = b.sceneObject->layer;
+                RebuildBody(b);
+            }
+            NoteHearing(b);
         }
         if (!moved) continue;
         Transform& t = b.rb->transform();
@@ -117,7 +123,7 @@ void PhysicsWorld::Impl::PrepareStep() {
         }
         if (b.kinematic) continue;
         b.stepVelocity = FromBt(b.body->getLinearVelocity());
-        float drag = b.rb->drag(), angularDrag = b.rb->angularDrag();
+        const float drag = b.drag, angularDrag = b.angularDrag;
         if (drag > 0) b.body->setLinearVelocity(b.body->getLinearVelocity() / (1.0f + drag * dt));
         if (angularDrag > 0) {
             b.body->setAngularVelocity(b.body->getAngularVelocity() / (1.0f + angularDrag * dt));
@@ -147,9 +153,19 @@ void PhysicsWorld::Impl::FinishStep() {
         bool write = b.kinematic ? b.moved : b.body->isActive();
         if (!write) continue;
         const btTransform& pose = b.body->getWorldTransform();
-        Transform& t = b.rb->transform();
-        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-        RememberBodyPlacement(b);
+        Transform& t = *b.transform;
+        if (!t.parent()) {
+            // A body at the top of its hierarchy (most are) takes its pose as its local one, and
+            // what it is remembered at is that pose, without working out its matrix.
+            const Vector3 position = FromBt(pose.getOrigin());
+            const Quaternion rotation = glm::normalize(FromBt(pose.getRotation()));
+            t.SetLocalPose(&position, &rotation, nullptr);
+            b.position = position;
+            b.rotation = rotation;
+        } else {
+            t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+            RememberBodyPlacement(b);
+        }
         for (ColliderState* s : b.triggers) UpdateRider(*s);
     }
     syncedTransforms = world.transformVersion();

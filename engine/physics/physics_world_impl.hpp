@@ -6,6 +6,9 @@
 // physics_contacts.cpp, physics_queries.cpp); the components' parts that read or write the
 // simulation live in the components' own files.
 #include <btBulletDynamicsCommon.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Transform;
 
 // Queries with no distance limit still need an end point.
 inline constexpr float kMaxQueryDistance = 1.0e6f;
@@ -53,12 +57,46 @@ namespace detail {
 
 struct BodyState;
 
+// Room for the simple shapes (boxes, spheres, capsules) inside the collider's state.
+inline constexpr size_t kShapeRoom =
+    std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape), sizeof(btCapsuleShapeX),
+              sizeof(btCapsuleShapeZ)});
+
+// Room handed back to a pool (or a shape taken apart in its state) is marked unusable under the
+// address sanitizer, so that a reference kept to it is caught as it would be in memory freed.
+inline void MarkUnusable([[maybe_unused]] void* at, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_poison_memory_region(at, bytes);
+#endif
+}
+inline void MarkUsable([[maybe_unused]] void* at, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_unpoison_memory_region(at, bytes);
+#endif
+}
+
+// A shape made in a collider state's `shapeRoom` is only taken apart there; a mesh's is freed.
+struct ShapeFree {
+    bool inPlace = false;
+    void operator()(btCollisionShape* shape) const {
+        if (inPlace) {
+            shape->~btCollisionShape();
+            MarkUnusable(shape, kShapeRoom);
+        } else {
+            delete shape;
+        }
+    }
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
     SceneObject* sceneObject = nullptr;  // the collider's, which is its for good
     uint64_t id = 0;
-    std::unique_ptr<btCollisionShape> shape;
-    std::vector<float> meshVertices;  // owned copies: Bullet's mesh view points into these
+    // The simulation reads a body's shape as often as the body itself: the simple ones are made
+    // here, beside the rest of the state, rather than wherever the heap has room.
+    alignas(16) unsigned char shapeRoom[kShapeRoom];
+    std::unique_ptr<btCollisionShape, ShapeFree> shape;  // after its room, so it goes first
+    std::vector<float> meshVertices;                     // owned copies: Bullet's mesh view points into these
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     // Its own collision object: a static collider, or a trigger that rides along with a body.
@@ -78,14 +116,43 @@ struct ColliderState {
     bool trigger() const { return isTrigger; }
 };
 
+// A Bullet body made inside the state that keeps it, so the two sit side by side in memory.
+class InlineBody {
+public:
+    InlineBody() = default;
+    InlineBody(const InlineBody&) = delete;
+    InlineBody& operator=(const InlineBody&) = delete;
+    ~InlineBody() { Reset(); }
+    void Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
+        Reset();
+        _made = new (_storage) btRigidBody(info);
+    }
+    void Reset() {
+        if (_made) _made->~btRigidBody();
+        _made = nullptr;
+    }
+    btRigidBody* get() const { return _made; }
+    btRigidBody* operator->() const { return _made; }
+    btRigidBody& operator*() const { return *_made; }
+    explicit operator bool() const { return _made != nullptr; }
+
+private:
+    alignas(16) unsigned char _storage[sizeof(btRigidBody)];
+    btRigidBody* _made = nullptr;
+};
+
 struct BodyState {
     Rigidbody* rb = nullptr;
     SceneObject* sceneObject = nullptr;  // the body's
+    Transform* transform = nullptr;      // its object's, which is its for good
+    // The body's drags, as the component has them: read every step for every body.
+    float drag = 0, angularDrag = 0;
     uint64_t id = 0;
-    std::unique_ptr<btRigidBody> body;
+    InlineBody body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
     std::vector<ColliderState*> solids;    // child i of the compound, in creation order
+    bool solidsElsewhere = false;          // some of them are on other objects than the body's
     std::vector<ColliderState*> triggers;  // riding along
     bool inWorld = false;
     bool kinematic = false;  // as the simulation has it
@@ -113,6 +180,54 @@ struct JointState {
     bool missingBodyReported = false;
 };
 
+// The collider and body states, made in blocks in the order they come. The simulation walks them in
+// that order every step; made one by one they would lie wherever the heap had room, which after a
+// level is torn down is far apart and backwards, and each step would pay for it. A freed state's
+// room is used again for the next one.
+template <class T>
+class StatePool {
+public:
+    struct Free {
+        StatePool* pool = nullptr;
+        void operator()(T* t) const { pool->Release(t); }
+    };
+    using Owned = std::unique_ptr<T, Free>;
+
+    StatePool() = default;
+    StatePool(const StatePool&) = delete;
+    StatePool& operator=(const StatePool&) = delete;
+
+    Owned Make() {
+        if (_free.empty()) Grow();
+        Slot* slot = _free.back();
+        _free.pop_back();
+        MarkUsable(slot, sizeof(Slot));
+        return Owned(new (slot->bytes) T(), Free{this});
+    }
+
+private:
+    struct alignas(alignof(T)) Slot {
+        unsigned char bytes[sizeof(T)];
+    };
+    static constexpr size_t kBlock = 256;
+
+    void Grow() {
+        _blocks.push_back(std::make_unique<Slot[]>(kBlock));
+        Slot* block = _blocks.back().get();
+        // Handed out from the block's start on.
+        for (size_t i = kBlock; i-- > 0;) _free.push_back(&block[i]);
+        MarkUnusable(block, kBlock * sizeof(Slot));
+    }
+    void Release(T* t) {
+        t->~T();
+        MarkUnusable(t, sizeof(Slot));
+        _free.push_back(reinterpret_cast<Slot*>(t));
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> _blocks;
+    std::vector<Slot*> _free;
+};
+
 }  // namespace detail
 
 using detail::BodyState;
@@ -138,11 +253,16 @@ struct PhysicsWorld::Impl {
     struct Pair {
         ColliderState* a;  // the lower id
         ColliderState* b;
+        // Their ids, kept with the pair: ordering thousands of pairs then reads no collider.
+        uint64_t aId, bId;
         bool trigger;
-        uint32_t first = 0, count = 0;  // its points in `contactPool` (collisions only)
+        bool heard = true;              // anything on either side may hear of it
+        uint32_t first = 0, count = 0;  // its points in `contactPool` (heard collisions only)
+        Pair(ColliderState* x, ColliderState* y, bool isTrigger, bool isHeard = true)
+            : a(x), b(y), aId(x->id), bId(y->id), trigger(isTrigger), heard(isHeard) {}
         bool Before(const Pair& o) const {
-            if (a->id != o.a->id) return a->id < o.a->id;
-            if (b->id != o.b->id) return b->id < o.b->id;
+            if (aId != o.aId) return aId < o.aId;
+            if (bId != o.bId) return bId < o.bId;
             return trigger < o.trigger;
         }
         bool Same(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
@@ -235,8 +355,11 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
 
-    std::vector<std::unique_ptr<ColliderState>> colliders;  // registration order
-    std::vector<std::unique_ptr<BodyState>> bodies;
+    // Before the states, which give their room back to them.
+    detail::StatePool<ColliderState> colliderPool;
+    detail::StatePool<BodyState> bodyPool;
+    std::vector<detail::StatePool<ColliderState>::Owned> colliders;  // registration order
+    std::vector<detail::StatePool<BodyState>::Owned> bodies;
     std::vector<std::unique_ptr<JointState>> joints;
     // Touching after the last step, sorted.
     std::vector<Pair> pairs;
@@ -260,8 +383,8 @@ struct PhysicsWorld::Impl {
     // The room a delivered collision's contacts are listed in, kept between deliveries.
     std::vector<ContactPoint> contactsBuffer;
     // Freed once callbacks are over: a callback may switch off a collider whose state is still listed.
-    std::vector<std::unique_ptr<ColliderState>> retiredColliders;
-    std::vector<std::unique_ptr<BodyState>> retiredBodies;
+    std::vector<detail::StatePool<ColliderState>::Owned> retiredColliders;
+    std::vector<detail::StatePool<BodyState>::Owned> retiredBodies;
     int delivering = 0;
 
     Vector3 appliedGravity{0.0f, -9.81f, 0.0f};
@@ -362,6 +485,16 @@ struct PhysicsWorld::Impl {
     static Vector3 VelocityOf(const ColliderState& s);
     static bool Hears(const Component& c, bool trigger);
     static bool Listens(const SceneObject* o, bool trigger);
+    // Whether anything on the objects of either collider (or of their bodies) may hear of their
+    // meeting.
+    static bool Heard(const ColliderState& a, const ColliderState& b, bool trigger);
+    // What a collision object's second user index holds, noted at the start of each step: whether it
+    // is a trigger and what the objects of its colliders may hear of, so that pairs no one hears of
+    // are passed over without reading their colliders. An object made since holds kUnnoted.
+    static constexpr int kUnnoted = -1, kTriggerObject = 1, kHearsCollisions = 2, kHearsTriggers = 4;
+    static int HookBits(const SceneObject* o);
+    static void NoteHearing(ColliderState& s);
+    static void NoteHearing(BodyState& b);
     // Tells the objects of `self` about `other`.
     void Deliver(const Pair& p, Phase phase, ColliderState& self, ColliderState& other, bool flip);
 

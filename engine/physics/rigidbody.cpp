@@ -32,6 +32,7 @@ void Rigidbody::SetDrag(float drag) {
         return;
     }
     _drag = drag;
+    if (_state) _state->drag = drag;
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
@@ -41,6 +42,7 @@ void Rigidbody::SetAngularDrag(float drag) {
         return;
     }
     _angularDrag = drag;
+    if (_state) _state->angularDrag = drag;
 }
 
 // ---- the parts that talk to the simulation ------------------------------------------------------

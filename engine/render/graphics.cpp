@@ -27,6 +27,8 @@ void Graphics::Register(Camera* c) {
 }
 void Graphics::Unregister(Camera* c) {
     std::erase(_cameras, c);
+    // The prepared batches may be drawing from the records that go with it.
+    for (int i = 0; i < _batchUsed; ++i) OwnArrays(_batches[static_cast<size_t>(i)]);
     std::erase_if(_kept, [c](const auto& k) { return k->camera == c; });
 }
 void Graphics::Register(Light* l) {

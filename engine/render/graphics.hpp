@@ -159,6 +159,14 @@ public:
         FrameBuffer<int> indices;
         FrameBuffer<float> depths;  // one per vertex for solid geometry, else empty
         Rect screen;                // pixels covered (back-end orientation)
+        // A draw alone in its batch lends it the screen triangles kept for it rather than copying
+        // them (a stroke being drawn has hundreds of thousands); these are the arrays to draw.
+        const FrameBuffer<ScreenVertex>* lentVertices = nullptr;
+        const FrameBuffer<int>* lentIndices = nullptr;
+        const FrameBuffer<ScreenVertex>& drawnVertices() const {
+            return lentVertices ? *lentVertices : vertices;
+        }
+        const FrameBuffer<int>& drawnIndices() const { return lentIndices ? *lentIndices : indices; }
     };
     const std::vector<Batch>& preparedBatches() const { return _batches; }
     int preparedBatchCount() const { return _batchUsed; }
@@ -185,9 +193,12 @@ private:
     struct Item;
     struct Solid;
     struct Kept;
+    struct Picture;
     struct CameraKept;
     void RenderCamera(Camera& camera, RasterTarget* target);
     void RenderScreenOverlay(RasterTarget* target);
+    // Counts the prepared batches as drawn: a picture kept as it was still shows them.
+    void CountPrepared();
     // Orders the gathered items into `_order`; the last order again when the keys are the same.
     void SortItems(CameraKept& kept);
     // The camera's record of what its draws came to, found (or made) for this frame; one whose view,
@@ -201,10 +212,14 @@ private:
                           bool withDepths);
     // Screen vertices and triangles of `item` appended to the given arrays, back faces dropped and,
     // when `needsClip` (its box reaches behind the near plane), cut at the near plane; depths too
-    // when asked for. `tint` is what the lights make of its colours.
+    // when asked for. `tint` is what the lights make of its colours. From vertex `fromVertex` and
+    // triangle index `fromIndex` on only (a mesh that grew, without clipping): the arrays already
+    // hold what came before.
     void Project(const Item& item, const Matrix4x4& mvp, int width, int height, const Vector3& tint,
                  bool needsClip, FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
-                 FrameBuffer<float>* depths);
+                 FrameBuffer<float>* depths, size_t fromVertex = 0, size_t fromIndex = 0);
+    // The new tail of a kept record whose mesh only grew; false when it must be made afresh.
+    bool Extend(const Item& item, const Matrix4x4& mvp, int width, int height, Kept& k);
     // How the point lights in range scale the colours of `item`.
     Vector3 LightTint(const Item& item) const;
     // Splits the first `count` items of the order (solid geometry) into groups of overlapping depth.
@@ -215,6 +230,9 @@ private:
     // together.
     void AddSolidGroup(size_t first, size_t end, const Matrix4x4& viewProjection, int width, int height);
     Batch& NewBatch(const Item& item);
+    // A batch drawing what a draw lent it takes a copy of its own, before another draw joins it or
+    // the records it borrows from go away.
+    static void OwnArrays(Batch& batch);
     // The batch `item` joins over `rect`: the newest one of its kind (its material and `texture`; for
     // `solid` geometry its texture and blend alone), unless a batch after it overlaps the rectangle
     // or it lies too far back; else a new one.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/graphics_impl.hpp"
 
@@ -61,17 +62,38 @@ Graphics::Batch& Graphics::NewBatch(const Item& item) {
     b.vertices.clear();
     b.indices.clear();
     b.depths.clear();
+    b.lentVertices = nullptr;
+    b.lentIndices = nullptr;
     b.screen = Rect();
     if (_batchEdges.size() < static_cast<size_t>(_batchUsed)) _batchEdges.resize(_batches.size());
     _batchEdges[static_cast<size_t>(_batchUsed - 1)] = {0, -0.0f, 0, -0.0f};
     return b;
 }
 
+void Graphics::OwnArrays(Batch& b) {
+    if (!b.lentVertices) return;
+    b.vertices.clear();
+    b.indices.clear();
+    const size_t n = b.lentVertices->size(), m = b.lentIndices->size();
+    if (n > 0) std::memcpy(b.vertices.Grow(n), b.lentVertices->data(), n * sizeof(ScreenVertex));
+    if (m > 0) std::memcpy(b.indices.Grow(m), b.lentIndices->data(), m * sizeof(int));
+    b.lentVertices = nullptr;
+    b.lentIndices = nullptr;
+}
+
 void Graphics::AddToBatches(const Item& item, const Matrix4x4& vp, int width, int height) {
     const Kept& k = Projected(item, vp, width, height, false);
     const Texture* texture =
         item.material->shader()->shading == ShadingMode::Textured ? item.texture : nullptr;
+    const int before = _batchUsed;
     Batch& batch = BatchFor(item, texture, k.rect, false);
+    if (_batchUsed != before) {
+        // Its first draw: the kept triangles are the batch's as they stand (their indices start at 0).
+        batch.lentVertices = &k.vertices;
+        batch.lentIndices = &k.indices;
+        return;
+    }
+    OwnArrays(batch);
     Append(k, batch.vertices, batch.indices, nullptr);
 }
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics_impl.hpp"
 #include "engine/render/mask_baker.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 
@@ -17,23 +19,98 @@ void Graphics::RenderCamera(Camera& camera, RasterTarget* target) {
     int h = target ? target->height() : camera.pixelHeight();
     PrepareCamera(camera, w, h, target != nullptr);
     if (!target) return;
+    // A render texture cleared to a colour holds only this camera's drawing: when that would come
+    // out as it did, its pixels stay (and so does its version, so what samples it is not made again).
+    // A camera that clears less draws over what was there, so it always draws.
+    const bool picture = camera.targetTexture && camera.clearFlags == CameraClearFlags::SolidColor;
+    const Color32 clear = ToBytes(camera.backgroundColor);
+    if (picture && _preparing->picture.Same(*target, clear, _batches, _batchUsed)) {
+        CountPrepared();
+        return;
+    }
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        target->Clear(ToBytes(camera.backgroundColor));
+        target->Clear(clear);
     } else if (camera.clearFlags == CameraClearFlags::DepthOnly) {
         target->ClearDepth();
     }
     DrawPrepared(*target);
+    if (picture) _preparing->picture.Keep(*target, clear, _batches, _batchUsed);
+}
+
+void Graphics::CountPrepared() {
+    for (int i = 0; i < _batchUsed; ++i) {
+        const Batch& b = _batches[static_cast<size_t>(i)];
+        if (b.drawnIndices().empty()) continue;
+        ++_batchCount;
+        _triangleCount += static_cast<int>(b.drawnIndices().size() / 3);
+    }
+}
+
+namespace {
+int Sampling(const Texture* t) {
+    return t ? static_cast<int>(t->wrapMode) * 2 + static_cast<int>(t->filterMode) : -1;
+}
+bool SameBytes(const void* a, const void* b, size_t bytes) {
+    return bytes == 0 || std::memcmp(static_cast<const unsigned char*>(a),
+                                     static_cast<const unsigned char*>(b), bytes) == 0;
+}
+}  // namespace
+
+bool Graphics::Picture::Same(const RasterTarget& t, const Color32& c, const std::vector<Batch>& batches,
+                             int used) const {
+    if (target != &t || targetVersion != t.version() || !SameBits(clear, c)) return false;
+    size_t part = 0, v = 0, i = 0, d = 0;
+    for (int k = 0; k < used; ++k) {
+        const Batch& b = batches[static_cast<size_t>(k)];
+        if (b.drawnIndices().empty()) continue;
+        if (part == parts.size()) return false;
+        const Part& p = parts[part++];
+        const uint64_t id = b.texture ? b.texture->id() : 0, version = b.texture ? b.texture->version() : 0;
+        if (p.texture != id || p.textureVersion != version || p.sampling != Sampling(b.texture) ||
+            p.blend != b.blend || p.vertices != b.drawnVertices().size() ||
+            p.indices != b.drawnIndices().size() || p.depths != b.depths.size())
+            return false;
+        if (!SameBytes(vertices.data() + v, b.drawnVertices().data(), p.vertices * sizeof(ScreenVertex)) ||
+            !SameBytes(indices.data() + i, b.drawnIndices().data(), p.indices * sizeof(int)) ||
+            !SameBytes(depths.data() + d, b.depths.data(), p.depths * sizeof(float)))
+            return false;
+        v += p.vertices;
+        i += p.indices;
+        d += p.depths;
+    }
+    return part == parts.size();
+}
+
+void Graphics::Picture::Keep(const RasterTarget& t, const Color32& c, const std::vector<Batch>& batches,
+                             int used) {
+    target = &t;
+    targetVersion = t.version();
+    clear = c;
+    parts.clear();
+    vertices.clear();
+    indices.clear();
+    depths.clear();
+    for (int k = 0; k < used; ++k) {
+        const Batch& b = batches[static_cast<size_t>(k)];
+        if (b.drawnIndices().empty()) continue;
+        parts.push_back({b.texture ? b.texture->id() : 0, b.texture ? b.texture->version() : 0,
+                         Sampling(b.texture), b.blend, b.drawnVertices().size(), b.drawnIndices().size(),
+                         b.depths.size()});
+        vertices.insert(vertices.end(), b.drawnVertices().begin(), b.drawnVertices().end());
+        indices.insert(indices.end(), b.drawnIndices().begin(), b.drawnIndices().end());
+        depths.insert(depths.end(), b.depths.begin(), b.depths.end());
+    }
 }
 
 void Graphics::DrawPrepared(RasterTarget& target) {
     for (int i = 0; i < _batchUsed; ++i) {
         const Batch& b = _batches[static_cast<size_t>(i)];
-        if (b.indices.empty()) continue;
-        target.Draw(b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                    static_cast<int>(b.indices.size()), b.texture, b.blend,
+        if (b.drawnIndices().empty()) continue;
+        target.Draw(b.drawnVertices().data(), static_cast<int>(b.drawnVertices().size()),
+                    b.drawnIndices().data(), static_cast<int>(b.drawnIndices().size()), b.texture, b.blend,
                     b.depths.empty() ? nullptr : b.depths.data());
         ++_batchCount;
-        _triangleCount += static_cast<int>(b.indices.size() / 3);
+        _triangleCount += static_cast<int>(b.drawnIndices().size() / 3);
     }
 }
 
@@ -59,6 +136,11 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         proto.kept = slot++;
         if (k.mesh != mesh || k.meshVersion != mesh->version() || k.cameraVersion != kept.version ||
             !SameBits(k.matrix, m)) {
+            // A mesh that only grew, seen as before, keeps its screen triangles for all but the tail.
+            const bool grew = k.projected && k.mesh == mesh && k.cameraVersion == kept.version &&
+                              SameBits(k.matrix, m) && mesh->lineage() == k.lineage &&
+                              mesh->vertices().size() >= k.madeVertices &&
+                              mesh->triangles().size() >= k.madeIndices;
             const Bounds wb = TransformBounds(mesh->bounds(), m);
             k.mesh = mesh;
             k.meshVersion = mesh->version();  // after the bounds, which may have been brought up to date
@@ -69,7 +151,8 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
             k.depth = (view * Vector4(wb.center, 1.0f)).z;
             k.depthExtent = std::fabs(view[0][2]) * wb.extents.x + std::fabs(view[1][2]) * wb.extents.y +
                             std::fabs(view[2][2]) * wb.extents.z;
-            k.projected = false;
+            k.projected = grew;
+            k.grown = grew;
         }
         if (!k.visible) return false;
         proto.mesh = mesh;

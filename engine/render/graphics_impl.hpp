@@ -49,6 +49,12 @@ struct Graphics::Kept {
     bool visible = false;
     Bounds bounds;  // in the world
     float depth = 0, depthExtent = 0;
+    // What its screen triangles were made from: the mesh's lineage and sizes, and whether they took
+    // the mesh's colours and uvs. A mesh that has only grown since (`grown`) adds its new tail.
+    uint64_t lineage = 0;
+    size_t madeVertices = 0, madeIndices = 0;
+    bool madeColors = false, madeUVs = false;
+    bool grown = false;
 
     // The material's colour and texture window, the texture, the light tint and the modes, packed
     // without gaps so that one comparison of bytes tells them apart.
@@ -84,6 +90,32 @@ struct Graphics::Kept {
     }
 };
 
+// What a camera last drew into its render texture: the clear, each batch's texture (by id, version
+// and sampling) and blend, and its triangles. A picture that would come out the same from the same
+// textures over the same clear is not drawn again.
+struct Graphics::Picture {
+    const RasterTarget* target = nullptr;
+    // The target's version right after the drawing, so a drawing by anyone else shows. A target made
+    // anew (a texture released and used again) is cleared once, which a kept picture (cleared and then
+    // drawn) is always past.
+    uint64_t targetVersion = 0;
+    Color32 clear{0, 0, 0, 0};
+    struct Part {
+        uint64_t texture, textureVersion;
+        int sampling;  // the texture's wrap and filter modes
+        BlendMode blend;
+        size_t vertices, indices, depths;
+    };
+    std::vector<Part> parts;
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+    std::vector<float> depths;
+
+    // True when `batches` would draw what was drawn last over the same target, untouched since.
+    bool Same(const RasterTarget& t, const Color32& c, const std::vector<Batch>& batches, int used) const;
+    void Keep(const RasterTarget& t, const Color32& c, const std::vector<Batch>& batches, int used);
+};
+
 // One camera's records, in the order its draws are gathered, and its last sort.
 struct Graphics::CameraKept {
     const Camera* camera = nullptr;
@@ -92,6 +124,7 @@ struct Graphics::CameraKept {
     uint64_t version = 1;  // moves on whenever the four above change
     std::vector<Kept> draws;
     std::vector<SortKey> unsorted, sorted;
+    Picture picture;  // for a camera drawing into a render texture
 };
 
 // The solid geometry of one camera, gathered before it is sorted triangle by triangle.

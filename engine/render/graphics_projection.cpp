@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/render/graphics_impl.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/render/graphics_impl.hpp"
 #include "engine/render/light.hpp"
 
 namespace engine {
@@ -54,6 +54,14 @@ bool ScreenBox(const Bounds& lb, const Matrix4x4& mvp, float W, float H, Rect& r
     return true;
 }
 
+// Whether a draw's screen vertices take the mesh's own colours and texture coordinates.
+bool UsesColors(const Shader& shader, const Mesh& mesh) {
+    return shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
+}
+bool UsesUVs(const Shader& shader, const Texture* texture, const Mesh& mesh) {
+    return shader.shading == ShadingMode::Textured && texture && mesh.uv().size() == mesh.vertices().size();
+}
+
 Color32 Tinted(Color32 c, const Vector3& t) {
     auto scale = [](uint8_t v, float f) {
         const float s = static_cast<float>(v) * f;
@@ -76,10 +84,12 @@ const Graphics::Kept& Graphics::Projected(const Item& item, const Matrix4x4& vp,
     look.modes = static_cast<uint32_t>(shader.shading) | static_cast<uint32_t>(shader.cull) << 4 |
                  (item.baked ? 1u << 8 : 0u) | (withDepths ? 1u << 9 : 0u);
     look.texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
-    if (k.projected && k.look == look) return k;
+    if (k.projected && k.look == look) {
+        if (!k.grown || Extend(item, vp * item.matrix, width, height, k)) return k;
+    }
     const Matrix4x4 mvp = vp * item.matrix;
-    k.onScreen =
-        ScreenBox(item.mesh->bounds(), mvp, static_cast<float>(width), static_cast<float>(height), k.rect);
+    const Mesh& mesh = *item.mesh;
+    k.onScreen = ScreenBox(mesh.bounds(), mvp, static_cast<float>(width), static_cast<float>(height), k.rect);
     k.vertices.clear();
     k.indices.clear();
     k.depths.clear();
@@ -87,12 +97,39 @@ const Graphics::Kept& Graphics::Projected(const Item& item, const Matrix4x4& vp,
             withDepths ? &k.depths : nullptr);
     k.look = look;
     k.projected = true;
+    k.grown = false;
+    k.lineage = mesh.lineage();
+    k.madeVertices = mesh.vertices().size();
+    k.madeIndices = mesh.triangles().size();
+    k.madeColors = UsesColors(shader, mesh);
+    k.madeUVs = UsesUVs(shader, item.texture, mesh);
     return k;
+}
+
+bool Graphics::Extend(const Item& item, const Matrix4x4& mvp, int width, int height, Kept& k) {
+    const Mesh& mesh = *item.mesh;
+    const Shader& shader = *item.material->shader();
+    // Cut at the near plane, the screen vertices no longer stand one for one with the mesh's.
+    if (!k.onScreen || UsesColors(shader, mesh) != k.madeColors ||
+        UsesUVs(shader, item.texture, mesh) != k.madeUVs) {
+        return false;
+    }
+    Rect rect;
+    if (!ScreenBox(mesh.bounds(), mvp, static_cast<float>(width), static_cast<float>(height), rect)) {
+        return false;
+    }
+    Project(item, mvp, width, height, k.look.tint, false, k.vertices, k.indices,
+            (k.look.modes & (1u << 9)) ? &k.depths : nullptr, k.madeVertices, k.madeIndices);
+    k.rect = rect;
+    k.grown = false;
+    k.madeVertices = mesh.vertices().size();
+    k.madeIndices = mesh.triangles().size();
+    return true;
 }
 
 void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int height, const Vector3& tint,
                        bool needsClip, FrameBuffer<ScreenVertex>& vertices, FrameBuffer<int>& indices,
-                       FrameBuffer<float>* depths) {
+                       FrameBuffer<float>* depths, size_t fromVertex, size_t fromIndex) {
     const Mesh& mesh = *item.mesh;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
 
@@ -100,10 +137,9 @@ void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int he
     const Texture* texture = shader.shading == ShadingMode::Textured ? item.texture : nullptr;
     const bool lit = tint != Vector3(1.0f);
     const Color base = item.material->color();
-    const bool vertexColors =
-        shader.shading != ShadingMode::UnlitColor && mesh.colors().size() == mesh.vertices().size();
+    const bool vertexColors = UsesColors(shader, mesh);
     const Color32 flat = lit ? Tinted(ToBytes(base), tint) : ToBytes(base);
-    const bool uvs = texture && mesh.uv().size() == mesh.vertices().size();
+    const bool uvs = UsesUVs(shader, texture, mesh);
     const Vector2 uvScale = item.baked ? Vector2(1.0f) : item.material->mainTextureScale();
     const Vector2 uvOffset = item.baked ? Vector2(0.0f) : item.material->mainTextureOffset();
     const CullMode cull = shader.cull;
@@ -129,8 +165,10 @@ void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int he
     };
 
     if (!needsClip) {
-        const int base0 = static_cast<int>(vertices.size());
-        ScreenVertex* out = vertices.Grow(n);
+        // Vertex i of the mesh is screen vertex base0 + i; the arrays hold those before `fromVertex`.
+        const int base0 = static_cast<int>(vertices.size() - fromVertex);
+        vertices.Grow(n - fromVertex);
+        ScreenVertex* out = vertices.data() + base0;
         // Only x, y and w of clip space are needed here, with the viewport folded into the rows.
         const float hw = 0.5f * W, hh = 0.5f * H;
         const float ax = mvp[0][0] * hw + mvp[0][3] * hw, bx = mvp[1][0] * hw + mvp[1][3] * hw,
@@ -141,7 +179,7 @@ void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int he
         const Vector3* in = verts.data();
         // One pass per vertex; the colour and uv choices are made once per mesh, outside the loop.
         auto project = [&]<bool kColors, bool kUV>() {
-            for (size_t i = 0; i < n; ++i) {
+            for (size_t i = fromVertex; i < n; ++i) {
                 const float x = in[i].x, y = in[i].y, z = in[i].z;
                 const float inv = 1.0f / (aw * x + bw * y + cw * z + dw);
                 ScreenVertex& o = out[i];
@@ -166,18 +204,18 @@ void Graphics::Project(const Item& item, const Matrix4x4& mvp, int width, int he
         if (depths) {
             // Depth as clip z over w, which runs straight across the screen for either projection.
             const float az = mvp[0][2], bz = mvp[1][2], cz = mvp[2][2], dz = mvp[3][2];
-            float* d = depths->Grow(n);
-            for (size_t i = 0; i < n; ++i) {
+            float* d = depths->Grow(n - fromVertex) - fromVertex;
+            for (size_t i = fromVertex; i < n; ++i) {
                 const float x = in[i].x, y = in[i].y, z = in[i].z;
                 d[i] = (az * x + bz * y + cz * z + dz) / (aw * x + bw * y + cw * z + dw);
             }
         }
         if (cull == CullMode::Off) {
-            int* idx = indices.Grow(tris.size());
-            for (size_t i = 0; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
+            int* idx = indices.Grow(tris.size() - fromIndex) - fromIndex;
+            for (size_t i = fromIndex; i < tris.size(); ++i) idx[i] = base0 + static_cast<int>(tris[i]);
             return;
         }
-        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        for (size_t t = fromIndex; t + 2 < tris.size(); t += 3) {
             const uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
             if (!KeepFace(out[a].position, out[b].position, out[c].position, cull, mirrored)) continue;
             int* idx = indices.Grow(3);

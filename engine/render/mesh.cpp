@@ -26,12 +26,14 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
     _vertices = std::move(v);
     _boundsDirty = true;
     _version = NextVersion();
+    _lineage = _version;
 }
 
 void Mesh::SetVertices(const Vector3* v, size_t count) {
     _vertices.assign(v, v + count);
     _boundsDirty = true;
     _version = NextVersion();
+    _lineage = _version;
 }
 
 const Bounds& Mesh::bounds() const {
@@ -55,6 +57,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> t) {
     _triangles = std::move(t);
     _maxIndex = maxIndex;
     _version = NextVersion();
+    _lineage = _version;
 }
 
 void Mesh::AppendTriangles(const uint32_t* t, size_t count) {
@@ -78,11 +81,13 @@ void Mesh::AppendTriangles(const uint32_t* t, size_t count) {
 void Mesh::SetColors(std::vector<Color> c) {
     _colors = std::move(c);
     _version = NextVersion();
+    _lineage = _version;
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
     _uv = std::move(uv);
     _version = NextVersion();
+    _lineage = _version;
 }
 
 void Mesh::SetNormals(std::vector<Vector3> n) {
@@ -100,6 +105,7 @@ void Mesh::Clear() {
     _bounds = Bounds();
     _boundsDirty = false;
     _version = NextVersion();
+    _lineage = _version;
 }
 
 void Mesh::RecalculateBounds() {

@@ -51,16 +51,26 @@ public:
     // Direct access for per-frame edits; the caller keeps the arrays consistent.
     std::vector<Vector3>& editVertices() {
         _version = NextVersion();
+        _lineage = _version;
         _boundsDirty = true;
         return _vertices;
     }
     std::vector<Vector2>& editUV() {
         _version = NextVersion();
+        _lineage = _version;
         return _uv;
     }
     std::vector<Color>& editColors() {
         _version = NextVersion();
+        _lineage = _version;
         return _colors;
+    }
+    // For adding vertices at the end only: what is there stays as it is. A stroke being drawn grows
+    // this way every frame, and what its mesh came to on the screen is kept for all but the new tail.
+    std::vector<Vector3>& growVertices() {
+        _version = NextVersion();
+        _boundsDirty = true;
+        return _vertices;
     }
 
     void Clear();
@@ -76,6 +86,10 @@ public:
     // New with every change (bounds set by hand too) and never the same for two meshes but a copy
     // and its original, so caches of what a mesh came to know when to refresh.
     uint64_t version() const { return _version; }
+    // The same for as long as every change was an addition at the end (growVertices, AppendTriangles,
+    // new bounds): the vertices, triangles, colours and uvs held under one lineage keep their places
+    // and values, so a cache of them need only take in what came after.
+    uint64_t lineage() const { return _lineage; }
 
     // The shared standard meshes: a unit cube of 24 vertices (four per face) and a unit quad of four
     // vertices in the X-Y plane facing -Z, both centred on the origin with UVs spanning 0..1.
@@ -91,6 +105,7 @@ private:
     mutable Bounds _bounds;
     mutable bool _boundsDirty = false;
     uint64_t _version = NextVersion();
+    uint64_t _lineage = _version;
 
     static uint64_t NextVersion();
 };

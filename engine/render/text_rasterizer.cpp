@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/object/log.hpp"
@@ -14,10 +15,27 @@ struct TextRasterizer::Impl {
     std::string path;
     bool ttfReady = false;
     bool warned = false;
-    std::map<int, TTF_Font*> fonts;
+    // A few faces, each moved to the size asked for when none holds it: opening a face builds its
+    // tables and its first glyphs cost several times what a size change does, and text that grows
+    // or shrinks would otherwise open one per size. Fixed sizes keep a face of their own while text
+    // in motion moves the least recently used one. The file is read once and kept.
+    static constexpr size_t kFaces = 8;
+    std::vector<char> file;
+    struct Face {
+        TTF_Font* font;
+        int size;
+        uint64_t lastUse;
+    };
+    std::vector<Face> faces;
+    uint64_t uses = 0;
+    std::map<int, int> lineSkips;
+    // Kept while asked for within the last kKeepFrames frames: text that grows or pulses asks for the
+    // sizes and prefixes of a moment ago again.
+    static constexpr uint64_t kKeepFrames = 60;
+    uint64_t frame = 0;
     struct Cached {
         std::shared_ptr<Texture2D> image;
-        bool used = true;
+        uint64_t lastUse = 0;
     };
     // Found by text and size without making a string: every label asks every frame.
     std::map<std::pair<std::string, int>, Cached, TextPairLess<int>> images;
@@ -25,35 +43,80 @@ struct TextRasterizer::Impl {
     // measure, and labels measure every frame.
     struct Measured {
         Vector2 size;
-        bool used = true;
+        uint64_t lastUse = 0;
     };
     std::map<std::pair<std::string, int>, Measured, TextPairLess<int>> sizes;
 
-    TTF_Font* Font(int size) {
-        if (size <= 0) size = 1;
-        auto it = fonts.find(size);
-        if (it != fonts.end()) return it->second;
+    bool Ready() {
         if (!ttfReady) {
             if (TTF_Init() != 0) {
-                if (!warned)
-                    Log::Error(std::string("Text: the font library did not start: ") + TTF_GetError());
-                warned = true;
-                return nullptr;
+                Fail(std::string("the font library did not start: ") + TTF_GetError());
+                return false;
             }
             ttfReady = true;
         }
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-        if (!f) {
-            if (!warned) Log::Error("Text: cannot open the font " + path + ": " + TTF_GetError());
-            warned = true;
+        if (file.empty() && !ReadFile()) {
+            Fail("cannot open the font " + path + ": the file cannot be read");
+            return false;
+        }
+        return true;
+    }
+
+    // Logged once; later calls try again quietly.
+    void Fail(const std::string& what) {
+        if (!warned) Log::Error("Text: " + what);
+        warned = true;
+    }
+
+    bool ReadFile() {
+        SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+        if (!in) return false;
+        const Sint64 size = SDL_RWsize(in);
+        bool ok = size > 0 && size < (Sint64{1} << 30);
+        if (ok) {
+            file.resize(static_cast<size_t>(size));
+            ok = SDL_RWread(in, file.data(), 1, file.size()) == file.size();
+        }
+        SDL_RWclose(in);
+        if (!ok) file.clear();
+        return ok;
+    }
+
+    // A face at `size` pixels; null when the font is missing.
+    TTF_Font* Font(int size) {
+        if (size <= 0) size = 1;
+        ++uses;
+        for (Face& f : faces) {
+            if (f.size == size) {
+                f.lastUse = uses;
+                return f.font;
+            }
+        }
+        if (faces.size() < kFaces) {
+            if (!Ready()) return nullptr;
+            SDL_RWops* from = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+            TTF_Font* font = from ? TTF_OpenFontRW(from, 1, size) : nullptr;
+            if (!font) {
+                Fail("cannot open the font " + path + ": " + TTF_GetError());
+                return nullptr;
+            }
+            faces.push_back({font, size, uses});
+            return font;
+        }
+        Face& oldest = *std::min_element(faces.begin(), faces.end(),
+                                         [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+        if (TTF_SetFontSize(oldest.font, size) != 0) {
+            Log::Warning("Text: the font cannot take the size " + std::to_string(size) + ": " +
+                         TTF_GetError());
             return nullptr;
         }
-        fonts[size] = f;
-        return f;
+        oldest.size = size;
+        oldest.lastUse = uses;
+        return oldest.font;
     }
 
     ~Impl() {
-        for (auto& [s, f] : fonts) TTF_CloseFont(f);
+        for (Face& f : faces) TTF_CloseFont(f.font);
         if (ttfReady) TTF_Quit();
     }
 };
@@ -68,7 +131,7 @@ std::shared_ptr<Texture2D> TextRasterizer::RenderLine(std::string_view line, int
     if (line.empty()) return nullptr;
     auto it = _impl->images.find(std::pair<std::string_view, int>(line, pixelSize));
     if (it != _impl->images.end()) {
-        it->second.used = true;
+        it->second.lastUse = _impl->frame;
         return it->second.image;
     }
     auto key = std::make_pair(std::string(line), pixelSize);
@@ -95,19 +158,26 @@ std::shared_ptr<Texture2D> TextRasterizer::RenderLine(std::string_view line, int
     SDL_FreeSurface(rgba);
     tex->SetPixels32(px);
     tex->Apply();
-    _impl->images[key] = {tex, true};
+    _impl->images[key] = {tex, _impl->frame};
     return tex;
 }
 
 int TextRasterizer::lineHeight(int pixelSize) {
+    // Asked for by every line drawn, so kept per size rather than moving the face there.
+    if (pixelSize <= 0) pixelSize = 1;
+    auto known = _impl->lineSkips.find(pixelSize);
+    if (known != _impl->lineSkips.end()) return known->second;
     TTF_Font* f = _impl->Font(pixelSize);
-    return f ? TTF_FontLineSkip(f) : pixelSize;
+    if (!f) return pixelSize;
+    const int skip = TTF_FontLineSkip(f);
+    _impl->lineSkips[pixelSize] = skip;
+    return skip;
 }
 
 Vector2 TextRasterizer::Measure(std::string_view text, int pixelSize) {
     auto known = _impl->sizes.find(std::pair<std::string_view, int>(text, pixelSize));
     if (known != _impl->sizes.end()) {
-        known->second.used = true;
+        known->second.lastUse = _impl->frame;
         return known->second.size;
     }
     TTF_Font* f = _impl->Font(pixelSize);
@@ -125,19 +195,18 @@ Vector2 TextRasterizer::Measure(std::string_view text, int pixelSize) {
         start = end + 1;
     }
     const Vector2 size(static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(f)));
-    _impl->sizes[std::make_pair(std::string(text), pixelSize)] = {size, true};
+    _impl->sizes[std::make_pair(std::string(text), pixelSize)] = {size, _impl->frame};
     return size;
 }
 
 namespace {
-// Drops the entries not used since the last call and marks the rest unused.
+// Drops the entries not used in the last `keep` frames.
 template <class Map>
-void DropUnused(Map& entries) {
+void DropUnused(Map& entries, uint64_t frame, uint64_t keep) {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.used) {
+        if (frame - it->second.lastUse >= keep) {
             it = entries.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
@@ -145,8 +214,9 @@ void DropUnused(Map& entries) {
 }  // namespace
 
 void TextRasterizer::Trim() {
-    DropUnused(_impl->images);
-    DropUnused(_impl->sizes);
+    DropUnused(_impl->images, _impl->frame, Impl::kKeepFrames);
+    DropUnused(_impl->sizes, _impl->frame, Impl::kKeepFrames);
+    ++_impl->frame;
 }
 
 }  // namespace engine

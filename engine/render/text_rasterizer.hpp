@@ -1,6 +1,6 @@
 #pragma once
 // Turns text into images with a TrueType font, one image per line; images and measured sizes are
-// kept by text and size while they are asked for.
+// kept by text and size while they are asked for, and a second after.
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ public:
     // Width of the widest line and the height of all lines, in pixels.
     Vector2 Measure(std::string_view text, int pixelSize);
     int lineHeight(int pixelSize);
-    // Drops images not asked for since the previous call.
+    // Ends a frame: drops images and sizes not asked for in the last second's worth of frames.
     void Trim();
 
 private:

@@ -1,12 +1,14 @@
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/object/log.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/scene/frame_profile.hpp"
 
 namespace engine {
 
@@ -92,8 +94,11 @@ void World::Step() {
         ~FrameEnd() { flag = false; }
     } frameEnd{_inFrame};
 
-    RunPhase(&System::OnInput);
+    using Stage = FrameProfile::Stage;
+    if (_profile) Lap(-1);
+    RunPhase(&System::OnInput, static_cast<int>(Stage::Input));
     RunStarts();
+    Lap(static_cast<int>(Stage::Starts));
     int steps = 0;
     while (_time._fixedTime + _time.fixedDeltaTime <= _time._time + 1e-7) {
         if (steps++ >= _time.maxPhysicsStepsPerFrame) {
@@ -103,25 +108,50 @@ void World::Step() {
         PhysicsStep();
     }
     RunStarts();
+    Lap(static_cast<int>(Stage::Starts));
     RunHooks(detail::kFrameHook);
+    Lap(static_cast<int>(Stage::FrameHooks));
     _routines.Run(RoutinePhase::Frame);
-    RunPhase(&System::OnAnimate);
+    Lap(static_cast<int>(Stage::Routines));
+    RunPhase(&System::OnAnimate, static_cast<int>(Stage::Animation));
     RunHooks(detail::kLateFrameHook);
-    RunPhase(&System::OnRender);
+    Lap(static_cast<int>(Stage::LateFrameHooks));
+    RunPhase(&System::OnRender, static_cast<int>(Stage::Render));
     _routines.Run(RoutinePhase::EndOfFrame);
-    RunPhase(&System::OnFrameEnd);
+    Lap(static_cast<int>(Stage::EndOfFrame));
+    RunPhase(&System::OnFrameEnd, static_cast<int>(Stage::EndOfFrame));
     ProcessDestroys();
     _scenes.ProcessLoads();
     Compact();
+    Lap(static_cast<int>(Stage::DestroysAndLoads));
 }
 
-void World::RunPhase(void (System::*phase)()) {
+void World::Lap(int stage) {
+    if (!_profile) return;
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (stage >= 0) _profile->Add(static_cast<FrameProfile::Stage>(stage), nullptr, now - _lapStart);
+    _lapStart = now;
+}
+
+void World::RunPhase(void (System::*phase)(), int stage) {
     // A system made during the phase waits for the next one. A phase run from inside another takes
     // a list of its own.
     std::vector<System*> systems;
     systems.swap(_phaseSystems);
     systems.assign(_systemOrder.begin(), _systemOrder.end());
-    for (System* s : systems) (s->*phase)();
+    if (_profile) {
+        Lap(stage);
+        for (System* s : systems) {
+            (s->*phase)();
+            // A system's share only: the lap's start moves on without a part of the loop's own.
+            const double before = _lapStart;
+            Lap(-1);
+            if (_profile) _profile->Add(static_cast<FrameProfile::Stage>(stage), s, _lapStart - before);
+        }
+    } else {
+        for (System* s : systems) (s->*phase)();
+    }
     systems.clear();
     if (_phaseSystems.empty()) _phaseSystems.swap(systems);
 }
@@ -136,7 +166,8 @@ void World::PhysicsStep() {
     } stepEnd{_time._inPhysicsStep};
     RunHooks(detail::kPhysicsStepHook);
     _routines.Run(RoutinePhase::PhysicsStep);
-    RunPhase(&System::OnPhysicsStep);
+    Lap(static_cast<int>(FrameProfile::Stage::PhysicsHooks));
+    RunPhase(&System::OnPhysicsStep, static_cast<int>(FrameProfile::Stage::Physics));
 }
 
 void World::RunHooks(uint32_t hook) {

@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class FrameProfile;
+
 // The world is the host of its objects: object/ reaches it only through ObjectHost.
 class World : private ObjectHost {
 public:
@@ -59,6 +61,8 @@ public:
     // Runs one frame at the clock's current time.
     void Step();
     bool inFrame() const { return _inFrame; }
+    // Times each frame's stages into `profile` from now on (null: no more); the caller keeps it.
+    void SetFrameProfile(FrameProfile* profile) { _profile = profile; }
 
     // --- objects -------------------------------------------------------------------------------
     // A new root object in `scene` (the active scene when null).
@@ -182,8 +186,12 @@ private:
     // The systems of this moment, copied: a system made during a phase (a first ray cast from an input
     // handler makes the physics world) must not move the list under the loop; it joins the next phase.
     // Runs one phase on the systems present when it starts, on a list kept from frame to frame.
-    void RunPhase(void (System::*phase)());
+    void RunPhase(void (System::*phase)(), int stage);
     std::vector<System*> _phaseSystems;
+    // The frame's timing, when asked for: the time since the last lap goes to `stage`.
+    void Lap(int stage);
+    FrameProfile* _profile = nullptr;
+    double _lapStart = 0;
     World* _previous = nullptr;
     double _lastClock = 0;
     int _buildDepth = 0;

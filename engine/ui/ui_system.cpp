@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <tuple>
 
 #include "engine/audio/audio_mixer.hpp"
@@ -78,6 +79,16 @@ struct UISystem::Scratch {
     std::vector<UIWidget*> widgets;
     std::vector<Touch> touches;
     std::vector<PanelInfo> panels;
+    // The panels by their object, each with its place among the registered ones, so a widget finds
+    // a panel on its own object without going through them all.
+    struct PanelAt {
+        const SceneObject* object;
+        size_t index;
+        bool operator<(const PanelAt& o) const {
+            return object != o.object ? std::less<const SceneObject*>()(object, o.object) : index < o.index;
+        }
+    };
+    std::vector<PanelAt> panelObjects;
     std::vector<DrawEntry> order;
     // The registered widgets in the last frame's draw order, while no widget came or went since.
     std::vector<UIWidget*> drawOrder;
@@ -418,9 +429,12 @@ void UISystem::CollectDraws() {
     _drawList.Clear();
     std::vector<PanelInfo>& panels = _scratch->panels;
     panels.clear();
+    // Widgets of one panel mostly come together, so the last one found is tried first.
+    size_t lastInfo = 0;
     auto infoOf = [&](const UIPanel* p) -> size_t {
+        if (lastInfo < panels.size() && panels[lastInfo].panel == p) return lastInfo;
         for (size_t i = 0; i < panels.size(); ++i) {
-            if (panels[i].panel == p) return i;
+            if (panels[i].panel == p) return lastInfo = i;
         }
         PanelInfo info{p, 1.0f, false, Rect()};
         if (p) {
@@ -428,21 +442,31 @@ void UISystem::CollectDraws() {
             info.clip = p->visibleScreenRect(info.clips);
         }
         panels.push_back(info);
-        return panels.size() - 1;
+        return lastInfo = panels.size() - 1;
     };
+    std::vector<Scratch::PanelAt>& panelObjects = _scratch->panelObjects;
+    panelObjects.clear();
+    for (size_t i = 0; i < _panels.size(); ++i) panelObjects.push_back({&_panels[i]->sceneObject(), i});
+    std::sort(panelObjects.begin(), panelObjects.end());
     // Widgets are registered parents first, so siblings usually come one after another and share
     // what lies above them: the panel search from their parent up is done once for all of them.
     const Transform* lastParent = nullptr;
     UIPanel* panelAbove = nullptr;
+    // The first registered panel on an object, if any, found among the sorted ones.
+    auto panelOn = [&](const SceneObject& o) -> UIPanel* {
+        auto own = std::lower_bound(panelObjects.begin(), panelObjects.end(), Scratch::PanelAt{&o, 0});
+        return own != panelObjects.end() && own->object == &o ? _panels[own->index] : nullptr;
+    };
     auto panelOf = [&](const UIWidget& w) -> UIPanel* {
         const SceneObject& o = w.sceneObject();
-        for (UIPanel* p : _panels) {
-            if (&p->sceneObject() == &o) return p;
-        }
+        if (UIPanel* own = panelOn(o)) return own;
         const Transform* parent = o.transform().parent();
         if (parent != lastParent) {
+            // As PanelOf finds it, without going through every panel for each object above.
             lastParent = parent;
-            panelAbove = parent ? PanelOf(parent->sceneObject()) : nullptr;
+            panelAbove = nullptr;
+            for (const Transform* t = parent; t && !panelAbove; t = t->parent())
+                panelAbove = panelOn(t->sceneObject());
         }
         return panelAbove;
     };

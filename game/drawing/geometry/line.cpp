@@ -132,7 +132,7 @@ void Line::Grow(Build&& build) {
     // a small scratch list the mesh appends, and the bounds only widen by the new vertices.
     const bool hadVertices = mesh->vertexCount() > 0;
     engine::Bounds bounds = mesh->bounds();
-    std::vector<Vector3>& vertices = mesh->editVertices();
+    std::vector<Vector3>& vertices = mesh->growVertices();
     const size_t from = vertices.size();
     _newTriangles.clear();
     build(vertices, _newTriangles);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -478,7 +479,10 @@ enum class Change {
     TargetSize,
     LightAdded,
     ShaderCulling,
-    SortingOrder
+    SortingOrder,
+    LineGrew,    // a mesh without colours adds vertices and triangles at its end
+    StrokeGrew,  // the same with colours, which the new vertices leave behind
+    LineRedrawn  // vertices added and an old one moved
 };
 
 struct ReuseScene {
@@ -491,6 +495,10 @@ struct ReuseScene {
     std::shared_ptr<Material> lit = Material::Create("Shaders/BlackLine", Color::red());
     std::shared_ptr<Material> textured = Material::Create("Engine/Transparent");
     std::shared_ptr<Material> solid = std::make_shared<Material>(solidShader);
+    // A stroke being drawn: its own material, so it is alone in its batch, and also drawn in the
+    // stroke's material after it, so it joins that batch.
+    std::shared_ptr<Mesh> line = std::make_shared<Mesh>("Line");
+    std::shared_ptr<Material> ink = Material::Create("Shaders/BlackLine", Color::black());
     Matrix4x4 strokeMatrix = glm::translate(Matrix4x4(1.0f), Vector3(-1, 0, 2));
     int width = 64;
 
@@ -501,6 +509,9 @@ struct ReuseScene {
         stroke->SetVertices({{0, 0, 0}, {2, 0.5f, 0}, {0, 1, 0}, {2, 1.5f, 0}});
         stroke->SetColors({Color::white(), Color(1, 1, 1, 0.5f), Color::green(), Color::white()});
         stroke->SetTriangles({0, 1, 2, 2, 1, 3});
+        line->SetVertices({{-3, -1, 0}, {-2, -1, 0}, {-3, -0.8f, 0}, {-2, -0.8f, 0}});
+        line->SetTriangles({0, 1, 2, 2, 1, 3});
+        line->RecalculateBounds();
         auto texture = std::make_shared<Texture2D>(2, 2);
         textured->SetMainTexture(texture);
         solid->SetMainTexture(texture);
@@ -543,12 +554,35 @@ struct ReuseScene {
             case Change::SortingOrder:
                 renderer->sortingOrder = -1;
                 break;
+            case Change::LineGrew:
+                Grow(*line);
+                break;
+            case Change::StrokeGrew:
+                Grow(*stroke);
+                break;
+            case Change::LineRedrawn:
+                Grow(*line);
+                line->editVertices()[0].y = -1.5f;
+                break;
         }
+    }
+    // Two vertices and two triangles more at the end, going on to the right.
+    static void Grow(Mesh& mesh) {
+        std::vector<Vector3>& v = mesh.growVertices();
+        const auto n = static_cast<uint32_t>(v.size());
+        const Vector3 a = v[n - 2], b = v[n - 1];
+        v.push_back(a + Vector3(1.5f, 0.25f, 0));
+        v.push_back(b + Vector3(1.5f, 0.25f, 0));
+        const uint32_t t[] = {n - 2, n - 1, n, n, n - 1, n + 1};
+        mesh.AppendTriangles(t, 6);
+        mesh.RecalculateBounds();
     }
     // One frame's batches and draw list, flattened.
     std::vector<float> Frame() {
         Graphics& g = world.system<Graphics>();
         g.DrawMesh(stroke, strokeMatrix, lit);
+        g.DrawMesh(line, Matrix4x4(1.0f), ink);
+        g.DrawMesh(line, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 1.5f)), lit);
         g.DrawMesh(quad, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 3)), textured);
         // Solid geometry: one alone, and two whose depths overlap, sorted triangle by triangle.
         g.DrawMesh(quad, glm::translate(Matrix4x4(1.0f), Vector3(-2, -1, 0)), solid);
@@ -564,11 +598,11 @@ struct ReuseScene {
         for (int i = 0; i < g.preparedBatchCount(); ++i) {
             const Graphics::Batch& b = g.preparedBatches()[static_cast<size_t>(i)];
             out.push_back(-1e9f);
-            for (const ScreenVertex& v : b.vertices) {
+            for (const ScreenVertex& v : b.drawnVertices()) {
                 out.insert(out.end(), {v.position.x, v.position.y, float(v.color.r), float(v.color.g),
                                        float(v.color.b), float(v.color.a), v.uv.x, v.uv.y});
             }
-            for (int index : b.indices) out.push_back(static_cast<float>(index));
+            for (int index : b.drawnIndices()) out.push_back(static_cast<float>(index));
             out.insert(out.end(), b.depths.begin(), b.depths.end());
             out.insert(out.end(), {b.screen.x, b.screen.y, b.screen.width, b.screen.height});
         }
@@ -590,6 +624,9 @@ TEST(Drawing, AFrameReusesWhatDrawsCameToOnlyWhileNothingChanged) {
         {Change::LightAdded, "light added"},
         {Change::ShaderCulling, "shader culling"},
         {Change::SortingOrder, "sorting order"},
+        {Change::LineGrew, "line grew"},
+        {Change::StrokeGrew, "stroke grew"},
+        {Change::LineRedrawn, "line grew and changed"},
     };
     for (const auto& [change, name] : changes) {
         SCOPED_TRACE(name);
@@ -599,13 +636,44 @@ TEST(Drawing, AFrameReusesWhatDrawsCameToOnlyWhileNothingChanged) {
         EXPECT_EQ(kept.Frame(), before);  // a frame of nothing changed
         kept.Apply(change);
         const std::vector<float> after = kept.Frame();
+        kept.Apply(change);  // and again, over what the first change left kept
+        const std::vector<float> twice = kept.Frame();
         ReuseScene fresh;
         fresh.Apply(change);
         EXPECT_EQ(after, fresh.Frame());
+        ReuseScene freshTwice;
+        freshTwice.Apply(change);
+        freshTwice.Apply(change);
+        EXPECT_EQ(twice, freshTwice.Frame());
         if (change != Change::None) {
             EXPECT_NE(after, before);
         }
     }
+}
+
+// A draw alone in its batch lends the batch what was kept for it; the batches prepared last stay
+// readable after the camera whose records they came from is gone.
+TEST(Drawing, PreparedBatchesOutliveTheCameraTheyCameFrom) {
+    ReuseScene scene;
+    const std::vector<float> frame = scene.Frame();
+    Graphics& g = scene.world.system<Graphics>();
+    g.DrawMesh(scene.line, Matrix4x4(1.0f), scene.ink);
+    g.PrepareCamera(*scene.camera, scene.width, 48, true);
+    g.EndFrame();
+    std::vector<ScreenVertex> lent;
+    for (int i = 0; i < g.preparedBatchCount(); ++i) {
+        const Graphics::Batch& b = g.preparedBatches()[static_cast<size_t>(i)];
+        lent.insert(lent.end(), b.drawnVertices().begin(), b.drawnVertices().end());
+    }
+    ASSERT_FALSE(lent.empty());
+    scene.world.DestroyImmediate(&scene.camera->sceneObject());
+    std::vector<ScreenVertex> after;
+    for (int i = 0; i < g.preparedBatchCount(); ++i) {
+        const Graphics::Batch& b = g.preparedBatches()[static_cast<size_t>(i)];
+        after.insert(after.end(), b.drawnVertices().begin(), b.drawnVertices().end());
+    }
+    ASSERT_EQ(after.size(), lent.size());
+    EXPECT_EQ(0, std::memcmp(after.data(), lent.data(), lent.size() * sizeof(ScreenVertex)));
 }
 
 }  // namespace
