@@ -16,6 +16,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/text_localize.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -149,7 +150,11 @@ void BuildTitleScreen(engine::Scene& scene) {
     auto& blocker = AddPanel(ui, "BlackBlocker", {0, 0}, 4000, 4000, Color(0.1f, 0.08f, 0.06f, 0.45f), 70);
     blocker.sceneObject().SetActive(false);
     auto& settings = AddSettingsMenu(ui);
-    scene.Create("QualityManager").Add<game::QualityManager>();
+    // At the automatic graphics level the quality manager steps by the measured frame rate, so it
+    // needs the counter beside it as in a level.
+    auto& quality = scene.Create("QualityManager");
+    quality.Add<game::FrameRateCounter>();
+    quality.Add<game::QualityManager>();
     scene.Create("UISoundController").Add<game::UISoundController>();
 
     InkText(ui, "Title", "FullTitle", {0, 250}, 64, true).width = 1100;

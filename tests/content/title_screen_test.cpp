@@ -51,6 +51,9 @@ TEST_F(TitleScreenRoad, AReturningPlayerSeesTheirFiguresAndContinuesIntoTheBook)
         ASSERT_TRUE(*part);
         EXPECT_TRUE((*part)->sceneObject().activeInHierarchy()) << (*part)->sceneObject().name;
     }
+    // The quality manager measures the frame rate here too, rather than reporting every frame that it
+    // cannot.
+    EXPECT_EQ(world.log().Count("the scene has no frame-rate counter"), 0);
     ASSERT_TRUE(game::TitleScreenManager::instance);
     EXPECT_EQ(game::TitleScreenManager::instance->friendName->text.rfind("STOP ", 0), 0u)
         << game::TitleScreenManager::instance->friendName->text;
