@@ -10,6 +10,8 @@ class SceneManager;
 namespace content {
 
 inline constexpr const char* kCreditsScene = "Credits";
+// The credits as the title screen opens them.
+inline constexpr const char* kCreditsNoEndingScene = "Credits No Ending";
 
 void BuildCredits(engine::Scene& scene);
 void RegisterCredits(engine::SceneManager& scenes);

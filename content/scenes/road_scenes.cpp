@@ -7,7 +7,6 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_select.hpp"
 #include "content/scenes/scene_kit.hpp"
-#include "content/scenes/title_screen.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -27,7 +26,6 @@
 namespace content {
 
 void RegisterRoadScenes(engine::SceneManager& scenes) {
-    scenes.Register(kTitleScreenScene, 4, BuildTitleScreen);
     RegisterLevelSelect(scenes);
     RegisterCredits(scenes);
     // The title screen's credits: the same book, reached from the title rather than the story's end.

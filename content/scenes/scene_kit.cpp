@@ -1,6 +1,5 @@
 #include "content/scenes/scene_kit.hpp"
 
-#include "engine/anim/tween_position.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -8,13 +7,10 @@
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_anchor.hpp"
-#include "engine/ui/ui_button.hpp"
-#include "engine/ui/ui_hit_box.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
-#include "game/core/text_localize.hpp"
 
 namespace content {
 
@@ -91,48 +87,6 @@ engine::UISprite& AddPanel(engine::SceneObject& parent, const std::string& name,
         s.depth = depth;
         s.SetColor(color);
     });
-}
-
-engine::UISprite& AddPaperPanel(engine::SceneObject& parent, const char* name, engine::Vector2 at, int width,
-                                int height, int depth) {
-    const engine::Color ink{0.15f, 0.15f, 0.18f, 1.0f};
-    const engine::Color paper{0.99f, 0.97f, 0.9f, 1.0f};
-    auto& outline = AddPanel(parent, name, at, width + 6, height + 6, ink, depth);
-    AddPanel(outline.sceneObject(), "Paper", {0, 0}, width, height, paper, depth + 1);
-    return outline;
-}
-
-void MakePressable(engine::SceneObject& object) {
-    object.Add<engine::UIHitBox>();
-    object.Add<engine::UIButton>();
-}
-
-void BindClick(engine::SceneObject& object, engine::Component& target, const char* method) {
-    if (auto* button = object.Get<engine::UIButton>()) button->onClick.calls.push_back({&target, method, {}});
-}
-
-engine::SceneObject& AddPaperButton(engine::SceneObject& parent, const char* name, const char* text,
-                                    engine::Vector2 at, int width, int depth, engine::Component& target,
-                                    const char* method) {
-    auto& button = AddPaperPanel(parent, name, at, width, 64, depth).sceneObject();
-    auto& label = AddLabel(button, "Label", text, {0, 0}, 28);
-    label.depth = depth + 2;
-    label.width = width - 12;
-    label.SetColor(engine::Color(0.15f, 0.15f, 0.18f, 1.0f));
-    label.sceneObject().Add<game::TextLocalize>();
-    MakePressable(button);
-    BindClick(button, target, method);
-    return button;
-}
-
-void AddSlideFromAbove(engine::SceneObject& menu, float rise, float duration) {
-    const engine::Vector3 shown = menu.transform().localPosition();
-    auto& tween = menu.AddWith<engine::TweenPosition>([&](engine::TweenPosition& t) {
-        t.from = shown + engine::Vector3{0, rise, 0};
-        t.to = shown;
-        t.duration = duration;
-    });
-    tween.SetFactor(0);
 }
 
 engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,

@@ -8,7 +8,6 @@
 namespace engine {
 enum class UIAnchorSide;
 class Camera;
-class Component;
 class Scene;
 class SceneObject;
 class UILabel;
@@ -41,19 +40,6 @@ engine::UILabel& AddLabel(engine::SceneObject& parent, const std::string& name, 
                           engine::Vector2 position, int fontSize);
 engine::UISprite& AddPanel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                            int width, int height, const engine::Color& color, int depth);
-// A paper panel with a pencil outline at `depth`; the two layers above it are free for its drawing.
-engine::UISprite& AddPaperPanel(engine::SceneObject& parent, const char* name, engine::Vector2 at, int width,
-                                int height, int depth);
-// Makes `object` a button: a hit box and a button.
-void MakePressable(engine::SceneObject& object);
-// Adds `method` of `target` to the click list of the button on `object`.
-void BindClick(engine::SceneObject& object, engine::Component& target, const char* method);
-// A paper button with a centred label (`text` is a localisation key) that calls `method` of `target`.
-engine::SceneObject& AddPaperButton(engine::SceneObject& parent, const char* name, const char* text,
-                                    engine::Vector2 at, int width, int depth, engine::Component& target,
-                                    const char* method);
-// A menu that waits `rise` virtual pixels above where it was built and slides down to it.
-void AddSlideFromAbove(engine::SceneObject& menu, float rise, float duration);
 // A bar of `width` x `height` with a dark track and a filled foreground.
 engine::UIProgressBar& AddProgressBar(engine::SceneObject& parent, const std::string& name,
                                       engine::Vector2 position, int width, int height);

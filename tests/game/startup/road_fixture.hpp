@@ -51,9 +51,9 @@ protected:
 
     static void ResetServices() { ResetRoadServices(); }
 
-    // The road's scenes as the game has them: those built in code, and the loading screen and the
-    // intro, which are files read through the component registry (the intro's figure carries the
-    // speech bubble's template).
+    // The road's scenes as the game has them: those built in code, and the loading screen, the intro
+    // and the title screen, which are files read through the component registry (the intro's figure
+    // carries the speech bubble's template).
     void RegisterRoad() {
         content::RegisterComponents(world.components());
         content::RegisterSpeechBubbleTemplate(world);
