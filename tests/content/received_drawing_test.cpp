@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "game/core/constants.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
@@ -79,6 +82,13 @@ TEST_F(ReceivedDrawingRoad, OnTheTitleScreenTheBackKeyLetsTheDrawingGoInsteadOfQ
     Receive(DrawingType::Stickman, "Visitor");
     ASSERT_TRUE(StepUntilOffered(120));
     world.StepSeconds(0.5f);
+    // The stamp names a piece of the interface's atlas, whose picture the screen itself has to have
+    // made: a stamp without it is a blank square.
+    const engine::UISprite* stamp = UIReceiveDrawingScreen::instance->background.get();
+    ASSERT_TRUE(stamp && stamp->atlas);
+    EXPECT_NE(stamp->atlas->GetSprite(stamp->spriteName), nullptr) << stamp->spriteName;
+    EXPECT_NE(world.resources().Load<engine::Texture2D>(stamp->atlas->texture), nullptr)
+        << stamp->atlas->texture;
     ASSERT_TRUE(game::TitleScreenManager::instance);
     EXPECT_TRUE(game::TitleScreenManager::instance->menuPresent());
     input.InjectKey(engine::Key::Escape, true);
