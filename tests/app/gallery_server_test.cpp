@@ -21,6 +21,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "game/services/http_client.hpp"
+#include "tests/support/sample_drawing.hpp"
 #include "tests/support/test_world.hpp"
 
 extern char** environ;
@@ -31,18 +32,7 @@ namespace fs = std::filesystem;
 using game::DrawingData;
 using game::HttpClient;
 
-DrawingData Figure(const std::string& name) {
-    DrawingData d;
-    d.type = game::DrawingType::Stickman;
-    d.name = name;
-    d.lines.emplace();
-    game::LineData line;
-    line.thickness = 0.2f;
-    line.color = {0.1f, 0.1f, 0.1f, 1};
-    line.points = std::vector<game::Vector3Data>{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
-    d.lines->push_back(line);
-    return d;
-}
+using test_support::SampleFigure;
 
 fs::path Folder(const std::string& name) {
     const char* tmp = std::getenv("OLVEX_TEST_TMP");
@@ -121,17 +111,17 @@ TEST(GalleryServer, StoresWhatTheGameUploadsAndHandsItBackByTheIdInItsLink) {
     GalleryProgram server({"--port", "0", "--db", db, "--bundles", (folder / "bundles").string()});
     HttpClient client(server.url("/api/"));
 
-    const std::string shortLink = Done(client.PostDrawing(Figure("Tom <b>& Jerry</b>"), true));
+    const std::string shortLink = Done(client.PostDrawing(SampleFigure("Tom <b>& Jerry</b>"), true));
     std::smatch m;
     ASSERT_TRUE(std::regex_match(shortLink, m, std::regex(server.url("/d/") + "([0-9a-f]{32})")))
         << shortLink;
     const std::string id = m[1];
-    const std::string fullLink = Done(client.PostDrawing(Figure("Full"), false));
+    const std::string fullLink = Done(client.PostDrawing(SampleFigure("Full"), false));
     ASSERT_TRUE(std::regex_match(fullLink, std::regex(server.url("/drawings/show\\?id=") + "[0-9a-f]{32}")));
 
     const DrawingData back = Done(client.GetDrawing(id));
     EXPECT_EQ(back.name, "Tom <b>& Jerry</b>");
-    EXPECT_EQ(back.lines, Figure("x").lines);
+    EXPECT_EQ(back.lines, SampleFigure("x").lines);
     EXPECT_EQ(Done(client.GetBundle("1.3.0")).crc, 9u);
     EXPECT_FALSE(Done(client.GetBundle("1.3.0")).url->empty());
     for (const char* version : {"../g.sqlite", "1.2.9", ".hidden"}) {
@@ -164,7 +154,7 @@ TEST(GalleryServer, RefusesUploadsTheGameWouldRefuseToOpen) {
     const fs::path folder = Folder("refused");
     GalleryProgram server({"--port", "0", "--db", (folder / "g.sqlite").string()});
     httplib::Client raw("127.0.0.1", server.port);
-    DrawingData tooMany = Figure("many");
+    DrawingData tooMany = SampleFigure("many");
     tooMany.lines->resize(5000, (*tooMany.lines)[0]);
     struct Case {
         const char* what;
@@ -172,7 +162,7 @@ TEST(GalleryServer, RefusesUploadsTheGameWouldRefuseToOpen) {
         int status;
     };
     const Case cases[] = {
-        {"plain JSON", game::JsonConvert::SerializeObject(Figure("x")), 400},
+        {"plain JSON", game::JsonConvert::SerializeObject(SampleFigure("x")), 400},
         {"gzip of no object", engine::GzipCompress("[]"), 400},
         {"kind 42", engine::GzipCompress(R"({"type":42,"name":"x","lines":[]})"), 422},
         {"too many strokes", engine::GzipCompress(game::JsonConvert::SerializeObject(tooMany)), 422},
@@ -205,15 +195,15 @@ TEST(GalleryServer, SpeaksHttpsWithACertificate) {
     httplib::SSLClient trusting("127.0.0.1", server.port);
     trusting.set_ca_cert_path(cert.c_str());
     trusting.enable_server_certificate_verification(true);
-    auto reply =
-        trusting.Post("/api/drawings", engine::GzipCompress(game::JsonConvert::SerializeObject(Figure("x"))),
-                      "application/gzip");
+    auto reply = trusting.Post("/api/drawings",
+                               engine::GzipCompress(game::JsonConvert::SerializeObject(SampleFigure("x"))),
+                               "application/gzip");
     ASSERT_TRUE(reply) << httplib::to_string(reply.error());
     EXPECT_EQ(reply->status, 201);
     EXPECT_TRUE(reply->get_header_value("Location").starts_with(server.url("/d/", "https")));
 
     // The game trusts only what the system trusts: a certificate made here is refused.
-    auto upload = HttpClient(server.url("/api/", "https")).PostDrawing(Figure("x"), true);
+    auto upload = HttpClient(server.url("/api/", "https")).PostDrawing(SampleFigure("x"), true);
     ASSERT_TRUE(upload->WaitFor(20000));
     EXPECT_TRUE(upload->exception().starts_with("Tls")) << upload->exception();
 }

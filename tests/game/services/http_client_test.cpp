@@ -15,6 +15,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/core/json/json_convert.hpp"
 #include "tests/support/local_server.hpp"
+#include "tests/support/sample_drawing.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -22,18 +23,7 @@ namespace {
 using game::DrawingData;
 using game::HttpClient;
 
-DrawingData Figure(const std::string& name) {
-    DrawingData d;
-    d.type = game::DrawingType::Stickman;
-    d.name = name;
-    d.lines.emplace();
-    game::LineData line;
-    line.thickness = 0.2f;
-    line.color = {1, 0, 0, 1};
-    line.points = std::vector<game::Vector3Data>{{0, 0, 0}, {1, 2, 0}};
-    d.lines->push_back(line);
-    return d;
-}
+using test_support::SampleFigure;
 
 // The same drawing but for the moment each record was made.
 void ExpectSameDrawing(const DrawingData& a, const DrawingData& b) {
@@ -63,7 +53,7 @@ protected:
                     return;
                 }
                 std::string id = req.matches[1];
-                res.set_content(engine::GzipCompress(game::JsonConvert::SerializeObject(Figure(id))),
+                res.set_content(engine::GzipCompress(game::JsonConvert::SerializeObject(SampleFigure(id))),
                                 "application/gzip");
             });
         local.server.Get("/api/bundle", [this](const httplib::Request& req, httplib::Response& res) {
@@ -103,7 +93,7 @@ TEST_F(Client, ReadsADrawingAndABundleWithTheHeadersAndEscapedValues) {
     WaitDone(drawing);
     WaitDone(bundle);
     ASSERT_TRUE(drawing->isSuccessful()) << drawing->exception();
-    ExpectSameDrawing(drawing->Result(), Figure("aB_-9"));
+    ExpectSameDrawing(drawing->Result(), SampleFigure("aB_-9"));
     ASSERT_TRUE(bundle->isSuccessful()) << bundle->exception();
     EXPECT_EQ(bundle->Result().url, "https://cdn.test/b");
     EXPECT_EQ(bundle->Result().crc, 77u);
@@ -136,12 +126,12 @@ TEST_F(Client, OnlyHttpsOrThisMachinesPlainHttpIsReached) {
         ASSERT_TRUE(task->isCompleted());
         EXPECT_EQ(task->exception(), "the drawing service address is not an https address");
     }
-    EXPECT_EQ(HttpClient("").PostDrawing(Figure("x"), true)->exception(),
+    EXPECT_EQ(HttpClient("").PostDrawing(SampleFigure("x"), true)->exception(),
               "no drawing service address is set");
 }
 
 TEST_F(Client, UploadsGzipAndAsksForTheFullLinkOnlyUnshortened) {
-    auto shortLink = client.PostDrawing(Figure("Tom"), true);
+    auto shortLink = client.PostDrawing(SampleFigure("Tom"), true);
     WaitDone(shortLink);
     ASSERT_TRUE(shortLink->isSuccessful()) << shortLink->exception();
     EXPECT_EQ(shortLink->Result(), "http://127.0.0.1/d/abc");
@@ -152,9 +142,9 @@ TEST_F(Client, UploadsGzipAndAsksForTheFullLinkOnlyUnshortened) {
         auto sent = engine::GzipDecompress(postBody);
         ASSERT_TRUE(sent);
         EXPECT_FALSE(sent->starts_with("\xEF\xBB\xBF"));
-        ExpectSameDrawing(game::JsonConvert::DeserializeObject<DrawingData>(*sent), Figure("Tom"));
+        ExpectSameDrawing(game::JsonConvert::DeserializeObject<DrawingData>(*sent), SampleFigure("Tom"));
     }
-    auto full = client.PostDrawing(Figure("Tom"), false);
+    auto full = client.PostDrawing(SampleFigure("Tom"), false);
     WaitDone(full);
     std::lock_guard lock(mutex);
     EXPECT_EQ(disableShorten, "1");
@@ -176,7 +166,7 @@ TEST_F(Client, AnUploadWithoutALinkOrWithAForeignOneFails) {
             std::lock_guard lock(mutex);
             location = c.location;
         }
-        auto task = client.PostDrawing(Figure("x"), true);
+        auto task = client.PostDrawing(SampleFigure("x"), true);
         WaitDone(task);
         EXPECT_FALSE(task->isSuccessful());
         EXPECT_EQ(task->exception(), c.error);
@@ -184,7 +174,7 @@ TEST_F(Client, AnUploadWithoutALinkOrWithAForeignOneFails) {
 }
 
 TEST_F(Client, RepliesThatAreNotOneBoundedGzipDrawingFail) {
-    const std::string json = game::JsonConvert::SerializeObject(Figure("bom"));
+    const std::string json = game::JsonConvert::SerializeObject(SampleFigure("bom"));
     struct Case {
         const char* what;
         std::string body;
@@ -210,7 +200,7 @@ TEST_F(Client, RepliesThatAreNotOneBoundedGzipDrawingFail) {
         auto task = client.GetDrawing("abc");
         WaitDone(task);
         EXPECT_EQ(task->isSuccessful(), c.ok) << task->exception();
-        if (c.ok) ExpectSameDrawing(task->Result(), Figure("bom"));
+        if (c.ok) ExpectSameDrawing(task->Result(), SampleFigure("bom"));
         EXPECT_TRUE(task->exception().starts_with(c.error)) << task->exception();
     }
 }
