@@ -13,19 +13,9 @@
 
 namespace content {
 
-namespace {
-// Takes the texture and the sprite table of an atlas the pictures' painter sets up, and lets the
-// painter's own holder go.
-void TakeFrom(engine::UIAtlas& into, engine::UIAtlas& made) {
-    into.texture = made.texture;
-    into.sprites = made.sprites;
-    into.world().DestroyImmediate(&made.sceneObject());
-}
-}  // namespace
+void InterfaceAtlas::OnCreate() { FillInterfaceAtlas(world(), *this); }
 
-void InterfaceAtlas::OnCreate() { TakeFrom(*this, AddInterfaceAtlas(*sceneObject().scene())); }
-
-void PuzzleAtlas::OnCreate() { TakeFrom(*this, AddPuzzleAtlas(*sceneObject().scene())); }
+void PuzzleAtlas::OnCreate() { FillPuzzleAtlas(world(), *this); }
 
 void RenderTextureTarget::DescribeFields(engine::Fields<RenderTextureTarget> f) {
     f.add("path", &RenderTextureTarget::path)

@@ -7,10 +7,8 @@
 
 #include "content/pictures/ink_picture.hpp"
 #include "content/pictures/picture_files.hpp"
-#include "engine/object/scene_object.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_sprite.hpp"
 
@@ -53,17 +51,14 @@ void RegisterTexture(engine::World& world) {
 
 }  // namespace
 
-engine::UIAtlas& AddInterfaceAtlas(engine::Scene& scene) {
-    engine::World& world = scene.world();
+void FillInterfaceAtlas(engine::World& world, engine::UIAtlas& a) {
     if (!world.resources().Load<engine::Texture2D>(kInterfaceAtlasPath)) RegisterTexture(world);
-    auto& holder = scene.Create("Interface Atlas");
-    return holder.AddWith<engine::UIAtlas>([&](engine::UIAtlas& a) {
-        a.texture = kInterfaceAtlasPath;
-        for (int i = 0; i < kPieceCount; ++i) {
-            const auto x = static_cast<float>(i * kCell);
-            a.sprites.push_back({kPieces[i], {x, 0.0f, kCell, kCell}, engine::Vector4(0.0f)});
-        }
-    });
+    a.texture = kInterfaceAtlasPath;
+    a.sprites.clear();
+    for (int i = 0; i < kPieceCount; ++i) {
+        const auto x = static_cast<float>(i * kCell);
+        a.sprites.push_back({kPieces[i], {x, 0.0f, kCell, kCell}, engine::Vector4(0.0f)});
+    }
 }
 
 }  // namespace content

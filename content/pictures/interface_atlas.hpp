@@ -5,7 +5,7 @@
 // stamps (tan, blue) that mark where an offered drawing came from. One texture,
 // registered once per world under kInterfaceAtlasPath; an atlas object in a scene names its pieces.
 namespace engine {
-class Scene;
+class World;
 class UIAtlas;
 }  // namespace engine
 
@@ -14,6 +14,7 @@ namespace content {
 inline constexpr const char* kInterfaceAtlasPath = "Atlases/Interface";
 
 // An object holding the atlas of the interface pictures, in `scene`.
-engine::UIAtlas& AddInterfaceAtlas(engine::Scene& scene);
+// Paints the interface's pictures once per world and gives the atlas its texture and its pieces.
+void FillInterfaceAtlas(engine::World& world, engine::UIAtlas& atlas);
 
 }  // namespace content

@@ -6,10 +6,8 @@
 
 #include "content/pictures/ink_picture.hpp"
 #include "content/pictures/picture_files.hpp"
-#include "engine/object/scene_object.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_sprite.hpp"
 
@@ -33,22 +31,20 @@ void RegisterTexture(engine::World& world) {
 
 }  // namespace
 
-engine::UIAtlas& AddPuzzleAtlas(engine::Scene& scene) {
-    engine::World& world = scene.world();
+void FillPuzzleAtlas(engine::World& world, engine::UIAtlas& a) {
     if (!world.resources().Load<engine::Texture2D>(kPuzzleAtlasPath)) RegisterTexture(world);
-    return scene.Create("Puzzle Atlas").AddWith<engine::UIAtlas>([](engine::UIAtlas& a) {
-        a.texture = kPuzzleAtlasPath;
-        for (int row = 0; row < kPuzzleRows; ++row) {
-            for (int column = 0; column < kPuzzleColumns; ++column) {
-                const int piece = row * kPuzzleColumns + column;
-                // Atlas rectangles count their rows from the texture's bottom.
-                const auto x = static_cast<float>(column * kCell);
-                const auto y = static_cast<float>((kPuzzleRows - 1 - row) * kCell);
-                a.sprites.push_back(
-                    {"piece_" + std::to_string(piece), {x, y, kCell, kCell}, engine::Vector4(0.0f)});
-            }
+    a.texture = kPuzzleAtlasPath;
+    a.sprites.clear();
+    for (int row = 0; row < kPuzzleRows; ++row) {
+        for (int column = 0; column < kPuzzleColumns; ++column) {
+            const int piece = row * kPuzzleColumns + column;
+            // Atlas rectangles count their rows from the texture's bottom.
+            const auto x = static_cast<float>(column * kCell);
+            const auto y = static_cast<float>((kPuzzleRows - 1 - row) * kCell);
+            a.sprites.push_back(
+                {"piece_" + std::to_string(piece), {x, y, kCell, kCell}, engine::Vector4(0.0f)});
         }
-    });
+    }
 }
 
 }  // namespace content

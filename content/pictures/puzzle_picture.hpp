@@ -3,7 +3,7 @@
 // path over the hills to a house, cut into seven columns of two pieces. An atlas object names each
 // piece "piece_" followed by its number (0 to 13: the top row left to right, then the bottom row).
 namespace engine {
-class Scene;
+class World;
 class UIAtlas;
 }  // namespace engine
 
@@ -13,6 +13,7 @@ inline constexpr const char* kPuzzleAtlasPath = "Atlases/Puzzle";
 inline constexpr int kPuzzleColumns = 7;
 inline constexpr int kPuzzleRows = 2;
 
-engine::UIAtlas& AddPuzzleAtlas(engine::Scene& scene);
+// Paints the puzzle picture once per world and gives the atlas its texture and its pieces.
+void FillPuzzleAtlas(engine::World& world, engine::UIAtlas& atlas);
 
 }  // namespace content
