@@ -270,8 +270,9 @@ bool Creature::Hurt(float amount, DamageSource source, const KnockBack* knockBac
             engine::Vector3 direction;
             if (knockBack->useVectorToTarget) {
                 // A blow from a player standing on the creature has no direction: no push, not NaN.
-                direction = transform().position();
-                if (Player::instance) direction -= Player::instance->transform().position();
+                direction = engine::Vector3(0.0f);
+                if (Player::instance)
+                    direction = transform().position() - Player::instance->transform().position();
                 if (knockBack->supressY) direction.y = 0;
                 direction = engine::Normalized(direction);
             } else {

@@ -128,6 +128,10 @@ public:
     virtual bool Die();
     // The death timer ran out: Dead, and the object goes when destroyOnDeath.
     virtual void DeathComplete();
+    // A frozen creature, or one reeling from a hit, strikes no one.
+    bool strikeHeld() const override {
+        return currentAction == CreatureAction::Frozen || currentAction == CreatureAction::Hit;
+    }
     // Drawn ice touched it: frozen in an ice cube, thawing after thawTime.
     void OnIced() override;
     // The thaw: the pose moves again and the action before the freeze returns.

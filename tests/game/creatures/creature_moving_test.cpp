@@ -282,5 +282,33 @@ TEST_F(MovingCreatures, WithoutMirroringTheAnimatorGetsTheFacingAngle) {
     EXPECT_TRUE(walker.animator->GetBool("Moving"));
 }
 
+// Parts going away under living creatures: the player while he is chased and fled from, the ice
+// cube while its creature is frozen, a creature while its death messages' bus is gone.
+TEST_F(MovingCreatures, CreaturesCarryOnWhenWhatTheyUseIsDestroyed) {
+    auto& chaser = Make<CountingMover>(
+        {4, 0, 0}, [](CountingMover& m) { m.attidude = CreatureAttitude::Curious; }, 1);
+    auto& fleer = Make<CountingMover>(
+        {-4, 0, 0}, [](CountingMover& m) { m.attidude = CreatureAttitude::Frightened; }, 1);
+    auto& frozen = Make<CountingMover>({0, 0, 4}, [](CountingMover& m) { m.destroyOnDeath = false; });
+    Step();
+    SetInSight(chaser, true);
+    SetInSight(fleer, true);
+    frozen.OnIced();
+    Step();
+    ASSERT_NE(frozen.iceCube(), nullptr);
+    world.Destroy(player->sceneObject());
+    world.Destroy(*frozen.iceCube());
+    world.Destroy(game::Messenger::instance->sceneObject());
+    Step(3);
+    EXPECT_EQ(chaser.currentAction, CreatureAction::Chasing);
+    EXPECT_EQ(fleer.currentAction, CreatureAction::Fleeing);
+    EXPECT_TRUE(frozen.Die()) << "melts no cube that is gone";
+    EXPECT_TRUE(chaser.Hurt(5, game::DamageSource::Sword, nullptr));
+    engine::Ref<CreatureMoving> gone(&chaser);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(frozen.currentAction, CreatureAction::Dead);
+}
+
 }  // namespace
 }  // namespace creatures_test

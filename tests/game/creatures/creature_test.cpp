@@ -288,6 +288,7 @@ TEST_F(Creatures, IceMakesACubeFromTheColliderHoldsThePoseAndThaws) {
     EXPECT_NEAR(creature.iceCubeScale.z, 0.7f, 1e-4f);
     EXPECT_EQ(cube->transform().localScale(), creature.iceCubeScale);
     EXPECT_EQ(creature.currentAction, CreatureAction::Frozen);
+    EXPECT_TRUE(creature.strikeHeld()) << "ice holds its strikes";
     EXPECT_EQ(creature.preFreezeAction, CreatureAction::Wandering);
     EXPECT_FLOAT_EQ(creature.animator->speed, 0);
     auto* cubeAnimator = cube->GetInChildren<engine::Animator>();
