@@ -14,6 +14,7 @@
 #include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
+#include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/line_templates.hpp"
@@ -50,6 +51,7 @@ void RegisterAll(engine::World& world) {
     RegisterFigureWalk(world.scenes());
     RegisterGlacierRide(world.scenes());
     RegisterFXTemplates(world);
+    RegisterCreatureRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

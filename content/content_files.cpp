@@ -9,6 +9,7 @@
 #include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/props/level_exit.hpp"
+#include "content/props/liquid_look.hpp"
 #include "content/props/plain_mesh.hpp"
 #include "content/scenes/intro_camera.hpp"
 #include "engine/app/engine_components.hpp"
@@ -25,6 +26,8 @@
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/text_localize.hpp"
+#include "game/creatures/ambient/cockroach.hpp"
+#include "game/creatures/creature_message_on_death.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -38,6 +41,8 @@
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/drawn_items/liquids/ink_patch.hpp"
+#include "game/drawn_items/liquids/liquids.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/fx/constraints/billboard.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -147,6 +152,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::SceneLoadManager>();
     registry.Add<game::SpeechBubble>();
     registry.Add<game::WalkTarget>();
+    // The creatures, and the liquids they meet in the levels.
+    registry.Add<game::Cockroach>();
+    registry.Add<game::CreatureMessageOnDeath>();
+    registry.Add<game::InkPatch>();
+    registry.Add<game::Liquids>();
+    registry.Add<LiquidLook>();
 }
 
 void RegisterContentFiles(engine::World& world) {
