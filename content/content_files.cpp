@@ -38,6 +38,11 @@
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/drawn_items/power/converter_box.hpp"
+#include "game/drawn_items/power/powerable.hpp"
+#include "game/drawn_items/power/wire_drawing.hpp"
+#include "game/drawn_items/power/wire_maker.hpp"
+#include "game/drawn_items/power/wireable.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/fx/constraints/billboard.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -67,6 +72,7 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/machines/powered_interactable.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -147,6 +153,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::SceneLoadManager>();
     registry.Add<game::SpeechBubble>();
     registry.Add<game::WalkTarget>();
+    // Power: drawn wires, their boxes and the machines they drive.
+    registry.Add<game::ConverterBox>();
+    registry.Add<game::Powerable>();
+    registry.Add<game::PoweredInteractable>();
+    registry.Add<game::WireDrawing>();
+    registry.Add<game::WireMaker>();
+    registry.Add<game::Wireable>();
 }
 
 void RegisterContentFiles(engine::World& world) {
