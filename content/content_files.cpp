@@ -7,6 +7,7 @@
 
 #include "content/components/interface_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
+#include "content/props/breakable_look.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/plain_mesh.hpp"
@@ -72,6 +73,7 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/interactable_bounds.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
@@ -160,6 +162,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::WireDrawing>();
     registry.Add<game::WireMaker>();
     registry.Add<game::Wireable>();
+    registry.Add<BreakableLook>();
+    registry.Add<game::InteractableBounds>();
 }
 
 void RegisterContentFiles(engine::World& world) {

@@ -8,6 +8,7 @@
 namespace game {
 
 void PoweredInteractable::DescribeFields(engine::Fields<PoweredInteractable> f) {
+    f.add("supportedToolTypes", &PoweredInteractable::supportedToolTypes);
     f.add("maxHealth", &PoweredInteractable::maxHealth, 0, 1000000);
     f.add("interactClip", &PoweredInteractable::interactClip)
         .add("deathClip", &PoweredInteractable::deathClip);
