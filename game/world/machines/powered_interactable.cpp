@@ -10,6 +10,7 @@ namespace game {
 void PoweredInteractable::DescribeFields(engine::Fields<PoweredInteractable> f) {
     f.add("supportedToolTypes", &PoweredInteractable::supportedToolTypes);
     f.add("maxHealth", &PoweredInteractable::maxHealth, 0, 1000000);
+    f.add("renderersParent", &PoweredInteractable::renderersParent);
     f.add("interactClip", &PoweredInteractable::interactClip)
         .add("deathClip", &PoweredInteractable::deathClip);
     f.add("powerBoxes", &PoweredInteractable::powerBoxes).add("powered", &PoweredInteractable::powered);
