@@ -33,13 +33,12 @@ struct WireListener : engine::Component {
     void Hear(const game::Message& m) { heard.push_back(m.message); }
 };
 
-class Power : public ::testing::Test {
-public:
+struct PowerScene {
     engine::TestWorld world;
     game::DrawingManager* manager = nullptr;
     WireListener* listener = nullptr;
 
-    Power() {
+    PowerScene() {
         game::SaveGameManager::ResetForTests();
         world.CreateObject("Messenger").Add<game::Messenger>();
         world.resources().RegisterTemplate("Prefabs/WireSparks",
@@ -49,7 +48,7 @@ public:
         game::Messenger::instance->Subscribe("wire", {listener, &WireListener::Hear});
         world.StepFrame();
     }
-    ~Power() override { game::SaveGameManager::ResetForTests(); }
+    ~PowerScene() { game::SaveGameManager::ResetForTests(); }
 
     engine::SceneObject& Solid(const char* name, Vector3 at, int layer) {
         engine::SceneObject& o = world.CreateObject(name);
@@ -107,7 +106,7 @@ public:
         return *made.front();
     }
     // A straight run along x at depth z, a point every unit.
-    static std::vector<Vector3> Run(float x0, float x1, float z = 0) {
+    static std::vector<Vector3> Along(float x0, float x1, float z = 0) {
         std::vector<Vector3> points;
         const float step = x1 >= x0 ? 1.0f : -1.0f;
         for (float x = x0; step > 0 ? x <= x1 + 1e-3f : x >= x1 - 1e-3f; x += step)
@@ -135,5 +134,7 @@ public:
         return !w.lines.empty();
     }
 };
+
+class Power : public ::testing::Test, public PowerScene {};
 
 }  // namespace power_test

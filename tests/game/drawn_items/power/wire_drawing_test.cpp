@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ TEST_P(WireStates, CompletionDecidesTheStateAndTheStepsFollowIt) {
     const StateCase& c = GetParam();
     c.build(*this);
     Settle();
-    WireDrawing& wire = DrawOne(Run(0, 6));
+    WireDrawing& wire = DrawOne(Along(0, 6));
     EXPECT_EQ(wire.wireState, c.state);
     EXPECT_EQ(wire.powerType, c.colour);
 
@@ -133,7 +134,7 @@ TEST_F(Power, AConsumerTouchedBySeveralSegmentsIsJoinedOnce) {
     Wireable& source = Box(kA, PowerType::Green, false);
     Wireable& consumer = Box(kB, PowerType::Green, true);
     Settle();
-    WireDrawing& wire = DrawOne(Run(0, 6));
+    WireDrawing& wire = DrawOne(Along(0, 6));
     ASSERT_EQ(wire.connectedInputs.size(), 1u);
     ASSERT_EQ(wire.connectedOutputs.size(), 1u);
     EXPECT_EQ(wire.connectedInputs[0].get(), &consumer);
@@ -152,7 +153,7 @@ TEST_F(Power, AWireOverAPoweredWireTakesItsColourOrBothDie) {
         Box({6, 0, 20.0f * sameColour}, PowerType::Green, true);
         Box({3, 0, 20.0f * sameColour - 6}, sameColour ? PowerType::Green : PowerType::Red, false);
         Settle();
-        WireDrawing& first = DrawOne(Run(0, 6, 20.0f * sameColour));
+        WireDrawing& first = DrawOne(Along(0, 6, 20.0f * sameColour));
         world.StepFrames(2);
         ASSERT_TRUE(first.powerActivated);
 
@@ -182,14 +183,14 @@ TEST_F(Power, StrokesThatDoNotCrossBecomeTwoWiresAndTheEmptiedDrawingSaysSoLast)
     Box({0, 0, 10}, PowerType::Green, true);
     Box({6, 0, 10}, PowerType::Green, true);
     Settle();
-    auto made = Draw({Run(0, 6), Run(0, 6, 10)});
+    auto made = Draw({Along(0, 6), Along(0, 6, 10)});
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[0]->wireState, WireState::Stable);
     EXPECT_EQ(made[1]->wireState, WireState::NoPower) << "each piece has its own state";
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"complete", "complete", "destroyed", "complete"}));
 
     // Strokes that cross, and a stroke crossing itself, stay one wire.
-    auto crossing = Draw({Run(20, 26), Across(23, -3, 3)});
+    auto crossing = Draw({Along(20, 26), Across(23, -3, 3)});
     EXPECT_EQ(crossing.size(), 1u);
     auto loop = Draw({{{30, 0, 0}, {34, 0, 0}, {34, 0, 3}, {32, 0, -2}}});
     ASSERT_EQ(loop.size(), 1u);
@@ -200,7 +201,7 @@ TEST_F(Power, ADestroyedBoxTakesItsWiresDownWithSparksAndIsNotReadAgain) {
     Wireable& source = Box(kA, PowerType::Green, false);
     Wireable& consumer = Box(kB, PowerType::Green, true);
     Settle();
-    WireDrawing& wire = DrawOne(Run(0, 6));
+    WireDrawing& wire = DrawOne(Along(0, 6));
     world.StepFrames(2);
     ASSERT_TRUE(consumer.activated && source.activated);
 
@@ -225,7 +226,7 @@ TEST_F(Power, ConverterWiresWaitForTheirConverterAndTakeItsColour) {
     Settle();
 
     // Drawn before the converter is fed, the output wire rechecks and then dies.
-    WireDrawing& early = DrawOne(Run(6, 12, 10));
+    WireDrawing& early = DrawOne(Along(6, 12, 10));
     EXPECT_EQ(early.wireState, WireState::NoPower);
     world.StepFrames(5);
     EXPECT_FALSE(early.destroying);
@@ -235,14 +236,14 @@ TEST_F(Power, ConverterWiresWaitForTheirConverterAndTakeItsColour) {
     EXPECT_EQ(Sparks(), 0);
     EXPECT_TRUE(out->input);
 
-    WireDrawing& feed = DrawOne(Run(0, 6));
+    WireDrawing& feed = DrawOne(Along(0, 6));
     EXPECT_EQ(feed.wireState, WireState::Stable);
     world.StepFrame();
     EXPECT_TRUE(in->activated) << "the first pass feeds the converter";
     EXPECT_FALSE(out->input) << "and its partner gives power";
     world.StepFrame();
 
-    WireDrawing& late = DrawOne(Run(6, 12, 10));
+    WireDrawing& late = DrawOne(Along(6, 12, 10));
     EXPECT_EQ(late.powerType, PowerType::Red);
     EXPECT_EQ(late.wireState, WireState::Stable);
     world.StepFrames(2);
@@ -258,11 +259,11 @@ TEST_F(Power, AConverterLeftWithoutPowerTurnsBackUnlessItsPartnerIsPowered) {
         auto [in, out] = Converter({6, 0, z}, PowerType::Green, {6, 0, z + 10}, PowerType::Red);
         Box({12, 0, z + 10}, PowerType::Red, true);
         Settle();
-        WireDrawing& feed = DrawOne(Run(0, 6, z));
+        WireDrawing& feed = DrawOne(Along(0, 6, z));
         world.StepFrames(2);
         ASSERT_FALSE(out->input);
         if (partnerPowered) {
-            DrawOne(Run(6, 12, z + 10));
+            DrawOne(Along(6, 12, z + 10));
             world.StepFrames(2);
             ASSERT_TRUE(out->activated);
         }
@@ -306,6 +307,35 @@ TEST_F(Power, AWireMakerLaysItsWireThroughItsPointsInHierarchyOrder) {
     world.StepFrame();
     EXPECT_EQ(Wires().size(), 1u);
     EXPECT_TRUE(world.log().Contains("empty maker has no active points below it; no wire is made"));
+}
+
+}  // namespace
+}  // namespace power_test
+
+namespace power_test {
+namespace {
+
+// Boxes, wires and their sparks going away together: in one frame's destroys, and with the world.
+TEST(PowerTeardown, ANetworkTornDownAtOnceLeavesNothingBehind) {
+    for (const bool withTheWorld : {false, true}) {
+        SCOPED_TRACE(withTheWorld ? "with the world" : "in one frame");
+        auto scene = std::make_unique<PowerScene>();
+        Wireable& source = scene->Box(kA, PowerType::Green, false);
+        Wireable& consumer = scene->Box(kB, PowerType::Green, true);
+        scene->Box({6, 0, 10}, PowerType::Red, true);
+        scene->Settle();
+        scene->DrawOne(PowerScene::Along(0, 6));
+        scene->DrawOne(PowerScene::Across(6, 0, 10));  // green onto red: it dies crossed, sparking, meanwhile
+        scene->world.StepFrame();
+        if (!withTheWorld) {
+            scene->world.Destroy(&consumer.sceneObject());
+            scene->world.Destroy(&source.sceneObject());
+            for (WireDrawing* w : scene->Wires()) scene->world.Destroy(&w->sceneObject());
+            scene->world.StepFrames(3);
+            EXPECT_TRUE(scene->Wires().empty());
+        }
+        scene.reset();
+    }
 }
 
 }  // namespace
