@@ -2,6 +2,7 @@
 // powered wires (it crosses some of them), and one frame of 200 machines polling 4 boxes each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -49,9 +50,11 @@ struct PowerLevel {
         Frames(1);
         for (int i = 0; i < 50; ++i) {
             const float x = 6.0f * static_cast<float>(i);
-            wires.push_back(&Wire({{x, 0, 0}, {x, 0, 1}, {x, 0, 2}, {x, 0, 3}, {x, 0, 4}}));
+            Wire({{x, 0, 0}, {x, 0, 1}, {x, 0, 2}, {x, 0, 3}, {x, 0, 4}});
         }
         Frames(3);
+        // A finished drawing hands its strokes to the wire it splits into and goes.
+        wires = manager->wires->GetAllInChildren<game::WireDrawing>(true);
     }
     void Frames(int n) {
         auto& clock = static_cast<engine::ManualClock&>(world.clock());
@@ -60,12 +63,10 @@ struct PowerLevel {
             world.Step();
         }
     }
-    game::WireDrawing& Wire(const std::vector<Vector3>& points) {
+    void Wire(const std::vector<Vector3>& points) {
         auto& o = world.CreateObject("wire");
         o.transform().SetParent(&manager->wires->transform(), false);
-        auto& wire = o.Add<game::WireDrawing>();
-        wire.LoadFromPointList(points);
-        return wire;
+        o.Add<game::WireDrawing>().LoadFromPointList(points);
     }
 };
 
@@ -77,6 +78,10 @@ void BM_CompleteA200PointWireAmong100BoxesAnd50Wires(benchmark::State& state) {
     std::vector<Vector3> points;
     // Along the way between the rows of boxes, crossing the first 20 wires.
     for (int i = 0; i < 200; ++i) points.push_back({-1.0f + 0.6f * static_cast<float>(i), 0, 2.0f});
+    if (level.wires.size() != 50 || !level.wires.front()->powerActivated) {
+        state.SkipWithError("the 50 wires are not powered");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto& o = level.world.CreateObject("wire");
