@@ -7,6 +7,7 @@
 
 #include "content/components/interface_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
+#include "content/props/breakable_look.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/liquid_look.hpp"
@@ -43,6 +44,11 @@
 #include "game/drawing/ui_drawing.hpp"
 #include "game/drawn_items/liquids/ink_patch.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
+#include "game/drawn_items/power/converter_box.hpp"
+#include "game/drawn_items/power/powerable.hpp"
+#include "game/drawn_items/power/wire_drawing.hpp"
+#include "game/drawn_items/power/wire_maker.hpp"
+#include "game/drawn_items/power/wireable.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/fx/constraints/billboard.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -72,6 +78,8 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/machines/powered_interactable.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -158,6 +166,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();
+    // Power: drawn wires, their boxes and the machines they drive.
+    registry.Add<game::ConverterBox>();
+    registry.Add<game::Powerable>();
+    registry.Add<game::PoweredInteractable>();
+    registry.Add<game::WireDrawing>();
+    registry.Add<game::WireMaker>();
+    registry.Add<game::Wireable>();
+    registry.Add<BreakableLook>();
+    registry.Add<game::InteractableBounds>();
 }
 
 void RegisterContentFiles(engine::World& world) {

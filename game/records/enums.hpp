@@ -7,9 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/fields.hpp"
+
 namespace game {
 
 enum class ToolType : int32_t { None = 0, Pickaxe = 1, Sword = 2, Key = 3 };
+// The names scene files give tools (the tools an object accepts).
+inline std::span<const engine::FieldEnumName> FieldEnumNames(ToolType) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0}, {"Pickaxe", 1}, {"Sword", 2}, {"Key", 3}};
+    return names;
+}
 
 // Also the index of a figure's actor slot in cutscenes, so the numbers run without gaps.
 enum class StickmanType : int32_t {
