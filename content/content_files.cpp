@@ -89,6 +89,7 @@
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
+#include "game/world/rocks/rock_crumble.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -181,6 +182,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::Checkpoint>();
     registry.Add<game::ChoppableGlacierRock>();  // dressed as a rock, so its look can name it
     registry.Add<game::ChoppableRock>();
+    registry.Add<game::RockCrumble>();
     registry.Add<game::CollectPencil>();
     registry.Add<game::Cutscene>();
     registry.Add<game::CutsceneController>();
