@@ -4,19 +4,17 @@
 // shows or logs them (ToString gives the number for a value the enumeration does not name).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/object/fields.hpp"
+namespace engine {
+struct FieldEnumName;
+}
 
 namespace game {
 
 enum class ToolType : int32_t { None = 0, Pickaxe = 1, Sword = 2, Key = 3 };
-// The names scene files give tools (the tools an object accepts).
-inline std::span<const engine::FieldEnumName> FieldEnumNames(ToolType) {
-    static constexpr engine::FieldEnumName names[] = {{"None", 0}, {"Pickaxe", 1}, {"Sword", 2}, {"Key", 3}};
-    return names;
-}
 
 // Also the index of a figure's actor slot in cutscenes, so the numbers run without gaps.
 enum class StickmanType : int32_t {
@@ -165,6 +163,13 @@ std::string ToString(LevelID value);
 std::string ToString(PuzzlePieceID value);
 std::string ToString(HuelingID value);
 std::string ToString(GameAchievement value);
+
+// The names content files give these values.
+std::span<const engine::FieldEnumName> FieldEnumNames(ToolType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanAction);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant);
+std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
 
 // The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
 // any other text.

@@ -16,6 +16,9 @@ public:
     engine::Ref<engine::Component> snakehole;    // content: the snake's hole, switched off at the break
 
     void OnDeath() override;
+
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<RockCrumble> f);
 };
 
 }  // namespace game
