@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
@@ -10,7 +11,6 @@
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
-#include "content/scenes/road_scenes.hpp"
 #include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -37,7 +37,7 @@ void RegisterAll(engine::World& world) {
     RegisterDevStickmen(world);
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
-    RegisterRoadScenes(world.scenes());
+    RegisterBookAssets(world);
     RegisterLevelOne(world.scenes());
     RegisterSketchbookLevel(world.scenes());
     RegisterLevelShaders(world);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/components/book_pieces.hpp"
 #include "content/components/interface_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
@@ -67,6 +68,14 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+// The picture books.
+#include "game/cinematics/credits/credits_controller.hpp"
+#include "game/cinematics/credits/credits_scene.hpp"
+#include "game/cinematics/credits/credits_stickman.hpp"
+#include "game/cinematics/credits/credits_text.hpp"
+#include "game/core/music/dynamic_music.hpp"
+#include "game/core/music/music_controller.hpp"
+#include "game/screens/level_manager.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -147,6 +156,19 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::SceneLoadManager>();
     registry.Add<game::SpeechBubble>();
     registry.Add<game::WalkTarget>();
+
+    // The picture books: the level select, the credits and their music.
+    registry.Add<BackToFront>();
+    registry.Add<LoadSavesFirst>();
+    registry.Add<PaperPiece>();
+    registry.Add<WashBelow>();
+    registry.Add<game::CreditsController>();
+    registry.Add<game::CreditsScene>();
+    registry.Add<game::CreditsStickman>();
+    registry.Add<game::CreditsText>();
+    registry.Add<game::DynamicMusic>();
+    registry.Add<game::LevelManager>();
+    registry.Add<game::MusicController>();
 }
 
 void RegisterContentFiles(engine::World& world) {
