@@ -6,7 +6,6 @@
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
-#include "content/scenes/glacier_ride.hpp"
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
@@ -48,7 +47,6 @@ void RegisterAll(engine::World& world) {
     RegisterDrawingDemo(world.scenes());
     RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());
-    RegisterGlacierRide(world.scenes());
     RegisterFXTemplates(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());

@@ -68,7 +68,9 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
-// The picture books.
+// The picture books and the glacier ride.
+#include "content/components/glacier_pieces.hpp"
+#include "content/components/level_pieces.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
 #include "game/cinematics/credits/credits_scene.hpp"
 #include "game/cinematics/credits/credits_stickman.hpp"
@@ -76,6 +78,11 @@
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
 #include "game/screens/level_manager.hpp"
+#include "game/world/collectibles/collect_pencil.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/rocks/choppable_glacier_rock.hpp"
+#include "game/world/rocks/glacier.hpp"
+#include "game/world/rocks/rock_crumble.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -169,6 +176,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DynamicMusic>();
     registry.Add<game::LevelManager>();
     registry.Add<game::MusicController>();
+
+    // The glacier ride: its floe, its rocks and the dust they burst into, and its script.
+    registry.Add<GlacierRideScript>();
+    registry.Add<PaintedParticles>();
+    registry.Add<RockLook>();
+    registry.Add<game::ChoppableGlacierRock>();
+    registry.Add<game::CollectPencil>();
+    registry.Add<game::Glacier>();
+    registry.Add<game::InteractableBounds>();
+    registry.Add<game::RockCrumble>();
 }
 
 void RegisterContentFiles(engine::World& world) {
