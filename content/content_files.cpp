@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/components/book_pieces.hpp"
+#include "content/components/glacier_pieces.hpp"
 #include "content/components/interface_pieces.hpp"
 #include "content/components/level_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
@@ -26,6 +28,10 @@
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
+#include "game/cinematics/credits/credits_controller.hpp"
+#include "game/cinematics/credits/credits_scene.hpp"
+#include "game/cinematics/credits/credits_stickman.hpp"
+#include "game/cinematics/credits/credits_text.hpp"
 #include "game/cinematics/cutscene.hpp"
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
@@ -72,6 +78,7 @@
 #include "game/screens/drop_downs/ui_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
+#include "game/screens/level_manager.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
@@ -93,14 +100,15 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
-#include "game/world/interactable_bounds.hpp"
-#include "game/world/machines/powered_interactable.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/machines/powered_interactable.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
+#include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
@@ -225,6 +233,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::NPC>();
     registry.Add<game::PlayerMessengerTrigger>();
     registry.Add<game::RespawnManager>();
+
+    // The picture books: the level select, the credits and their music.
+    registry.Add<BackToFront>();
+    registry.Add<LoadSavesFirst>();
+    registry.Add<PaperPiece>();
+    registry.Add<WashBelow>();
+    registry.Add<game::CreditsController>();
+    registry.Add<game::CreditsScene>();
+    registry.Add<game::CreditsStickman>();
+    registry.Add<game::CreditsText>();
+    registry.Add<game::LevelManager>();
+
+    // The glacier ride: its floe, its rocks and the dust they burst into, and its script.
+    registry.Add<GlacierRideScript>();
+    registry.Add<PaintedParticles>();
+    registry.Add<game::Glacier>();
 }
 
 void RegisterContentFiles(engine::World& world) {
