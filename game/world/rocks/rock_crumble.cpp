@@ -15,10 +15,4 @@ void RockCrumble::OnDeath() {
     if (snakehole) snakehole->SetEnabled(false);
 }
 
-void RockCrumble::DescribeFields(engine::Fields<RockCrumble> f) {
-    ChoppableRock::DescribeFields(f);
-    f.add("particles", &RockCrumble::particles);
-    f.add("snakehole", &RockCrumble::snakehole);
-}
-
 }  // namespace game

@@ -18,9 +18,6 @@ public:
     static void DescribeFields(engine::Fields<RockCrumble> f);
 
     void OnDeath() override;
-
-    // The settings a level file may give.
-    static void DescribeFields(engine::Fields<RockCrumble> f);
 };
 
 }  // namespace game
