@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/fields.hpp"
+
 namespace game {
 
 enum class ToolType : int32_t { None = 0, Pickaxe = 1, Sword = 2, Key = 3 };
@@ -155,6 +157,21 @@ std::string ToString(Hand value);
 std::string ToString(GraphicsLevel value);
 std::string ToString(QualityLevel value);
 std::string ToString(LevelID value);
+
+// The names scene files give levels and puzzle pieces (a heart crystal's level, a piece's id).
+inline std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
+    static constexpr engine::FieldEnumName names[] = {{"Unknown", 0}, {"Level1", 1}, {"Level2", 2},
+                                                      {"Level3", 3},  {"Level4", 4}, {"Level5", 5},
+                                                      {"Level6", 6},  {"Level7", 7}, {"Level8", 8}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Level1x1", 0}, {"Level1x2", 1}, {"Level2x1", 2},  {"Level2x2", 3},  {"Level3x1", 4},
+        {"Level3x2", 5}, {"Level4x1", 6}, {"Level4x2", 7},  {"Level5x1", 8},  {"Level5x2", 9},
+        {"Level6x1", 10}, {"Level6x2", 11}, {"Level7x1", 12}, {"Level7x2", 13}};
+    return names;
+}
 std::string ToString(PuzzlePieceID value);
 std::string ToString(HuelingID value);
 std::string ToString(GameAchievement value);

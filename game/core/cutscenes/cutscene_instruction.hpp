@@ -11,6 +11,8 @@
 
 #include "engine/math/vector.hpp"
 #include "engine/object/event_list.hpp"
+#include "engine/object/fields.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/ref.hpp"
 #include "game/core/messaging/messenger_info.hpp"
 #include "game/records/enums.hpp"
@@ -29,6 +31,11 @@ enum class CutsceneInstructionType : int { None = 0, Stickman = 1, Animator = 2,
 enum class StickmanCutsceneAction : int { Walk = 1, Action = 2, Speech = 3, ChangeDrawing = 4 };
 // There is no 0; a record left at 0 acts as Trigger.
 enum class AnimatorCutsceneAction : int { Trigger = 1, Bool = 2, Float = 3, Int = 4, Clip = 5 };
+inline std::span<const engine::FieldEnumName> FieldEnumNames(AnimatorCutsceneAction) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"None", 0}, {"Trigger", 1}, {"Bool", 2}, {"Float", 3}, {"Int", 4}, {"Clip", 5}};
+    return names;
+}
 enum class SpeechBubbleTextEffect : int { None = 0, Shake = 1 };
 
 enum class CameraTransitionType : int { Decelerating = 0, Accelerating = 1, Smooth = 2, Instant = 3 };
@@ -80,6 +87,15 @@ struct AnimatorInstructionInfo {
     bool useSkipTrigger = false;  // during a skip set "CutsceneSkip" instead
     float animFloat = 0;
     int animInt = 0;
+
+    static void DescribeFields(engine::RecordFields<AnimatorInstructionInfo> f) {
+        f.add("type", &AnimatorInstructionInfo::type)
+            .add("target", &AnimatorInstructionInfo::target)
+            .add("animVarName", &AnimatorInstructionInfo::animVarName)
+            .add("animBool", &AnimatorInstructionInfo::animBool)
+            .add("animFloat", &AnimatorInstructionInfo::animFloat)
+            .add("animInt", &AnimatorInstructionInfo::animInt);
+    }
 };
 
 struct CameraInstructionInfo {
@@ -123,6 +139,12 @@ struct SimpleCutscene {
     bool enabled = false;
     engine::Vector3 targetOffset{0.0f};
     float zoomLevel = 0.5f;
+
+    static void DescribeFields(engine::RecordFields<SimpleCutscene> f) {
+        f.add("enabled", &SimpleCutscene::enabled)
+            .add("targetOffset", &SimpleCutscene::targetOffset)
+            .add("zoomLevel", &SimpleCutscene::zoomLevel);
+    }
 };
 
 }  // namespace game
