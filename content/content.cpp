@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/components/interface_assets.hpp"
+#include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
@@ -11,7 +12,6 @@
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
-#include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/distortion_rig.hpp"
@@ -37,9 +37,9 @@ void RegisterAll(engine::World& world) {
     RegisterDevStickmen(world);
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
+    RegisterPickupAssets(world);
     RegisterRoadScenes(world.scenes());
     RegisterLevelOne(world.scenes());
-    RegisterSketchbookLevel(world.scenes());
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

@@ -88,7 +88,8 @@ void CollectPencil::OnCollectFinished() {
         const bool firstLeaf = type == DrawingType::Leaf &&
                                std::find(collected.begin(), collected.end(), type) == collected.end();
         if (firstLeaf) {
-            if (auto* screen = engine::Ask<WorldScreen>()) screen->ShowFirstCollectPopup(CollectibleType::Pencil);
+            if (auto* screen = engine::Ask<WorldScreen>())
+                screen->ShowFirstCollectPopup(CollectibleType::Pencil);
         }
         const bool tool =
             type == DrawingType::Pickaxe || type == DrawingType::Sword || type == DrawingType::Key;

@@ -28,9 +28,9 @@ public:
     // Other pencils of the collected kind go this long after the collector's sequence ends.
     static constexpr float kSameKindDelay = 0.5f;
 
-    DrawingType type = DrawingType::Pickaxe;  // content
-    bool destroyIfCollected = true;           // content: gone on a later visit once its kind is found
-    engine::EventList onCollected;            // content: run at the end of the sequence
+    DrawingType type = DrawingType::Pickaxe;          // content
+    bool destroyIfCollected = true;                   // content: gone on a later visit once its kind is found
+    engine::EventList onCollected;                    // content: run at the end of the sequence
     engine::Ref<engine::MeshRenderer> _meshRenderer;  // content; else the first one among the children
 
     void OnCreate() override;

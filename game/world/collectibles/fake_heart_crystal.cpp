@@ -21,7 +21,8 @@ void FakeHeartCrystal::DescribeFields(engine::Fields<FakeHeartCrystal> f) {
 
 void FakeHeartCrystal::OnCreate() {
     if (destroyIfCollected && Messenger::instance) {
-        Messenger::instance->Subscribe(HeartCrystal::kChannel, {this, &FakeHeartCrystal::OnHeartContainerMessage});
+        Messenger::instance->Subscribe(HeartCrystal::kChannel,
+                                       {this, &FakeHeartCrystal::OnHeartContainerMessage});
         _subscribed = true;
     }
     _animator = GetComponentInChildren<engine::Animator>(true);
@@ -50,7 +51,8 @@ void FakeHeartCrystal::OnHeartContainerMessage(const Message& message) {
 
 void FakeHeartCrystal::OnDestroy() {
     if (_subscribed && Messenger::instance)
-        Messenger::instance->Unsubscribe(HeartCrystal::kChannel, {this, &FakeHeartCrystal::OnHeartContainerMessage});
+        Messenger::instance->Unsubscribe(HeartCrystal::kChannel,
+                                         {this, &FakeHeartCrystal::OnHeartContainerMessage});
 }
 
 }  // namespace game

@@ -2,10 +2,10 @@
 // FakeHeartCrystal: a heart crystal that shows in the scene and is never taken. With
 // destroyIfCollected it vanishes once its own crystal is collected (at load) or when any crystal in
 // the scene is collected; otherwise, once its crystal is collected, it stays as a dark ghost.
-#include "game/records/enums.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
+#include "game/records/enums.hpp"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ class FakeHeartCrystal : public engine::Component {
 public:
     static void DescribeFields(engine::Fields<FakeHeartCrystal> f);
 
-    LevelID id = LevelID::Unknown;               // content
+    LevelID id = LevelID::Unknown;                // content
     engine::Ref<engine::Renderer> heartRenderer;  // content
     bool destroyIfCollected = false;              // content
 

@@ -16,7 +16,7 @@ class FakePuzzlePiece : public engine::Component {
 public:
     static void DescribeFields(engine::Fields<FakePuzzlePiece> f);
 
-    PuzzlePieceID id = PuzzlePieceID::Level1x1;           // content
+    PuzzlePieceID id = PuzzlePieceID::Level1x1;          // content
     engine::Ref<engine::SpriteRenderer> spriteRenderer;  // content
 
     void OnCreate() override;

@@ -140,7 +140,8 @@ void HeartCrystal::OnCollectFinished() {
     // The first-heart drop-down answers the main game's record, also in the expansion.
     if (save.saveData.collectedHeartCrystals.empty()) {
         save.EarnAchievement(GameAchievement::FirstHeartContainer, false);
-        if (auto* screen = engine::Ask<WorldScreen>()) screen->ShowFirstCollectPopup(CollectibleType::HeartPiece);
+        if (auto* screen = engine::Ask<WorldScreen>())
+            screen->ShowFirstCollectPopup(CollectibleType::HeartPiece);
     }
     save.CollectHeartCrystal(id);
     if (SaveGameManager::isDLC() && save.CheckSkarrowCollectionsCompleted())

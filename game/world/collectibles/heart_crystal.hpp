@@ -28,7 +28,7 @@ public:
     static inline const engine::Vector3 kJumpVelocity{5, 10, 0};
     static constexpr engine::Color kGhostColor{0, 0, 0, 0.3f};
 
-    LevelID id = LevelID::Unknown;               // content: which level's crystal
+    LevelID id = LevelID::Unknown;                // content: which level's crystal
     engine::Ref<engine::Renderer> heartRenderer;  // content
     bool jumpTrigger = false;                     // content switch: Jump at the next frame
     bool hidden = false;                          // content: waits for "show"

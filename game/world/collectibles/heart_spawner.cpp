@@ -19,9 +19,7 @@ void HeartSpawner::DescribeFields(engine::Fields<HeartSpawner> f) {
     f.add("heartCount", &HeartSpawner::heartCount);
 }
 
-void HeartSpawner::OnCreate() {
-    _hasTemplate = world().resources().FindTemplate(kHeartTemplate) != nullptr;
-}
+void HeartSpawner::OnCreate() { _hasTemplate = world().resources().FindTemplate(kHeartTemplate) != nullptr; }
 
 bool HeartSpawner::RollsADrop() {
     engine::Random& random = world().random();
@@ -50,9 +48,8 @@ void HeartSpawner::TrySpawnHeart() {
 engine::Routine HeartSpawner::SpawnHearts() {
     const int start = world().random().Range(180, 360);
     const engine::Vector3 up(0, 1, 0);
-    engine::Vector3 direction =
-        engine::Quat::AngleAxis(static_cast<float>(start), up) * engine::Normalized(engine::Vector3(0, 1, 2)) *
-        kFanSpeed;
+    engine::Vector3 direction = engine::Quat::AngleAxis(static_cast<float>(start), up) *
+                                engine::Normalized(engine::Vector3(0, 1, 2)) * kFanSpeed;
     const int count = static_cast<int>(std::floor(_chanceMod * static_cast<float>(heartCount)));
     const float step = 360.0f / static_cast<float>(heartCount);
     for (int i = 0; i < count; ++i) {

@@ -76,7 +76,8 @@ void PuzzlePiece::OnCollectFinished() {
     SaveGameManager& save = SaveGameManager::instance();
     if (save.saveData.collectedPuzzlePieces.empty()) {
         save.EarnAchievement(GameAchievement::FirstPuzzlePiece, false);
-        if (auto* screen = engine::Ask<WorldScreen>()) screen->ShowFirstCollectPopup(CollectibleType::PuzzlePiece);
+        if (auto* screen = engine::Ask<WorldScreen>())
+            screen->ShowFirstCollectPopup(CollectibleType::PuzzlePiece);
     }
     const auto& backtrack = Constants::backTrackPuzzlePieces;
     if (std::find(backtrack.begin(), backtrack.end(), id) != backtrack.end())
