@@ -21,6 +21,7 @@
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/main_camera.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
@@ -183,6 +184,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::PuzzlePiece>();
     registry.Add<game::SketchbookCollectible>();
     registry.Add<game::GenericInteractable>();
+    registry.Add<game::MessagePublisher>();
     registry.Add<game::AddForceOnStart>();
     registry.Add<game::CallbackTrigger>();
     registry.Add<game::CampfireTrigger>();

@@ -4,6 +4,8 @@
 
 #include "content/pictures/ink_picture.hpp"
 #include "content/pictures/picture_files.hpp"
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
@@ -41,6 +43,42 @@ engine::Color PencilWash(game::DrawingType type) {
     return {0.30f, 0.28f, 0.34f, 1};
 }
 
+std::shared_ptr<engine::AnimationClip> ScaleClip(const char* name, engine::AnimationCurve curve) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    for (int axis = 0; axis < 3; ++axis) clip->SetCurve("", engine::ClipProperty::LocalScale, axis, curve);
+    return clip;
+}
+
+// The animator sits on the pick-up's visible body: it bobs while it waits, is shrunk to nothing while
+// hidden, grows when it appears and shrinks away when picked up.
+std::shared_ptr<engine::AnimatorController> PickupController() {
+    auto controller = std::make_shared<engine::AnimatorController>("Pickup");
+    controller->AddTrigger("PickedUp");
+    auto& layer = controller->AddLayer("Base");
+    layer.defaultState = "Idle";
+    auto bob = std::make_shared<engine::AnimationClip>("Idle");
+    bob->SetCurve("", engine::ClipProperty::LocalPosition, 1,
+                  engine::AnimationCurve::Polyline({{0, 0}, {1, 0.35f}, {2, 0}}));
+    layer.AddState("Idle", bob);
+    layer.AddState("HeartCrystal_Hidden", ScaleClip("Hidden", engine::AnimationCurve::Constant(0, 1, 0)));
+    auto& appear = layer.AddState("HeartCrystal_Appear",
+                                  ScaleClip("Appear", engine::AnimationCurve::EaseInOut(0, 0, 0.6f, 1)));
+    appear.loop = false;
+    engine::AnimatorTransition settle;
+    settle.destination = "Idle";
+    settle.hasExitTime = true;
+    appear.transitions.push_back(settle);
+    auto& gone = layer.AddState(
+        "PickedUp",
+        ScaleClip("PickedUp", engine::AnimationCurve::Polyline({{0, 1}, {0.25f, 1.35f}, {0.8f, 0}})));
+    gone.loop = false;
+    engine::AnimatorTransition picked;
+    picked.destination = "PickedUp";
+    picked.conditions.push_back({engine::AnimatorConditionMode::If, "PickedUp", 0});
+    layer.anyStateTransitions.push_back(picked);
+    return controller;
+}
+
 }  // namespace
 
 void RegisterPickupAssets(engine::World& world) {
@@ -54,6 +92,7 @@ void RegisterPickupAssets(engine::World& world) {
     auto piece = InkSprite(InkOf(ReadPicture("puzzle/piece", game::DrawingType::Stickman)), 128, 3.0f);
     for (const auto& [id, number] : game::PuzzlePiece::pieceNumbers)
         resources.Register<engine::Sprite>(game::PuzzlePiece::PicturePath(id), piece);
+    resources.Register<engine::AnimatorController>(kPickupControllerPath, PickupController());
 }
 
 }  // namespace content

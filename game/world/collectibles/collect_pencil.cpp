@@ -20,7 +20,7 @@ namespace game {
 
 void CollectPencil::DescribeFields(engine::Fields<CollectPencil> f) {
     Collectible::DescribeFields(f);
-    f.add("type", &CollectPencil::type);
+    f.add("drawingType", &CollectPencil::type);  // "type" names the component in a file
     f.add("destroyIfCollected", &CollectPencil::destroyIfCollected);
     f.add("onCollected", &CollectPencil::onCollected);
     f.add("_meshRenderer", &CollectPencil::_meshRenderer);

@@ -54,7 +54,8 @@ TEST(Glue, EventListTriggerFiresAfterItsReadyDelayForWhatIsAlreadyInsideOnlyWhen
         int fired;
     };
     for (const Case c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
-        SCOPED_TRACE(std::string(c.persistent ? "persistent" : "plain") + (c.withCalls ? "" : ", empty list"));
+        SCOPED_TRACE(std::string(c.persistent ? "persistent" : "plain") +
+                     (c.withCalls ? "" : ", empty list"));
         Glue g;
         g.Body("Player", {0, 0, 0});
         auto& volume = g.Volume("Past the hole");
