@@ -8,7 +8,6 @@
 #include "content/scenes/figure_walk.hpp"
 #include "content/scenes/glacier_ride.hpp"
 #include "content/scenes/level_look_demo.hpp"
-#include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/road_scenes.hpp"
@@ -39,7 +38,6 @@ void RegisterAll(engine::World& world) {
     RegisterInterfaceAssets(world);
     RegisterPickupAssets(world);
     RegisterRoadScenes(world.scenes());
-    RegisterLevelOne(world.scenes());
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

@@ -6,23 +6,34 @@
 #include <vector>
 
 #include "content/components/interface_pieces.hpp"
+#include "content/components/level_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/plain_mesh.hpp"
+#include "content/props/tiled_block.hpp"
 #include "content/scenes/intro_camera.hpp"
 #include "content/scenes/sketchbook_cutscene.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/damage_creature_trigger.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/cinematics/camera_zoom_zone.hpp"
+#include "game/cinematics/cutscene.hpp"
+#include "game/cinematics/cutscene_controller.hpp"
+#include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
 #include "game/core/messaging/message_publisher.hpp"
+#include "game/cinematics/npcs/npc.hpp"
 #include "game/core/messaging/messenger.hpp"
+#include "game/core/music/dynamic_music.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
@@ -41,7 +52,11 @@
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/fx/blocks/generate_tiled_uv.hpp"
+#include "game/fx/blocks/generate_tiled_uv_quad.hpp"
 #include "game/fx/constraints/billboard.hpp"
+#include "game/fx/lines/landmark.hpp"
+#include "game/fx/lines/local_line_renderer.hpp"
 #include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/desktop/steam_share_canvas.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
@@ -92,6 +107,12 @@
 #include "game/world/glue/disable_self_on_message.hpp"
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/npcs/interactable_npc.hpp"
+#include "game/world/rocks/choppable_glacier_rock.hpp"
+#include "game/world/rocks/choppable_rock.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -198,6 +219,33 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DisableSelfOnMessage>();
     registry.Add<game::EventListTrigger>();
     registry.Add<game::WallSpikeFalling>();
+
+    // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
+    registry.Add<Fog>();
+    registry.Add<GroundTiles>();
+    registry.Add<OpeningPan>();
+    registry.Add<RockLook>();
+    registry.Add<RopeLook>();
+    registry.Add<TiledBlock>();
+    registry.Add<game::CameraZoomZone>();
+    registry.Add<game::Checkpoint>();
+    registry.Add<game::ChoppableGlacierRock>();  // dressed as a rock, so its look can name it
+    registry.Add<game::ChoppableRock>();
+    registry.Add<game::Cutscene>();
+    registry.Add<game::CutsceneController>();
+    registry.Add<game::CutsceneTrigger>();
+    registry.Add<game::DamageCreatureTrigger>();
+    registry.Add<game::DynamicMusic>();
+    registry.Add<game::GenerateTiledUV>();
+    registry.Add<game::GenerateTiledUVQuad>();
+    registry.Add<game::InteractableBounds>();
+    registry.Add<game::InteractableNPC>();
+    registry.Add<game::Landmark>();
+    registry.Add<game::LocalLineRenderer>();
+    registry.Add<game::MusicController>();
+    registry.Add<game::NPC>();
+    registry.Add<game::PlayerMessengerTrigger>();
+    registry.Add<game::RespawnManager>();
 }
 
 void RegisterContentFiles(engine::World& world) {

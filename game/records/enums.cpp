@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/object/fields.hpp"
+
 namespace game {
 
 namespace {
@@ -114,6 +116,54 @@ std::optional<PuzzlePieceID> ParsePuzzlePieceID(std::string_view name) {
 
 std::optional<HuelingID> ParseHuelingID(std::string_view name) {
     return ValueNamed<HuelingID>(kPieceNames, name);
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(ToolType) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0}, {"Pickaxe", 1}, {"Sword", 2}, {"Key", 3}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanType) {
+    static constexpr engine::FieldEnumName names[] = {{"Player", 0},   {"Friend", 1},    {"Miner", 2},
+                                                      {"Farmer", 3},   {"Scientist", 4}, {"Chef", 5},
+                                                      {"Fisherman", 6}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanAction) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0},       {"Idle", 1},        {"Walking", 2},
+                                                      {"Collecting", 3}, {"Chopping", 4},    {"Attacking", 5},
+                                                      {"Unlocking", 6},  {"Hurt", 7},        {"Dying", 8},
+                                                      {"Dead", 9},       {"Interacting", 10}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Default", 0}, {"Happy", 1}, {"Sad", 2}, {"Scared", 3}, {"Angry", 4}};
+    return names;
+}
+
+// A heart crystal's level and a piece's id, as scene files name them.
+std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
+    static constexpr engine::FieldEnumName names[] = {{"Unknown", 0}, {"Level1", 1}, {"Level2", 2},
+                                                      {"Level3", 3},  {"Level4", 4}, {"Level5", 5},
+                                                      {"Level6", 6},  {"Level7", 7}, {"Level8", 8}};
+    return names;
+}
+std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Level1x1", 0},  {"Level1x2", 1},  {"Level2x1", 2},  {"Level2x2", 3},  {"Level3x1", 4},
+        {"Level3x2", 5},  {"Level4x1", 6},  {"Level4x2", 7},  {"Level5x1", 8},  {"Level5x2", 9},
+        {"Level6x1", 10}, {"Level6x2", 11}, {"Level7x1", 12}, {"Level7x2", 13}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Generic", 0}, {"Ink", 1},  {"Rat", 2},        {"FlameRock", 3},  {"Drill", 4},
+        {"Sword", 5},   {"Evil", 6}, {"GiantSnake", 7}, {"InkDestroy", 8}, {"Fire", 9}};
+    return names;
 }
 
 }  // namespace game

@@ -4,10 +4,13 @@
 // shows or logs them (ToString gives the number for a value the enumeration does not name).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/object/fields.hpp"
+namespace engine {
+struct FieldEnumName;
+}
 
 namespace game {
 
@@ -157,24 +160,18 @@ std::string ToString(Hand value);
 std::string ToString(GraphicsLevel value);
 std::string ToString(QualityLevel value);
 std::string ToString(LevelID value);
-
-// The names scene files give levels and puzzle pieces (a heart crystal's level, a piece's id).
-inline std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
-    static constexpr engine::FieldEnumName names[] = {{"Unknown", 0}, {"Level1", 1}, {"Level2", 2},
-                                                      {"Level3", 3},  {"Level4", 4}, {"Level5", 5},
-                                                      {"Level6", 6},  {"Level7", 7}, {"Level8", 8}};
-    return names;
-}
-inline std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID) {
-    static constexpr engine::FieldEnumName names[] = {
-        {"Level1x1", 0}, {"Level1x2", 1}, {"Level2x1", 2},  {"Level2x2", 3},  {"Level3x1", 4},
-        {"Level3x2", 5}, {"Level4x1", 6}, {"Level4x2", 7},  {"Level5x1", 8},  {"Level5x2", 9},
-        {"Level6x1", 10}, {"Level6x2", 11}, {"Level7x1", 12}, {"Level7x2", 13}};
-    return names;
-}
 std::string ToString(PuzzlePieceID value);
 std::string ToString(HuelingID value);
 std::string ToString(GameAchievement value);
+
+// The names content files give these values.
+std::span<const engine::FieldEnumName> FieldEnumNames(ToolType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanAction);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant);
+std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
+std::span<const engine::FieldEnumName> FieldEnumNames(LevelID);
+std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID);
 
 // The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
 // any other text.
