@@ -153,8 +153,8 @@ std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
 }
 std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID) {
     static constexpr engine::FieldEnumName names[] = {
-        {"Level1x1", 0},  {"Level1x2", 1},  {"Level2x1", 2},  {"Level2x2", 3},  {"Level3x1", 4},
-        {"Level3x2", 5},  {"Level4x1", 6},  {"Level4x2", 7},  {"Level5x1", 8},  {"Level5x2", 9},
+        {"Level1x1", 0},  {"Level1x2", 1},  {"Level2x1", 2},  {"Level2x2", 3}, {"Level3x1", 4},
+        {"Level3x2", 5},  {"Level4x1", 6},  {"Level4x2", 7},  {"Level5x1", 8}, {"Level5x2", 9},
         {"Level6x1", 10}, {"Level6x2", 11}, {"Level7x1", 12}, {"Level7x2", 13}};
     return names;
 }

@@ -104,11 +104,4 @@ void CollectPencil::OnCollectFinished() {
     if (!onCollected.calls.empty() || onCollected.listenerCount() > 0) onCollected.Invoke();
 }
 
-void CollectPencil::DescribeFields(engine::Fields<CollectPencil> f) {
-    Collectible::DescribeFields(f);
-    // "type" names the component itself in a file.
-    f.add("drawingType", &CollectPencil::type);
-    f.add("destroyIfCollected", &CollectPencil::destroyIfCollected);
-}
-
 }  // namespace game

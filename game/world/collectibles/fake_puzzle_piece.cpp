@@ -1,5 +1,6 @@
 #include "game/world/collectibles/fake_puzzle_piece.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
