@@ -1,5 +1,6 @@
 #include "game/world/machines/drill_kill_trigger.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/stickman.hpp"

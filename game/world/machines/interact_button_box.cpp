@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
 
 namespace game {
 

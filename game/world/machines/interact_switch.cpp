@@ -1,6 +1,7 @@
 #include "game/world/machines/interact_switch.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/world/machines/track_switch.hpp"

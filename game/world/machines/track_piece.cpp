@@ -1,5 +1,6 @@
 #include "game/world/machines/track_piece.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/world.hpp"
 
