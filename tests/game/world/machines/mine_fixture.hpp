@@ -82,8 +82,8 @@ struct Mine {
         });
         engine::SceneObject& look = world.CreateObject("Look");
         look.transform().SetParent(&o.transform(), false);
-        cartAnim = &look.AddWith<engine::Animator>(
-            [](engine::Animator& a) { a.SetController(CartController()); });
+        cartAnim =
+            &look.AddWith<engine::Animator>([](engine::Animator& a) { a.SetController(CartController()); });
         drillParticles = &world.CreateObject("DrillParticles");
         drillParticles->transform().SetParent(&o.transform(), false);
         drillParticles->transform().SetLocalPosition({0.5f, 1, 2});

@@ -73,7 +73,9 @@ TEST(Tracks, TheWayOnThroughPiecesAndTheSwitch) {
         {"switch, no history", m.rail, nullptr, true, m.straightA, false},
     };
     for (const Case& c : cases) {
-        for (TrackPiece* p : {m.launcher, m.straightA, static_cast<TrackPiece*>(m.rail), m.straightB, m.curve1}) p->Reset();
+        for (TrackPiece* p :
+             {m.launcher, m.straightA, static_cast<TrackPiece*>(m.rail), m.straightB, m.curve1})
+            p->Reset();
         m.rail->switchPosition = c.switchPosition;
         m.rail->lastWasCurved = !c.curved;
         TrackPiece* got = c.piece->GetNextTrack(c.from);
