@@ -26,10 +26,15 @@ void TrackPiece::OnStart() {
 }
 
 void TrackPiece::CollectTracks() {
-    if (_laidOut) return;
-    _laidOut = true;
-    _tracks.clear();
-    for (TrackPiece* piece : world().FindObjectsOfType<TrackPiece>()) _tracks.emplace_back(piece);
+    if (_tracks) return;
+    auto tracks = std::make_shared<std::vector<engine::Ref<TrackPiece>>>();
+    const std::vector<TrackPiece*> found = world().FindObjectsOfType<TrackPiece>();
+    tracks->reserve(found.size());
+    for (TrackPiece* piece : found) tracks->emplace_back(piece);
+    for (TrackPiece* piece : found) {
+        if (!piece->_tracks) piece->_tracks = tracks;
+    }
+    if (!_tracks) _tracks = tracks;
 }
 
 void TrackPiece::FindAdjacentLocations() {
@@ -45,7 +50,8 @@ void TrackPiece::SetAdjacentTracks() {
 }
 
 TrackPiece* TrackPiece::GetTrackAtPosition(const engine::Vector3& point) const {
-    for (const auto& piece : _tracks) {
+    if (!_tracks) return nullptr;
+    for (const auto& piece : *_tracks) {
         if (piece && engine::Distance(piece->center(), point) < kFindRadius) return piece.get();
     }
     return nullptr;

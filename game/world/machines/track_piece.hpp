@@ -3,6 +3,7 @@
 // ends must be when the level starts; a cart asks for the way one piece ahead while it runs, and the
 // path it leaves (`nextTrack`, `prevTrack`) tells each piece which end the cart came in by.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -55,14 +56,14 @@ public:
     static void DescribeFields(engine::Fields<TrackPiece> f);
 
 protected:
-    // Takes every track piece of the scene, once.
+    // Takes every track piece of the scene, once: the first piece to start gathers them and hands the
+    // same list to every piece in it, so a level of n pieces searches its objects once, not n times.
     void CollectTracks();
     void LinkNext(TrackPiece* next);
 
     engine::Vector3 _neighbor1AdjacentLocation{0.0f};
     engine::Vector3 _neighbor2AdjacentLocation{0.0f};
-    std::vector<engine::Ref<TrackPiece>> _tracks;
-    bool _laidOut = false;
+    std::shared_ptr<const std::vector<engine::Ref<TrackPiece>>> _tracks;
 };
 
 }  // namespace game
