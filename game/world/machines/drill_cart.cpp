@@ -182,7 +182,12 @@ bool DrillCart::NextIsCurved() const {
 }
 
 void DrillCart::StepMoving() {
-    if (!currentTrack) return;
+    if (!currentTrack) {
+        // The piece it was running to has gone: the run ends where the cart is.
+        moving = false;
+        PlayRunningSound(false);
+        return;
+    }
     float step = time().deltaTime();
     if (!SlowedStep(step)) return;
     moveTimer += currentTrack->IsCurved() ? step * 0.5f : step;

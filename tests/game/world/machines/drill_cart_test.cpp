@@ -176,5 +176,25 @@ TEST(DrillCart, ItFacesTheWayItTravels) {
     EXPECT_GT(facing.x, 0.99f) << "its drill end points down the line";
 }
 
+TEST(DrillCart, PiecesTornUpUnderARunningCartEndItsRunAndTheWorldGoesOn) {
+    Mine m(true, true);
+    m.Launch();
+    m.Until([&] { return m.cart->currentTrack.get() == m.curve1; });
+    // The rest of the line goes mid-curve: the curve ends the run where it is.
+    m.world.Destroy(&m.curve2->sceneObject());
+    m.world.Destroy(&m.end->sceneObject());
+    m.Until([&] { return !m.cart->moving; }, 600);
+    EXPECT_FALSE(m.cart->moving);
+    // The piece under the cart goes too, then the cart itself; the pieces left step on.
+    m.world.Destroy(&m.curve1->sceneObject());
+    m.world.StepFrames(3);
+    m.cart->moveTrigger = true;
+    m.world.StepFrames(3);
+    m.world.Destroy(&m.cart->sceneObject());
+    m.rail->switchPosition = false;
+    m.world.StepFrames(3);
+    EXPECT_EQ(m.rail->neighborTrack3.get(), nullptr) << "a piece that went reads as none";
+}
+
 }  // namespace
 }  // namespace mine_test

@@ -172,6 +172,9 @@ protected:
 };
 
 TEST_F(KillTrigger, ItHurtsThePlayerByTwoOnlyWhileTheCartMoves) {
+    // A cart running in place: a piece under it and a move that lasts far longer than the test.
+    cart->currentTrack = &world.CreateObject("Rail").Add<TrackPiece>();
+    cart->moveTime = 1000;
     world.StepFrames(5, 0.02f);
     EXPECT_FALSE(trigger->collider->enabled());
     EXPECT_EQ(player->health, 3) << "a cart standing still";
