@@ -128,10 +128,20 @@
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/machines/drill_cart.hpp"
+#include "game/world/machines/drill_destroy_zone.hpp"
+#include "game/world/machines/drill_kill_trigger.hpp"
+#include "game/world/machines/dynamite.hpp"
+#include "game/world/machines/dynamite_box.hpp"
+#include "game/world/machines/interact_button_box.hpp"
+#include "game/world/machines/interact_launcher.hpp"
+#include "game/world/machines/interact_switch.hpp"
 #include "game/world/machines/powered_interactable.hpp"
+#include "game/world/machines/track_switch.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
+#include "game/world/rocks/drill_choppable_rock.hpp"
 #include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
 
@@ -298,6 +308,20 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<GlacierRideScript>();
     registry.Add<PaintedParticles>();
     registry.Add<game::Glacier>();
+
+    // The mine: its tracks and drill cart, the walls it bores through, the powered buttons, levers
+    // and launchers, and the dynamite with its plunger.
+    registry.Add<game::DrillCart>();
+    registry.Add<game::DrillChoppableRock>();
+    registry.Add<game::DrillDestroyZone>();
+    registry.Add<game::DrillKillTrigger>();
+    registry.Add<game::Dynamite>();
+    registry.Add<game::DynamiteBox>();
+    registry.Add<game::InteractButtonBox>();
+    registry.Add<game::InteractLauncher>();
+    registry.Add<game::InteractSwitch>();
+    registry.Add<game::TrackPiece>();
+    registry.Add<game::TrackSwitch>();
 }
 
 void RegisterContentFiles(engine::World& world) {

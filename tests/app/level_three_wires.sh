@@ -1,6 +1,6 @@
 #!/bin/sh
 # level_three_wires.sh PROGRAM ROAD_DEMO WIRES_DEMO WORK_DIR
-# A returning player's data folder with the wire pencil found and the third chapter open (the book
+# A returning player's data folder without the wire pencil and the third chapter open (the book
 # opens on page 3). WIRES_DEMO plays "Level 3": a wire from the green source to the gate's box lights
 # green with the gate's lamp, the gate is broken, a wire from a green source to the red box sparks and
 # dies, and one from the converter's red side lights the second gate. The lit wire, the sparks and the
@@ -11,7 +11,7 @@ wires=$3
 work=$4
 rm -rf "$work"
 mkdir -p "$work"
-sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/seed" 2 || exit 1
+sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/seed" || exit 1
 python3 - "$work/seed/prefs.json" <<'PY' || exit 1
 import json, sys
 path = sys.argv[1]

@@ -12,6 +12,8 @@ public:
     engine::Ref<DrillCart> cart;  // content
 
     void OnDeath() override;
+
+    static void DescribeFields(engine::Fields<DrillChoppableRock> f);
 };
 
 }  // namespace game
