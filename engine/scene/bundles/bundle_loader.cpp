@@ -62,7 +62,11 @@ std::string BundleLoader::ConfiguredBaseAddress() {
 }
 
 std::string BundleLoader::PlatformBundleName() {
-    switch (Platform::current().device.platform) {
+    return PlatformBundleName(Platform::current().device.platform);
+}
+
+std::string BundleLoader::PlatformBundleName(RuntimePlatform platform) {
+    switch (platform) {
         case RuntimePlatform::Android:
             return "Android";
         case RuntimePlatform::IPhone:
@@ -175,8 +179,9 @@ void BundleLoader::Finish(BundleOperation& op, std::string error, const std::str
 
 bool BundleLoader::Fetch(BundleOperation& op, const std::string& name, std::string& out) {
     if (_base.empty()) {
-        std::string error;
-        if (!SetBaseAddress(ConfiguredBaseAddress(), &error)) {
+        std::string error = _baseError;
+        if (error.empty()) SetBaseAddress(ConfiguredBaseAddress(), &error);
+        if (!error.empty()) {
             Finish(op, error, name);
             return false;
         }
@@ -344,7 +349,7 @@ void BundleLoader::AdvanceLoad(BundleOperation& op) {
 }
 
 void BundleLoader::AdvanceDownload(BundleOperation& op) {
-    if (_base.empty()) SetBaseAddress(ConfiguredBaseAddress());
+    if (_base.empty() && _baseError.empty()) SetBaseAddress(ConfiguredBaseAddress());
     const std::string& url = op._url;
     auto fail = [&](std::string error) {
         op._done = true;

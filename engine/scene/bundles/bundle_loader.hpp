@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/device_info.hpp"
 #include "engine/scene/bundles/bundle.hpp"
 #include "engine/scene/bundles/bundle_manifest.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -78,6 +79,7 @@ public:
     const std::string& baseAddress() const { return _base; }
     // The manifest's name: the running platform's ("Linux", "Android", ...).
     static std::string PlatformBundleName();
+    static std::string PlatformBundleName(RuntimePlatform platform);
 
     // Fetches and checks the manifest, then prunes the cache to the bundles it names.
     std::shared_ptr<BundleOperation> Initialize();
@@ -117,6 +119,7 @@ private:
 
     World& _world;
     std::string _base;
+    std::string _baseError;  // why the address last set was refused
     std::optional<BundleManifest> _manifest;
     std::map<std::string, std::shared_ptr<const Bundle>, std::less<>> _loaded;
     std::map<std::string, std::string, std::less<>> _errors;
