@@ -94,6 +94,10 @@ void RegisterEnglish(engine::World& world) {
             {"SharePanelOpen", "Open the link"},
             {"SharePanelClose", "Close"},
             {"SharePanelDone", "Shared!"},
+            {"Loading", "Loading"},
+            {"Downloading", "Downloading"},
+            {"Sorry", "Sorry"},
+            {"SomethingWentWrong", "Something went wrong"},
         });
 }
 

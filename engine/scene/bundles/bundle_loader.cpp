@@ -80,18 +80,17 @@ std::string BundleLoader::PlatformBundleName(RuntimePlatform platform) {
 
 bool BundleLoader::SetBaseAddress(std::string address, std::string* error) {
     _base.clear();
+    _baseError.clear();
     if (address.empty()) {
-        if (error) *error = "no bundle address is set";
-        return false;
+        _baseError = "no bundle address is set";
+    } else if (address.starts_with("http://") && !IsLoopbackHttp(address)) {
+        _baseError = "bundles are fetched over https, or plain http from this machine only: " + address;
+    } else if (address.find("://") != std::string::npos && !address.starts_with("https://") &&
+               !address.starts_with("http://")) {
+        _baseError = "not a folder or a web address: " + address;
     }
-    if (address.starts_with("http://") && !IsLoopbackHttp(address)) {
-        if (error)
-            *error = "bundles are fetched over https, or plain http from this machine only: " + address;
-        return false;
-    }
-    if (address.find("://") != std::string::npos && !address.starts_with("https://") &&
-        !address.starts_with("http://")) {
-        if (error) *error = "not a folder or a web address: " + address;
+    if (!_baseError.empty()) {
+        if (error) *error = _baseError;
         return false;
     }
     if (address.back() != '/') address += '/';
