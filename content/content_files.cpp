@@ -81,6 +81,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/level_manager.hpp"
+#include "game/screens/loading/bundle_loading_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
@@ -130,6 +131,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DLCManager>();
     registry.Add<game::DLCLoadingScreen>();
     registry.Add<game::CoreLoader>();
+    registry.Add<game::BundleLoadingScreen>();
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();
     registry.Add<game::TextLocalize>();
