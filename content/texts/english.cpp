@@ -98,6 +98,11 @@ void RegisterEnglish(engine::World& world) {
             {"Downloading", "Downloading"},
             {"Sorry", "Sorry"},
             {"SomethingWentWrong", "Something went wrong"},
+            {"Retry", "Retry"},
+            {"Back", "Back"},
+            {"DLC001Name", "Skarrow"},
+            {"MainGame", "Main Game"},
+            {"Hardcore", "Hardcore"},
         });
 }
 
