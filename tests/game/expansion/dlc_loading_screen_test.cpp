@@ -5,8 +5,11 @@
 
 #include "engine/anim/tween_scale.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_progress_bar.hpp"
+#include "game/core/scenes/scene_loader.hpp"
+#include "game/expansion/core_loader.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/expansion/expansion_bundles.hpp"
 #include "tests/support/test_world.hpp"
@@ -114,6 +117,48 @@ TEST(DLCLoadingScreen, AFailureShowsSorryAndRetryStartsAgain) {
         EXPECT_EQ(w.big->text, "LOADING");
         EXPECT_EQ(w.bundles.initializes, 1);
     }
+}
+
+TEST(DLCLoadingScreen, BackLoadsTheTitleScreenAfterAMoment) {
+    Screen w;
+    w.scenes().Register("LoadingScreen", -1, [](engine::Scene&) {});
+    w.StepFrame();
+    w.screen->Back();
+    w.StepSeconds(0.25f);
+    EXPECT_FALSE(w.scenes().GetSceneByName("LoadingScreen"));
+    w.StepSeconds(0.1f);
+    EXPECT_TRUE(w.scenes().GetSceneByName("LoadingScreen"));
+    EXPECT_EQ(game::SceneLoader::levelName, "TitleScreen");
+    game::SceneLoader::levelName.clear();
+}
+
+TEST(CoreLoader, TheFirstLoadsTheCoreOnceAndALaterOneGoes) {
+    engine::TestWorld w;
+    ScriptedBundles bundles;
+    w.providers().OfferService<game::ExpansionBundles>(bundles);
+    w.CreateObject("CoreLoader").Add<game::CoreLoader>();
+    w.StepFrame();
+    EXPECT_EQ(bundles.cores, 1);
+    game::CoreLoader* first = game::CoreLoader::instance.get();
+    ASSERT_TRUE(first);
+    w.CreateObject("CoreLoader").Add<game::CoreLoader>();
+    w.StepFrames(2);
+    EXPECT_EQ(w.FindObjectsOfType<game::CoreLoader>().size(), 1u);
+    EXPECT_EQ(game::CoreLoader::instance.get(), first);
+    EXPECT_EQ(bundles.cores, 1);
+}
+
+TEST(CoreLoader, WithTheCoreLoadedNothingLoads) {
+    engine::TestWorld w;
+    ScriptedBundles bundles;
+    w.providers().OfferService<game::ExpansionBundles>(bundles);
+    w.scenes().Register("DungeonCore", -1, [](engine::Scene&) {});
+    w.scenes().LoadScene("DungeonCore");
+    w.StepFrame();
+    w.CreateObject("CoreLoader").Add<game::CoreLoader>();
+    w.StepFrames(2);
+    EXPECT_TRUE(game::CoreLoader::instance);
+    EXPECT_EQ(bundles.cores, 0);
 }
 
 }  // namespace
