@@ -98,6 +98,24 @@ TEST(ExpansionBundle, RoomLoadsOverTheCoreFromAFolderThenFromTheCache) {
     }
 }
 
+TEST(ExpansionBundle, TheCacheKeepsOnlyWhatTheManifestNames) {
+    TempFolder temp;
+    Pack(temp / "server");
+    const fs::path cache = temp / "data" / BundleLoader::kCacheFolder;
+    fs::create_directories(cache);
+    const fs::path stale = cache / (std::string(64, 'a') + ".bundle");
+    const fs::path other = cache / "notes.txt";
+    std::ofstream(stale) << "old";
+    std::ofstream(other) << "not ours";
+    World world(temp / "data");
+    EXPECT_EQ(world.LoadRoomOverCore((temp / "server").string()), "");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(other));
+    int bundles = 0;
+    for (const auto& e : fs::directory_iterator(cache)) bundles += e.path().extension() == ".bundle";
+    EXPECT_EQ(bundles, 1);
+}
+
 TEST(ExpansionBundle, NothingLoadsFromAnEmptyFolderOrAPlainRemoteAddress) {
     TempFolder temp;
     fs::create_directories(temp / "empty");
