@@ -22,6 +22,10 @@
 #include "engine/platform/folder_lock.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/scene/bundles/bundle.hpp"
+#include "engine/scene/bundles/bundle_loader.hpp"
+#include "engine/scene/bundles/bundle_manifest.hpp"
+#include "engine/scene/scene_file.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/saving/file_service.hpp"
@@ -56,6 +60,8 @@ void PrintHelp() {
         "                      windows-store-x64, windows-store-arm or windows-phone\n"
         "  --link URL          deliver URL (olvex2://ID) at start as the link that opened the game\n"
         "  --scene NAME        start in the scene registered as NAME instead of build index 0\n"
+        "  --pack-bundle DIR OUT  check the content folder DIR as --check-content does, pack it into the\n"
+        "                      bundle file OUT and list it in the platform's manifest beside OUT\n"
         "  --check-content     read every scene, template and picture file without running it, list each\n"
         "                      problem (file and place in it) and exit 1 when there is any\n"
         "  --help              show this text\n"
@@ -183,9 +189,54 @@ int RunContentCheck() {
     return problems.empty() ? 0 : 1;
 }
 
+// Checks a content folder as --check-content does, packs it into the bundle file `out` (named by
+// its file name), and adds or replaces that bundle's line in the platform's manifest beside it.
+int RunPackBundle(const std::string& folder, const std::string& out, engine::RuntimePlatform platform) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::World world(std::make_unique<engine::ManualClock>());
+    content::RegisterAll(world);
+    int files = 0;
+    const engine::ContentProblems problems = content::CheckContentFolder(world, folder, &files);
+    for (const auto& p : problems) std::printf("%s\n", p.Line().c_str());
+    if (!problems.empty()) {
+        std::printf("Not packed: %zu problems in %s\n", problems.size(), folder.c_str());
+        return 1;
+    }
+    const std::filesystem::path target = out;
+    std::string error;
+    auto bundle = engine::PackBundleFolder(folder, target.filename().string(), &error);
+    const std::string bytes = bundle ? engine::WriteBundle(*bundle, &error) : std::string();
+    if (bytes.empty()) {
+        std::printf("Not packed: %s\n", error.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    const std::filesystem::path manifestPath =
+        target.parent_path() / engine::BundleLoader::PlatformBundleName(platform);
+    engine::BundleManifest manifest;
+    manifest.contentVersion = target.parent_path().filename().string();
+    if (auto text = engine::ReadWholeFile(manifestPath)) {
+        if (auto old = engine::BundleManifest::Read(*text, &error)) manifest = std::move(*old);
+    }
+    std::erase_if(manifest.bundles, [&](const auto& b) { return b.name == bundle->name; });
+    engine::BundleManifestEntry entry{bundle->name, engine::Sha256Hex(bytes), bytes.size(), {}, {}};
+    for (const auto& e : bundle->entries) {
+        if (e.kind != engine::BundleEntryKind::Scene) continue;
+        if (auto file = engine::SceneFile::Parse(e.data, e.path)) entry.scenes.push_back(file->name());
+    }
+    manifest.bundles.push_back(std::move(entry));
+    if (!engine::WriteFileAtomically(target, bytes) ||
+        !engine::WriteFileAtomically(manifestPath, manifest.Write())) {
+        return 1;
+    }
+    std::printf("Packed %d files into %s (%zu bytes)\n", files, target.string().c_str(), bytes.size());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     engine::AppOptions options;
-    std::string dataDir, link, scene;
+    std::string dataDir, link, scene, packFolder, packOut;
     std::optional<engine::RuntimePlatform> platform;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -199,6 +250,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--check-content") {
             return RunContentCheck();
+        } else if (a == "--pack-bundle") {
+            packFolder = text();
+            packOut = text();
         } else if (a == "--headless") {
             options.headless = true;
         } else if (a == "--frames") {
@@ -228,6 +282,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty()) CheckWritableFile("--screenshot", options.screenshot);
+    if (!packFolder.empty()) {
+        return RunPackBundle(packFolder, packOut, platform.value_or(engine::RuntimePlatform::LinuxDesktop));
+    }
     if (!options.record.empty()) CheckWritableFile("--record", options.record);
     if (!options.replay.empty() && ::access(options.replay.c_str(), R_OK) != 0)
         Refuse("--replay " + options.replay + ": " + std::strerror(errno));

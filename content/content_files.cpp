@@ -68,6 +68,8 @@
 #include "game/drawn_items/power/wire_drawing.hpp"
 #include "game/drawn_items/power/wire_maker.hpp"
 #include "game/drawn_items/power/wireable.hpp"
+#include "game/expansion/core_loader.hpp"
+#include "game/expansion/dlc_loading_screen.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/fx/blocks/generate_tiled_uv.hpp"
 #include "game/fx/blocks/generate_tiled_uv_quad.hpp"
@@ -81,6 +83,7 @@
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/level_manager.hpp"
+#include "game/screens/loading/bundle_loading_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
@@ -160,6 +163,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     registry.Add<game::AndroidPreStart>();
     registry.Add<game::DLCManager>();
+    registry.Add<game::DLCLoadingScreen>();
+    registry.Add<game::CoreLoader>();
+    registry.Add<game::BundleLoadingScreen>();
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();
     registry.Add<game::TextLocalize>();
@@ -348,8 +354,13 @@ std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folde
 }  // namespace
 
 engine::ContentProblems CheckContent(engine::World& world, int* files) {
+    return CheckContentFolder(world, ContentFolder(), files);
+}
+
+engine::ContentProblems CheckContentFolder(engine::World& world, const std::string& contentFolder,
+                                           int* files) {
     engine::ContentProblems problems;
-    const std::filesystem::path folder = ContentFolder();
+    const std::filesystem::path folder = contentFolder;
     engine::Scene& scratch = world.scenes().EnsureActiveScene();
     int count = 0;
     auto held = [&]() -> engine::SceneObject& {

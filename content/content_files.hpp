@@ -26,5 +26,8 @@ void RegisterContentFiles(engine::World& world);
 // runs, and reads every picture file; every problem found, with its file and its place in the file.
 // `files` counts what was read.
 engine::ContentProblems CheckContent(engine::World& world, int* files = nullptr);
+// The same for the content folder at `folder` (the expansion's, before it is packed into a bundle).
+engine::ContentProblems CheckContentFolder(engine::World& world, const std::string& folder,
+                                           int* files = nullptr);
 
 }  // namespace content

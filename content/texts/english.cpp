@@ -94,6 +94,15 @@ void RegisterEnglish(engine::World& world) {
             {"SharePanelOpen", "Open the link"},
             {"SharePanelClose", "Close"},
             {"SharePanelDone", "Shared!"},
+            {"Loading", "Loading"},
+            {"Downloading", "Downloading"},
+            {"Sorry", "Sorry"},
+            {"SomethingWentWrong", "Something went wrong"},
+            {"Retry", "Retry"},
+            {"Back", "Back"},
+            {"DLC001Name", "Skarrow"},
+            {"MainGame", "Main Game"},
+            {"Hardcore", "Hardcore"},
         });
 }
 

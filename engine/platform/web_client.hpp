@@ -42,6 +42,9 @@ struct HttpRequest {
     // The largest response body this request takes; 0 leaves the client's limit, and a larger value
     // than the client's is cut to it.
     size_t maxBodyBytes = 0;
+    // A file of certificates to verify the peer by instead of the system's (a server of one's own);
+    // empty: the system's.
+    std::string caFile;
 
     static HttpRequest Get(std::string url, HttpHeaders headers = {});
     static HttpRequest Post(std::string url, std::string body, HttpHeaders headers = {});

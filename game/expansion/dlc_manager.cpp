@@ -7,6 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/saving/save_game_manager.hpp"
+#include "game/expansion/expansion_bundles.hpp"
 
 namespace game {
 
@@ -33,6 +34,11 @@ void DLCManager::OnDestroy() {
 }
 
 void DLCManager::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) { SetDLC(); }
+
+std::shared_ptr<engine::AsyncOperation> DLCManager::EnterDungeon() {
+    return ExpansionBundles::Of(world()).LoadSceneAsync(SkarrowBundle, "DungeonCore",
+                                                        engine::LoadSceneMode::Single);
+}
 
 void DLCManager::SetDLC() {
     const engine::Scene* scene = world().scenes().GetActiveScene();

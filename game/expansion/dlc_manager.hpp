@@ -2,6 +2,7 @@
 // DLCManager: the expansion's running state. The first one created keeps itself for the whole run
 // (a later copy removes itself) and recomputes `isDLC` from the active scene at creation and after
 // every scene load. The libraries below the expansion ask it through ExpansionRun.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/records/drawing_data.hpp"
 
 namespace engine {
+class AsyncOperation;
 class Scene;
 enum class LoadSceneMode;
 }  // namespace engine
@@ -28,6 +30,9 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+
+    // Loads the core scene "DungeonCore" from the expansion's bundle as the single scene.
+    std::shared_ptr<engine::AsyncOperation> EnterDungeon();
 
     // Recomputes `isDLC` from the active scene's name.
     void SetDLC();

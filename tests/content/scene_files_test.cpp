@@ -47,13 +47,16 @@ TEST(ContentFiles, EachFileIsWhatTheWriterWritesOfIt) {
     RegisterAll(w);
     const std::filesystem::path folder = ContentFolder();
     int scenes = 0;
-    for (auto& entry : std::filesystem::directory_iterator(folder / "levels")) {
-        SCOPED_TRACE(entry.path().string());
-        engine::ContentProblems problems;
-        const std::string text = ReadText(entry.path());
-        EXPECT_EQ(ReadAndWrite(w, text, problems), text);
-        EXPECT_TRUE(problems.empty()) << problems.front().Line();
-        ++scenes;
+    // The expansion's scenes too, which the build packs into its bundle.
+    for (const char* levels : {"levels", "expansion/levels"}) {
+        for (auto& entry : std::filesystem::directory_iterator(folder / levels)) {
+            SCOPED_TRACE(entry.path().string());
+            engine::ContentProblems problems;
+            const std::string text = ReadText(entry.path());
+            EXPECT_EQ(ReadAndWrite(w, text, problems), text);
+            EXPECT_TRUE(problems.empty()) << problems.front().Line();
+            ++scenes;
+        }
     }
     EXPECT_GE(scenes, 1);
     std::error_code none;  // no template files yet is fine
