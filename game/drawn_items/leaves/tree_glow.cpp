@@ -4,6 +4,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/scene/providers.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/drawn_items/liquids/ink_destroy.hpp"
@@ -47,8 +48,9 @@ void TreeGlow::GrowStep() {
         return;
     }
     targetScale.reset();
-    if (Liquids::instance)
-        Liquids::instance->RequestBoundsUpdate(0, removeInkWhileMoving || forceCacheUpdate);
+    if (auto* liquids = engine::Ask<LiquidQueries>()) {
+        liquids->RequestBoundsUpdate(0, removeInkWhileMoving || forceCacheUpdate);
+    }
 }
 
 void TreeGlow::LeaveCopyOverInk() {
@@ -73,7 +75,7 @@ void TreeGlow::LeaveCopyOverInk() {
         glow->growCounter = 0;
         glow->targetScale = transform().lossyScale();
     }
-    liquids->RequestBoundsUpdate(0, true);
+    if (auto* queries = engine::Ask<LiquidQueries>()) queries->RequestBoundsUpdate(0, true);
 }
 
 }  // namespace game
