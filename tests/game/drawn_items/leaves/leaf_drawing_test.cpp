@@ -8,6 +8,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "game/world/generic_interactable.hpp"
 #include "tests/game/drawn_items/leaves/leaf_scene.hpp"
 
 namespace leaf_test {
@@ -165,9 +166,17 @@ TEST_F(Leaves, ASampleStaysOnTheLastTreeOnlyWhenItLiesTwiceAsFarOutAsTheBest) {
     }
 }
 
-TEST_F(Leaves, LeavesOnAnObjectThatReactsToThemAreOfferedAndWilt) {
+struct LeafCalls {
+    int calls = 0;
+    void Hear() { ++calls; }
+};
+
+TEST_F(Leaves, LeavesOnAnObjectThatReactsToThemRunItsLeafInstructionAndWilt) {
     engine::SceneObject& sign = world.CreateObject("Sign");
-    auto& catcher = sign.Add<LeafCatcher>();
+    auto& reacting = sign.Add<game::GenericInteractable>();
+    LeafCalls heard;
+    reacting.Leaf.enabled = true;
+    reacting.Leaf.callMethods.AddListener({&heard, &LeafCalls::Hear});
     engine::SceneObject& face = world.CreateObject("Sign face");
     face.transform().SetParent(&sign.transform(), false);
     face.layer = game::LayerConstants::Trees;
@@ -177,8 +186,8 @@ TEST_F(Leaves, LeavesOnAnObjectThatReactsToThemAreOfferedAndWilt) {
 
     const auto pieces = LeavesUnder(sign);
     ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(catcher.kinds, std::vector<game::DrawingType>{game::DrawingType::Leaf});
-    EXPECT_EQ(catcher.senders, std::vector<engine::SceneObject*>{&pieces.front()->sceneObject()});
+    EXPECT_EQ(heard.calls, 1) << "one stroke, one offer";
+    EXPECT_EQ(reacting.lastInteractionSender.get(), &pieces.front()->sceneObject());
     EXPECT_TRUE(AllWilting(*pieces.front()));
 }
 

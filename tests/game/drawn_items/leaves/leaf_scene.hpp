@@ -17,7 +17,6 @@
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/geometry/line.hpp"
-#include "game/drawn_items/drawing_reactive.hpp"
 #include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/drawn_items/leaves/leaf_tree.hpp"
 #include "tests/support/test_world.hpp"
@@ -33,18 +32,6 @@ public:
     int zaps = 0;
     void CheckForGlow(bool fromLoad) override { checks.push_back(fromLoad); }
     void Zap() override { ++zaps; }
-};
-
-// An object that takes leaves as its own reaction.
-class LeafCatcher : public engine::Component, public game::DrawingReactive {
-public:
-    std::vector<game::DrawingType> kinds;
-    std::vector<engine::SceneObject*> senders;
-    bool Interact(game::DrawingType type, engine::SceneObject* sender) override {
-        kinds.push_back(type);
-        senders.push_back(sender);
-        return true;
-    }
 };
 
 // Exposes where the last sample went.
