@@ -69,6 +69,7 @@
 #include "game/drawn_items/liquids/ink_positioner.hpp"
 #include "game/drawn_items/liquids/ink_trigger.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
+#include "game/drawn_items/liquids/water_patch.hpp"
 #include "game/drawn_items/power/converter_box.hpp"
 #include "game/drawn_items/power/powerable.hpp"
 #include "game/drawn_items/power/wire_drawing.hpp"
@@ -273,6 +274,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::SwampBubble>();
     registry.Add<game::TreeBehavior>();
     registry.Add<game::TreeGlow>();
+    registry.Add<game::WaterPatch>();
     registry.Add<game::WateringCan>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
