@@ -7,7 +7,8 @@
 namespace game {
 
 void WateringCan::DescribeFields(engine::Fields<WateringCan> f) {
-    f.add("toolType", &WateringCan::type).add("handlePoint", &WateringCan::handlePoint);  // "type" names the component in a file
+    f.add("toolType", &WateringCan::type)
+        .add("handlePoint", &WateringCan::handlePoint);  // "type" names the component in a file
     f.add("rotateOnCarry", &WateringCan::rotateOnCarry).add("rotationOnCarry", &WateringCan::rotationOnCarry);
     f.add("avoidParenting", &WateringCan::avoidParenting);
 }
