@@ -61,8 +61,15 @@
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/drawn_items/leaves/leaf_drawing.hpp"
+#include "game/drawn_items/leaves/tree_glow.hpp"
+#include "game/drawn_items/liquids/bubble_manager.hpp"
+#include "game/drawn_items/liquids/ink_destroy.hpp"
 #include "game/drawn_items/liquids/ink_patch.hpp"
+#include "game/drawn_items/liquids/ink_positioner.hpp"
+#include "game/drawn_items/liquids/ink_trigger.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
+#include "game/drawn_items/liquids/water_patch.hpp"
 #include "game/drawn_items/power/converter_box.hpp"
 #include "game/drawn_items/power/powerable.hpp"
 #include "game/drawn_items/power/wire_drawing.hpp"
@@ -70,6 +77,7 @@
 #include "game/drawn_items/power/wireable.hpp"
 #include "game/expansion/core_loader.hpp"
 #include "game/expansion/dlc_loading_screen.hpp"
+#include "game/drawn_items/watering_can.hpp"
 #include "game/expansion/dlc_manager.hpp"
 #include "game/fx/blocks/generate_tiled_uv.hpp"
 #include "game/fx/blocks/generate_tiled_uv_quad.hpp"
@@ -147,6 +155,7 @@
 #include "game/world/rocks/drill_choppable_rock.hpp"
 #include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
+#include "game/world/trees/tree_behavior.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -271,6 +280,18 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DisableSelfOnMessage>();
     registry.Add<game::EventListTrigger>();
     registry.Add<game::WallSpikeFalling>();
+
+    // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
+    registry.Add<game::BubbleManager>();
+    registry.Add<game::InkDestroy>();
+    registry.Add<game::InkPositioner>();
+    registry.Add<game::InkTrigger>();
+    registry.Add<game::LeafDrawing>();
+    registry.Add<game::SwampBubble>();
+    registry.Add<game::TreeBehavior>();
+    registry.Add<game::TreeGlow>();
+    registry.Add<game::WaterPatch>();
+    registry.Add<game::WateringCan>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();

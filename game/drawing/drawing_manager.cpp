@@ -492,25 +492,32 @@ engine::Ref<T> DrawingManager::CreateWorldDrawing(const char* name, engine::Scen
     return engine::Ref<T>(drawing);
 }
 
-engine::Ref<LeafDrawing> DrawingManager::NewLeaf() {
-    return CreateWorldDrawing<LeafDrawing>("leaf", nullptr);
-}
-engine::Ref<Drawing> DrawingManager::NewWire() {
-    const engine::detail::ComponentType* type = world().components().Find("WireDrawing");
+engine::Ref<Drawing> DrawingManager::NewWorldDrawingByName(const char* kind, const char* name,
+                                                           engine::SceneObject* parent, const char* pencil) {
+    const engine::detail::ComponentType* type = world().components().Find(kind);
     if (!type) {
-        engine::Log::Warning("No wire drawing kind is registered; the wire pencil draws nothing");
+        engine::Log::Warning(std::string("No ") + pencil + " drawing kind is registered; the " + pencil +
+                             " pencil draws nothing");
         return {};
     }
-    engine::SceneObject& object = world().CreateObject("wire");
-    object.transform().SetParent(wires ? &wires->transform() : &transform(), false);
+    engine::SceneObject& object = world().CreateObject(name);
+    object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
     auto* drawing = dynamic_cast<Drawing*>(object.AddOfType(*type));
     if (!drawing) {
-        engine::Log::Warning("The registered wire drawing kind is no drawing; the wire pencil draws nothing");
+        engine::Log::Warning(std::string("The registered ") + pencil + " drawing kind is no drawing; the " +
+                             pencil + " pencil draws nothing");
         world().Destroy(&object);
         return {};
     }
     currentDrawing = drawing;
     return engine::Ref<Drawing>(*drawing);
+}
+
+engine::Ref<Drawing> DrawingManager::NewLeaf() {
+    return NewWorldDrawingByName("LeafDrawing", "leaf", nullptr, "leaf");
+}
+engine::Ref<Drawing> DrawingManager::NewWire() {
+    return NewWorldDrawingByName("WireDrawing", "wire", wires.get(), "wire");
 }
 engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
 

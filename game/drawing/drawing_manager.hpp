@@ -30,7 +30,6 @@ class DrawCanvas;
 class ITool;
 class Drawing;
 class StickmanDrawing;
-class LeafDrawing;
 class IceDrawing;
 
 class DrawingManager : public engine::Component {
@@ -108,9 +107,10 @@ public:
     void StartRain(engine::SceneObject* sender);
     void StartEgg(engine::SceneObject* sender);
     void StartIce(engine::SceneObject* sender);
-    engine::Ref<LeafDrawing> NewLeaf();
-    // The wire kind carries power and lives above this library: it is made by its registered name,
-    // "WireDrawing"; empty (and logged) when no such kind is registered.
+    // The leaf and wire kinds feed the trees and carry power, and live above this library: each is
+    // made by its registered name, "LeafDrawing" and "WireDrawing"; empty (and logged) when no such
+    // kind is registered.
+    engine::Ref<Drawing> NewLeaf();
     engine::Ref<Drawing> NewWire();
     engine::Ref<IceDrawing> NewIce();
 
@@ -152,6 +152,10 @@ private:
     void BeginWorldDrawing(DrawingType type, const engine::Ref<engine::SceneObject>& particles);
     template <class T>
     engine::Ref<T> CreateWorldDrawing(const char* name, engine::SceneObject* parent);
+    // A world drawing of the kind registered as `kind`, named `name` under `parent` (the manager
+    // when null); `pencil` names the pencil in the log line of a missing kind.
+    engine::Ref<Drawing> NewWorldDrawingByName(const char* kind, const char* name,
+                                               engine::SceneObject* parent, const char* pencil);
     void TakeReceivedDrawing(DrawingType type);
     void CompleteStickman();
     void CompleteIntroStickman(StickmanDrawing& drawing);

@@ -1,7 +1,7 @@
 #pragma once
 // The drawings made in the level with a world pencil. Each kind is cut into pieces its own way when
-// completed: leaves by the object drawn on, eggs and rain by the boxes of their strokes, ice not at
-// all. Wires, which carry power, live with the power boxes.
+// completed: eggs and rain by the boxes of their strokes, ice not at all. Wires, which carry power,
+// live with the power boxes, and leaves, which feed the trees, with the trees' glow.
 
 #include "engine/math/vector.hpp"
 #include "engine/object/layer_mask.hpp"
@@ -23,15 +23,6 @@ public:
     void OnCreate() override;
     bool LoadDrawing(const DrawingData& drawingData, bool skipComplete) override;
     bool KeepsOwnLineLook() const override { return true; }
-};
-
-class LeafDrawing : public WorldDrawing {
-public:
-    LeafDrawing() {
-        drawingType = DrawingType::Leaf;
-        splitMode = DrawingSplitMode::ByInteractable;
-    }
-    engine::Ref<Drawing> NewDrawingOfThisType() override;
 };
 
 class IceDrawing : public WorldDrawing {

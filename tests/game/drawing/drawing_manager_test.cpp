@@ -16,6 +16,7 @@
 #include "game/drawing/geometry/line.hpp"
 #include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/drawn_items/power/wire_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/screens/ui_sketchbook.hpp"
@@ -333,6 +334,7 @@ TEST_F(Manager, CancellingACanvasDrawingFallsBackToASavedSlotAndAWorldDrawingRet
     world.StepFrame();
     EXPECT_EQ(world.FindObjectOfType<game::StickmanDrawing>(), nullptr);
 
+    world.components().Add<game::LeafDrawing>();  // the leaf kind is made by its registered name
     manager().StartLeaf(nullptr);
     ASSERT_NE(current(), nullptr);
     EXPECT_EQ(current()->drawingType, DrawingType::Leaf);

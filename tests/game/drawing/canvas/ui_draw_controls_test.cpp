@@ -15,6 +15,7 @@
 #include "game/drawing/canvas/ui_line_button.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
+#include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/drawn_items/power/wire_drawing.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
@@ -160,6 +161,7 @@ TEST_F(Controls, OnlyCollectedPencilsShow) {
 TEST_F(Controls, TheDrawBarNamesTheKindAndItsBackButtonCancels) {
     intro = false;
     Load();
+    world.components().Add<game::LeafDrawing>();
     manager().StartLeaf(nullptr);
     auto* drawBar = world.FindObjectOfType<game::UIDrawBar>();
     ASSERT_NE(drawBar, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "game/core/layer_constants.hpp"
 #include "game/drawing/geometry/line.hpp"
+#include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/fx/constraints/billboard.hpp"
 #include "tests/game/drawing/drawing_fixtures.hpp"
 #include "tests/support/test_world.hpp"
