@@ -46,6 +46,7 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/nest.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -59,6 +60,8 @@
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
 #include "game/drawing/ui_drawing.hpp"
+#include "game/drawn_items/eggs/egg_drawing.hpp"
+#include "game/drawn_items/eggs/egg_effect.hpp"
 #include "game/drawn_items/liquids/ink_patch.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
 #include "game/drawn_items/power/converter_box.hpp"
@@ -205,6 +208,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::Wireable>();
     registry.Add<BreakableLook>();
     registry.Add<game::InteractableBounds>();
+    // Eggs: the drawn kind, its volume and the nests that hatch it.
+    registry.Add<game::EggDrawing>();
+    registry.Add<game::EggEffect>();
+    registry.Add<game::Nest>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();

@@ -514,6 +514,31 @@ engine::Ref<Drawing> DrawingManager::NewWire() {
 }
 engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
 
+engine::Ref<Drawing> DrawingManager::NewEgg() {
+    return CreateRegisteredDrawing("EggDrawing", "egg", nullptr,
+                                   "No egg drawing kind is registered; the egg pencil draws nothing");
+}
+
+engine::Ref<Drawing> DrawingManager::CreateRegisteredDrawing(const char* kind, const char* name,
+                                                             engine::SceneObject* parent,
+                                                             const char* missing) {
+    const engine::detail::ComponentType* type = world().components().Find(kind);
+    if (!type) {
+        engine::Log::Warning(missing);
+        return {};
+    }
+    engine::SceneObject& object = world().CreateObject(name);
+    object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
+    auto* drawing = dynamic_cast<Drawing*>(object.AddOfType(*type));
+    if (!drawing) {
+        engine::Log::Warning(std::string("The registered ") + kind + " is no drawing; nothing is drawn");
+        world().Destroy(&object);
+        return {};
+    }
+    currentDrawing = drawing;
+    return engine::Ref<Drawing>(*drawing);
+}
+
 void DrawingManager::StartLeaf(engine::SceneObject*) {
     if (!CanStartWorldDrawing()) return;
     BeginWorldDrawing(DrawingType::Leaf, leafParticles);
@@ -535,7 +560,7 @@ void DrawingManager::StartRain(engine::SceneObject*) {
 void DrawingManager::StartEgg(engine::SceneObject*) {
     if (!CanStartWorldDrawing()) return;
     BeginWorldDrawing(DrawingType::Egg, eggParticles);
-    CreateWorldDrawing<EggDrawing>("egg", nullptr);
+    NewEgg();
 }
 
 void DrawingManager::StartIce(engine::SceneObject*) {
@@ -720,6 +745,9 @@ void DrawingManager::HideDrawControls() {
 void DrawingManager::DescribeFields(engine::Fields<DrawingManager> f) {
     f.add("intro", &DrawingManager::intro).add("selectedThickness", &DrawingManager::selectedThickness);
     f.add("drawingLayer", &DrawingManager::drawingLayer, 0, 31);
+    f.add("EggShakeSound", &DrawingManager::eggShakeSound)
+        .add("EggHatchSound", &DrawingManager::eggHatchSound)
+        .add("EggRotSound", &DrawingManager::eggRotSound);
 }
 
 }  // namespace game

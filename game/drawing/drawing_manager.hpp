@@ -59,6 +59,8 @@ public:
     // Plays while a stroke is drawn; the stroke-end sound plays once on it.
     engine::Ref<engine::AudioSource> drawingNoise;
     std::shared_ptr<const engine::AudioClip> lineEndSound;
+    // Content: what a drawn egg plays as it shakes, hatches and rots.
+    std::shared_ptr<const engine::AudioClip> eggShakeSound, eggHatchSound, eggRotSound;
 
     DrawingManager();
 
@@ -112,6 +114,9 @@ public:
     // The wire kind carries power and lives above this library: it is made by its registered name,
     // "WireDrawing"; empty (and logged) when no such kind is registered.
     engine::Ref<Drawing> NewWire();
+    // The egg kind hatches into nests above this library: made by its registered name, "EggDrawing";
+    // empty (and logged) when no such kind is registered.
+    engine::Ref<Drawing> NewEgg();
     engine::Ref<IceDrawing> NewIce();
 
     // --- the drawing in progress ----------------------------------------------------------------------
@@ -152,6 +157,9 @@ private:
     void BeginWorldDrawing(DrawingType type, const engine::Ref<engine::SceneObject>& particles);
     template <class T>
     engine::Ref<T> CreateWorldDrawing(const char* name, engine::SceneObject* parent);
+    // A world drawing of the kind registered as `kind`; empty (and `missing` logged) without one.
+    engine::Ref<Drawing> CreateRegisteredDrawing(const char* kind, const char* name,
+                                                 engine::SceneObject* parent, const char* missing);
     void TakeReceivedDrawing(DrawingType type);
     void CompleteStickman();
     void CompleteIntroStickman(StickmanDrawing& drawing);
