@@ -11,6 +11,7 @@
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/window_demo.hpp"
+#include "content/sounds/egg_sounds.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
@@ -37,6 +38,7 @@ void RegisterAll(engine::World& world) {
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);
+    RegisterEggSounds(world);
     RegisterPickupAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);

@@ -48,6 +48,7 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/nest.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -65,6 +66,8 @@
 #include "game/drawn_items/leaves/tree_glow.hpp"
 #include "game/drawn_items/liquids/bubble_manager.hpp"
 #include "game/drawn_items/liquids/ink_destroy.hpp"
+#include "game/drawn_items/eggs/egg_drawing.hpp"
+#include "game/drawn_items/eggs/egg_effect.hpp"
 #include "game/drawn_items/liquids/ink_patch.hpp"
 #include "game/drawn_items/liquids/ink_positioner.hpp"
 #include "game/drawn_items/liquids/ink_trigger.hpp"
@@ -280,6 +283,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DisableSelfOnMessage>();
     registry.Add<game::EventListTrigger>();
     registry.Add<game::WallSpikeFalling>();
+    // Eggs: the drawn kind, its volume and the nests that hatch it.
+    registry.Add<game::EggDrawing>();
+    registry.Add<game::EggEffect>();
+    registry.Add<game::Nest>();
 
     // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
     registry.Add<game::BubbleManager>();

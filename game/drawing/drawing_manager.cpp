@@ -521,6 +521,10 @@ engine::Ref<Drawing> DrawingManager::NewWire() {
 }
 engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
 
+engine::Ref<Drawing> DrawingManager::NewEgg() {
+    return NewWorldDrawingByName("EggDrawing", "egg", nullptr, "egg");
+}
+
 void DrawingManager::StartLeaf(engine::SceneObject*) {
     if (!CanStartWorldDrawing()) return;
     BeginWorldDrawing(DrawingType::Leaf, leafParticles);
@@ -542,7 +546,7 @@ void DrawingManager::StartRain(engine::SceneObject*) {
 void DrawingManager::StartEgg(engine::SceneObject*) {
     if (!CanStartWorldDrawing()) return;
     BeginWorldDrawing(DrawingType::Egg, eggParticles);
-    CreateWorldDrawing<EggDrawing>("egg", nullptr);
+    NewEgg();
 }
 
 void DrawingManager::StartIce(engine::SceneObject*) {
@@ -727,6 +731,9 @@ void DrawingManager::HideDrawControls() {
 void DrawingManager::DescribeFields(engine::Fields<DrawingManager> f) {
     f.add("intro", &DrawingManager::intro).add("selectedThickness", &DrawingManager::selectedThickness);
     f.add("drawingLayer", &DrawingManager::drawingLayer, 0, 31);
+    f.add("EggShakeSound", &DrawingManager::eggShakeSound)
+        .add("EggHatchSound", &DrawingManager::eggHatchSound)
+        .add("EggRotSound", &DrawingManager::eggRotSound);
 }
 
 }  // namespace game

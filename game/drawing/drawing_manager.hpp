@@ -58,6 +58,8 @@ public:
     // Plays while a stroke is drawn; the stroke-end sound plays once on it.
     engine::Ref<engine::AudioSource> drawingNoise;
     std::shared_ptr<const engine::AudioClip> lineEndSound;
+    // Content: what a drawn egg plays as it shakes, hatches and rots.
+    std::shared_ptr<const engine::AudioClip> eggShakeSound, eggHatchSound, eggRotSound;
 
     DrawingManager();
 
@@ -107,11 +109,12 @@ public:
     void StartRain(engine::SceneObject* sender);
     void StartEgg(engine::SceneObject* sender);
     void StartIce(engine::SceneObject* sender);
-    // The leaf and wire kinds feed the trees and carry power, and live above this library: each is
-    // made by its registered name, "LeafDrawing" and "WireDrawing"; empty (and logged) when no such
-    // kind is registered.
+    // The leaf, wire and egg kinds feed the trees, carry power and hatch into nests, and live above
+    // this library: each is made by its registered name, "LeafDrawing", "WireDrawing" and
+    // "EggDrawing"; empty (and logged) when no such kind is registered.
     engine::Ref<Drawing> NewLeaf();
     engine::Ref<Drawing> NewWire();
+    engine::Ref<Drawing> NewEgg();
     engine::Ref<IceDrawing> NewIce();
 
     // --- the drawing in progress ----------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // The drawings made in the level with a world pencil. Each kind is cut into pieces its own way when
-// completed: eggs and rain by the boxes of their strokes, ice not at all. Wires, which carry power,
-// live with the power boxes, and leaves, which feed the trees, with the trees' glow.
+// completed: rain by the boxes of its strokes, ice not at all. Wires, which carry power, live with
+// the power boxes; leaves, which feed the trees, with the trees' glow; eggs, which hatch into nests,
+// with theirs.
 
 #include "engine/math/vector.hpp"
 #include "engine/object/layer_mask.hpp"
@@ -60,12 +61,6 @@ private:
     // The drawing's width on screen between the corners of its extents; 0 when either corner lies
     // behind the camera.
     float ScreenWidthNow() const;
-};
-
-class EggDrawing : public AdaptiveDrawing {
-public:
-    EggDrawing() { drawingType = DrawingType::Egg; }
-    engine::Ref<Drawing> NewDrawingOfThisType() override;
 };
 
 class RainDrawing : public AdaptiveDrawing {

@@ -57,7 +57,7 @@ struct PlacementScene {
         wall.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({2000, 2000, 1}); });
         world.StepFrame();  // the body joins the simulation
     }
-    template <class Kind = EggDrawing>
+    template <class Kind = RainDrawing>
     Kind& Drawn(const std::vector<std::vector<Vector3>>& strokes, float rayOffset = 0,
                 float heightOffset = 0) {
         auto& d = world.CreateObject("egg").Add<Kind>();
@@ -157,8 +157,8 @@ TEST(AdaptiveDrawing, TwoSeparateShapesAreDroppedEachUnderItsOwnBottomCentre) {
     PlacementScene s;
     s.Terrain(90);
     auto& first = s.Drawn({Ring(-6, 0, 1), Ring(6, 0, 1)});
-    std::vector<EggDrawing*> eggs;
-    for (auto* e : s.world.FindObjectsOfType<EggDrawing>()) eggs.push_back(e);
+    std::vector<RainDrawing*> eggs;
+    for (auto* e : s.world.FindObjectsOfType<RainDrawing>()) eggs.push_back(e);
     ASSERT_EQ(eggs.size(), 2u);
     EXPECT_EQ(first.lines.size(), 1u);
     for (auto* e : eggs) {
