@@ -16,8 +16,11 @@
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/damage_player_trigger.hpp"
+#include "game/actors/patrol_point_group.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_trigger.hpp"
+#include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/main_camera.hpp"
@@ -28,6 +31,8 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/enemies/enemy_pit_rat.hpp"
+#include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -155,6 +160,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     // The creatures, and the liquids they meet in the levels.
     registry.Add<game::Cockroach>();
     registry.Add<game::CreatureMessageOnDeath>();
+    // The enemies: their attack and contact volumes and the patrols they walk.
+    registry.Add<game::DamagePlayerTrigger>();
+    registry.Add<game::EnemyPitRat>();
+    registry.Add<game::EnemyRat>();
+    registry.Add<game::PatrolPointGroup>();
+    registry.Add<game::PlayerTriggerPersistent>();
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();

@@ -1,6 +1,7 @@
 #pragma once
 // KnockBack: the push that travels with some damage. A fresh record pushes nothing.
 #include "engine/math/vector.hpp"
+#include "engine/object/fields.hpp"
 
 namespace game {
 
@@ -11,6 +12,15 @@ struct KnockBack {
     bool useVectorToTarget = false;
     engine::Vector3 direction{0.0f};  // normalised before use
     bool supressY = false;            // drop the vertical part of the push
+
+    // As level and template files write it.
+    static void DescribeFields(engine::RecordFields<KnockBack> f) {
+        f.add("active", &KnockBack::active)
+            .add("force", &KnockBack::force)
+            .add("useVectorToTarget", &KnockBack::useVectorToTarget)
+            .add("direction", &KnockBack::direction)
+            .add("supressY", &KnockBack::supressY);
+    }
 };
 
 }  // namespace game
