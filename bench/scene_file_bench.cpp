@@ -1,5 +1,6 @@
 // Loading scenes from files: a generated scene of 5,000 objects with 3 components each (goal: under
-// 50 ms, read from text and built), and the content's intro level from its file (goal: under 5 ms).
+// 50 ms, read from text and built), and the content's intro and "Level 1" from their files (goal:
+// under 5 ms each).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,22 +72,43 @@ void BM_LoadGeneratedSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGeneratedSceneFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The content's intro level, read from its file and built (the file is read and parsed each time).
-void BM_LoadIntroSceneFile(benchmark::State& state) {
+// A content level, read from its file and built (the file is read and parsed each time), without
+// running it.
+void BuildLevelFile(benchmark::State& state, const char* file) {
     engine::World world(std::make_unique<engine::ManualClock>());
     content::RegisterAll(world);
-    const std::string path = content::ContentFolder() + "/levels/intro.json";
+    const std::string path = content::ContentFolder() + "/levels/" + file;
     for (auto _ : state) {
-        auto file = engine::SceneFile::Load(path);
+        auto scene = engine::SceneFile::Load(path);
         engine::SceneObject& holder = world.CreateObject("Holder");
         holder.SetActive(false);
-        file->BuildScene(*holder.scene(), &holder.transform());
+        scene->BuildScene(*holder.scene(), &holder.transform());
         state.PauseTiming();
         world.DestroyImmediate(&holder);
         state.ResumeTiming();
     }
     state.counters["goal_ms"] = 5;
 }
+
+void BM_LoadIntroSceneFile(benchmark::State& state) { BuildLevelFile(state, "intro.json"); }
 BENCHMARK(BM_LoadIntroSceneFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLevelOneSceneFile(benchmark::State& state) { BuildLevelFile(state, "level_1.json"); }
+BENCHMARK(BM_LoadLevelOneSceneFile)->Unit(benchmark::kMillisecond);
+
+// "Level 1" loaded by the scene manager as play loads it: read, built, and its creation hooks run
+// (the ink props, blocks and ground build their meshes).
+void BM_LoadLevelOneScene(benchmark::State& state) {
+    engine::World world(std::make_unique<engine::ManualClock>());
+    content::RegisterAll(world);
+    for (auto _ : state) {
+        world.scenes().LoadScene("Level 1");
+        state.PauseTiming();
+        world.scenes().Register("Empty", -1, [](engine::Scene&) {});
+        world.scenes().LoadScene("Empty");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadLevelOneScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

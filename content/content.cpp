@@ -1,16 +1,14 @@
 #include "content/content.hpp"
 
+#include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
 #include "content/scenes/figure_walk.hpp"
-#include "content/scenes/glacier_ride.hpp"
 #include "content/scenes/level_look_demo.hpp"
-#include "content/scenes/level_one.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
-#include "content/scenes/road_scenes.hpp"
 #include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
@@ -38,8 +36,7 @@ void RegisterAll(engine::World& world) {
     RegisterDevStickmen(world);
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
-    RegisterRoadScenes(world.scenes());
-    RegisterLevelOne(world.scenes());
+    RegisterBookAssets(world);
     RegisterSketchbookLevel(world.scenes());
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
@@ -49,7 +46,6 @@ void RegisterAll(engine::World& world) {
     RegisterDrawingDemo(world.scenes());
     RegisterLevelLookDemo(world.scenes());
     RegisterFigureWalk(world.scenes());
-    RegisterGlacierRide(world.scenes());
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
     RegisterEffectsDemo(world.scenes());

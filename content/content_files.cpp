@@ -5,26 +5,44 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/components/book_pieces.hpp"
+#include "content/components/glacier_pieces.hpp"
 #include "content/components/interface_pieces.hpp"
+#include "content/components/level_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
+#include "content/props/breakable_look.hpp"
 #include "content/props/ink_prop.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/liquid_look.hpp"
 #include "content/props/plain_mesh.hpp"
+#include "content/props/tiled_block.hpp"
 #include "content/scenes/intro_camera.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "game/actors/damage_creature_trigger.hpp"
 #include "game/actors/damage_player_trigger.hpp"
 #include "game/actors/patrol_point_group.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/cinematics/camera_zoom_zone.hpp"
+#include "game/cinematics/credits/credits_controller.hpp"
+#include "game/cinematics/credits/credits_scene.hpp"
+#include "game/cinematics/credits/credits_stickman.hpp"
+#include "game/cinematics/credits/credits_text.hpp"
+#include "game/cinematics/cutscene.hpp"
+#include "game/cinematics/cutscene_controller.hpp"
+#include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
+#include "game/cinematics/npcs/npc.hpp"
 #include "game/core/messaging/messenger.hpp"
+#include "game/core/music/dynamic_music.hpp"
+#include "game/core/music/music_controller.hpp"
 #include "game/core/quality/frame_rate_counter.hpp"
 #include "game/core/quality/quality_manager.hpp"
 #include "game/core/scenes/game_screen_loader.hpp"
@@ -48,14 +66,24 @@
 #include "game/drawing/ui_drawing.hpp"
 #include "game/drawn_items/liquids/ink_patch.hpp"
 #include "game/drawn_items/liquids/liquids.hpp"
+#include "game/drawn_items/power/converter_box.hpp"
+#include "game/drawn_items/power/powerable.hpp"
+#include "game/drawn_items/power/wire_drawing.hpp"
+#include "game/drawn_items/power/wire_maker.hpp"
+#include "game/drawn_items/power/wireable.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/fx/blocks/generate_tiled_uv.hpp"
+#include "game/fx/blocks/generate_tiled_uv_quad.hpp"
 #include "game/fx/constraints/billboard.hpp"
+#include "game/fx/lines/landmark.hpp"
+#include "game/fx/lines/local_line_renderer.hpp"
 #include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/desktop/steam_share_canvas.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
+#include "game/screens/level_manager.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
@@ -77,6 +105,16 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
+#include "game/world/collectibles/collect_pencil.hpp"
+#include "game/world/interactable_bounds.hpp"
+#include "game/world/machines/powered_interactable.hpp"
+#include "game/world/npcs/interactable_npc.hpp"
+#include "game/world/rocks/choppable_glacier_rock.hpp"
+#include "game/world/rocks/choppable_rock.hpp"
+#include "game/world/rocks/glacier.hpp"
+#include "game/world/rocks/rock_crumble.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -169,6 +207,59 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();
+    // Power: drawn wires, their boxes and the machines they drive.
+    registry.Add<game::ConverterBox>();
+    registry.Add<game::Powerable>();
+    registry.Add<game::PoweredInteractable>();
+    registry.Add<game::WireDrawing>();
+    registry.Add<game::WireMaker>();
+    registry.Add<game::Wireable>();
+    registry.Add<BreakableLook>();
+    registry.Add<game::InteractableBounds>();
+
+    // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
+    registry.Add<Fog>();
+    registry.Add<GroundTiles>();
+    registry.Add<OpeningPan>();
+    registry.Add<RockLook>();
+    registry.Add<RopeLook>();
+    registry.Add<TiledBlock>();
+    registry.Add<game::CameraZoomZone>();
+    registry.Add<game::Checkpoint>();
+    registry.Add<game::ChoppableGlacierRock>();  // dressed as a rock, so its look can name it
+    registry.Add<game::ChoppableRock>();
+    registry.Add<game::RockCrumble>();
+    registry.Add<game::CollectPencil>();
+    registry.Add<game::Cutscene>();
+    registry.Add<game::CutsceneController>();
+    registry.Add<game::CutsceneTrigger>();
+    registry.Add<game::DamageCreatureTrigger>();
+    registry.Add<game::DynamicMusic>();
+    registry.Add<game::GenerateTiledUV>();
+    registry.Add<game::GenerateTiledUVQuad>();
+    registry.Add<game::InteractableNPC>();
+    registry.Add<game::Landmark>();
+    registry.Add<game::LocalLineRenderer>();
+    registry.Add<game::MusicController>();
+    registry.Add<game::NPC>();
+    registry.Add<game::PlayerMessengerTrigger>();
+    registry.Add<game::RespawnManager>();
+
+    // The picture books: the level select, the credits and their music.
+    registry.Add<BackToFront>();
+    registry.Add<LoadSavesFirst>();
+    registry.Add<PaperPiece>();
+    registry.Add<WashBelow>();
+    registry.Add<game::CreditsController>();
+    registry.Add<game::CreditsScene>();
+    registry.Add<game::CreditsStickman>();
+    registry.Add<game::CreditsText>();
+    registry.Add<game::LevelManager>();
+
+    // The glacier ride: its floe, its rocks and the dust they burst into, and its script.
+    registry.Add<GlacierRideScript>();
+    registry.Add<PaintedParticles>();
+    registry.Add<game::Glacier>();
 }
 
 void RegisterContentFiles(engine::World& world) {

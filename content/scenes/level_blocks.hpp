@@ -21,6 +21,5 @@ void AddRope(engine::Scene& scene, const char* name, engine::Vector3 leftFoot, e
              float height, float sag);
 
 void BuildFigureWalkBlocks(engine::Scene& scene);
-void BuildLevelOneBlocks(engine::Scene& scene);
 
 }  // namespace content

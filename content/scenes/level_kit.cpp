@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "content/components/level_pieces.hpp"
 #include "content/pictures/picture_files.hpp"
 #include "content/props/ink_prop.hpp"
+#include "content/scenes/canvas_screen.hpp"
 #include "content/templates/speech_bubble_template.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/quaternion.hpp"
@@ -28,15 +30,17 @@
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/cinematics/main_camera.hpp"
-#include "game/cinematics/npcs/npc.hpp"
 #include "game/core/layer_constants.hpp"
+#include "game/core/messaging/messenger.hpp"
+#include "game/core/scenes/game_screen_loader.hpp"
 #include "game/core/tag_constants.hpp"
 #include "game/drawing/kinds/pickaxe_drawing.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/interactable_bounds.hpp"
-#include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
 
 namespace content {
@@ -48,63 +52,6 @@ using engine::Vector3;
 constexpr engine::Color kGroundWash{0.90f, 0.86f, 0.76f, 1};
 constexpr engine::Color kRockWash{0.72f, 0.70f, 0.68f, 1};
 constexpr float kDegrees = 0.017453292f;
-
-// The look of a rock: cracks are drawn in as its hit points fall, and at its death the outline
-// falls apart into a few pieces that slide out and settle on the ground.
-class RockLook : public engine::Component {
-public:
-    engine::Ref<game::InteractableDestructable> rock;
-    engine::Ref<engine::SceneObject> whole, crackA, crackB, pieces;
-
-    void OnFrame() override {
-        if (!rock) return;
-        const float left = rock->hp() / static_cast<float>(std::max(1, rock->maxHealth));
-        if (crackA) crackA->SetActive(left < 0.7f);
-        if (crackB) crackB->SetActive(left < 0.4f);
-        if (!rock->dead || !pieces) return;
-        if (whole && whole->activeSelf()) {
-            whole->SetActive(false);
-            pieces->SetActive(true);
-        }
-        _t = std::min(1.0f, _t + time().deltaTime() / kCrumbleSeconds);
-        const float ease = 1 - (1 - _t) * (1 - _t);
-        int i = 0;
-        for (engine::Transform* piece : pieces->transform().children()) {
-            const float dir = static_cast<float>(i % 3) - 1;
-            piece->SetLocalPosition({dir * 1.2f * ease, -0.2f * ease, 0});
-            piece->SetLocalRotation(engine::Quat::Euler({0, 0, -dir * 25 * ease}));
-            ++i;
-        }
-    }
-
-private:
-    static constexpr float kCrumbleSeconds = 0.45f;
-    float _t = 0;
-};
-
-// Pans to the target once the level's camera has been placed, as a level's opening look at what
-// lies ahead; the cinematic ends by itself after the camera has stood there a moment.
-class OpeningPan : public engine::Component {
-public:
-    engine::Ref<engine::Transform> target;
-    Vector3 offset{0.0f};
-
-    void OnStart() override { StartRoutine(Pan()); }
-
-private:
-    static constexpr float kSettle = 0.2f;  // the placed camera shows the player first
-    static constexpr float kHold = 0.8f;
-
-    engine::Routine Pan() {
-        while (!game::MainCamera::instance || !game::MainCamera::instance->setup)
-            co_await engine::NextFrame();
-        co_await engine::Seconds(kSettle);
-        game::MainCamera* camera = game::MainCamera::instance.get();
-        if (!camera || !target) co_return;
-        camera->StartCinematic(target.get(), offset, 0, true, true, true);
-        camera->EndWhenTargetReached(kHold);
-    }
-};
 
 }  // namespace
 
@@ -338,32 +285,20 @@ game::Player& AddPlayer(engine::Scene& scene, Vector3 at) {
         [](game::Player& p) { p.interactable = game::LayerMaskConstants::Choppable; });
 }
 
-game::NPC& AddTownsperson(engine::Scene& scene, game::StickmanType type, Vector3 at) {
-    engine::SceneObject& root = scene.Create(game::ToString(type));
-    root.tag = game::ToString(type);
-    root.layer = game::LayerConstants::Stickman;
-    root.transform().SetPosition(at);
-    // The template's first child is a placeholder the townsperson removes as it sets up.
-    scene.Create("Placeholder").transform().SetParent(&root.transform(), false);
-    root.AddWith<engine::Rigidbody>(
-        [](engine::Rigidbody& body) { body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation); });
-    root.AddWith<engine::CapsuleCollider>([](engine::CapsuleCollider& capsule) {
-        capsule.SetRadius(1.25f);
-        capsule.SetHeight(8.5f);
-    });
-    auto& npc = root.AddWith<game::NPC>([&](game::NPC& n) { n.stickmanType = type; });
-    engine::SceneObject& reach = scene.Create("Reach");
-    reach.transform().SetParent(&root.transform(), false);
-    reach.AddWith<engine::SphereCollider>([](engine::SphereCollider& s) {
-        s.SetRadius(6);
-        s.SetTrigger(true);
-    });
-    auto& trigger = reach.Add<game::PlayerTrigger>();
-    root.AddWith<game::InteractableNPC>([&](game::InteractableNPC& t) {
-        t.supportedToolTypes = {game::ToolType::Pickaxe, game::ToolType::None};
-        t.playerTrigger = &trigger;
-    });
-    return npc;
+engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, Vector3 spawn) {
+    scene.Create("Messenger").Add<game::Messenger>();
+    engine::Camera& camera = AddLevelCamera(scene, spawn + Vector3(0, 13, -22));
+    scene.Create("GameScreenLoader").Add<game::GameScreenLoader>();
+    AddDrawingCanvas(scene, intro);
+    auto& start = scene.Create("PlayerSpawn");
+    start.tag = "PlayerSpawn";
+    start.transform().SetPosition(spawn);
+    if (!intro) {
+        // The spawn is the first respawn point.
+        start.Add<game::Checkpoint>();
+        scene.Create("RespawnManager").Add<game::RespawnManager>();
+    }
+    return camera;
 }
 
 void PutOnFigureAndPickaxe(game::Stickman& figure) {

@@ -18,7 +18,6 @@ class Transform;
 }  // namespace engine
 
 namespace game {
-class NPC;
 class CameraZoomZone;
 class ChoppableRock;
 class CollectPencil;
@@ -61,11 +60,12 @@ game::CollectPencil& AddPencil(engine::Scene& scene, const char* name, game::Dra
                                engine::Vector3 at, const engine::Color& body, float tilt);
 // The same look, reach and tap box on a breakable of another kind, its wash in `wash`.
 void DressRock(engine::Scene& scene, game::InteractableDestructable& rock, const engine::Color& wash);
+// What every playable level built in code holds: the bus, the game camera (placed behind the
+// player by the drawing manager), the drawing manager (before the player, which registers with it)
+// and the in-level screen; outside the intro, the spawn is the first respawn point.
+engine::Camera& AddPlayableBasics(engine::Scene& scene, bool intro, engine::Vector3 spawn);
 // The player (waiting for its body) at `at`, and the walk marker shown where a tap sends it.
 game::Player& AddPlayer(engine::Scene& scene, engine::Vector3 at);
-// A townsperson of `type` standing at `at` in its built-in drawings, who takes the player's held
-// tool when tapped and hands it back to empty hands.
-game::NPC& AddTownsperson(engine::Scene& scene, game::StickmanType type, engine::Vector3 at);
 // Puts a body of the built-in figure on `figure` and the built-in pickaxe in its hand, as the
 // drawing manager does in play. Call it once the scene's objects are all created: each finds its
 // rig when it is added.

@@ -110,6 +110,11 @@ public:
     virtual void Events(const EventList& value) = 0;
     virtual void BeginList(int count) = 0;
     virtual void EndList() = 0;
+    // Inside a list of records, before its elements: a freshly made element, written between these
+    // two. A reader starts each element as a fresh one, so a writer may leave out what an element
+    // has as a fresh one has it.
+    virtual void BeginElementDefaults() {}
+    virtual void EndElementDefaults() {}
     // A record: each member named before its value.
     virtual void BeginRecord() = 0;
     virtual void Member(std::string_view name) = 0;
@@ -266,6 +271,11 @@ struct FieldCodec<std::vector<E>> {
     }
     static void Write(FieldOut& out, const std::vector<E>& v) {
         out.BeginList(static_cast<int>(v.size()));
+        if constexpr (FieldCodec<E>::kind == FieldKind::Record) {
+            out.BeginElementDefaults();
+            FieldCodec<E>::Write(out, E{});
+            out.EndElementDefaults();
+        }
         for (const E& e : v) FieldCodec<E>::Write(out, e);
         out.EndList();
     }

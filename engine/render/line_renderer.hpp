@@ -8,6 +8,10 @@
 namespace engine {
 
 enum class LineTextureMode { Stretch, Tile };
+inline std::span<const FieldEnumName> FieldEnumNames(LineTextureMode) {
+    static constexpr FieldEnumName names[] = {{"Stretch", 0}, {"Tile", 1}};
+    return names;
+}
 
 class LineRenderer final : public Renderer {
 public:
@@ -21,6 +25,14 @@ public:
     bool loop = false;
 
     void OnCreate() override;
+
+    // The points are not among them: whoever draws the line sets them.
+    static void DescribeFields(Fields<LineRenderer> f) {
+        f.add("useWorldSpace", &LineRenderer::useWorldSpace).add("startWidth", &LineRenderer::startWidth);
+        f.add("endWidth", &LineRenderer::endWidth).add("widthMultiplier", &LineRenderer::widthMultiplier);
+        f.add("startColor", &LineRenderer::startColor).add("endColor", &LineRenderer::endColor);
+        f.add("textureMode", &LineRenderer::textureMode).add("loop", &LineRenderer::loop);
+    }
 
     int positionCount() const { return static_cast<int>(_points.size()); }
     // New points start at the origin; a negative count is taken as 0.

@@ -12,6 +12,14 @@ namespace engine {
 enum class ParticleShape { Point, Sphere, Box, Mesh };
 enum class ParticleSpace { Local, World };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+inline std::span<const FieldEnumName> FieldEnumNames(ParticleShape) {
+    static constexpr FieldEnumName names[] = {{"Point", 0}, {"Sphere", 1}, {"Box", 2}, {"Mesh", 3}};
+    return names;
+}
+inline std::span<const FieldEnumName> FieldEnumNames(ParticleSpace) {
+    static constexpr FieldEnumName names[] = {{"Local", 0}, {"World", 1}};
+    return names;
+}
 
 struct Particle {
     Vector3 position{0.0f};  // in the simulation space
@@ -56,6 +64,31 @@ public:
     Color colorOverLifetimeStart = Color::white();  // colour multiplier at birth ...
     Color colorOverLifetimeEnd = Color::white();    // ... and at death
     float speedOverLifetimeEnd = 1.0f;              // speed multiplier reached at death
+
+    static void DescribeFields(Fields<ParticleSystem> f) {
+        f.add("duration", &ParticleSystem::duration, 0.0f, 1e6f)
+            .add("looping", &ParticleSystem::looping)
+            .add("playOnAwake", &ParticleSystem::playOnAwake)
+            .add("startLifetime", &ParticleSystem::startLifetime, 0.0f, 1e6f)
+            .add("startSpeed", &ParticleSystem::startSpeed)
+            .add("startSize", &ParticleSystem::startSize, 0.0f, 1e6f)
+            .add("startColor", &ParticleSystem::startColor)
+            .add("startRotation", &ParticleSystem::startRotation)
+            .add("gravityModifier", &ParticleSystem::gravityModifier)
+            .add("simulationSpace", &ParticleSystem::simulationSpace)
+            .add("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+            .add("maxParticles", &ParticleSystem::maxParticles, 0, 100000)
+            .add("emissionEnabled", &ParticleSystem::emissionEnabled)
+            .add("rateOverTime", &ParticleSystem::rateOverTime, 0.0f, 1e6f)
+            .add("shape", &ParticleSystem::shape)
+            .add("radius", &ParticleSystem::radius, 0.0f, 1e6f)
+            .add("boxSize", &ParticleSystem::boxSize)
+            .add("sizeOverLifetimeStart", &ParticleSystem::sizeOverLifetimeStart)
+            .add("sizeOverLifetimeEnd", &ParticleSystem::sizeOverLifetimeEnd)
+            .add("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart)
+            .add("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd)
+            .add("speedOverLifetimeEnd", &ParticleSystem::speedOverLifetimeEnd);
+    }
 
     void OnCreate() override;
     void OnStart() override;

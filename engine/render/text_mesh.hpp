@@ -20,6 +20,13 @@ public:
     float characterSize = 1;
     int fontSize = 32;
 
+    static void DescribeFields(Fields<TextMesh> f) {
+        f.add("text", &TextMesh::text)
+            .add("color", &TextMesh::color)
+            .add("characterSize", &TextMesh::characterSize, 0.0f, 1000.0f)
+            .add("fontSize", &TextMesh::fontSize, 1, 512);
+    }
+
     TextMesh();
     TextMesh(const TextMesh& other);
     ~TextMesh() override;

@@ -1008,16 +1008,35 @@ public:
     void BeginList(int) override {
         _lists.push_back(Json::array());
         _keys.emplace_back();
+        _elementDefaults.emplace_back();
     }
     void EndList() override {
         Json done = std::move(_lists.back());
         _lists.pop_back();
         _keys.pop_back();
+        _elementDefaults.pop_back();
         Put(std::move(done));
+    }
+    // The fresh element is written like any value, into a list of its own, quietly: what it lacks
+    // (a step's kind left unchosen) is no problem of the file's.
+    void BeginElementDefaults() override {
+        _wasQuiet.push_back(_w.quiet);
+        _w.quiet = true;
+        BeginList(0);
+    }
+    void EndElementDefaults() override {
+        Json fresh = std::move(_lists.back());
+        _lists.pop_back();
+        _keys.pop_back();
+        _elementDefaults.pop_back();
+        _w.quiet = _wasQuiet.back();
+        _wasQuiet.pop_back();
+        if (!_elementDefaults.empty() && !fresh.empty()) _elementDefaults.back() = std::move(fresh[0]);
     }
     void BeginRecord() override {
         _lists.push_back(Json::object());
         _keys.emplace_back();
+        _elementDefaults.emplace_back();
     }
     void Member(std::string_view name) override { _keys.back() = std::string(name); }
     void EndRecord() override { EndList(); }
@@ -1029,13 +1048,29 @@ private:
         } else if (_lists.back().is_object()) {
             _lists.back()[_keys.back()] = std::move(v);
         } else {
+            if (_elementDefaults.back().is_object() && v.is_object())
+                LeaveOutFresh(v, _elementDefaults.back());
             _lists.back().push_back(std::move(v));
+        }
+    }
+    // Drops the members of `v` that `fresh` has alike, in nested records too.
+    static void LeaveOutFresh(Json& v, const Json& fresh) {
+        for (auto it = v.begin(); it != v.end();) {
+            auto f = fresh.find(it.key());
+            if (f != fresh.end() && *f == *it) {
+                it = v.erase(it);
+                continue;
+            }
+            if (f != fresh.end() && f->is_object() && it->is_object()) LeaveOutFresh(*it, *f);
+            ++it;
         }
     }
     Writer& _w;
     std::string _where;
     std::vector<Json> _lists;
-    std::vector<std::string> _keys;  // the member being written, for each open record
+    std::vector<std::string> _keys;      // the member being written, for each open record
+    std::vector<Json> _elementDefaults;  // for each open list of records, a fresh element
+    std::vector<bool> _wasQuiet;  // for each fresh element being written (they nest)
 };
 
 // The fields whose values differ from a freshly made component's: files say what content chose.

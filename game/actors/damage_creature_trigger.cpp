@@ -18,4 +18,10 @@ void DamageCreatureTrigger::OnTriggerStay(engine::Collider& other) {
     }
 }
 
+void DamageCreatureTrigger::DescribeFields(engine::Fields<DamageCreatureTrigger> f) {
+    f.add("damage", &DamageCreatureTrigger::damage);
+    f.add("damageSource", &DamageCreatureTrigger::damageSource);
+    f.add("knockBack", &DamageCreatureTrigger::knockBack);
+}
+
 }  // namespace game

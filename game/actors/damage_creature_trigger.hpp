@@ -19,6 +19,8 @@ public:
 
     // The player, or a creature on a collider tagged "InkEnemy", inside is hurt.
     void OnTriggerStay(engine::Collider& other) override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<DamageCreatureTrigger> f);
 };
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     virtual void Interact(ToolType tool, float power, OlvexColor color, Stickman* actor) = 0;
     // Tints the object while it is the figure's target.
     virtual void SetTargeted(bool selected) = 0;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<InteractTarget> f);
 };
 
 }  // namespace game

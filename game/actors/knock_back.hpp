@@ -13,13 +13,10 @@ struct KnockBack {
     engine::Vector3 direction{0.0f};  // normalised before use
     bool supressY = false;            // drop the vertical part of the push
 
-    // As level and template files write it.
     static void DescribeFields(engine::RecordFields<KnockBack> f) {
-        f.add("active", &KnockBack::active)
-            .add("force", &KnockBack::force)
-            .add("useVectorToTarget", &KnockBack::useVectorToTarget)
-            .add("direction", &KnockBack::direction)
-            .add("supressY", &KnockBack::supressY);
+        f.add("active", &KnockBack::active).add("force", &KnockBack::force);
+        f.add("useVectorToTarget", &KnockBack::useVectorToTarget).add("direction", &KnockBack::direction);
+        f.add("supressY", &KnockBack::supressY);
     }
 };
 

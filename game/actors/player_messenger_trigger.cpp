@@ -18,4 +18,10 @@ void PlayerMessengerTrigger::OnTriggerEnter(engine::Collider& other) {
     if (singleFire) sceneObject().SetActive(false);
 }
 
+void PlayerMessengerTrigger::DescribeFields(engine::Fields<PlayerMessengerTrigger> f) {
+    f.add("key", &PlayerMessengerTrigger::key);
+    f.add("message", &PlayerMessengerTrigger::message);
+    f.add("singleFire", &PlayerMessengerTrigger::singleFire);
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
 
     // A collider tagged "Player" entering publishes, unless the channel or the text is empty.
     void OnTriggerEnter(engine::Collider& other) override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<PlayerMessengerTrigger> f);
 };
 
 }  // namespace game

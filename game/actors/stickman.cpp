@@ -785,4 +785,14 @@ void Stickman::Unequip(bool remove) {
     activeTool.reset();
 }
 
+void Stickman::DescribeFields(engine::Fields<Stickman> f) {
+    f.add("stickmanType", &Stickman::stickmanType);
+    f.add("speed", &Stickman::speed);
+    f.add("invincibilityTime", &Stickman::invincibilityTime);
+    f.add("health", &Stickman::health);
+    f.add("maxHealth", &Stickman::maxHealth);
+    f.add("runSpeed", &Stickman::runSpeed);
+    f.add("rotateStickmanDrawing", &Stickman::rotateStickmanDrawing);
+}
+
 }  // namespace game

@@ -177,6 +177,9 @@ public:
         e.add("StopMovement", &Stickman::StopMovement);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<Stickman> f);
+
 protected:
     // The walk target as a point: on the ground at the figure's height, or in its vertical plane.
     engine::Vector3 TargetPoint() const;

@@ -130,4 +130,13 @@ void CameraZoomZone::BackToPlayer() const {
     camera->followPlayer = true;
 }
 
+void CameraZoomZone::DescribeFields(engine::Fields<CameraZoomZone> f) {
+    PlayerTrigger::DescribeFields(f);
+    f.add("activeWhileDrawing", &CameraZoomZone::activeWhileDrawing);
+    f.add("distanceSensitive", &CameraZoomZone::distanceSensitive);
+    f.add("zoomPoint", &CameraZoomZone::zoomPoint);
+    f.add("speed", &CameraZoomZone::speed);
+    f.add("level", &CameraZoomZone::level);
+}
+
 }  // namespace game

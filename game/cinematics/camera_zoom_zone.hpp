@@ -21,6 +21,12 @@ enum class ZoomLevel : int {
     Farthest = 4,
     SuperMondoRidiculousFar = 5
 };
+inline std::span<const engine::FieldEnumName> FieldEnumNames(ZoomLevel) {
+    static constexpr engine::FieldEnumName names[] = {{"Nearest", 0},  {"Near", 1},
+                                                      {"Default", 2},  {"Far", 3},
+                                                      {"Farthest", 4}, {"SuperMondoRidiculousFar", 5}};
+    return names;
+}
 
 // The zoom-level offset each level adds to the camera's zoom; 0 for a value outside the list.
 float ZoomLevelOffset(ZoomLevel level);
@@ -42,6 +48,9 @@ public:
     void ResetZoomLevel();
 
     float radiusSquared() const { return _sqrDistance; }
+
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<CameraZoomZone> f);
 
 private:
     bool DrawingConditionHolds() const;

@@ -18,4 +18,10 @@ void Cutscene::OnDestroy() {
                 known.end());
 }
 
+void Cutscene::DescribeFields(engine::Fields<Cutscene> f) {
+    f.add("skippable", &Cutscene::skippable);
+    f.add("skipDelay", &Cutscene::skipDelay);
+    f.add("instructions", &Cutscene::instructions);
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void OnCreate() override;
     // Leaves the controller's list.
     void OnDestroy() override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<Cutscene> f);
 };
 
 }  // namespace game

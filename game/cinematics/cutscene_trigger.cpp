@@ -19,4 +19,9 @@ void CutsceneTrigger::OnTriggerEnter(engine::Collider& other) {
     shown = true;
 }
 
+void CutsceneTrigger::DescribeFields(engine::Fields<CutsceneTrigger> f) {
+    f.add("cutscene", &CutsceneTrigger::cutscene);
+    f.add("disableOnShown", &CutsceneTrigger::disableOnShown);
+}
+
 }  // namespace game

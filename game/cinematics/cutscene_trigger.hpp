@@ -20,6 +20,8 @@ public:
 
     // The player entering starts the cutscene (or queues it behind the one that plays).
     void OnTriggerEnter(engine::Collider& other) override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<CutsceneTrigger> f);
 };
 
 }  // namespace game

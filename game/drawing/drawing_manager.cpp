@@ -495,8 +495,22 @@ engine::Ref<T> DrawingManager::CreateWorldDrawing(const char* name, engine::Scen
 engine::Ref<LeafDrawing> DrawingManager::NewLeaf() {
     return CreateWorldDrawing<LeafDrawing>("leaf", nullptr);
 }
-engine::Ref<WireDrawing> DrawingManager::NewWire() {
-    return CreateWorldDrawing<WireDrawing>("wire", wires.get());
+engine::Ref<Drawing> DrawingManager::NewWire() {
+    const engine::detail::ComponentType* type = world().components().Find("WireDrawing");
+    if (!type) {
+        engine::Log::Warning("No wire drawing kind is registered; the wire pencil draws nothing");
+        return {};
+    }
+    engine::SceneObject& object = world().CreateObject("wire");
+    object.transform().SetParent(wires ? &wires->transform() : &transform(), false);
+    auto* drawing = dynamic_cast<Drawing*>(object.AddOfType(*type));
+    if (!drawing) {
+        engine::Log::Warning("The registered wire drawing kind is no drawing; the wire pencil draws nothing");
+        world().Destroy(&object);
+        return {};
+    }
+    currentDrawing = drawing;
+    return engine::Ref<Drawing>(*drawing);
 }
 engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
 

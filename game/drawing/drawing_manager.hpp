@@ -31,7 +31,6 @@ class ITool;
 class Drawing;
 class StickmanDrawing;
 class LeafDrawing;
-class WireDrawing;
 class IceDrawing;
 
 class DrawingManager : public engine::Component {
@@ -110,7 +109,9 @@ public:
     void StartEgg(engine::SceneObject* sender);
     void StartIce(engine::SceneObject* sender);
     engine::Ref<LeafDrawing> NewLeaf();
-    engine::Ref<WireDrawing> NewWire();
+    // The wire kind carries power and lives above this library: it is made by its registered name,
+    // "WireDrawing"; empty (and logged) when no such kind is registered.
+    engine::Ref<Drawing> NewWire();
     engine::Ref<IceDrawing> NewIce();
 
     // --- the drawing in progress ----------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/object/fields.hpp"
+
 namespace game {
 
 namespace {
@@ -114,6 +116,39 @@ std::optional<PuzzlePieceID> ParsePuzzlePieceID(std::string_view name) {
 
 std::optional<HuelingID> ParseHuelingID(std::string_view name) {
     return ValueNamed<HuelingID>(kPieceNames, name);
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(ToolType) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0}, {"Pickaxe", 1}, {"Sword", 2}, {"Key", 3}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanType) {
+    static constexpr engine::FieldEnumName names[] = {{"Player", 0},   {"Friend", 1},    {"Miner", 2},
+                                                      {"Farmer", 3},   {"Scientist", 4}, {"Chef", 5},
+                                                      {"Fisherman", 6}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanAction) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0},       {"Idle", 1},        {"Walking", 2},
+                                                      {"Collecting", 3}, {"Chopping", 4},    {"Attacking", 5},
+                                                      {"Unlocking", 6},  {"Hurt", 7},        {"Dying", 8},
+                                                      {"Dead", 9},       {"Interacting", 10}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Default", 0}, {"Happy", 1}, {"Sad", 2}, {"Scared", 3}, {"Angry", 4}};
+    return names;
+}
+
+std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Generic", 0}, {"Ink", 1},  {"Rat", 2},        {"FlameRock", 3},  {"Drill", 4},
+        {"Sword", 5},   {"Evil", 6}, {"GiantSnake", 7}, {"InkDestroy", 8}, {"Fire", 9}};
+    return names;
 }
 
 }  // namespace game

@@ -4,8 +4,13 @@
 // shows or logs them (ToString gives the number for a value the enumeration does not name).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+namespace engine {
+struct FieldEnumName;
+}
 
 namespace game {
 
@@ -158,6 +163,13 @@ std::string ToString(LevelID value);
 std::string ToString(PuzzlePieceID value);
 std::string ToString(HuelingID value);
 std::string ToString(GameAchievement value);
+
+// The names content files give these values.
+std::span<const engine::FieldEnumName> FieldEnumNames(ToolType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanType);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanAction);
+std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant);
+std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
 
 // The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
 // any other text.

@@ -35,6 +35,33 @@ constexpr float kTurnWait = 1.0f;
 constexpr float kMusicFadeSeconds = 5.0f;
 }  // namespace
 
+void LevelManager::DescribeFields(engine::Fields<LevelManager> f) {
+    f.add("selectedPage", &LevelManager::selectedPage, 1, 100)
+        .add("minPage", &LevelManager::minPage, 1, 100)
+        .add("maxPage", &LevelManager::maxPage, 1, 100)
+        .add("maxPageOverride", &LevelManager::maxPageOverride)
+        .add("justUnlockedTest", &LevelManager::justUnlockedTest)
+        .add("pageAnimString", &LevelManager::pageAnimString)
+        .add("bookmarkBeads", &LevelManager::bookmarkBeads)
+        .add("huelingActive", &LevelManager::huelingActive)
+        .add("heartActive", &LevelManager::heartActive)
+        .add("puzzleActive", &LevelManager::puzzleActive)
+        .add("stickmanActive", &LevelManager::stickmanActive)
+        .add("huelingInactive", &LevelManager::huelingInactive)
+        .add("heartInactive", &LevelManager::heartInactive)
+        .add("puzzleInactive", &LevelManager::puzzleInactive)
+        .add("stickmanInactive", &LevelManager::stickmanInactive)
+        .add("startButton", &LevelManager::startButton)
+        .add("left", &LevelManager::left)
+        .add("right", &LevelManager::right)
+        .add("pages", &LevelManager::pages)
+        .add("pageMerge", &LevelManager::pageMerge)
+        .add("pageMergeRenderer", &LevelManager::pageMergeRenderer)
+        .add("pageMergeParticles", &LevelManager::pageMergeParticles)
+        .add("pageMergeSound", &LevelManager::pageMergeSound)
+        .add("pageFlips", &LevelManager::pageFlips);
+}
+
 void LevelManager::OnStart() {
     if (auto* bookObject = world().Find(kBookObject)) _book = bookObject->GetInChildren<engine::Animator>();
     FindLastPage();

@@ -66,6 +66,8 @@ public:
 
     std::vector<BeadInfo> currentBeads;
 
+    static void DescribeFields(engine::Fields<LevelManager> f);
+
     void OnStart() override;
     void OnFrame() override;
 

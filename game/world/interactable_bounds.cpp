@@ -13,4 +13,8 @@ void InteractableBounds::OnCreate() {
 
 InteractTarget* InteractableBounds::target() const { return interactableObject.get(); }
 
+void InteractableBounds::DescribeFields(engine::Fields<InteractableBounds> f) {
+    f.add("interactableObject", &InteractableBounds::interactableObject);
+}
+
 }  // namespace game

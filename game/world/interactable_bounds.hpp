@@ -13,6 +13,8 @@ public:
 
     void OnCreate() override;
     InteractTarget* target() const override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<InteractableBounds> f);
 };
 
 }  // namespace game

@@ -49,4 +49,11 @@ void InteractableDestructable::PlayDeathSound() {
     if (audioSource && deathClip) audioSource->PlayOneShot(deathClip);
 }
 
+void InteractableDestructable::DescribeFields(engine::Fields<InteractableDestructable> f) {
+    InteractableObject::DescribeFields(f);
+    f.add("deathClip", &InteractableDestructable::deathClip);
+    f.add("maxHealth", &InteractableDestructable::maxHealth);
+    f.add("ignoreDamage", &InteractableDestructable::ignoreDamage);
+}
+
 }  // namespace game

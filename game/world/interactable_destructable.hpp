@@ -35,6 +35,9 @@ public:
         e.add("PlayDeathSound", &InteractableDestructable::PlayDeathSound);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<InteractableDestructable> f);
+
 protected:
     float _hp = 1;
     float _damage = 1;  // damage of the pending hit

@@ -145,4 +145,17 @@ void InteractableObject::SetColor(const engine::Color& color) {
     }
 }
 
+void InteractableObject::DescribeFields(engine::Fields<InteractableObject> f) {
+    InteractTarget::DescribeFields(f);
+    f.add("audioSource", &InteractableObject::audioSource);
+    f.add("interactClip", &InteractableObject::interactClip);
+    f.add("enableInteraction", &InteractableObject::enableInteraction);
+    f.add("renderersParent", &InteractableObject::renderersParent);
+    f.add("ignoreRenderers", &InteractableObject::ignoreRenderers);
+    f.add("forceCheckColor", &InteractableObject::forceCheckColor);
+    f.add("singleInteraction", &InteractableObject::singleInteraction);
+    f.add("interactAnimTrigger", &InteractableObject::interactAnimTrigger);
+    f.add("callMethods", &InteractableObject::callMethods);
+}
+
 }  // namespace game

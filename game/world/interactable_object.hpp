@@ -64,6 +64,9 @@ public:
         e.add("PlayInteractionSound", &InteractableObject::PlayInteractionSound);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<InteractableObject> f);
+
 protected:
     // Runs the pending hit when interaction is on.
     void RunPendingInteraction();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
-#include "content/scenes/credits.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/render_texture.hpp"
@@ -26,7 +25,7 @@ struct CreditsBook : ::testing::Test {
         game::SceneLoader::levelName.clear();
         game::SaveGameManager::instance().SaveDrawing(actors_test::FigureRecord(), 0);
         content::RegisterAll(world);
-        EXPECT_TRUE(world.scenes().LoadScene(content::kCreditsScene));
+        EXPECT_TRUE(world.scenes().LoadScene("Credits"));
         world.StepFrame();
     }
     // Whether any pixel of the texture differs from its corner (the page's paper).

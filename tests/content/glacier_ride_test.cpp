@@ -1,5 +1,3 @@
-#include "content/scenes/glacier_ride.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
@@ -23,7 +23,7 @@ TEST(GlacierRide, ThePlayerBreaksTheRocksRidesTheFloeIntoTheValleyAndIsLetGo) {
     game::SaveGameManager::ResetForTests();
     engine::TestWorld world;
     content::RegisterAll(world);
-    ASSERT_TRUE(world.scenes().LoadScene(content::kGlacierRideScene));
+    ASSERT_TRUE(world.scenes().LoadScene("GlacierRide"));
     world.StepFrame();
     auto* crumble = world.Find("Crumbling Rock")->Get<game::RockCrumble>();
     auto* ice = world.Find("Glacier Ice")->Get<game::ChoppableGlacierRock>();
@@ -45,6 +45,10 @@ TEST(GlacierRide, ThePlayerBreaksTheRocksRidesTheFloeIntoTheValleyAndIsLetGo) {
     }
     EXPECT_TRUE(crumble->dead);
     EXPECT_TRUE(dust->activeSelf());
+    // The puff is of dots painted from their picture, not the particle system's plain default.
+    auto* puff = dust->Get<engine::ParticleSystem>();
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NE(puff->sharedMaterial()->GetTexture("_MainTex"), nullptr);
     EXPECT_TRUE(ice->dead);
     const auto& pencils = game::SaveGameManager::instance().saveData.collectedPencils;
     EXPECT_NE(std::find(pencils.begin(), pencils.end(), game::DrawingType::Sword), pencils.end());

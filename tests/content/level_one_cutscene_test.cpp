@@ -1,8 +1,6 @@
 // The first level's cutscene as a player meets it: walking on past the first rock, the figure is
 // taken over (the bars come in, it walks a few steps, speaks, the camera looks at the next rock and
 // comes back) and then is the player's again. The second time the skip button shows and ends it.
-#include "content/scenes/level_one_cutscene.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,7 +66,7 @@ TEST_F(LevelOneCutscene, PlaysOnceThroughAndIsSkippedTheSecondTime) {
 
     WalkIntoTrigger();
     ASSERT_EQ(save.saveData.cutscenesSeen.size(), 1u);
-    EXPECT_EQ(save.saveData.cutscenesSeen[0], content::kLevelOneCutscene);
+    EXPECT_EQ(save.saveData.cutscenesSeen[0], "Another Rock");
     world.StepSeconds(0.5f);
     ASSERT_TRUE(game::MainCamera::instance);
     EXPECT_TRUE(game::MainCamera::instance->inCutscene);

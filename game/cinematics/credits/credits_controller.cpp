@@ -22,6 +22,24 @@ constexpr const char* kChannel = "credits";
 constexpr const char* kNext = "Next";
 }  // namespace
 
+void CreditsController::DescribeFields(engine::Fields<CreditsController> f) {
+    f.add("controller", &CreditsController::controller)
+        .add("audioListener", &CreditsController::audioListener)
+        .add("bookAnim", &CreditsController::bookAnim)
+        .add("camAnim", &CreditsController::camAnim)
+        .add("glowAnim", &CreditsController::glowAnim)
+        .add("creditsContainer", &CreditsController::creditsContainer)
+        .add("theEnd", &CreditsController::theEnd)
+        .add("friendIsAlive", &CreditsController::friendIsAlive)
+        .add("sceneCameras", &CreditsController::sceneCameras)
+        .add("disableDelay", &CreditsController::disableDelay, 0.0f, 3600.0f)
+        .add("scenes", &CreditsController::scenes)
+        .add("times", &CreditsController::times)
+        .add("advanceWithMessages", &CreditsController::advanceWithMessages)
+        .add("compoundStartTimes", &CreditsController::compoundStartTimes)
+        .add("textures", &CreditsController::textures);
+}
+
 void CreditsController::OnCreate() {
     instance = this;
     friendIsAlive = SaveGameManager::instance().saveData.friendSaved;

@@ -51,6 +51,8 @@ public:
     bool finished = false;
 
     // When created: the instance, and whether the friend was saved.
+    static void DescribeFields(engine::Fields<CreditsController> f);
+
     void OnCreate() override;
     // When first enabled: checks the timetable, schedules the pages and listens on "credits".
     void OnEnable() override;

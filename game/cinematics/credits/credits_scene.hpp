@@ -21,6 +21,11 @@ public:
 
     // When first enabled: takes and stops every active animator on it or below it; then plays at
     // once, or waits inactive for the book.
+    static void DescribeFields(engine::Fields<CreditsScene> f) {
+        f.add("playDelay", &CreditsScene::playDelay, 0.0f, 3600.0f)
+            .add("playOnAwake", &CreditsScene::playOnAwake);
+    }
+
     void OnEnable() override;
     // Activates the page and starts its animators after playDelay.
     void Play();

@@ -16,6 +16,14 @@
 
 namespace game {
 
+void CreditsStickman::DescribeFields(engine::Fields<CreditsStickman> f) {
+    f.add("stickmanType", &CreditsStickman::stickmanType)
+        .add("overrideMaterial", &CreditsStickman::overrideMaterial)
+        .add("landmark", &CreditsStickman::landmark)
+        .add("movementClipName", &CreditsStickman::movementClipName)
+        .add("actionClipName", &CreditsStickman::actionClipName);
+}
+
 void CreditsStickman::OnEnable() {
     if (!_setUp) {
         _setUp = true;

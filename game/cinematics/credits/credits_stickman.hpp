@@ -30,6 +30,8 @@ public:
     std::string actionClipName = "default";              // state of the body rig's animator
 
     // When first enabled: builds the figure; each time enabled: sets its states anew two frames on.
+    static void DescribeFields(engine::Fields<CreditsStickman> f);
+
     void OnEnable() override;
 
     // A townsperson without a picture shows the mood (bound in the content).

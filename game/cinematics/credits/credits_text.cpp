@@ -1,11 +1,19 @@
 #include "game/cinematics/credits/credits_text.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/scenes/scene_loader.hpp"
 
 namespace game {
+
+void CreditsText::DescribeFields(engine::Fields<CreditsText> f) {
+    f.add("speed", &CreditsText::speed, -1000.0f, 1000.0f)
+        .add("lastObject", &CreditsText::lastObject)
+        .add("top", &CreditsText::top)
+        .add("titleScreenOnEnd", &CreditsText::titleScreenOnEnd);
+}
 
 void CreditsText::OnFrame() {
     transform().SetPosition(transform().position() + engine::Vector3{0, speed * time().deltaTime(), 0});

@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Transform> top;
     bool titleScreenOnEnd = false;
 
+    static void DescribeFields(engine::Fields<CreditsText> f);
+
     void OnFrame() override;
 
 private:

@@ -200,4 +200,14 @@ void NPC::SwitchActiveHand() {
                         (activeHand == Hand::Right ? body->rightHandWorld : body->leftHandWorld).get());
 }
 
+void NPC::DescribeFields(engine::Fields<NPC> f) {
+    Stickman::DescribeFields(f);
+    f.add("defaultVariant", &NPC::defaultVariant);
+    f.add("initialState", &NPC::initialState);
+    f.add("speechTrigger", &NPC::speechTrigger);
+    f.add("followPlayer", &NPC::followPlayer);
+    f.add("followDistance", &NPC::followDistance);
+    f.add("wanderToStart", &NPC::wanderToStart);
+}
+
 }  // namespace game

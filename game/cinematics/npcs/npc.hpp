@@ -57,6 +57,9 @@ public:
     // The bus channel of the type: "miner", ...; empty for the player and the friend.
     std::string TypeChannel() const;
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<NPC> f);
+
 private:
     void OnNPCMessage(const Message& message);
     void LoadMoodDrawing(StickmanVariant variant);

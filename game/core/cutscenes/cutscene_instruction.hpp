@@ -11,6 +11,7 @@
 
 #include "engine/math/vector.hpp"
 #include "engine/object/event_list.hpp"
+#include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
 #include "game/core/messaging/messenger_info.hpp"
 #include "game/records/enums.hpp"
@@ -35,16 +36,54 @@ enum class CameraTransitionType : int { Decelerating = 0, Accelerating = 1, Smoo
 enum class CinematicTarget : int { Position = 0, Object = 1 };
 enum class CameraCutsceneAction : int { Start = 0, Update = 1, End = 2, Shake = 3 };
 
+inline std::span<const engine::FieldEnumName> FieldEnumNames(CutsceneInstructionType) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"None", 0}, {"Stickman", 1}, {"Animator", 2}, {"Camera", 3}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(StickmanCutsceneAction) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Walk", 1}, {"Action", 2}, {"Speech", 3}, {"ChangeDrawing", 4}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(AnimatorCutsceneAction) {
+    // "Unset" is what a step that drives no animator holds.
+    static constexpr engine::FieldEnumName names[] = {{"Unset", 0}, {"Trigger", 1}, {"Bool", 2},
+                                                      {"Float", 3}, {"Int", 4},     {"Clip", 5}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(SpeechBubbleTextEffect) {
+    static constexpr engine::FieldEnumName names[] = {{"None", 0}, {"Shake", 1}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(CameraTransitionType) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Decelerating", 0}, {"Accelerating", 1}, {"Smooth", 2}, {"Instant", 3}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(CinematicTarget) {
+    static constexpr engine::FieldEnumName names[] = {{"Position", 0}, {"Object", 1}};
+    return names;
+}
+inline std::span<const engine::FieldEnumName> FieldEnumNames(CameraCutsceneAction) {
+    static constexpr engine::FieldEnumName names[] = {{"Start", 0}, {"Update", 1}, {"End", 2}, {"Shake", 3}};
+    return names;
+}
+
 struct StickmanInstructionWalkInfo {
     // When set, the goal is its position + (walkPosition.x, 0, walkPosition.y).
     engine::Ref<engine::Transform> walkTarget;
     engine::Vector2 walkPosition{0.0f};  // the goal itself when there is no walkTarget
     float walkSpeed = 1;                 // becomes the figure's cutsceneSpeedMod
     bool teleport = false;               // put the figure on the goal at once
+
+    static void DescribeFields(engine::RecordFields<StickmanInstructionWalkInfo> f);
 };
 
 struct StickmanInstructionActionInfo {
     StickmanAction action = StickmanAction::Idle;
+
+    static void DescribeFields(engine::RecordFields<StickmanInstructionActionInfo> f);
 };
 
 struct StickmanInstructionSpeechInfo {
@@ -57,10 +96,14 @@ struct StickmanInstructionSpeechInfo {
     std::string specialState;
     bool hideSpecial = false;
     SpeechBubbleTextEffect textEffect = SpeechBubbleTextEffect::None;
+
+    static void DescribeFields(engine::RecordFields<StickmanInstructionSpeechInfo> f);
 };
 
 struct StickmanInstructionChangeDrawingInfo {
     StickmanVariant npcVariant = StickmanVariant::Default;
+
+    static void DescribeFields(engine::RecordFields<StickmanInstructionChangeDrawingInfo> f);
 };
 
 struct StickmanInstructionInfo {
@@ -70,6 +113,8 @@ struct StickmanInstructionInfo {
     StickmanInstructionActionInfo actionInfo;
     StickmanInstructionSpeechInfo speechInfo;
     StickmanInstructionChangeDrawingInfo drawingInfo;
+
+    static void DescribeFields(engine::RecordFields<StickmanInstructionInfo> f);
 };
 
 struct AnimatorInstructionInfo {
@@ -80,6 +125,8 @@ struct AnimatorInstructionInfo {
     bool useSkipTrigger = false;  // during a skip set "CutsceneSkip" instead
     float animFloat = 0;
     int animInt = 0;
+
+    static void DescribeFields(engine::RecordFields<AnimatorInstructionInfo> f);
 };
 
 struct CameraInstructionInfo {
@@ -98,6 +145,8 @@ struct CameraInstructionInfo {
     float shakeDuration = 0;
     bool preventDamage = true;
     bool preventDrawing = true;
+
+    static void DescribeFields(engine::RecordFields<CameraInstructionInfo> f);
 };
 
 struct CutsceneInstruction {
@@ -115,6 +164,8 @@ struct CutsceneInstruction {
     engine::EventList callMethods;
     std::vector<engine::Ref<engine::SceneObject>> enable;
     std::vector<engine::Ref<engine::SceneObject>> disable;
+
+    static void DescribeFields(engine::RecordFields<CutsceneInstruction> f);
 };
 
 // The pick-up cinematic of a collectible: when enabled, the camera looks at its position + the

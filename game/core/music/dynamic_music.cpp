@@ -109,4 +109,19 @@ void DynamicMusic::FadeDown(float dt) {
     SyncAudioSource();
 }
 
+void DynamicMusic::DescribeFields(engine::Fields<DynamicMusic> f) {
+    f.add("trackName", &DynamicMusic::trackName);
+    f.add("queue", &DynamicMusic::queue);
+    f.add("queued", &DynamicMusic::queued);
+    f.add("playOnStart", &DynamicMusic::playOnStart);
+    f.add("immediate", &DynamicMusic::immediate);
+    f.add("restartOnQueue", &DynamicMusic::restartOnQueue);
+    f.add("fadeOutTime", &DynamicMusic::fadeOutTime);
+    f.add("minPlayTime", &DynamicMusic::minPlayTime);
+    f.add("volume", &DynamicMusic::volume);
+    f.add("minVolume", &DynamicMusic::minVolume);
+    f.add("maxVolume", &DynamicMusic::maxVolume);
+    f.add("audioSource", &DynamicMusic::audioSource);
+}
+
 }  // namespace game

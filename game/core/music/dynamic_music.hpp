@@ -48,6 +48,9 @@ public:
     float fadeOutCounter() const { return _fadeOutCounter; }
     float minTimeCounter() const { return _minTimeCounter; }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<DynamicMusic> f);
+
 private:
     bool _fadesOut = false;
     float _fadeOutCounter = 0;

@@ -113,4 +113,12 @@ void QualityManager::CorrectButtons() {
     text->text = ToString(graphicsLevel);
 }
 
+void QualityManager::DescribeFields(engine::Fields<QualityManager> f) {
+    f.add("terrain", &QualityManager::terrain);
+    f.add("fog", &QualityManager::fog);
+    f.add("graphicsLeft", &QualityManager::graphicsLeft);
+    f.add("graphicsRight", &QualityManager::graphicsRight);
+    f.add("text", &QualityManager::text);
+}
+
 }  // namespace game

@@ -50,6 +50,9 @@ public:
         e.add("LoosenUpTheGraphics", &QualityManager::LoosenUpTheGraphics);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<QualityManager> f);
+
 private:
     void LoadShaders();
     void ApplyGraphicsLevel();

@@ -17,13 +17,6 @@
 
 namespace game {
 
-std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource) {
-    static constexpr engine::FieldEnumName names[] = {
-        {"Generic", 0}, {"Ink", 1},  {"Rat", 2},        {"FlameRock", 3},  {"Drill", 4},
-        {"Sword", 5},   {"Evil", 6}, {"GiantSnake", 7}, {"InkDestroy", 8}, {"Fire", 9}};
-    return names;
-}
-
 void Enemy::DescribeFields(engine::Fields<Enemy> f) {
     Creature::DescribeFields(f);
     f.add("attackTrigger", &Enemy::attackTrigger)
@@ -161,6 +154,8 @@ engine::Routine Enemy::WaitForSpawn(float duration) {
             transform().SetLocalScale(fullScale * std::min(elapsed / duration, 1.0f));
             co_await engine::NextFrame();
         }
+        // A spawn with no time to grow in appears at once instead of staying invisible.
+        if (duration <= 0) transform().SetLocalScale(fullScale);
     }
     // Rising during a cutscene would let it act on a player who cannot move.
     while (MainCamera::instance && MainCamera::instance->inCutscene)

@@ -5,7 +5,6 @@
 // has run out. It may also hurt by contact through a child damage trigger, sounds an alert and starts
 // the combat music on first sight, drops a running attack when hurt, and can rise out of nothing.
 #include <memory>
-#include <span>
 
 #include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
@@ -22,8 +21,6 @@ namespace game {
 
 class DamagePlayerTrigger;
 class PlayerTriggerPersistent;
-
-std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
 
 class Enemy : public Creature {
 public:

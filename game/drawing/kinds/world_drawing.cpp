@@ -24,7 +24,6 @@ engine::Ref<Drawing> NewPiece(engine::World& world, const char* name) {
 }  // namespace
 
 engine::Ref<Drawing> LeafDrawing::NewDrawingOfThisType() { return NewPiece<LeafDrawing>(world(), "leaf"); }
-engine::Ref<Drawing> WireDrawing::NewDrawingOfThisType() { return NewPiece<WireDrawing>(world(), "wire"); }
 engine::Ref<Drawing> IceDrawing::NewDrawingOfThisType() { return NewPiece<IceDrawing>(world(), "ice"); }
 engine::Ref<Drawing> EggDrawing::NewDrawingOfThisType() { return NewPiece<EggDrawing>(world(), "egg"); }
 engine::Ref<Drawing> RainDrawing::NewDrawingOfThisType() { return NewPiece<RainDrawing>(world(), "rain"); }

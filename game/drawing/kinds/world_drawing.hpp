@@ -1,7 +1,7 @@
 #pragma once
 // The drawings made in the level with a world pencil. Each kind is cut into pieces its own way when
-// completed: leaves by the object drawn on, wires where strokes cross, eggs and rain by the boxes of
-// their strokes, ice not at all.
+// completed: leaves by the object drawn on, eggs and rain by the boxes of their strokes, ice not at
+// all. Wires, which carry power, live with the power boxes.
 
 #include "engine/math/vector.hpp"
 #include "engine/object/layer_mask.hpp"
@@ -30,15 +30,6 @@ public:
     LeafDrawing() {
         drawingType = DrawingType::Leaf;
         splitMode = DrawingSplitMode::ByInteractable;
-    }
-    engine::Ref<Drawing> NewDrawingOfThisType() override;
-};
-
-class WireDrawing : public WorldDrawing {
-public:
-    WireDrawing() {
-        drawingType = DrawingType::Wire;
-        splitMode = DrawingSplitMode::ByIntersection;
     }
     engine::Ref<Drawing> NewDrawingOfThisType() override;
 };

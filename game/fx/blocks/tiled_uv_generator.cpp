@@ -80,4 +80,9 @@ void TiledUVGenerator::Recalculate() {
         material->mainTexture()->wrapMode = engine::TextureWrapMode::Repeat;
 }
 
+void TiledUVGenerator::DescribeFields(engine::Fields<TiledUVGenerator> f) {
+    f.add("scaleMod", &TiledUVGenerator::scaleMod);
+    f.add("offsetByLocalPosition", &TiledUVGenerator::offsetByLocalPosition);
+}
+
 }  // namespace game

@@ -29,6 +29,9 @@ public:
 
     engine::Vector3 currentScale() const { return _currentScale; }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<TiledUVGenerator> f);
+
 protected:
     // The standard mesh this kind tiles.
     virtual engine::PrimitiveType primitive() const = 0;

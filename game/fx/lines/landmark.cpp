@@ -18,4 +18,6 @@ void Landmark::OnFrame() {
     _lastLocation = now;
 }
 
+void Landmark::DescribeFields(engine::Fields<Landmark> f) { f.add("id", &Landmark::id); }
+
 }  // namespace game

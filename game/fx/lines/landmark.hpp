@@ -16,6 +16,9 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<Landmark> f);
+
 private:
     engine::Vector3 _lastLocation{0.0f};
 };

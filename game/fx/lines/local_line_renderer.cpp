@@ -160,4 +160,11 @@ void LocalLineRenderer::RemoveBefore() {
     SetUp();
 }
 
+void LocalLineRenderer::DescribeFields(engine::Fields<LocalLineRenderer> f) {
+    f.add("tileByLength", &LocalLineRenderer::tileByLength);
+    f.add("positionCount", &LocalLineRenderer::positionCount);
+    f.add("tilingMod", &LocalLineRenderer::tilingMod);
+    f.add("landmarkObjects", &LocalLineRenderer::landmarkObjects);
+}
+
 }  // namespace game

@@ -53,6 +53,9 @@ public:
         e.add("ResetSnakeInstantiator", &LocalLineRenderer::ResetSnakeInstantiator);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<LocalLineRenderer> f);
+
 private:
     void SetUp();
     void GatherLandmarks();

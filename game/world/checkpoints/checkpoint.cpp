@@ -5,6 +5,7 @@
 #include "game/actors/player_trigger.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/messaging/messenger_constants.hpp"
+#include "game/core/scenes/additive_level_loader.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 
 namespace game {
@@ -50,6 +51,17 @@ void Checkpoint::Activate() {
 engine::Routine Checkpoint::PlayActivation() {
     co_await engine::Seconds(delay);
     if (_anim) _anim->SetTrigger("Activate");
+}
+
+void Checkpoint::DescribeFields(engine::Fields<Checkpoint> f) {
+    f.add("delay", &Checkpoint::delay);
+    f.add("levelReload", &Checkpoint::levelReload);
+    f.add("messageTrigger", &Checkpoint::messageTrigger);
+    f.add("messageOnActivate", &Checkpoint::messageOnActivate);
+    f.add("changeBackgroundColor", &Checkpoint::changeBackgroundColor);
+    f.add("newBackgroundColor", &Checkpoint::newBackgroundColor);
+    f.add("queueOnRespawn", &Checkpoint::queueOnRespawn);
+    f.add("dequeueOnRespawn", &Checkpoint::dequeueOnRespawn);
 }
 
 }  // namespace game

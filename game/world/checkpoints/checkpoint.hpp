@@ -46,6 +46,9 @@ public:
         e.add("Activate", &Checkpoint::Activate);
     }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<Checkpoint> f);
+
 private:
     engine::Routine PlayActivation();
 

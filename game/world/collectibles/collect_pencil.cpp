@@ -32,4 +32,11 @@ void CollectPencil::OnCollectFinished() {
     if (DrawingManager::instance) DrawingManager::instance->DrawingForNewPencil(type);
 }
 
+void CollectPencil::DescribeFields(engine::Fields<CollectPencil> f) {
+    Collectible::DescribeFields(f);
+    // "type" names the component itself in a file.
+    f.add("drawingType", &CollectPencil::type);
+    f.add("destroyIfCollected", &CollectPencil::destroyIfCollected);
+}
+
 }  // namespace game

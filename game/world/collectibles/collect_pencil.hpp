@@ -15,6 +15,8 @@ public:
 
     void OnEnable() override;
     void OnCollectFinished() override;
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<CollectPencil> f);
 };
 
 }  // namespace game

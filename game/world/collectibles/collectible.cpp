@@ -41,4 +41,10 @@ engine::Routine Collectible::StartCollection() {
     world().Destroy(sceneObject());
 }
 
+void Collectible::DescribeFields(engine::Fields<Collectible> f) {
+    f.add("collider", &Collectible::collider);
+    f.add("pickUpTime", &Collectible::pickUpTime);
+    f.add("canCollect", &Collectible::canCollect);
+}
+
 }  // namespace game

@@ -33,6 +33,9 @@ public:
     // The collider, taken from the object if it was not yet.
     engine::Collider* OwnCollider();
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<Collectible> f);
+
 protected:
     engine::Ref<engine::Animator> _animator;
 };

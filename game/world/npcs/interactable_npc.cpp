@@ -32,4 +32,9 @@ void InteractableNPC::OnInteraction() {
     taker->Equip(tool, false);
 }
 
+void InteractableNPC::DescribeFields(engine::Fields<InteractableNPC> f) {
+    InteractableObject::DescribeFields(f);
+    f.add("equipTogglesWalk", &InteractableNPC::equipTogglesWalk);
+}
+
 }  // namespace game

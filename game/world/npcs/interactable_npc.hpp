@@ -29,6 +29,9 @@ public:
 
     NPC* npc() const { return _parent.get(); }
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<InteractableNPC> f);
+
 private:
     engine::Ref<NPC> _parent;
 };

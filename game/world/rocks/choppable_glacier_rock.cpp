@@ -27,6 +27,13 @@ bool SwordFound() {
 }
 }  // namespace
 
+void ChoppableGlacierRock::DescribeFields(engine::Fields<ChoppableGlacierRock> f) {
+    InteractableDestructable::DescribeFields(f);
+    f.add("glacier", &ChoppableGlacierRock::glacier)
+        .add("swordPencil", &ChoppableGlacierRock::swordPencil)
+        .add("animators", &ChoppableGlacierRock::animators);
+}
+
 void ChoppableGlacierRock::Setup() {
     InteractableDestructable::Setup();
     for (const auto& animator : animators) {

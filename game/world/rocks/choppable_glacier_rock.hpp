@@ -31,6 +31,8 @@ public:
     bool animsActive() const { return _animsActive; }
     bool spittingSword() const { return _spitSword; }
 
+    static void DescribeFields(engine::Fields<ChoppableGlacierRock> f);
+
     void Setup() override;
     void OnFrame() override;
     void OnInteraction() override;

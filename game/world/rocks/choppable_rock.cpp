@@ -75,4 +75,9 @@ void ChoppableRock::Publish(const char* channel, const char* text) {
     }
 }
 
+void ChoppableRock::DescribeFields(engine::Fields<ChoppableRock> f) {
+    InteractableDestructable::DescribeFields(f);
+    f.add("isGrey", &ChoppableRock::isGrey);
+}
+
 }  // namespace game

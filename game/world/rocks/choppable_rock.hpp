@@ -26,6 +26,9 @@ public:
     // For a grey rock: hits are allowed `delay` seconds from now. False, doing nothing, otherwise.
     bool TurnBrown(float delay);
 
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<ChoppableRock> f);
+
 protected:
     // Publishes `text` on `channel` with the rock as sender; without a bus, a warning.
     void Publish(const char* channel, const char* text);

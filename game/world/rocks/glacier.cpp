@@ -20,6 +20,16 @@ constexpr float kCrashShakeTime = 0.35f;
 engine::Transform* PlayerTransform() { return Player::instance ? &Player::instance->transform() : nullptr; }
 }  // namespace
 
+void Glacier::DescribeFields(engine::Fields<Glacier> f) {
+    f.add("path", &Glacier::path)
+        .add("speed", &Glacier::speed, 0.0f, 1000.0f)
+        .add("maxSpeed", &Glacier::maxSpeed, 0.0f, 1000.0f)
+        .add("goblinks", &Glacier::goblinks)
+        .add("breakAway", &Glacier::breakAway)
+        .add("crash", &Glacier::crash)
+        .add("impacts", &Glacier::impacts);
+}
+
 void Glacier::OnCreate() {
     _pathPoints.clear();
     if (path) CollectPathPoints(*path);

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<const engine::AudioClip> crash;
     std::vector<std::shared_ptr<const engine::AudioClip>> impacts;  // one at random per point reached
 
+    static void DescribeFields(engine::Fields<Glacier> f);
+
     void OnCreate() override;
     void OnFrame() override;
 

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void RockCrumble::DescribeFields(engine::Fields<RockCrumble> f) {
+    ChoppableRock::DescribeFields(f);
+    f.add("particles", &RockCrumble::particles).add("snakehole", &RockCrumble::snakehole);
+}
+
 void RockCrumble::OnDeath() {
     ChoppableRock::OnDeath();
     if (particles) particles->SetActive(true);

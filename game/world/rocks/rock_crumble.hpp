@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::SceneObject> particles;  // content: switched on at the break
     engine::Ref<engine::Component> snakehole;    // content: the snake's hole, switched off at the break
 
+    static void DescribeFields(engine::Fields<RockCrumble> f);
+
     void OnDeath() override;
 };
 

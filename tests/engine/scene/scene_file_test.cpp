@@ -171,6 +171,9 @@ TEST_F(SceneFiles, EveryKindOfFieldReadsAndWritesBackToTheSameText) {
     Scene& read = Load(text);
     EXPECT_TRUE(problems.empty()) << Problems() << text;
     EXPECT_EQ(WriteSceneFile(read, 3), text);
+    EXPECT_EQ(text.find("\"volume\": 1.0"), std::string::npos)
+        << "an element of a list of records leaves out what a fresh one has alike:\n"
+        << text;
 
     SceneObject* ra = read.GetRootObjects().at(0);
     EXPECT_EQ(ra->tag, "Player");
@@ -271,6 +274,8 @@ TEST_F(SceneFiles, BadInputIsNamedAndLeftOutWhileTheRestLoads) {
          "must be a JSON object of its members"},
         {R"("type": "Gadget", "chime": {"nmae": "Ding"})", "roots[0].components[0].chime.nmae",
          "unknown member 'nmae'"},
+        {R"("type": "Gadget", "chimes": ["Ding", {"name": "Dong"}])", "roots[0].components[0].chimes[0]",
+         "must be a JSON object of its members"},
         {R"("type": "Gadget", "chimes": [{"volume": 5}])", "roots[0].components[0].chimes[0].volume",
          "5 is out of range (0 to 2)"},
     };

@@ -259,6 +259,18 @@ TEST_F(Enemies, SpawnGrowsToExactlyFullScaleAndWaitsOutACutsceneInQuarterSeconds
     EXPECT_EQ(enemy.attacks.size(), 1u);
 }
 
+TEST_F(Enemies, SpawnWithNoTimeAppearsAtFullScaleAtOnce) {
+    auto& enemy = Make<TimedEnemy>({0, 0, 5}, [](TimedEnemy& e) {
+        AddAttackVolumes(e);
+        e.transform().SetLocalScale({2, 3, 1});
+    });
+    Step();
+    enemy.Spawn(0);
+    Step();
+    EXPECT_EQ(enemy.transform().localScale(), Vector3(2, 3, 1));
+    EXPECT_FALSE(enemy.spawning());
+}
+
 TEST_F(Enemies, SpawnWithItsOwnAnimationWaitsItsTime) {
     auto& enemy = Make<TimedEnemy>({0, 0, 5}, [](TimedEnemy& e) {
         AddAttackVolumes(e);

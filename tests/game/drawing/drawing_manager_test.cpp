@@ -16,6 +16,7 @@
 #include "game/drawing/geometry/line.hpp"
 #include "game/drawing/i_tool.hpp"
 #include "game/drawing/kinds/stickman_drawing.hpp"
+#include "game/drawn_items/power/wire_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
@@ -361,6 +362,7 @@ TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer
     WithPlayer();
     save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
     Load();
+    world.components().Add<game::WireDrawing>();  // the wire kind is made by its registered name
     manager().StartWire(nullptr);
     ASSERT_NE(current(), nullptr);
     game::Drawing* wire = current();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -98,7 +99,10 @@ TEST_F(Client, ReadsADrawingAndABundleWithTheHeadersAndEscapedValues) {
     EXPECT_EQ(bundle->Result().url, "https://cdn.test/b");
     EXPECT_EQ(bundle->Result().crc, 77u);
     std::lock_guard lock(mutex);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/api/drawings/aB_-9", "/api/bundle"}));
+    // The two reads run at once, so the server may see them in either order.
+    std::vector<std::string> seen = paths;
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"/api/bundle", "/api/drawings/aB_-9"}));
     EXPECT_EQ(version, "1.3.0&x=1 #");  // one query value, whatever it holds
     EXPECT_EQ(accept, "application/gzip");
     EXPECT_EQ(acceptEncoding, "gzip");

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "content/components/book_assets.hpp"
 #include "content/content_files.hpp"
-#include "content/scenes/road_scenes.hpp"
 #include "content/templates/speech_bubble_template.hpp"
 #include "content/texts/english.hpp"
 #include "engine/platform/platform.hpp"
@@ -51,13 +51,13 @@ protected:
 
     static void ResetServices() { ResetRoadServices(); }
 
-    // The road's scenes as the game has them: those built in code, and the loading screen, the intro
-    // and the title screen, which are files read through the component registry (the intro's figure
-    // carries the speech bubble's template).
+    // The road's scenes as the game has them: files read through the component registry (the intro's
+    // figure carries the speech bubble's template; the level-select book and the credits name their
+    // controllers, materials, sounds and filmed pages by path).
     void RegisterRoad() {
         content::RegisterComponents(world.components());
         content::RegisterSpeechBubbleTemplate(world);
-        content::RegisterRoadScenes(world.scenes());
+        content::RegisterBookAssets(world);
         content::RegisterContentFiles(world);
     }
 

@@ -15,6 +15,7 @@
 #include "game/drawing/canvas/ui_line_button.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
+#include "game/drawn_items/power/wire_drawing.hpp"
 #include "tests/game/drawing/canvas_fixture.hpp"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_P(DoneTable, DoneNamesOrCompletesByKind) {
     intro = c.intro;
     Load();
     if (c.kind == DrawingType::Wire) {
+        world.components().Add<game::WireDrawing>();  // the wire kind is made by its registered name
         manager().StartWire(nullptr);
     } else if (!c.intro) {
         manager().NewSketchbookDrawing(c.kind, 0, true);

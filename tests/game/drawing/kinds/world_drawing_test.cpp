@@ -180,24 +180,24 @@ TEST(AdaptiveDrawing, ADropBehindTheCameraKeepsItsScale) {
 
 TEST(WorldDrawing, RibbonsWhileDrawnAndAFlatRebuildInTheKindsColour) {
     engine::TestWorld world;
-    auto& wire = world.CreateObject("wire").Add<WireDrawing>();
-    EXPECT_EQ(wire._lineMeshType, LineMeshType::XYZ);
-    EXPECT_FLOAT_EQ(wire.zSpacing, 0.5f);
-    wire.SetColor(engine::Color(0.2f, 0.4f, 0.9f, 1));
-    wire.thickness = 0.35f;
+    auto& drawing = world.CreateObject("leaf").Add<LeafDrawing>();
+    EXPECT_EQ(drawing._lineMeshType, LineMeshType::XYZ);
+    EXPECT_FLOAT_EQ(drawing.zSpacing, 0.5f);
+    drawing.SetColor(engine::Color(0.2f, 0.4f, 0.9f, 1));
+    drawing.thickness = 0.35f;
 
     DrawingData red =
-        RecordOf(DrawingType::Wire, {{{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, {{0, 2, 0}, {1, 3, 0}}}, 0.9f);
+        RecordOf(DrawingType::Leaf, {{{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, {{0, 2, 0}, {1, 3, 0}}}, 0.9f);
     for (auto& ld : *red.lines) ld.color = Vector4Data(1, 1, 0, 0);  // saved red
-    ASSERT_TRUE(wire.LoadDrawing(red, true));
-    ASSERT_EQ(wire.lines.size(), 2u);
-    for (const auto& line : wire.lines) {
+    ASSERT_TRUE(drawing.LoadDrawing(red, true));
+    ASSERT_EQ(drawing.lines.size(), 2u);
+    for (const auto& line : drawing.lines) {
         EXPECT_EQ(line->meshType(), LineMeshType::XY) << "rebuilt flat";
         EXPECT_TRUE(engine::Approximately(line->originalColor(), engine::Color(0.2f, 0.4f, 0.9f, 1)));
     }
-    EXPECT_EQ(wire._lineMeshType, LineMeshType::XYZ) << "new strokes are ribbons again";
-    EXPECT_EQ(wire.splitMode, DrawingSplitMode::ByIntersection);
-    EXPECT_EQ(wire.nextZIndex(), wire.lines.back()->zIndex + 1);
+    EXPECT_EQ(drawing._lineMeshType, LineMeshType::XYZ) << "new strokes are ribbons again";
+    EXPECT_EQ(drawing.splitMode, DrawingSplitMode::ByInteractable);
+    EXPECT_EQ(drawing.nextZIndex(), drawing.lines.back()->zIndex + 1);
 }
 
 TEST(WorldDrawing, SavedDataWithoutUsableLinesIsReportedAndTheDrawingCompletes) {
