@@ -115,6 +115,7 @@
 #include "game/world/rocks/choppable_rock.hpp"
 #include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
+#include "game/world/swordable_creature.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -204,6 +205,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EnemyRat>();
     registry.Add<game::PatrolPointGroup>();
     registry.Add<game::PlayerTriggerPersistent>();
+    registry.Add<game::SwordableCreature>();
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();
