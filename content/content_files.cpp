@@ -23,9 +23,12 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/damage_creature_trigger.hpp"
+#include "game/actors/damage_player_trigger.hpp"
+#include "game/actors/patrol_point_group.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
+#include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
@@ -49,6 +52,8 @@
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
 #include "game/creatures/nest.hpp"
+#include "game/creatures/enemies/enemy_pit_rat.hpp"
+#include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -159,6 +164,7 @@
 #include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
 #include "game/world/trees/tree_behavior.hpp"
+#include "game/world/swordable_creature.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -246,6 +252,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     // The creatures, and the liquids they meet in the levels.
     registry.Add<game::Cockroach>();
     registry.Add<game::CreatureMessageOnDeath>();
+    // The enemies: their attack and contact volumes and the patrols they walk.
+    registry.Add<game::DamagePlayerTrigger>();
+    registry.Add<game::EnemyPitRat>();
+    registry.Add<game::EnemyRat>();
+    registry.Add<game::PatrolPointGroup>();
+    registry.Add<game::PlayerTriggerPersistent>();
+    registry.Add<game::SwordableCreature>();
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();

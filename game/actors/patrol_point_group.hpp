@@ -4,6 +4,7 @@
 
 #include "engine/math/vector.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace game {
 
 class PatrolPointGroup : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<PatrolPointGroup> f) {
+        f.add("patrolPoints", &PatrolPointGroup::patrolPoints);
+    }
+
     std::vector<engine::Ref<engine::Transform>> patrolPoints;
 
     // The points' world positions in list order; a point whose object is gone is left out.
