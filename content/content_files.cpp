@@ -40,8 +40,8 @@
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
-#include "game/core/messaging/message_publisher.hpp"
 #include "game/cinematics/npcs/npc.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
@@ -94,8 +94,10 @@
 #include "game/fx/lines/local_line_renderer.hpp"
 #include "game/interface/ui_sound_controller.hpp"
 #include "game/screens/desktop/steam_share_canvas.hpp"
+#include "game/screens/drop_downs/ui_chapter_complete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
+#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/level_manager.hpp"
@@ -121,6 +123,8 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/collectibles/fake_heart_crystal.hpp"
 #include "game/world/collectibles/fake_puzzle_piece.hpp"
@@ -144,8 +148,6 @@
 #include "game/world/glue/disable_self_on_message.hpp"
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
-#include "game/world/checkpoints/checkpoint.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/machines/drill_cart.hpp"
 #include "game/world/machines/drill_destroy_zone.hpp"
@@ -204,6 +206,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::UICanvasDraw>();
     registry.Add<game::UIColorButton>();
     registry.Add<game::UIConfirmDeleteDropDown>();
+    registry.Add<game::UIChapterCompleteDropDown>();
+    registry.Add<game::UIFirstCollectDropDown>();
     registry.Add<game::UIDeathMenu>();
     registry.Add<game::UIDrawBar>();
     registry.Add<game::UIDrawControls>();

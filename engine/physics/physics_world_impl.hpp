@@ -228,6 +228,18 @@ private:
     std::vector<Slot*> _free;
 };
 
+// A trigger only asks whether two shapes meet now; the full narrow phase would find the depth and
+// points of every overlap, and a small body deep inside a large volume (a figure standing in a
+// pick-up's box) sends it down the slow path of the penetration solver on every step. For a trigger
+// between two convex shapes the dispatcher hands out a test that stops at "they meet".
+class TriggerDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* body0,
+                                        const btCollisionObjectWrapper* body1, btPersistentManifold* shared,
+                                        ebtDispatcherQueryType type) override;
+};
+
 }  // namespace detail
 
 using detail::BodyState;
@@ -349,7 +361,7 @@ struct PhysicsWorld::Impl {
     World& world;
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    detail::TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};

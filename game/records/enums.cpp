@@ -144,6 +144,12 @@ std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant) {
     return names;
 }
 
+std::span<const engine::FieldEnumName> FieldEnumNames(CollectibleType) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Hueling", 0}, {"HeartPiece", 1}, {"PuzzlePiece", 2}, {"Pencil", 3}};
+    return names;
+}
+
 // A heart crystal's level and a piece's id, as scene files name them.
 std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
     static constexpr engine::FieldEnumName names[] = {{"Unknown", 0}, {"Level1", 1}, {"Level2", 2},

@@ -46,6 +46,22 @@ void ShowRow(engine::UISprite* sprite, engine::UILabel* label, bool on) {
 
 }  // namespace
 
+void UIChapterCompleteDropDown::DescribeFields(engine::Fields<UIChapterCompleteDropDown> f) {
+    UIDropDown::DescribeFields(f);
+    f.add("puzzleSprite", &UIChapterCompleteDropDown::puzzleSprite);
+    f.add("huelingSprite", &UIChapterCompleteDropDown::huelingSprite);
+    f.add("heartSprite", &UIChapterCompleteDropDown::heartSprite);
+    f.add("puzzleLabel", &UIChapterCompleteDropDown::puzzleLabel);
+    f.add("huelingLabel", &UIChapterCompleteDropDown::huelingLabel);
+    f.add("heartLabel", &UIChapterCompleteDropDown::heartLabel);
+    f.add("_huelingName", &UIChapterCompleteDropDown::_huelingName);
+    f.add("_huelingBrownName", &UIChapterCompleteDropDown::_huelingBrownName);
+    f.add("_heartName", &UIChapterCompleteDropDown::_heartName);
+    f.add("_heartBrownName", &UIChapterCompleteDropDown::_heartBrownName);
+    f.add("_puzzleName", &UIChapterCompleteDropDown::_puzzleName);
+    f.add("_puzzleNameBrown", &UIChapterCompleteDropDown::_puzzleNameBrown);
+}
+
 void UIChapterCompleteDropDown::Created() {
     instance = this;
     UIDropDown::Created();

@@ -17,6 +17,7 @@ namespace game {
 class UIChapterCompleteDropDown : public UIDropDown {
 public:
     static engine::Ref<UIChapterCompleteDropDown> instance;
+    static void DescribeFields(engine::Fields<UIChapterCompleteDropDown> f);
 
     engine::Ref<engine::UISprite> puzzleSprite, huelingSprite, heartSprite;
     engine::Ref<engine::UILabel> puzzleLabel, huelingLabel, heartLabel;

@@ -7,6 +7,12 @@
 
 namespace game {
 
+void UIFirstCollectDropDown::DescribeFields(engine::Fields<UIFirstCollectDropDown> f) {
+    UIDropDown::DescribeFields(f);
+    // "type" names the component itself in a file, so the kind goes by a longer name there.
+    f.add("collectibleType", &UIFirstCollectDropDown::type);
+}
+
 bool UIFirstCollectDropDown::AlreadyCollected() const {
     const SaveData& save = SaveGameManager::instance().saveData;
     switch (type) {

@@ -9,6 +9,7 @@ namespace game {
 
 class UIFirstCollectDropDown : public UIDropDown {
 public:
+    static void DescribeFields(engine::Fields<UIFirstCollectDropDown> f);
     CollectibleType type = CollectibleType::Hueling;
 
     void Created() override;

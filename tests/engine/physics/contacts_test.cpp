@@ -390,5 +390,72 @@ TEST(Triggers, ABodyAsleepInsideAVolumeStaysInside) {
     EXPECT_EQ(log, std::vector<std::string>(3, "zone:TriggerStay:ball"));
 }
 
+// Whether a volume and a body meet, for each pair of shapes the game puts in volumes and walks into
+// them: the body's near side 0.02 inside the volume's surface meets it, 0.02 outside does not, and a
+// small body deep inside a large turned volume stays inside step after step.
+TEST(Triggers, EachPairOfShapesMeetsAtItsSurfaceAndDeepInside) {
+    enum class Shape { Box, Ball, Capsule };
+    struct Case {
+        const char* name;
+        Shape volume, body;
+        float reach;  // from the volume's centre to its surface along +x, plus the body's half width
+    };
+    // A 2-wide box or a ball of radius 1 as the volume; a ball of radius 0.25, a 0.5 box or a
+    // capsule of radius 0.25 lying along x (so its half length 0.75 counts) as the body.
+    const Case cases[] = {
+        {"ball in box", Shape::Box, Shape::Ball, 1.25f},
+        {"box in box", Shape::Box, Shape::Box, 1.25f},
+        {"capsule in box", Shape::Box, Shape::Capsule, 1.75f},
+        {"ball in ball", Shape::Ball, Shape::Ball, 1.25f},
+        {"box in ball", Shape::Ball, Shape::Box, 1.25f},
+        {"capsule in ball", Shape::Ball, Shape::Capsule, 1.75f},
+    };
+    auto make = [](TestWorld& w, const char* name, Shape shape, bool volume, Vector3 at) -> SceneObject& {
+        SceneObject& o = w.CreateObject(name);
+        o.transform().SetPosition(at);
+        const float size = volume ? 1.0f : 0.25f;
+        if (shape == Shape::Box) {
+            o.AddWith<BoxCollider>([&](BoxCollider& b) {
+                b.SetSize(Vector3(2 * size));
+                b.SetTrigger(volume);
+            });
+        } else if (shape == Shape::Ball) {
+            o.AddWith<SphereCollider>([&](SphereCollider& c) {
+                c.SetRadius(size);
+                c.SetTrigger(volume);
+            });
+        } else {
+            o.AddWith<CapsuleCollider>([&](CapsuleCollider& c) {
+                c.SetRadius(size);
+                c.SetHeight(1.5f);
+                c.SetDirection(0);
+            });
+        }
+        if (!volume) o.AddWith<Rigidbody>([](Rigidbody& r) { r.SetKinematic(true); });
+        return o;
+    };
+    for (const Case& c : cases) {
+        for (float off : {-0.02f, 0.02f}) {
+            SCOPED_TRACE(std::string(c.name) + (off < 0 ? ", just inside" : ", just outside"));
+            std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
+            TestWorld w;
+            Record(make(w, "zone", c.volume, true, {0, 0, 0}), log);
+            make(w, "body", c.body, false, {c.reach + off, 0, 0});
+            Steps(w, 1);
+            EXPECT_EQ(!log.empty() && log.front() == "zone:TriggerEnter:body", off < 0)
+                << ::testing::PrintToString(log);
+        }
+    }
+    std::vector<std::string> log;
+    TestWorld w;
+    SceneObject& zone = Box(w, "zone", {0, 0, 0}, {8, 8, 8}, true);
+    zone.transform().SetEulerAngles({30, 45, 0});
+    Record(zone, log);
+    make(w, "body", Shape::Ball, false, {0.1f, 0.2f, 0});
+    Steps(w, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone:TriggerEnter:body", "zone:TriggerStay:body",
+                                             "zone:TriggerStay:body", "zone:TriggerStay:body"}));
+}
+
 }  // namespace
 }  // namespace engine
