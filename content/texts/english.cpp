@@ -75,7 +75,6 @@ void RegisterEnglish(engine::World& world) {
             {"ChapterComplete", "Chapter complete!"},
             {"FirstHeartCrystal", "A heart crystal: one more heart!"},
             {"FirstPuzzlePiece", "A puzzle piece: see it on the board!"},
-            {"FirstPencil", "A new pencil: draw with it!"},
             {"TitleScreenButton", "Title Screen"},
             {"DeathGeneric", "You were beaten!"},
             {"DeathInk", "The ink swallowed you!"},
