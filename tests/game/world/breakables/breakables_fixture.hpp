@@ -28,12 +28,8 @@ struct BusListener : engine::Component {
 };
 
 class Breakables : public ::testing::Test {
-protected:
-    engine::TestWorld world;
-    std::vector<std::string> heard;
-
-    Breakables() { world.CreateObject("Messenger").Add<game::Messenger>(); }
-
+public:
+    // An animator controller with every parameter the breakables set.
     static std::shared_ptr<const engine::AnimatorController> Controller() {
         auto c = std::make_shared<engine::AnimatorController>("Breakable");
         c->AddLayer("Base");
@@ -42,6 +38,13 @@ protected:
             c->AddTrigger(t);
         return c;
     }
+
+protected:
+    engine::TestWorld world;
+    std::vector<std::string> heard;
+
+    Breakables() { world.CreateObject("Messenger").Add<game::Messenger>(); }
+
     static std::shared_ptr<engine::AudioClip> Clip(const char* name) {
         return engine::AudioClip::Create(name, 480, 1, engine::AudioMixer::kSampleRate);
     }
