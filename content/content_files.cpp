@@ -37,8 +37,8 @@
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
-#include "game/core/messaging/message_publisher.hpp"
 #include "game/cinematics/npcs/npc.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
@@ -102,6 +102,19 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/breakables/battery_chest.hpp"
+#include "game/world/breakables/choppable_sign.hpp"
+#include "game/world/breakables/choppable_snake_skull.hpp"
+#include "game/world/breakables/choppable_turtle_back.hpp"
+#include "game/world/breakables/choppable_wall_spike.hpp"
+#include "game/world/breakables/choppable_wood_fence.hpp"
+#include "game/world/breakables/destructible_floor.hpp"
+#include "game/world/breakables/heart_fountain.hpp"
+#include "game/world/breakables/interactable_barrier.hpp"
+#include "game/world/breakables/interactable_miner.hpp"
+#include "game/world/breakables/toy_chest.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/collectibles/fake_heart_crystal.hpp"
 #include "game/world/collectibles/fake_puzzle_piece.hpp"
@@ -125,9 +138,9 @@
 #include "game/world/glue/disable_self_on_message.hpp"
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
-#include "game/world/checkpoints/checkpoint.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/level_scripts/fishing_rod.hpp"
+#include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
@@ -255,6 +268,21 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DisableSelfOnMessage>();
     registry.Add<game::EventListTrigger>();
     registry.Add<game::WallSpikeFalling>();
+
+    // The breakables, and level 2's miner and fishing rod.
+    registry.Add<game::BatteryChest>();
+    registry.Add<game::ChoppableSign>();
+    registry.Add<game::ChoppableSnakeSkull>();
+    registry.Add<game::ChoppableTurtleBack>();
+    registry.Add<game::ChoppableWallSpike>();
+    registry.Add<game::ChoppableWoodFence>();
+    registry.Add<game::DestructibleFloor>();
+    registry.Add<game::HeartFountain>();
+    registry.Add<game::InteractableBarrier>();
+    registry.Add<game::InteractableMiner>();
+    registry.Add<game::ToyChest>();
+    registry.Add<game::FishingRod>();
+    registry.Add<game::MinerPuzzleLevel2>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();
