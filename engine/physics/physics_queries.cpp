@@ -54,14 +54,18 @@ bool Nearer(const PhysicsWorld::Impl::Hit& x, const PhysicsWorld::Impl::Hit& y) 
 
 std::vector<RaycastHit> PhysicsWorld::Impl::Sorted(std::vector<Hit>& hits, float length, bool nearestOnly) {
     std::sort(hits.begin(), hits.end(), Nearer);
-    std::vector<RaycastHit> out;
-    std::vector<ColliderState*> seen;
-    for (const Hit& h : hits) {
-        if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
-        seen.push_back(h.collider);
-        out.push_back(ToHit(h, length));
-        if (nearestOnly) break;
+    // The colliders already taken are the front of `hits` itself, so no list of them is made.
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size() && !(nearestOnly && kept == 1); ++i) {
+        const auto taken = hits.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (std::find_if(hits.begin(), taken, [&](const Hit& h) { return h.collider == hits[i].collider; }) !=
+            taken)
+            continue;
+        hits[kept++] = hits[i];
     }
+    std::vector<RaycastHit> out;
+    out.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) out.push_back(ToHit(hits[i], length));
     return out;
 }
 
@@ -163,9 +167,13 @@ bool PhysicsWorld::Impl::CastRay(const engine::Ray& ray, float maxDistance, Laye
 std::vector<RaycastHit> PhysicsWorld::Impl::Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggerInteraction q, bool nearestOnly) {
     RayCollector cb;
+    cb.hits.swap(rayHits);
+    cb.hits.clear();
     float length = 0;
-    if (!CastRay(ray, maxDistance, mask, q, cb, length)) return {};
-    return Sorted(cb.hits, length, nearestOnly);
+    std::vector<RaycastHit> out;
+    if (CastRay(ray, maxDistance, mask, q, cb, length)) out = Sorted(cb.hits, length, nearestOnly);
+    rayHits.swap(cb.hits);
+    return out;
 }
 
 bool PhysicsWorld::Impl::NearestRay(const engine::Ray& ray, float maxDistance, LayerMask mask,
