@@ -54,16 +54,102 @@ bool Nearer(const PhysicsWorld::Impl::Hit& x, const PhysicsWorld::Impl::Hit& y) 
 
 std::vector<RaycastHit> PhysicsWorld::Impl::Sorted(std::vector<Hit>& hits, float length, bool nearestOnly) {
     std::sort(hits.begin(), hits.end(), Nearer);
-    std::vector<RaycastHit> out;
-    std::vector<ColliderState*> seen;
-    for (const Hit& h : hits) {
-        if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
-        seen.push_back(h.collider);
-        out.push_back(ToHit(h, length));
-        if (nearestOnly) break;
+    // The colliders already taken are the front of `hits` itself, so no list of them is made.
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size() && !(nearestOnly && kept == 1); ++i) {
+        const auto taken = hits.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (std::find_if(hits.begin(), taken, [&](const Hit& h) { return h.collider == hits[i].collider; }) !=
+            taken)
+            continue;
+        hits[kept++] = hits[i];
     }
+    std::vector<RaycastHit> out;
+    out.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) out.push_back(ToHit(hits[i], length));
     return out;
 }
+
+namespace {
+
+// A ray against a box, worked out face by face: the general convex cast gets there by iterating, and
+// rays against boxes are most of what the game casts. As with that cast, a ray that starts inside
+// the box or on its surface does not hit it, and neither does one that ends before it.
+bool RayAgainstBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
+                   btScalar& fraction, btVector3& normal) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btTransform toLocal = pose.inverse();
+    const btVector3 start = toLocal * from;
+    const btVector3 along = toLocal * to - start;
+    btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (along[i] == 0) {
+            if (start[i] < -half[i] || start[i] > half[i]) return false;
+            continue;
+        }
+        btScalar near = (-half[i] - start[i]) / along[i], far = (half[i] - start[i]) / along[i];
+        btScalar face = -1;  // going up the axis, the ray comes in through the lower face
+        if (near > far) {
+            std::swap(near, far);
+            face = 1;
+        }
+        if (near > enter) {
+            enter = near;
+            axis = i;
+            side = face;
+        }
+        exit = std::min(exit, far);
+    }
+    if (axis < 0 || !(enter > 0) || !(enter < 1) || enter > exit) return false;
+    fraction = enter;
+    btVector3 n(0, 0, 0);
+    n[axis] = side;
+    normal = pose.getBasis() * n;
+    return true;
+}
+
+// Walks the broadphase along the ray as Bullet's own ray test does, passing over what the filter
+// turns down before any shape is looked at, and meeting plain boxes directly.
+struct RayWalk final : btBroadphaseRayCallback {
+    PhysicsWorld::Impl::RayCollector& cb;
+    btTransform fromPose, toPose;
+
+    explicit RayWalk(PhysicsWorld::Impl::RayCollector& collector) : cb(collector) {
+        fromPose.setIdentity();
+        fromPose.setOrigin(cb.from);
+        toPose.setIdentity();
+        toPose.setOrigin(cb.to);
+        btVector3 dir = (cb.to - cb.from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(cb.to - cb.from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), cb);
+            return true;
+        }
+        btScalar fraction = 0;
+        btVector3 normal;
+        if (RayAgainstBox(*static_cast<const btBoxShape*>(shape), object->getWorldTransform(), cb.from, cb.to,
+                          fraction, normal) &&
+            fraction < cb.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult r(object, nullptr, normal, fraction);
+            cb.addSingleResult(r, true);
+        }
+        return true;
+    }
+};
+
+}  // namespace
 
 bool PhysicsWorld::Impl::CastRay(const engine::Ray& ray, float maxDistance, LayerMask mask,
                                  QueryTriggerInteraction q, RayCollector& cb, float& length) {
@@ -73,16 +159,21 @@ bool PhysicsWorld::Impl::CastRay(const engine::Ray& ray, float maxDistance, Laye
     cb.filter = MakeFilter(mask, q);
     cb.from = ToBt(ray.origin);
     cb.to = ToBt(ray.origin + Normalized(ray.direction) * length);
-    dynamics.rayTest(cb.from, cb.to, cb);
+    RayWalk walk(cb);
+    broadphase.rayTest(cb.from, cb.to, walk);
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::Impl::Ray(const engine::Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggerInteraction q, bool nearestOnly) {
     RayCollector cb;
+    cb.hits.swap(rayHits);
+    cb.hits.clear();
     float length = 0;
-    if (!CastRay(ray, maxDistance, mask, q, cb, length)) return {};
-    return Sorted(cb.hits, length, nearestOnly);
+    std::vector<RaycastHit> out;
+    if (CastRay(ray, maxDistance, mask, q, cb, length)) out = Sorted(cb.hits, length, nearestOnly);
+    rayHits.swap(cb.hits);
+    return out;
 }
 
 bool PhysicsWorld::Impl::NearestRay(const engine::Ray& ray, float maxDistance, LayerMask mask,

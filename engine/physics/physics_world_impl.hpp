@@ -526,7 +526,7 @@ struct PhysicsWorld::Impl {
     // The nearest hit alone, found without a list: figures cast rays every frame.
     bool NearestRay(const engine::Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction q,
                     RaycastHit& out);
-    std::vector<Hit> rayHits;  // the room a nearest ray collects its hits in, kept between rays
+    std::vector<Hit> rayHits;  // the room a ray collects its hits in, kept between rays
     std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& start,
                                   const Vector3& direction, float maxDistance, LayerMask mask,
                                   QueryTriggerInteraction q, bool nearestOnly);

@@ -177,18 +177,21 @@ private:
     // hundreds each frame. The renderer's own materials are kept by the renderer, so those draws
     // hold no count on them.
     struct Direct {
-        const Mesh* mesh;  // null for a quad
-        Material* material;
+        // Made in place thousands of times a frame: its own constructor spares clearing the whole
+        // record first, and leaves the matrix for the one who adds the draw to set.
+        Direct() {}
+        const Mesh* mesh = nullptr;  // null for a quad
+        Material* material = nullptr;
         std::shared_ptr<const Mesh> meshRef;
         std::shared_ptr<Material> materialRef;  // empty for the renderer's own materials
         std::shared_ptr<Texture> texture;
         Matrix4x4 matrix;
         Rect rect, uv;  // a quad's screen pixels and texture coordinates
         Color color;    // a quad's tint
-        int layer;
-        Camera* camera;
-        int depth;
-        const char* source;
+        int layer = 0;
+        Camera* camera = nullptr;
+        int depth = 0;
+        const char* source = nullptr;
     };
     struct Item;
     struct Solid;

@@ -176,8 +176,9 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
         bool drawn = false;
         for (const auto& mat : mats) {
             if (!mat) continue;
-            Item it{};
+            Item it;  // every field is set below or where it is considered
             it.material = mat.get();
+            it.baked = false;
             it.texture = r->textureOverride();
             if (!it.texture) it.texture = mat->mainTexturePtr();
             if (const Texture* baked = _masks->Baked(mat, frame)) {
@@ -194,8 +195,10 @@ void Graphics::PrepareCamera(Camera& camera, int width, int height, bool makeTri
     }
     for (const Direct& d : _direct) {
         if (d.camera && d.camera != &camera) continue;
-        Item it{};
+        Item it;  // every field is set below or where it is considered: thousands come each frame
         it.material = d.material;
+        it.baked = false;
+        it.sortingOrder = 0;
         it.texture = d.material->mainTexturePtr();
         if (const Texture* baked = _masks->Baked(d.materialRef, frame)) {
             it.texture = baked;

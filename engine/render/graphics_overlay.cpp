@@ -14,6 +14,7 @@ void Graphics::AddScreenQuad(const Rect& r, const Rect& uv, const Color& color, 
     Direct& d = _screen.emplace_back();
     d.mesh = nullptr;
     d.material = material;
+    d.matrix = Matrix4x4(0.0f);
     d.texture = std::move(texture);
     d.rect = r;
     d.uv = uv;

@@ -144,6 +144,96 @@ TEST(Raycast, AgainstOneColliderAndThePartsOfABody) {
     EXPECT_EQ(Row::Names(Physics::OverlapSphere({5, 0, 10}, 0.2f)), (Names{"part1"}));
 }
 
+// Rays through boxes turned and stretched, on two layers, beside a trigger, a ball, a body's box
+// and a mesh, against what each collider alone reports: the world's rays meet boxes their own way,
+// and must find the same colliders in the same order at the same places.
+TEST(Raycast, AllAndNearestAgreeWithEachColliderAlone) {
+    TestWorld w;
+    Box(w, "plain", {3, 0, 0}, {1, 1, 1});
+    Box(w, "turned", {6, 0.3f, 0.2f}, {1.5f, 1, 0.8f}, false, kTerrain)
+        .transform()
+        .SetRotation(Quat::Euler(20, 35, 10));
+    SceneObject& stretched = Box(w, "stretched", {9, -0.2f, 0}, {1, 1, 1}, false, kTerrain);
+    stretched.transform().SetLocalScale({2, 0.6f, 1.4f});
+    Box(w, "zone", {12, 0, 0}, {1, 2, 2}, true);
+    Ball(w, "ball", {15, 0.1f, 0}, 0.6f, false);
+    SceneObject& body = w.CreateObject("body");
+    body.transform().SetPosition({18, 0, 0});
+    body.transform().SetRotation(Quat::Euler(0, 0, 25));
+    body.Add<Rigidbody>().SetKinematic(true);
+    SceneObject& part = w.CreateObject("part");
+    part.transform().SetParent(&body.transform(), false);
+    part.AddWith<BoxCollider>([](BoxCollider& b) { b.SetSize({1, 1.2f, 1}); });
+    SceneObject& wall = w.CreateObject("wall");
+    wall.transform().SetPosition({21, 0, 0});
+    wall.Add<MeshCollider>().SetMesh({{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}}, {0, 1, 2, 0, 2, 3});
+    Steps(w, 1);
+    const std::vector<Collider*> all = w.FindObjectsOfType<Collider>();
+
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float maxDistance;
+        LayerMask mask;
+        QueryTriggerInteraction triggers;
+        size_t expected;  // how many hits, so a table row that meets nothing is noticed
+    };
+    const LayerMask every = LayerMask::Everything();
+    const auto collide = QueryTriggerInteraction::Collide, ignore = QueryTriggerInteraction::Ignore;
+    const Case cases[] = {
+        {"along the row", {0, 0.05f, 0.03f}, {1, 0, 0}, 100, every, collide, 7},
+        {"triggers ignored", {0, 0.05f, 0.03f}, {1, 0, 0}, 100, every, ignore, 6},
+        {"the terrain layer only", {0, 0.05f, 0.03f}, {1, 0, 0}, 100, LayerMask::Of(kTerrain), collide, 2},
+        {"back along the row", {25, -0.04f, 0.1f}, {-1, 0.001f, 0}, 100, every, collide, 7},
+        {"slanting", {0, -1.2f, -0.7f}, {1, 0.12f, 0.07f}, 100, every, collide, 0},
+        {"from inside the plain box", {3.1f, 0, 0}, {1, 0, 0}, 100, every, collide, 6},
+        {"ending short of the turned box", {0, 0, 0}, {1, 0, 0}, 5, every, collide, 1},
+        {"down through the stretched box", {9.3f, 5, 0.2f}, {0, -1, 0}, 100, every, collide, 1},
+        {"down through the turned box", {6.1f, 5, 0.1f}, {0.02f, -1, 0.03f}, 100, every, collide, 1},
+        {"beside every box", {0, 3, 0}, {1, 0, 0}, 100, every, collide, 0},
+        {"across the body's box", {18.2f, 0.1f, -5}, {0.01f, 0, 1}, 100, every, collide, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ray ray(c.origin, c.direction);
+        std::vector<RaycastHit> alone;
+        for (Collider* col : all) {
+            const bool layer = c.mask.Contains(col->sceneObject().layer);
+            const bool trigger = col->isTrigger() && c.triggers == ignore;
+            RaycastHit hit;
+            if (layer && !trigger && col->Raycast(ray, hit, c.maxDistance)) alone.push_back(hit);
+        }
+        std::sort(alone.begin(), alone.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, c.maxDistance, c.mask, c.triggers);
+        if (c.expected > 0) EXPECT_EQ(hits.size(), c.expected);
+        ASSERT_EQ(hits.size(), alone.size());
+        for (size_t i = 0; i < hits.size(); ++i) {
+            SCOPED_TRACE(alone[i].collider->sceneObject().name);
+            EXPECT_EQ(hits[i].collider.get(), alone[i].collider.get());
+            // The general cast stops a little short of the surface, the more so on a slant.
+            EXPECT_NEAR(hits[i].distance, alone[i].distance, 1e-2f);
+            EXPECT_LT(Distance(hits[i].point, alone[i].point), 1e-2f);
+            EXPECT_GT(Dot(hits[i].normal, alone[i].normal), 0.999f);
+            // A box is met on its surface, on the face its normal names.
+            if (const auto* box = hits[i].collider->sceneObject().Get<BoxCollider>()) {
+                const Transform& t = box->sceneObject().transform();
+                const Vector3 local = t.InverseTransformPoint(hits[i].point) - box->center();
+                const Vector3 half = box->size() * 0.5f;
+                const Vector3 faceOut = t.InverseTransformDirection(hits[i].normal);
+                int axis = 0;
+                for (int k = 1; k < 3; ++k)
+                    if (std::fabs(faceOut[k]) > std::fabs(faceOut[axis])) axis = k;
+                EXPECT_NEAR(std::fabs(local[axis]), half[axis], 1e-4f);
+                EXPECT_GT(local[axis] * faceOut[axis], 0.0f);
+                for (int k = 0; k < 3; ++k) EXPECT_LE(std::fabs(local[k]), half[k] + 1e-4f);
+            }
+        }
+        RaycastHit nearest;
+        ASSERT_EQ(Physics::Raycast(ray, nearest, c.maxDistance, c.mask, c.triggers), !alone.empty());
+        if (!alone.empty()) EXPECT_EQ(nearest.collider.get(), alone.front().collider.get());
+    }
+}
+
 TEST(Raycast, SeesObjectsPlacedSinceTheLastStep) {
     TestWorld w;
     SceneObject& box = Box(w, "box", {0, 0, 0}, {1, 1, 1});
