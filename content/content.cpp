@@ -2,6 +2,7 @@
 
 #include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
+#include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
@@ -9,7 +10,6 @@
 #include "content/scenes/level_look_demo.hpp"
 #include "content/scenes/level_quality.hpp"
 #include "content/scenes/received_drawing_demo.hpp"
-#include "content/scenes/sketchbook_level.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/creature_rig.hpp"
@@ -37,7 +37,7 @@ void RegisterAll(engine::World& world) {
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);
-    RegisterSketchbookLevel(world.scenes());
+    RegisterPickupAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

@@ -17,6 +17,7 @@
 #include "content/props/plain_mesh.hpp"
 #include "content/props/tiled_block.hpp"
 #include "content/scenes/intro_camera.hpp"
+#include "content/scenes/sketchbook_cutscene.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -36,6 +37,7 @@
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/cinematics/npcs/npc.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/music/dynamic_music.hpp"
@@ -100,9 +102,31 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/collectibles/collect_pencil.hpp"
+#include "game/world/collectibles/fake_heart_crystal.hpp"
+#include "game/world/collectibles/fake_puzzle_piece.hpp"
+#include "game/world/collectibles/heart_collect.hpp"
+#include "game/world/collectibles/heart_crystal.hpp"
+#include "game/world/collectibles/heart_spawner.hpp"
+#include "game/world/collectibles/page_fragments.hpp"
+#include "game/world/collectibles/puzzle_piece.hpp"
+#include "game/world/collectibles/sketchbook_collectible.hpp"
+#include "game/world/generic_interactable.hpp"
+#include "game/world/glue/add_force_on_start.hpp"
+#include "game/world/glue/callback_trigger.hpp"
+#include "game/world/glue/campfire_trigger.hpp"
+#include "game/world/glue/cave_in.hpp"
+#include "game/world/glue/destroy_if_not_ios.hpp"
+#include "game/world/glue/destroy_object_with_tag.hpp"
+#include "game/world/glue/destroy_objects_trigger.hpp"
+#include "game/world/glue/destroy_rocks_trigger.hpp"
+#include "game/world/glue/destroy_self_on_message.hpp"
+#include "game/world/glue/disable_on_start.hpp"
+#include "game/world/glue/disable_self_on_message.hpp"
+#include "game/world/glue/event_list_trigger.hpp"
+#include "game/world/glue/wall_spike_falling.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
-#include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/machines/drill_cart.hpp"
 #include "game/world/machines/drill_destroy_zone.hpp"
@@ -187,6 +211,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<InkLine>();
     registry.Add<InkWash>();
     registry.Add<IntroCameraOpening>();
+    registry.Add<SketchbookCutscene>();
     registry.Add<LevelExit>();
     registry.Add<PlainMesh>();
     registry.Add<game::Billboard>();
@@ -215,6 +240,31 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::Wireable>();
     registry.Add<BreakableLook>();
     registry.Add<game::InteractableBounds>();
+    // The pick-ups, the drawing-reactive objects and the levels' glue.
+    registry.Add<game::CollectPencil>();
+    registry.Add<game::FakeHeartCrystal>();
+    registry.Add<game::FakePuzzlePiece>();
+    registry.Add<game::HeartCollect>();
+    registry.Add<game::HeartCrystal>();
+    registry.Add<game::HeartSpawner>();
+    registry.Add<game::PageFragments>();
+    registry.Add<game::PuzzlePiece>();
+    registry.Add<game::SketchbookCollectible>();
+    registry.Add<game::GenericInteractable>();
+    registry.Add<game::MessagePublisher>();
+    registry.Add<game::AddForceOnStart>();
+    registry.Add<game::CallbackTrigger>();
+    registry.Add<game::CampfireTrigger>();
+    registry.Add<game::CaveIn>();
+    registry.Add<game::DestroyIfNotIOS>();
+    registry.Add<game::DestroyObjectWithTag>();
+    registry.Add<game::DestroyObjectsTrigger>();
+    registry.Add<game::DestroyRocksTrigger>();
+    registry.Add<game::DestroySelfOnMessage>();
+    registry.Add<game::DisableOnStart>();
+    registry.Add<game::DisableSelfOnMessage>();
+    registry.Add<game::EventListTrigger>();
+    registry.Add<game::WallSpikeFalling>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();
@@ -228,7 +278,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::ChoppableGlacierRock>();  // dressed as a rock, so its look can name it
     registry.Add<game::ChoppableRock>();
     registry.Add<game::RockCrumble>();
-    registry.Add<game::CollectPencil>();
     registry.Add<game::Cutscene>();
     registry.Add<game::CutsceneController>();
     registry.Add<game::CutsceneTrigger>();

@@ -144,6 +144,21 @@ std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant) {
     return names;
 }
 
+// A heart crystal's level and a piece's id, as scene files name them.
+std::span<const engine::FieldEnumName> FieldEnumNames(LevelID) {
+    static constexpr engine::FieldEnumName names[] = {{"Unknown", 0}, {"Level1", 1}, {"Level2", 2},
+                                                      {"Level3", 3},  {"Level4", 4}, {"Level5", 5},
+                                                      {"Level6", 6},  {"Level7", 7}, {"Level8", 8}};
+    return names;
+}
+std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID) {
+    static constexpr engine::FieldEnumName names[] = {
+        {"Level1x1", 0},  {"Level1x2", 1},  {"Level2x1", 2},  {"Level2x2", 3}, {"Level3x1", 4},
+        {"Level3x2", 5},  {"Level4x1", 6},  {"Level4x2", 7},  {"Level5x1", 8}, {"Level5x2", 9},
+        {"Level6x1", 10}, {"Level6x2", 11}, {"Level7x1", 12}, {"Level7x2", 13}};
+    return names;
+}
+
 std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource) {
     static constexpr engine::FieldEnumName names[] = {
         {"Generic", 0}, {"Ink", 1},  {"Rat", 2},        {"FlameRock", 3},  {"Drill", 4},

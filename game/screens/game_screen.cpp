@@ -34,8 +34,10 @@
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
 #include "game/drawing/drawing_manager.hpp"
+#include "game/screens/drop_downs/ui_chapter_complete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
 #include "game/screens/letterbox.hpp"
+#include "game/screens/level_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
@@ -93,6 +95,7 @@ void GameScreen::OnCreate() {
     providers.Offer<DrawingScreen>(*this);
     providers.Offer<PlayerScreen>(*this);
     providers.Offer<CinematicScreen>(*this);
+    providers.Offer<WorldScreen>(*this);
     // A level whose loader sits under a parent takes the screen into its hierarchy, so the screen
     // moves and goes with it.
     if (auto* loader = GameScreenLoader::instance.get()) {
@@ -130,6 +133,7 @@ void GameScreen::OnDestroy() {
     providers.Withdraw<DrawingScreen>(*this);
     providers.Withdraw<PlayerScreen>(*this);
     providers.Withdraw<CinematicScreen>(*this);
+    providers.Withdraw<WorldScreen>(*this);
 }
 
 bool GameScreen::deathMenuShown() const { return deathMenu && deathMenu->visible; }
@@ -485,6 +489,37 @@ void GameScreen::GiveSecretStickman(const std::string& textResource) {
     if (Collected(SaveGameManager::instance().saveData.collectedSecretStickmen, drawing->name)) return;
     ShowRecieveDrawing(*drawing, true, false);
 }
+
+bool GameScreen::ShowFirstCollectPopup(CollectibleType type) {
+    engine::Ref<UIDropDown> popup;
+    switch (type) {
+        case CollectibleType::Hueling:
+            popup = firstColorPopup;
+            break;
+        case CollectibleType::HeartPiece:
+            popup = firstHeartPopup;
+            break;
+        case CollectibleType::PuzzlePiece:
+            popup = firstPuzzlePopup;
+            break;
+        case CollectibleType::Pencil:
+            popup = firstPencilPopup;
+            break;
+    }
+    if (!popup) return false;
+    popup->Show();
+    return true;
+}
+
+void GameScreen::ShowChapterComplete() {
+    if (UIChapterCompleteDropDown::instance) UIChapterCompleteDropDown::instance->Show();
+}
+
+void GameScreen::CarryHeartRefillOver() {
+    if (heartBar) heartBar->CarryCooldownOver();
+}
+
+void GameScreen::MarkPageUnlocked() { LevelManager::justUnlocked = true; }
 
 engine::Routine GameScreen::FirstTimeShare() {
     SaveGameManager& saves = SaveGameManager::instance();

@@ -14,6 +14,7 @@
 #include "game/drawing/drawing_screen.hpp"
 #include "game/records/drawing_data.hpp"
 #include "game/records/enums.hpp"
+#include "game/world/world_screen.hpp"
 
 namespace engine {
 class SceneObject;
@@ -35,9 +36,9 @@ class UIPauseMenu;
 class UIPencilBar;
 class UIWhiteFlash;
 
-// The in-level screen answers the drawing side (DrawingScreen), the player (PlayerScreen) and the
-// cinematics (CinematicScreen) while it lives.
-class GameScreen : public DrawingScreen, public PlayerScreen, public CinematicScreen {
+// The in-level screen answers the drawing side (DrawingScreen), the player (PlayerScreen), the
+// cinematics (CinematicScreen) and the world's pick-ups (WorldScreen) while it lives.
+class GameScreen : public DrawingScreen, public PlayerScreen, public CinematicScreen, public WorldScreen {
 public:
     static void DescribeFields(engine::Fields<GameScreen> f);
     static engine::Ref<GameScreen> instance;
@@ -119,7 +120,12 @@ public:
     // receive screen, and for a drawing that is not a developer's while the intro runs; false then.
     bool ShowRecieveDrawing(const DrawingData& drawing, bool devDrawing, bool shareReward);
     // Offers the secret stickman kept as the text asset at `textResource`, unless it was accepted before.
-    void GiveSecretStickman(const std::string& textResource);
+    void GiveSecretStickman(const std::string& textResource) override;
+    // --- what the world's pick-ups ask --------------------------------------------------------------
+    bool ShowFirstCollectPopup(CollectibleType type) override;
+    void ShowChapterComplete() override;
+    void CarryHeartRefillOver() override;
+    void MarkPageUnlocked() override;
     // The first share's reward: a developer's stickman the player does not have yet, 4 s later.
     engine::Routine FirstTimeShare();
     // Explains sharing once, 0.75 s of real time later, for the drawing of `drawingType` in slot `index`.

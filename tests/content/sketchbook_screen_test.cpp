@@ -27,6 +27,7 @@
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/sketchbook/ui_sketch_book_entry.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/world/collectibles/sketchbook_collectible.hpp"
 #include "tests/content/road_play_fixture.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -227,12 +228,21 @@ TEST_F(SketchbookInLevel, InTheRoomWhereTheBookIsFoundItsDoneFlashesAndLeadsOnTo
     save.SaveDrawingToFirstAvailable(content::FigureRecord(), false);
     world.scenes().LoadScene("SketchbookLevel");
     ASSERT_TRUE(StepUntilActive("SketchbookLevel"));
-    world.StepSeconds(2.5f);
+    world.StepSeconds(1.0f);
+
+    // The book lies where the player stands: picked up, it counts as found at once, and once its
+    // cinematic is over the room's scene opens it.
+    auto* found = world.FindObjectOfType<game::SketchbookCollectible>();
+    ASSERT_TRUE(found && game::Player::instance);
+    found->transform().SetPosition(game::Player::instance->transform().position());
+    world.StepSeconds(0.2f);
+    ASSERT_TRUE(found->pickedUp);
+    EXPECT_TRUE(save.saveData.sketchbookCollected);
+    world.StepSeconds(3.6f);
 
     // Found early in the game, the book opens on its tutorial.
     ASSERT_TRUE(game::UISketchbook::instance);
     game::UISketchbook& book = *game::UISketchbook::instance;
-    EXPECT_TRUE(save.saveData.sketchbookCollected);
     ASSERT_TRUE(book.visible());
     EXPECT_TRUE(book.tutorial());
     Shoot("sketchbook_tutorial.png");

@@ -174,6 +174,12 @@ struct SimpleCutscene {
     bool enabled = false;
     engine::Vector3 targetOffset{0.0f};
     float zoomLevel = 0.5f;
+
+    static void DescribeFields(engine::RecordFields<SimpleCutscene> f) {
+        f.add("enabled", &SimpleCutscene::enabled)
+            .add("targetOffset", &SimpleCutscene::targetOffset)
+            .add("zoomLevel", &SimpleCutscene::zoomLevel);
+    }
 };
 
 }  // namespace game

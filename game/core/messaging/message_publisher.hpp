@@ -3,11 +3,16 @@
 #include <string>
 
 #include "engine/object/component.hpp"
+#include "engine/object/fields.hpp"
 
 namespace game {
 
 class MessagePublisher : public engine::Component {
 public:
+    static void DescribeFields(engine::Fields<MessagePublisher> f) {
+        f.add("key", &MessagePublisher::key).add("message", &MessagePublisher::message);
+    }
+
     std::string key;      // the channel
     std::string message;  // the text published when the call brings none
 
