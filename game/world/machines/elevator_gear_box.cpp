@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/scene_object.hpp"
 #include "game/core/messaging/message.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/drawn_items/power/wireable.hpp"
@@ -21,14 +22,16 @@ void ElevatorGearBox::OnStart() {
     _anim = GetComponentInChildren<engine::Animator>();
     _audioSource = GetComponentInChildren<engine::AudioSource>();
     if (Messenger::instance && !_subscribed) {
-        Messenger::instance->Subscribe(ControlPanel::kChannel, {this, &ElevatorGearBox::OnControlPanelMessage});
+        Messenger::instance->Subscribe(ControlPanel::kChannel,
+                                       {this, &ElevatorGearBox::OnControlPanelMessage});
         _subscribed = true;
     }
 }
 
 void ElevatorGearBox::OnDestroy() {
     if (_subscribed && Messenger::instance)
-        Messenger::instance->Unsubscribe(ControlPanel::kChannel, {this, &ElevatorGearBox::OnControlPanelMessage});
+        Messenger::instance->Unsubscribe(ControlPanel::kChannel,
+                                         {this, &ElevatorGearBox::OnControlPanelMessage});
     _subscribed = false;
 }
 

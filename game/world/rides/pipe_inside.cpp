@@ -1,5 +1,6 @@
 #include "game/world/rides/pipe_inside.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/time/time.hpp"
 #include "game/cinematics/main_camera.hpp"

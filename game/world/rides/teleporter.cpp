@@ -65,7 +65,8 @@ void Teleporter::OnTriggerEnter(engine::Collider& other) {
         player->moving = false;
         player->StopMovement();
     }
-    if (changeBackgroundColor && MainCamera::instance) MainCamera::instance->SetBackgroundColor(newBackgroundColor);
+    if (changeBackgroundColor && MainCamera::instance)
+        MainCamera::instance->SetBackgroundColor(newBackgroundColor);
 }
 
 }  // namespace game
