@@ -2,6 +2,7 @@
 
 #include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
+#include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
@@ -38,6 +39,7 @@ void RegisterAll(engine::World& world) {
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);
     RegisterPickupAssets(world);
+    RegisterLiftAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);
