@@ -12,10 +12,12 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_trigger.hpp"
+#include "game/core/saving/save_game_manager.hpp"
 #include "game/world/collectibles/page_fragments.hpp"
 #include "game/world/machines/elevator.hpp"
 #include "game/world/machines/lift_zone.hpp"
@@ -31,11 +33,13 @@ namespace {
 struct LevelThreeLifts : ::testing::Test {
     engine::TestWorld world;
     LevelThreeLifts() {
+        game::SaveGameManager::ResetForTests();  // the pages' pick-up saves; the next test starts clean
         content::RegisterAll(world);
         EXPECT_TRUE(world.scenes().LoadScene("Level 3"));
         world.StepFrames(2);
         world.time().timeScale = 1;  // the first-stickman drawing screen stops time; play on
     }
+    ~LevelThreeLifts() override { game::SaveGameManager::ResetForTests(); }
     template <class T>
     T* At(const std::string& path) {
         engine::SceneObject* o = world.Find("Lifts/" + path);
@@ -73,6 +77,24 @@ TEST_F(LevelThreeLifts, TheLiftLoopsAndTheCrateLowersTheBridge) {
     EXPECT_TRUE(plate->activated) << "the crate came down on it";
     EXPECT_TRUE(bridge->on());
     EXPECT_EQ(world.Find("Lifts/Bridge/Gap"), nullptr) << "the gap's blocker is out of the way";
+}
+
+TEST_F(LevelThreeLifts, TheChainHandsThePlayerToThePoolsShaftBehindAFade) {
+    auto* top = At<game::Elevator>("Chain Top");
+    auto* bottom = At<game::Elevator>("Chain Bottom");
+    ASSERT_TRUE(top && bottom);
+    player().PlaceAt(top->platform()->position() + engine::Vector3(0, 1, 0));
+    top->playerTrigger()->SetPlayerIsPresent(true);
+    world.StepFrame();
+    ASSERT_TRUE(top->HasDescended);
+    world.StepSeconds(2.5f);
+    EXPECT_TRUE(top->disabled) << "handed on";
+    EXPECT_TRUE(bottom->HasDescended);
+    world.StepSeconds(3.5f);
+    EXPECT_FALSE(bottom->playerAttached());
+    EXPECT_TRUE(player().rigidbody->useGravity()) << "the last of the chain gives the physics back";
+    EXPECT_LT(PlayerAt().y, -20) << "down at the pool";
+    EXPECT_NEAR(PlayerAt().x, 296, 3);
 }
 
 TEST_F(LevelThreeLifts, TheTeleporterTheSlideAndTheFinalElevatorEndInThePipeRide) {
