@@ -2,6 +2,7 @@
 
 #include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
+#include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
@@ -40,6 +41,7 @@ void RegisterAll(engine::World& world) {
     RegisterBookAssets(world);
     RegisterEggSounds(world);
     RegisterPickupAssets(world);
+    RegisterLiftAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

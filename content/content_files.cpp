@@ -172,6 +172,19 @@
 #include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/machines/track_switch.hpp"
+// Lifts and rides.
+#include "game/world/machines/control_panel.hpp"
+#include "game/world/machines/elevator.hpp"
+#include "game/world/machines/elevator_gear_box.hpp"
+#include "game/world/machines/lift_cart.hpp"
+#include "game/world/machines/lift_zone.hpp"
+#include "game/world/machines/mechanical_bridge.hpp"
+#include "game/world/machines/pipe_puncture_animation.hpp"
+#include "game/world/machines/pressure_plate.hpp"
+#include "game/world/machines/seesaw.hpp"
+#include "game/world/rides/pipe_inside.hpp"
+#include "game/world/rides/teleporter.hpp"
+#include "game/world/rides/waterfall_slide_point.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
 #include "game/world/rocks/choppable_rock.hpp"
@@ -401,6 +414,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::InteractSwitch>();
     registry.Add<game::TrackPiece>();
     registry.Add<game::TrackSwitch>();
+
+    // Lifts and rides: elevators and their gear boxes, lift carts and the pipe puncture, the
+    // seesaw, pressure plates, bridges and the control panel, teleporters, waterfall slides and the
+    // pipe ride.
+    registry.Add<game::ControlPanel>();
+    registry.Add<game::Elevator>();
+    registry.Add<game::ElevatorGearBox>();
+    registry.Add<game::LiftCart>();
+    registry.Add<game::LiftZone>();
+    registry.Add<game::MechanicalBridge>();
+    registry.Add<game::PipeInside>();
+    registry.Add<game::PipePunctureAnimation>();
+    registry.Add<game::PressurePlate>();
+    registry.Add<game::Seesaw>();
+    registry.Add<game::Teleporter>();
+    registry.Add<game::WaterfallSlidePoint>();
 }
 
 void RegisterContentFiles(engine::World& world) {
