@@ -23,11 +23,14 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/damage_creature_trigger.hpp"
+#include "game/actors/damage_player_trigger.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_messenger_trigger.hpp"
 #include "game/actors/player_trigger.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/bosses/level_scripts/level8_puzzle_controller.hpp"
+#include "game/bosses/level_scripts/level8_puzzle_pit.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
 #include "game/cinematics/credits/credits_scene.hpp"
@@ -37,8 +40,8 @@
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
-#include "game/core/messaging/message_publisher.hpp"
 #include "game/cinematics/npcs/npc.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
@@ -48,6 +51,8 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/enemies/enemy_piranha.hpp"
+#include "game/creatures/enemies/enemy_red_dragon.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -102,6 +107,8 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/collectibles/fake_heart_crystal.hpp"
 #include "game/world/collectibles/fake_puzzle_piece.hpp"
@@ -111,6 +118,12 @@
 #include "game/world/collectibles/page_fragments.hpp"
 #include "game/world/collectibles/puzzle_piece.hpp"
 #include "game/world/collectibles/sketchbook_collectible.hpp"
+#include "game/world/doors/castle_gate.hpp"
+#include "game/world/doors/door.hpp"
+#include "game/world/doors/metal_bar_gate.hpp"
+#include "game/world/doors/mimic_door.hpp"
+#include "game/world/doors/rib_gate.hpp"
+#include "game/world/doors/tendril_strike.hpp"
 #include "game/world/generic_interactable.hpp"
 #include "game/world/glue/add_force_on_start.hpp"
 #include "game/world/glue/callback_trigger.hpp"
@@ -125,9 +138,10 @@
 #include "game/world/glue/disable_self_on_message.hpp"
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
-#include "game/world/checkpoints/checkpoint.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/lockboxes/hanging_cage.hpp"
+#include "game/world/lockboxes/lockbox.hpp"
+#include "game/world/lockboxes/lockbox_cage.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
 #include "game/world/rocks/choppable_glacier_rock.hpp"
@@ -255,6 +269,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DisableSelfOnMessage>();
     registry.Add<game::EventListTrigger>();
     registry.Add<game::WallSpikeFalling>();
+
+    // Doors and gates, lockboxes and cages, and level 8's scripts and creatures.
+    registry.Add<game::CastleGate>();
+    registry.Add<game::DamagePlayerTrigger>();
+    registry.Add<game::Door>();
+    registry.Add<game::EnemyPiranha>();
+    registry.Add<game::EnemyRedDragon>();
+    registry.Add<game::HangingCage>();
+    registry.Add<game::Level8PuzzleController>();
+    registry.Add<game::Level8PuzzlePit>();
+    registry.Add<game::Lockbox>();
+    registry.Add<game::LockboxCage>();
+    registry.Add<game::MetalBarGate>();
+    registry.Add<game::MimicDoor>();
+    registry.Add<game::RibGate>();
+    registry.Add<game::TendrilStrike>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();
