@@ -31,6 +31,8 @@
 #include "game/actors/player_trigger_persistent.hpp"
 #include "game/actors/speech/speech_bubble.hpp"
 #include "game/actors/walk_target.hpp"
+#include "game/bosses/level_scripts/level8_puzzle_controller.hpp"
+#include "game/bosses/level_scripts/level8_puzzle_pit.hpp"
 #include "game/cinematics/camera_zoom_zone.hpp"
 #include "game/cinematics/credits/credits_controller.hpp"
 #include "game/cinematics/credits/credits_scene.hpp"
@@ -54,6 +56,8 @@
 #include "game/creatures/nest.hpp"
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
+#include "game/creatures/enemies/enemy_piranha.hpp"
+#include "game/creatures/enemies/enemy_red_dragon.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -145,6 +149,12 @@
 #include "game/world/collectibles/page_fragments.hpp"
 #include "game/world/collectibles/puzzle_piece.hpp"
 #include "game/world/collectibles/sketchbook_collectible.hpp"
+#include "game/world/doors/castle_gate.hpp"
+#include "game/world/doors/door.hpp"
+#include "game/world/doors/metal_bar_gate.hpp"
+#include "game/world/doors/mimic_door.hpp"
+#include "game/world/doors/rib_gate.hpp"
+#include "game/world/doors/tendril_strike.hpp"
 #include "game/world/generic_interactable.hpp"
 #include "game/world/glue/add_force_on_start.hpp"
 #include "game/world/glue/callback_trigger.hpp"
@@ -170,6 +180,9 @@
 #include "game/world/machines/interact_switch.hpp"
 #include "game/world/level_scripts/fishing_rod.hpp"
 #include "game/world/level_scripts/miner_puzzle_level2.hpp"
+#include "game/world/lockboxes/hanging_cage.hpp"
+#include "game/world/lockboxes/lockbox.hpp"
+#include "game/world/lockboxes/lockbox_cage.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/machines/track_switch.hpp"
 // Lifts and rides.
@@ -357,6 +370,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::ToyChest>();
     registry.Add<game::FishingRod>();
     registry.Add<game::MinerPuzzleLevel2>();
+
+    // Doors and gates, lockboxes and cages, and level 8's scripts and creatures.
+    registry.Add<game::CastleGate>();
+    registry.Add<game::DamagePlayerTrigger>();
+    registry.Add<game::Door>();
+    registry.Add<game::EnemyPiranha>();
+    registry.Add<game::EnemyRedDragon>();
+    registry.Add<game::HangingCage>();
+    registry.Add<game::Level8PuzzleController>();
+    registry.Add<game::Level8PuzzlePit>();
+    registry.Add<game::Lockbox>();
+    registry.Add<game::LockboxCage>();
+    registry.Add<game::MetalBarGate>();
+    registry.Add<game::MimicDoor>();
+    registry.Add<game::RibGate>();
+    registry.Add<game::TendrilStrike>();
 
     // "Level 1": its built parts, rocks, pencil, checkpoints, townspeople, cutscene and music.
     registry.Add<Fog>();

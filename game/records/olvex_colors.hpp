@@ -3,10 +3,15 @@
 // offers (the starting colours, and the full set whose other colours the huelings unlock).
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/math/color.hpp"
+
+namespace engine {
+struct FieldEnumName;
+}
 
 namespace game {
 
@@ -44,6 +49,8 @@ enum class OlvexColor : int32_t {
 };
 
 std::string ToString(OlvexColor value);
+// The names content files give the colours.
+std::span<const engine::FieldEnumName> FieldEnumNames(OlvexColor);
 
 namespace palette_detail {
 // Palette colours are given as 8-bit channels, opaque.

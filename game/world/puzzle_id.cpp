@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -11,15 +11,27 @@
 
 namespace game {
 
+namespace {
+
+// One decimal place with a point, whatever the process's locale: a player who changes the device's
+// language must still find every object the record holds. to_chars rounds the exact binary value to
+// the nearest, as the "C" printf does, and never reads the locale.
+std::string OneDecimal(float value) {
+    char digits[64];
+    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                      std::chars_format::fixed, 1);
+    return std::string(digits, result.ptr);
+}
+
+}  // namespace
+
 bool PuzzleIds::InExpansion() { return game::InExpansion(); }
 
 std::string PuzzleIds::Of(const engine::SceneObject& object) {
     if (!InExpansion()) return "";
     const engine::Vector3 p = object.transform().position();
-    // The number format is the device's (printf follows the process's locale), as the stored ids are.
-    char position[96];
-    std::snprintf(position, sizeof position, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x),
-                  static_cast<double>(p.y), static_cast<double>(p.z));
+    const std::string position =
+        "(" + OneDecimal(p.x) + ", " + OneDecimal(p.y) + ", " + OneDecimal(p.z) + ")";
     std::string id = Expansion()->currentRoom() + object.name + position;
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) {
         return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
