@@ -11,7 +11,7 @@
 #include "game/creatures/enemies/enemy.hpp"
 
 namespace engine {
-class Collision;
+struct Collision;
 class SceneObject;
 }  // namespace engine
 
