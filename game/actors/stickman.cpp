@@ -626,6 +626,9 @@ void Stickman::Hurt(float amount, DamageSource damageSource) {
         Die(damageSource);
         return;
     }
+    // One line per blow taken, so a replayed run shows each heart lost.
+    engine::Log::Info(name() + " hurt: " + std::to_string(static_cast<int>(std::ceil(health))) + " of " +
+                      std::to_string(maxHealth) + " hearts left");
     PlayVoice(StickmanVoice::Hurt);
     _invincibilityTimer = invincibilityTime;
 }

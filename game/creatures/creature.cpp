@@ -306,6 +306,7 @@ bool Creature::Die() {
         _iceCubeAnimator->SetTrigger("Melt");
     }
     currentAction = CreatureAction::Dying;
+    engine::Log::Info(name() + " died");
     if (_heartSpawner) _heartSpawner->TrySpawnHeart();
     PlayOnce(deathSound);
     if (_swordable) _swordable->enableInteraction = false;
