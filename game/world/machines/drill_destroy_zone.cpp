@@ -94,6 +94,7 @@ void DrillDestroyZone::DestroyWall() {
         }
     }
     _destroyed = true;
+    engine::Log::Info(name() + ": the drill broke through " + (wall ? wall->name : std::string("its wall")));
     if (_drill) _drill->slow = false;
     if (secret && MusicController::instance) MusicController::instance->SecretFind();
     if (!callMethods.calls.empty() || callMethods.listenerCount() > 0) callMethods.Invoke();

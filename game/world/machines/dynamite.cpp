@@ -1,6 +1,7 @@
 #include "game/world/machines/dynamite.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -31,6 +32,7 @@ void Dynamite::OnFrame() {
 }
 
 void Dynamite::Blast() {
+    engine::Log::Info(name() + " blew up");
     for (const auto& rock : rocks) {
         if (rock) world().Destroy(rock.get());
     }

@@ -53,8 +53,10 @@ void InteractLauncher::LaunchCarts() {
     }
     const engine::Vector3 launch = track->center();
     for (const auto& cart : _drillCarts) {
-        if (cart && engine::Distance(cart->transform().position(), launch) < kCartDistance)
+        if (cart && engine::Distance(cart->transform().position(), launch) < kCartDistance) {
             cart->moveTrigger = true;
+            engine::Log::Info(name() + " launched " + cart->name());
+        }
     }
 }
 
