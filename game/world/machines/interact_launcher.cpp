@@ -55,7 +55,7 @@ void InteractLauncher::LaunchCarts() {
     for (const auto& cart : _drillCarts) {
         if (cart && engine::Distance(cart->transform().position(), launch) < kCartDistance) {
             cart->moveTrigger = true;
-            engine::Log::Info(name() + " launched " + cart->name());
+            engine::Log::Info(name() + (cart->stuck ? " pressed; stuck: " : " launched ") + cart->name());
         }
     }
 }
