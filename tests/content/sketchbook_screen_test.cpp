@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/components/sketchbook_cutscene.hpp"
 #include "content/content.hpp"
 #include "content/scenes/level_kit.hpp"
 #include "engine/object/scene_object.hpp"
@@ -17,6 +18,9 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/messaging/message.hpp"
+#include "game/core/messaging/messenger.hpp"
+#include "game/core/messaging/messenger_constants.hpp"
 #include "game/core/saving/save_game_manager.hpp"
 #include "game/drawing/canvas/ui_canvas_draw.hpp"
 #include "game/drawing/drawing_manager.hpp"
@@ -257,6 +261,28 @@ TEST_F(SketchbookInLevel, InTheRoomWhereTheBookIsFoundItsDoneFlashesAndLeadsOnTo
     EXPECT_TRUE(world.Find("WhiteFlash"));  // the flash over the room
     EXPECT_EQ(ActiveScene(), "SketchbookLevel");
     EXPECT_TRUE(StepUntilActive("LevelSelect", 900)) << ActiveScene();
+}
+
+// The room is left while its scene waits to open the book: the scene goes with the room, its wait
+// with it, and no book opens over the next scene.
+TEST_F(SketchbookInLevel, LeavingTheRoomWhileItsSceneWaitsOpensNoBook) {
+    auto& save = game::SaveGameManager::instance();
+    save.saveData.introComplete = true;
+    save.SaveDrawingToFirstAvailable(content::FigureRecord(), false);
+    world.scenes().LoadScene("SketchbookLevel");
+    ASSERT_TRUE(StepUntilActive("SketchbookLevel"));
+    world.StepSeconds(0.5f);
+    auto* cutscene = world.FindObjectOfType<content::SketchbookCutscene>();
+    ASSERT_TRUE(cutscene && game::Messenger::instance);
+    cutscene->delay = 30.0f;  // still waiting when the room goes
+
+    game::Messenger::instance->Publish(game::MessengerConstants::KeyCutscene,
+                                       game::Message(cutscene, content::SketchbookCutscene::kName));
+    world.scenes().LoadScene("LevelSelect");
+    ASSERT_TRUE(StepUntilActive("LevelSelect", 900)) << ActiveScene();
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(world.FindObjectOfType<content::SketchbookCutscene>(), nullptr);
+    EXPECT_TRUE(!game::UISketchbook::instance || !game::UISketchbook::instance->visible());
 }
 
 }  // namespace

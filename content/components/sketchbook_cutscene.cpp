@@ -1,4 +1,4 @@
-#include "content/scenes/sketchbook_cutscene.hpp"
+#include "content/components/sketchbook_cutscene.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "game/core/messaging/messenger.hpp"
