@@ -11,18 +11,7 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/data" || exit 1
-python3 - "$work/data/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-progress = json.loads(prefs["strings"]["saveData"])
-progress["lastLevel"] = 1
-progress["levelsUnlocked"] = 1
-prefs["strings"]["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+python3 "$(dirname "$0")/set_progress.py" "$work/data/prefs.json" lastLevel=1 levelsUnlocked=1 || exit 1
 cp -r "$work/data" "$work/drop_down_data"
 "$program" --replay "$level_demo" --frames 2700 --data-dir "$work/drop_down_data" \
   --screenshot "$work/chapter_complete.png" >"$work/drop_down.log" 2>&1 || { cat "$work/drop_down.log"; exit 1; }

@@ -12,17 +12,7 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/seed" || exit 1
-python3 - "$work/seed/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-progress = json.loads(prefs["strings"]["saveData"])
-progress.update(levelsUnlocked=3, lastLevel=3)
-prefs["strings"]["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+python3 "$(dirname "$0")/set_progress.py" "$work/seed/prefs.json" levelsUnlocked=3 lastLevel=3 || exit 1
 fail() { cat "$work/$2.log"; echo "level_three_cart: $1"; exit 1; }
 # Each picture from a run of the demo cut at its frame, on a fresh copy of the save.
 shot() {

@@ -12,17 +12,7 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/seed" || exit 1
-python3 - "$work/seed/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-progress = json.loads(prefs["strings"]["saveData"])
-progress.update(levelsUnlocked=3, lastLevel=3)
-prefs["strings"]["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+python3 "$(dirname "$0")/set_progress.py" "$work/seed/prefs.json" levelsUnlocked=3 lastLevel=3 || exit 1
 # Each picture from a run of the demo cut at its frame, on a fresh copy of the save.
 shot() {
   awk -v F="$1" '$2 == "end" || ($1 ~ /^[0-9]+$/ && $1 + 0 >= F) { next } { print } END { print F " end" }' "$wires" \
@@ -38,46 +28,16 @@ shot 2172 sparks || exit 1
 "$program" --replay "$wires" --data-dir "$work/seed" --screenshot "$work/level_three_wires.png" >"$work/run.log" 2>&1 ||
   { cat "$work/run.log"; exit 1; }
 grep -q "Active scene: Level 3" "$work/run.log" || { cat "$work/run.log"; echo "level_three_wires: no Level 3"; exit 1; }
-python3 - "$work" <<'PY' || exit 1
-import os, struct, sys, zlib
+python3 - "$work" "$(dirname "$0")" <<'PY' || exit 1
+import os, sys
 
-def pixels(path):
-    data = open(path, "rb").read()
-    pos, idat, width, height, kind = 8, b"", 0, 0, 0
-    while pos < len(data):
-        (n,) = struct.unpack(">I", data[pos:pos + 4])
-        tag, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-        if tag == b"IHDR":
-            width, height, _, kind = struct.unpack(">IIBB", body[:10])
-        elif tag == b"IDAT":
-            idat += body
-    bpp = {2: 3, 6: 4}[kind]
-    raw, stride, rows, prev, i = zlib.decompress(idat), width * bpp, [], bytearray(width * bpp), 0
-    for _ in range(height):
-        f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
-            if f == 1:
-                line[x] = (line[x] + a) & 255
-            elif f == 2:
-                line[x] = (line[x] + b) & 255
-            elif f == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
+sys.path.insert(0, sys.argv[2])
+import pictures
+from pictures import pixels
+
 
 def count(px, colour, box, tolerance=24):
-    x0, y0, x1, y1 = box
-    return sum(1 for y in range(y0, y1) for x in range(x0, x1)
-               if all(abs(p - q) <= tolerance for p, q in zip(px(x, y), colour)))
+    return pictures.count(px, colour, box, tolerance)
 
 work = sys.argv[1]
 WIRE_GREEN, WIRE_RED, LAMP_GREEN, SPARK = (85, 255, 0), (210, 0, 0), (102, 217, 89), (242, 115, 46)

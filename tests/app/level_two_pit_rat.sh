@@ -11,17 +11,7 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 sh "$(dirname "$0")/returning_player.sh" "$program" "$road" "$work/data" || exit 1
-python3 - "$work/data/prefs.json" <<'PY' || exit 1
-import json, sys
-path = sys.argv[1]
-with open(path) as f:
-    prefs = json.load(f)
-progress = json.loads(prefs["strings"]["saveData"])
-progress["lastLevel"] = 2
-prefs["strings"]["saveData"] = json.dumps(progress)
-with open(path, "w") as f:
-    json.dump(prefs, f)
-PY
+python3 "$(dirname "$0")/set_progress.py" "$work/data/prefs.json" lastLevel=2 || exit 1
 "$program" --replay "$level_demo" --data-dir "$work/data" --screenshot "$work/level_two_pit_rat.png" \
   >"$work/level.log" 2>&1 || { cat "$work/level.log"; exit 1; }
 grep -q "Level Loaded: 5" "$work/level.log" ||
