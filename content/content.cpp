@@ -34,6 +34,7 @@ void RegisterAll(engine::World& world) {
     RegisterSketchbookTexts(world);
     RegisterNPCDrawings(world);
     RegisterDevStickmen(world);
+    RegisterSecretDrawings(world);
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);

@@ -37,8 +37,8 @@
 #include "game/cinematics/cutscene_controller.hpp"
 #include "game/cinematics/cutscene_trigger.hpp"
 #include "game/cinematics/main_camera.hpp"
-#include "game/core/messaging/message_publisher.hpp"
 #include "game/cinematics/npcs/npc.hpp"
+#include "game/core/messaging/message_publisher.hpp"
 #include "game/core/messaging/messenger.hpp"
 #include "game/core/music/dynamic_music.hpp"
 #include "game/core/music/music_controller.hpp"
@@ -80,12 +80,16 @@
 #include "game/screens/desktop/steam_share_canvas.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
+#include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/drop_downs/ui_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/gifts/gift_triggers.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/level_manager.hpp"
 #include "game/screens/loading/bundle_loading_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
+#include "game/screens/menus/ui_facebook_url.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/presentation/transition_black.hpp"
@@ -96,15 +100,19 @@
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
 #include "game/screens/title/ui_log_in_button.hpp"
+#include "game/screens/title/ui_rate_game.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_inventory_bar.hpp"
 #include "game/screens/ui_puzzle.hpp"
 #include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/screens/ui_save_notice.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/services/achievement_trigger.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/checkpoints/checkpoint.hpp"
+#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
 #include "game/world/collectibles/fake_heart_crystal.hpp"
 #include "game/world/collectibles/fake_puzzle_piece.hpp"
@@ -128,8 +136,6 @@
 #include "game/world/glue/disable_self_on_message.hpp"
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
-#include "game/world/checkpoints/checkpoint.hpp"
-#include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/interactable_bounds.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/npcs/interactable_npc.hpp"
@@ -304,6 +310,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<GlacierRideScript>();
     registry.Add<PaintedParticles>();
     registry.Add<game::Glacier>();
+
+    // Achievements, the gifts a level hides, the sharing panels, the rate prompt and the social button.
+    registry.Add<game::AchievementTrigger>();
+    registry.Add<game::DevStickmanShareTrigger>();
+    registry.Add<game::EasterEggDrawingShareTrigger>();
+    registry.Add<game::SharingTutorialTrigger>();
+    registry.Add<game::UIExplainShareDropDown>();
+    registry.Add<game::UIShareDropDown>();
+    registry.Add<game::UIRateGame>();
+    registry.Add<game::UIFacebookURL>();
 }
 
 void RegisterContentFiles(engine::World& world) {

@@ -172,6 +172,7 @@ std::span<const engine::FieldEnumName> FieldEnumNames(StickmanVariant);
 std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
 std::span<const engine::FieldEnumName> FieldEnumNames(LevelID);
 std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID);
+std::span<const engine::FieldEnumName> FieldEnumNames(GameAchievement);
 
 // The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
 // any other text.
