@@ -36,6 +36,7 @@ void RegisterAll(engine::World& world) {
     RegisterSketchbookTexts(world);
     RegisterNPCDrawings(world);
     RegisterDevStickmen(world);
+    RegisterSecretDrawings(world);
     RegisterMusicTracks(world);
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);

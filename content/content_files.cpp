@@ -102,12 +102,16 @@
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
 #include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
+#include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/drop_downs/ui_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/screens/gifts/gift_triggers.hpp"
 #include "game/screens/letterbox.hpp"
 #include "game/screens/level_manager.hpp"
 #include "game/screens/loading/bundle_loading_screen.hpp"
 #include "game/screens/loading/scene_load_manager.hpp"
 #include "game/screens/menus/ui_death_menu.hpp"
+#include "game/screens/menus/ui_facebook_url.hpp"
 #include "game/screens/menus/ui_pause_menu.hpp"
 #include "game/screens/menus/ui_settings_menu.hpp"
 #include "game/screens/presentation/transition_black.hpp"
@@ -118,12 +122,14 @@
 #include "game/screens/title/title_screen_figures.hpp"
 #include "game/screens/title/title_screen_manager.hpp"
 #include "game/screens/title/ui_log_in_button.hpp"
+#include "game/screens/title/ui_rate_game.hpp"
 #include "game/screens/ui_heart_bar.hpp"
 #include "game/screens/ui_inventory_bar.hpp"
 #include "game/screens/ui_puzzle.hpp"
 #include "game/screens/ui_receive_drawing_screen.hpp"
 #include "game/screens/ui_save_notice.hpp"
 #include "game/screens/ui_sketchbook.hpp"
+#include "game/services/achievement_trigger.hpp"
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
@@ -431,6 +437,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::Seesaw>();
     registry.Add<game::Teleporter>();
     registry.Add<game::WaterfallSlidePoint>();
+    // Achievements, the gifts a level hides, the sharing panels, the rate prompt and the social button.
+    registry.Add<game::AchievementTrigger>();
+    registry.Add<game::DevStickmanShareTrigger>();
+    registry.Add<game::EasterEggDrawingShareTrigger>();
+    registry.Add<game::SharingTutorialTrigger>();
+    registry.Add<game::UIExplainShareDropDown>();
+    registry.Add<game::UIShareDropDown>();
+    registry.Add<game::UIRateGame>();
+    registry.Add<game::UIFacebookURL>();
 }
 
 void RegisterContentFiles(engine::World& world) {

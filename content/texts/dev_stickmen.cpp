@@ -111,4 +111,29 @@ void RegisterDevStickmen(engine::World& world) {
     }
 }
 
+void RegisterSecretDrawings(engine::World& world) {
+    // The nook's knight: a plain figure under a plumed helmet with its visor, and a small shield.
+    Strokes armour{{{-1.05f, 6.6f, 0}, {-1.1f, 7.6f, 0}, {0, 8.1f, 0}, {1.1f, 7.6f, 0}, {1.05f, 6.6f, 0}},
+                   {{-0.8f, 7.0f, 0}, {0.8f, 7.0f, 0}},
+                   {{0, 8.1f, 0}, {-0.4f, 8.9f, 0}, {-1.2f, 9.3f, 0}},
+                   {{-2.6f, 4.9f, 0},
+                    {-1.4f, 4.9f, 0},
+                    {-1.5f, 3.6f, 0},
+                    {-2.0f, 3.1f, 0},
+                    {-2.5f, 3.6f, 0},
+                    {-2.6f, 4.9f, 0}}};
+    game::DrawingData knight = StrokeRecord(game::DrawingType::Stickman, kLevelInk, Body(false, true), 0.22f);
+    const game::DrawingData worn =
+        StrokeRecord(game::DrawingType::Stickman, game::OlvexColors::Purple, armour, 0.3f);
+    for (game::LineData line : *worn.lines) {
+        line.zIndex = 2;
+        knight.lines->push_back(line);
+    }
+    knight.name = "Nook Knight";
+    auto text = std::make_shared<engine::TextAsset>();
+    text->name = "NookKnight";
+    text->text = game::JsonConvert::SerializeObject(knight);
+    world.resources().Register<engine::TextAsset>("SecretDrawings/NookKnight", text);
+}
+
 }  // namespace content

@@ -10,4 +10,7 @@ namespace content {
 
 void RegisterDevStickmen(engine::World& world);
 
+// The secret drawings hidden in the levels, as drawing texts under "SecretDrawings/" + name.
+void RegisterSecretDrawings(engine::World& world);
+
 }  // namespace content

@@ -121,7 +121,13 @@ void ConnectPlatform(Platform& platform, Window* window) {
             Log::Info(std::string("Host activity: dialog answered ") + (pressed == 1   ? "yes"
                                                                         : pressed == 0 ? "no"
                                                                                        : "by closing it"));
-            platform.mainThread().Post([dialog = std::move(dialog), answer] { dialog.Deliver(answer); });
+            // A phone runs the answer on its interface thread; elsewhere it reaches the next frame.
+            if (platform.device.platform == RuntimePlatform::Android) {
+                if (auto* host = dynamic_cast<DesktopHostActivity*>(&platform.hostActivity()))
+                    host->DeliverOnInterfaceThread(std::move(dialog), answer);
+            } else {
+                platform.mainThread().Post([dialog = std::move(dialog), answer] { dialog.Deliver(answer); });
+            }
         };
     }
     platform.display.applyFullScreen = [window](bool on) {

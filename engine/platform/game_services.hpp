@@ -1,7 +1,9 @@
 #pragma once
 // The game-services client: sign in and out, achievement progress by the service's id, and the
 // service's own achievements screen. The desktop body is a local stand-in that signs in at once
-// and keeps the reported progress in memory for the run.
+// and keeps the sign-in and the reported progress in a file of the data folder, so they outlast
+// the run as the phone's service would (in memory only when it is given no file).
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,16 +25,25 @@ public:
 
 class DesktopGameServices : public GameServicesClient {
 public:
+    DesktopGameServices() = default;
+    // Reads what an earlier run left in `file`; an unreadable or damaged file is logged and the
+    // stand-in starts signed out with nothing reported.
+    explicit DesktopGameServices(std::filesystem::path file);
+
     void Initialize() override {}
     bool isAuthenticated() override { return _signedIn; }
     void Authenticate(std::function<void(bool)> onResult) override;
-    void SignOut() override { _signedIn = false; }
+    void SignOut() override;
     void ReportProgress(const std::string& achievementId, double percent,
                         std::function<void(bool)> onResult) override;
     void ShowAchievements() override;
     const std::map<std::string, double>& progress() const { return _progress; }
 
 private:
+    void Load();
+    void Store() const;
+
+    std::filesystem::path _file;
     bool _signedIn = false;
     std::map<std::string, double> _progress;
 };

@@ -34,6 +34,15 @@ void DesktopHostActivity::ShowAlertDialog(AlertDialog dialog) {
     if (dialogPresenter) dialogPresenter(std::move(dialog));
 }
 
+DesktopHostActivity::~DesktopHostActivity() {
+    if (_interfaceThread.joinable()) _interfaceThread.join();
+}
+
+void DesktopHostActivity::DeliverOnInterfaceThread(AlertDialog dialog, AlertDialog::Answer answer) {
+    if (_interfaceThread.joinable()) _interfaceThread.join();
+    _interfaceThread = std::thread([dialog = std::move(dialog), answer] { dialog.Deliver(answer); });
+}
+
 void DesktopHostActivity::Share(const std::string& text) { Log::Info("Host activity: share " + text); }
 
 void DesktopHostActivity::Quit() {

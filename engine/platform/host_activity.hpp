@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -58,6 +59,7 @@ class DesktopHostActivity : public HostActivity {
 public:
     // The external storage is a folder "external" in the data folder of `files`.
     DesktopHostActivity(std::string packageName, const Files& files);
+    ~DesktopHostActivity() override;
 
     std::string packageName() override { return _packageName; }
     std::string externalCacheDir() override;
@@ -75,12 +77,16 @@ public:
     // Shows a dialog for real and delivers its answer (a window installs one); without it a dialog is
     // only logged and never answered.
     std::function<void(AlertDialog)> dialogPresenter;
+    // Delivers an answer as a phone does, on a thread of its own (its interface thread), so the
+    // game's actions meet the same rule there as on the phone.
+    void DeliverOnInterfaceThread(AlertDialog dialog, AlertDialog::Answer answer);
 
 private:
     std::string _packageName;
     const Files& _files;
     std::string _uri;
     std::function<void()> _listener;
+    std::thread _interfaceThread;
 };
 
 }  // namespace engine

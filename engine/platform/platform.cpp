@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,12 +58,24 @@ Platform::~Platform() {
 
 Platform& Platform::current() { return world().system<Platform>(); }
 
-void Platform::OnInput() { _mainThread.Drain(); }
+void Platform::OnInput() {
+    _mainThread.Drain();
+    // A phone shows a due notification by itself, also one scheduled by an earlier run.
+    if (device.platform == RuntimePlatform::Android) {
+        auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+        notifications().ShowDue(now);
+    }
+}
 
 void Platform::SetDataFolder(const std::filesystem::path& folder) {
     if (_preferences && _preferences->dirty()) _preferences->Save();
     _preferences.reset();
     _analytics.reset();
+    // The desktop stand-ins keep their state in the data folder; a test's fakes stay.
+    if (dynamic_cast<DesktopGameServices*>(_gameServices.get())) _gameServices.reset();
+    if (dynamic_cast<DesktopNotifications*>(_notifications.get())) _notifications.reset();
     _files.SetDataFolder(folder);
 }
 
@@ -134,7 +147,8 @@ HostActivity& Platform::hostActivity() {
 }
 
 NotificationService& Platform::notifications() {
-    if (!_notifications) _notifications = std::make_unique<DesktopNotifications>();
+    if (!_notifications)
+        _notifications = std::make_unique<DesktopNotifications>(_files.Resolve(kNotificationsFile));
     return *_notifications;
 }
 
@@ -151,7 +165,8 @@ AttributionService& Platform::attribution() {
 }
 
 GameServicesClient& Platform::gameServices() {
-    if (!_gameServices) _gameServices = std::make_unique<DesktopGameServices>();
+    if (!_gameServices)
+        _gameServices = std::make_unique<DesktopGameServices>(_files.Resolve(kGameServicesFile));
     return *_gameServices;
 }
 

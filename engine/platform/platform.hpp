@@ -91,6 +91,8 @@ public:
     static constexpr const char* kPreferencesFile = "prefs.json";
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kAttributionFile = "attribution.jsonl";
+    static constexpr const char* kGameServicesFile = "game-services.json";
+    static constexpr const char* kNotificationsFile = "notifications.json";
 
 private:
     Files _files;

@@ -81,6 +81,7 @@ void FakeHostActivity::ReceiveLink(std::string link) {
 // ---- notifications ---------------------------------------------------------------------------------
 
 int FakeNotifications::Schedule(int64_t utcMilliseconds, const std::string& text) {
+    if (!scheduleError.empty()) throw std::runtime_error(scheduleError);
     int id = _nextId++;
     scheduled.push_back({id, utcMilliseconds, text});
     return id;

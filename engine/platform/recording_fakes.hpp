@@ -88,6 +88,8 @@ private:
 
 class FakeNotifications : public NotificationService {
 public:
+    // When set, Schedule throws a std::runtime_error with this text, as a failing host call does.
+    std::string scheduleError;
     std::vector<ScheduledNotification> scheduled;
     std::vector<int> cancelled;
     int cancelAllCount = 0;

@@ -9,15 +9,18 @@
 namespace game {
 
 void AskYesNo(engine::World& world, std::string_view titleKey, std::string_view messageKey,
-              std::function<void()> onYes) {
+              std::function<void()> onYes, std::function<void()> onNo) {
     engine::Localization& text = engine::Localization::Of(world);
     engine::HostActivity& host = engine::Platform::current().hostActivity();
     engine::AlertDialog dialog;
-    dialog.title = text.Get(titleKey);
-    dialog.message = text.Get(messageKey);
-    dialog.positiveText = host.GetStringResource("yes");
+    // The button texts are the platform's own, in the device's language.
     dialog.negativeText = host.GetStringResource("no");
+    dialog.positiveText = host.GetStringResource("yes");
+    dialog.message = text.Get(messageKey);
+    dialog.title = text.Get(titleKey);
+    dialog.cancelable = true;  // the back key dismisses it
     dialog.onPositive = std::move(onYes);
+    dialog.onNegative = std::move(onNo);
     host.ShowAlertDialog(std::move(dialog));
 }
 

@@ -1,6 +1,8 @@
 #include "game/records/date_time.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace game {
 
@@ -143,6 +145,21 @@ DateTime DateTime::UtcNow() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
     int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(UnixEpoch()._ticks + ticks);
+}
+
+DateTime DateTime::LocalNow() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    int64_t fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch() -
+                                                                            std::chrono::seconds(seconds))
+                           .count() /
+                       100;
+    if (fraction < 0) fraction = 0;
+    auto date = FromFields({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, std::min(local.tm_sec, 59), fraction});
+    return date ? *date : UtcNow();
 }
 
 DateTime::Fields DateTime::fields() const {

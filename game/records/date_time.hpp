@@ -28,6 +28,8 @@ public:
     static std::optional<DateTime> FromFields(const Fields& f);
     static DateTime UnixEpoch();
     static DateTime UtcNow();
+    // The wall-clock time of the device's time zone (TZ), as a date with no zone.
+    static DateTime LocalNow();
 
     // Lenient reading of common date-time texts: "2015-08-12T09:05:07.042Z", the same with up to seven
     // fraction digits and a "+01:00" offset, "2015-08-12 09:05", "2015/08/12", "08/12/2015 09:05:07".

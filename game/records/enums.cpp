@@ -172,4 +172,27 @@ std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource) {
     return names;
 }
 
+std::span<const engine::FieldEnumName> FieldEnumNames(GameAchievement) {
+    static constexpr engine::FieldEnumName names[] = {{"FirstHueling", 0},
+                                                      {"FirstPuzzlePiece", 1},
+                                                      {"FirstHeartContainer", 2},
+                                                      {"BeatFirstBoss", 3},
+                                                      {"DefeatEvilInk", 4},
+                                                      {"SaveFriend", 5},
+                                                      {"BacktrackForItem", 6},
+                                                      {"CollectionComplete", 7},
+                                                      {"BacktrackToCastle", 8},
+                                                      {"ShareADrawing", 9},
+                                                      {"SkarrowFinalBoss", 10},
+                                                      {"SkarrowFinalFinalBoss", 11},
+                                                      {"SkarrowAllItems", 12},
+                                                      {"SkarrowNoHearts", 13},
+                                                      {"SkarrowHardcore", 14},
+                                                      {"SkarrowSpeedRun", 15},
+                                                      {"SkarrowGauntlet", 16},
+                                                      {"SkarrowBushBossNoDamage", 17},
+                                                      {"SkarrowDragonBossNoDamage", 18},
+                                                      {"SkarrowAllMap", 19}};
+    return names;
+}
 }  // namespace game

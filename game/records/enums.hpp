@@ -173,6 +173,7 @@ std::span<const engine::FieldEnumName> FieldEnumNames(DamageSource);
 std::span<const engine::FieldEnumName> FieldEnumNames(LevelID);
 std::span<const engine::FieldEnumName> FieldEnumNames(PuzzlePieceID);
 std::span<const engine::FieldEnumName> FieldEnumNames(CollectibleType);
+std::span<const engine::FieldEnumName> FieldEnumNames(GameAchievement);
 
 // The value whose name is exactly `name` ("Level3x1"), as content and screens compose it; none for
 // any other text.

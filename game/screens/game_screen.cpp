@@ -141,7 +141,7 @@ bool GameScreen::deathMenuShown() const { return deathMenu && deathMenu->visible
 void GameScreen::OnFrame() {
     EaseTimeScale();
     if (world().system<engine::Input>().backPressed()) HandleBackKey();
-    if (_quit) engine::Platform::current().hostActivity().Quit();
+    if (_quit->load(std::memory_order_acquire)) engine::Platform::current().hostActivity().Quit();
     WatchForReceivedDrawing();
 }
 
@@ -177,9 +177,10 @@ void GameScreen::HandleBackKey() {
         ShowPauseMenu();
     } else if (InIntro()) {
         engine::Ref<GameScreen> self(this);
-        AskYesNo(world(), "QuitQuestion", "AreYouSure", [self] {
-            if (self) self->_quit = true;
-        });
+        // The answer may come from another thread, where no scene object may be touched: it only
+        // sets the shared flag.
+        AskYesNo(world(), "QuitQuestion", "AreYouSure",
+                 [quit = _quit] { quit->store(true, std::memory_order_release); });
     }
 }
 

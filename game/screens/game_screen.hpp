@@ -4,6 +4,8 @@
 // leaving it ends in ShowGameUI, the one place that brings the display and the time scale back.
 // While a world item is drawn the time scale eases toward kSlowTimeScale; the full-screen canvas
 // stops it. The back key opens the pause menu (or, in the intro without one, asks to quit).
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,7 +172,7 @@ public:
 
     bool slowed() const { return _slowed; }
     bool needSlow() const { return _needSlow; }
-    bool quitting() const { return _quit; }
+    bool quitting() const { return _quit->load(std::memory_order_acquire); }
 
     static void RegisterEntryPoints(engine::EntryPoints<GameScreen> e) {
         e.add("ShowGameUI", &GameScreen::ShowGameUI);
@@ -215,7 +217,9 @@ private:
 
     bool _slowed = false;
     bool _needSlow = false;
-    bool _quit = false;
+    // Set by the quit question's answer, which a phone delivers on its own interface thread; read
+    // once a frame here. Shared with the answer, which may come after this screen is gone.
+    std::shared_ptr<std::atomic<bool>> _quit = std::make_shared<std::atomic<bool>>(false);
     bool _receivingDrawing = false;  // the received-drawing routine runs
 };
 

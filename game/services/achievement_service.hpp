@@ -2,10 +2,13 @@
 // AchievementService: the platform's game service for achievements. Start-up calls Initialize once;
 // the Android variant connects the game-services client and signs in when it is already authenticated.
 // The title screen signs in and out through it and opens the service's achievements screen. The base
-// serves the platforms without a game service: signing in leaves the player signed out. Initialize
-// offers the service to the running world, where the save manager reports earned achievements to it.
+// serves the platforms without a game service: it records what is earned, and signing in only marks
+// the player signed in (no platform chooses a log-in button for it). Initialize offers the service to
+// the running world, where the save manager reports earned achievements to it.
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/device_info.hpp"
@@ -41,7 +44,8 @@ public:
 
     // Reads whether the player declined signing in before.
     virtual void Initialize();
-    // Adds the achievement to the progress record's earned ones once, writing the record when `save`.
+    // Adds the achievement to the progress record's earned ones once (logged), writing the record
+    // when `save`.
     virtual void EarnAchievement(GameAchievement achievement, bool save);
     // Each of `achievements` earned again, in order, while signed in: the service hears of them all.
     void EarnAchievements(const std::vector<GameAchievement>& achievements) override;
@@ -51,6 +55,8 @@ public:
     virtual void SignOut(const std::function<void()>& onFinished);
     // The game service's own achievements screen.
     virtual void OpenAchievements();
+    // Forgets every earned achievement and writes the progress record.
+    virtual void ClearAchievements();
 };
 
 class AndroidAchievementService : public AchievementService {
@@ -58,14 +64,21 @@ public:
     bool AutoLogin() const override { return true; }
     bool CanSignOut() const override { return true; }
     void Initialize() override;
+    // Recorded at once, wherever the player is signed in, so nothing earned is lost; reported to the
+    // game service (again, for one already held) while signed in.
+    void EarnAchievement(GameAchievement achievement, bool save) override;
     // A failed sign-in and every sign-out are remembered as a decline, so later starts do not sign
     // in by themselves.
     void SignIn(const std::function<void()>& onFinished) override;
     void SignOut(const std::function<void()>& onFinished) override;
     void OpenAchievements() override;
 
+    // The game service's id of `achievement`; "" for a value past the table.
+    static std::string GetId(GameAchievement achievement);
+
 private:
     void RememberDecline();
+    void Report(GameAchievement achievement);
 };
 
 // The desktop store's variant; the title screen has no achievements button for it.

@@ -1,5 +1,7 @@
 #include "game/services/local_notification_service.hpp"
 
+#include <ctime>
+
 #include "engine/platform/notifications.hpp"
 #include "engine/platform/platform.hpp"
 
@@ -26,12 +28,31 @@ std::unique_ptr<LocalNotificationService> LocalNotificationService::Create(engin
 
 void LocalNotificationService::ResetForTests() { Slot().reset(); }
 
-void LocalNotificationService::CreateNotification(const DateTime&, const std::string&) {}
+void LocalNotificationService::CreateNotification(const DateTime&, DateTimeKind, const std::string&) {}
 
-void AndroidLocalNotificationService::CreateNotification(const DateTime& date, const std::string& text) {
-    // The host wants whole milliseconds since 1970-01-01 UTC; DateTime already holds a UTC instant.
-    int64_t ms = (date.ticks() - DateTime::UnixEpoch().ticks()) / DateTime::TicksPerMillisecond;
-    engine::Platform::current().notifications().Schedule(ms, text);
+int64_t LocalNotificationService::UnixMilliseconds(const DateTime& date, DateTimeKind kind) {
+    int64_t ticks = date.ticks() - DateTime::UnixEpoch().ticks();
+    if (kind == DateTimeKind::Local) {
+        // mktime reads the wall-clock fields in the device's zone (daylight saving found by itself).
+        DateTime::Fields f = date.fields();
+        std::tm local{};
+        local.tm_year = f.year - 1900;
+        local.tm_mon = f.month - 1;
+        local.tm_mday = f.day;
+        local.tm_hour = f.hour;
+        local.tm_min = f.minute;
+        local.tm_sec = f.second;
+        local.tm_isdst = -1;
+        std::time_t seconds = std::mktime(&local);
+        ticks = int64_t{seconds} * DateTime::TicksPerSecond + f.fraction;
+    }
+    return ticks / DateTime::TicksPerMillisecond;
+}
+
+void AndroidLocalNotificationService::CreateNotification(const DateTime& date, DateTimeKind kind,
+                                                         const std::string& text) {
+    // The host wants the instant as whole milliseconds since 1970-01-01 UTC, then the text.
+    engine::Platform::current().notifications().Schedule(UnixMilliseconds(date, kind), text);
 }
 
 }  // namespace game

@@ -92,10 +92,10 @@ void Startup::SetLanguage() {
 void Startup::SetLocalNotification() {
     auto& saveData = SaveGameManager::instance().saveData;
     if (saveData.timesOpened > 1) return;
-    auto when = DateTime::UtcNow().AddMilliseconds(int64_t{kNotificationDays} * 24 * 60 * 60 * 1000);
+    auto when = DateTime::LocalNow().AddMilliseconds(int64_t{kNotificationDays} * 24 * 60 * 60 * 1000);
     if (when)
         LocalNotificationService::instance().CreateNotification(
-            *when, engine::Localization::Current().Get("LocalNotification"));
+            *when, DateTimeKind::Local, engine::Localization::Current().Get("LocalNotification"));
     saveData.timesOpened += 1;  // written with the next save
 }
 

@@ -83,9 +83,9 @@ bool FileService::Write(const std::string& key, const std::string& value, std::s
 void FileService::Delete(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
 
 bool FileService::OpenUrl(const std::string& url) {
-    // The opener refuses schemes it does not allow; the game goes on either way.
-    engine::Platform::current().urls().OpenUrl(url);
-    return true;
+    // The opener's own answer: a caller with a fallback link (an app's scheme that may have no
+    // handler) needs to know that the first one failed. Schemes it does not allow are refused.
+    return engine::Platform::current().urls().OpenUrl(url);
 }
 
 bool FileService::Exists(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }

@@ -50,7 +50,7 @@ public:
     virtual bool Write(const std::string& key, const std::string& value, std::string* error = nullptr);
     // Removes `key`; a key never written is no error.
     virtual void Delete(const std::string& key);
-    // Hands the link to the platform; true whatever the platform makes of it.
+    // Hands the link to the platform; true when the platform took it.
     virtual bool OpenUrl(const std::string& url);
 
     // Whether anything is stored under `key`, readable or not.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/ui/ui_sprite.hpp"
 #include "game/drawing/canvas/ui_name_drop_down.hpp"
 #include "game/drawing/canvas/ui_pencil_bar.hpp"
@@ -138,6 +140,21 @@ TEST(GameScreenBackKey, QuitQuestionQuitsOnTheNextFrameOnlyOnYes) {
         EXPECT_EQ(host.quitCount, yes ? 1 : 0);
         EXPECT_EQ(rig.screen->quitting(), yes);
     }
+}
+
+// The phone answers on its own interface thread: the answer only sets the flag, read at the next frame.
+TEST(GameScreenBackKey, AnAnswerFromAnotherThreadQuitsAtTheNextFrame) {
+    ScreenRig rig;
+    rig.world.CreateObject("DrawingManager").AddWith<game::DrawingManager>([](auto& m) { m.intro = true; });
+    rig.Build(false);
+    rig.PressBack();
+    auto& host = rig.fakes.hostActivity;
+    ASSERT_TRUE(host.dialogOpen());
+    std::thread interfaceThread([&] { host.PressPositive(); });
+    interfaceThread.join();
+    EXPECT_EQ(host.quitCount, 0);
+    rig.world.StepFrame();
+    EXPECT_EQ(host.quitCount, 1);
 }
 
 TEST(GameScreenSketchbookButton, IsOffFromTheFirstFrameUnlessCollectedOrInTheExpansionUntilTheFirstReveal) {

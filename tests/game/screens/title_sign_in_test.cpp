@@ -71,8 +71,8 @@ TEST_F(TitleSignIn, WithoutAGameServiceTheLogInButtonGoesAndAchievementsStayHidd
 
     bool finished = false;
     service.SignIn([&] { finished = true; });
-    EXPECT_TRUE(finished);  // at once, and still signed out: there is nothing to sign in to
-    EXPECT_FALSE(service.isLoggedIn);
+    EXPECT_TRUE(finished);  // at once; only the service's flag changes
+    EXPECT_TRUE(service.isLoggedIn);
     title->OpenAchievements();
     EXPECT_TRUE(world.log().Has(engine::LogLevel::Info, "OPEN ACHIEVEMENTS"));
 }

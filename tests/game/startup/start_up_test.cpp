@@ -85,6 +85,15 @@ TEST_F(StartupTest, OffTheAndroidPlatformNothingIsScheduledButTheStartIsCounted)
     EXPECT_EQ(SaveGameManager::instance().saveData.timesOpened, 2);
 }
 
+TEST_F(StartupTest, AHostErrorReachesStartUpAndTheStartIsNotCounted) {
+    platform.device.platform = engine::RuntimePlatform::Android;
+    fakes.notifications.scheduleError = "no activity";
+    LoadStartUp();
+    EXPECT_TRUE(fakes.notifications.scheduled.empty());
+    EXPECT_TRUE(world.log().Has(engine::LogLevel::Error, "Notification: no activity"));
+    EXPECT_EQ(SaveGameManager::instance().saveData.timesOpened, 1);
+}
+
 TEST_F(StartupTest, StartsTheServicesOnceAndStaysAcrossLoads) {
     LoadStartUp();
     EXPECT_TRUE(SaveGameManager::instance().triedToLoadSaveData);

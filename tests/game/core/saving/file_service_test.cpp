@@ -82,9 +82,11 @@ TEST_F(FileServiceTest, PreferenceBodyRoundTripsAndFlushesEachWrite) {
     service.Delete("neverWritten");  // no error
 
     engine::FakePlatform fakes(world);
-    fakes.urls.result = false;  // the platform refuses the link; the game is told it was handed over
+    // The opener's own answer comes back, so a caller can fall back to another link.
     EXPECT_TRUE(service.OpenUrl("https://example.org/gallery"));
-    EXPECT_EQ(fakes.urls.opened, (std::vector<std::string>{"https://example.org/gallery"}));
+    fakes.urls.result = false;  // the platform refuses the link
+    EXPECT_FALSE(service.OpenUrl("fb://profile/1"));
+    EXPECT_EQ(fakes.urls.opened, (std::vector<std::string>{"https://example.org/gallery", "fb://profile/1"}));
 }
 
 TEST_F(FileServiceTest, AndroidBodyKeepsOneFilePerKeyInItsOwnFolder) {
