@@ -213,6 +213,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(const btConvexShape& shape, co
 std::vector<ColliderState*> PhysicsWorld::Impl::Overlap(const btCollisionShape& shape,
                                                         const btTransform& pose, const QueryFilter& filter) {
     btCollisionObject probe;
+    probe.setUserIndex(kOverlapProbe);
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
     OverlapCollector cb;

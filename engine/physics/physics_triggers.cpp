@@ -1,4 +1,5 @@
-// The overlap test of trigger pairs: whether two convex shapes meet, without their depth.
+// The overlap test of trigger pairs and overlap queries: whether two convex shapes meet, without their
+// depth.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <new>
@@ -11,6 +12,18 @@ namespace {
 
 bool IsTrigger(const btCollisionObjectWrapper* w) {
     return (w->getCollisionObject()->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool IsOverlapProbe(const btCollisionObjectWrapper* w) {
+    return w->getCollisionObject()->getUserIndex() == kOverlapProbe;
+}
+
+// The simulation's pairs ask for contact points, a query's probe for closest points; a probe only
+// needs to know whether it meets.
+bool AsksOnlyWhetherTheyMeet(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                             ebtDispatcherQueryType type) {
+    if (type == BT_CONTACT_POINT_ALGORITHMS) return IsTrigger(body0) || IsTrigger(body1);
+    return IsOverlapProbe(body0) || IsOverlapProbe(body1);
 }
 
 bool SphereMeetsBox(const btCollisionObjectWrapper* sphere, const btCollisionObjectWrapper* box) {
@@ -97,8 +110,8 @@ btCollisionAlgorithm* TriggerDispatcher::findAlgorithm(const btCollisionObjectWr
                                                        const btCollisionObjectWrapper* body1,
                                                        btPersistentManifold* shared,
                                                        ebtDispatcherQueryType type) {
-    if (type == BT_CONTACT_POINT_ALGORITHMS && (IsTrigger(body0) || IsTrigger(body1)) &&
-        body0->getCollisionShape()->isConvex() && body1->getCollisionShape()->isConvex()) {
+    if (AsksOnlyWhetherTheyMeet(body0, body1, type) && body0->getCollisionShape()->isConvex() &&
+        body1->getCollisionShape()->isConvex()) {
         btCollisionAlgorithmConstructionInfo info(this, 0);
         info.m_manifold = shared;
         void* room = allocateCollisionAlgorithm(static_cast<int>(sizeof(TriggerOverlap)));

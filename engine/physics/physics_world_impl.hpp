@@ -40,6 +40,9 @@ inline constexpr float kTouchDistance = 0.01f;
 inline constexpr float kDefaultMargin = 0.04f;
 inline constexpr int kColliderObject = 1;
 inline constexpr int kBodyObject = 2;
+// The stand-in object an overlap query tests against the world: like a trigger, it asks only
+// whether it meets each collider, never how deep.
+inline constexpr int kOverlapProbe = 3;
 
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -231,7 +234,8 @@ private:
 // A trigger only asks whether two shapes meet now; the full narrow phase would find the depth and
 // points of every overlap, and a small body deep inside a large volume (a figure standing in a
 // pick-up's box) sends it down the slow path of the penetration solver on every step. For a trigger
-// between two convex shapes the dispatcher hands out a test that stops at "they meet".
+// between two convex shapes the dispatcher hands out a test that stops at "they meet"; so it does for
+// an overlap query's probe (a plate asking what stands on it) against each convex collider.
 class TriggerDispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;

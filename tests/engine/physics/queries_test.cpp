@@ -309,6 +309,58 @@ TEST(Overlaps, SphereBoxAndCapsuleFindWhatTheyTouchNearestFirst) {
         Physics::CheckSphere({8, 0, 0}, 0.5f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
 }
 
+// Each query shape against each collider shape at the collider's surface: the query's near side 0.02
+// inside meets it, 0.02 outside does not; a small query deep inside a large turned box finds it.
+TEST(Overlaps, EachQueryShapeMeetsEachColliderAtItsSurfaceAndDeepInside) {
+    enum class Shape { Box, Ball, Capsule };
+    // A 2-wide box, a ball of radius 1 or a capsule of radius 1 standing 4 tall as the collider; a
+    // query of half width 0.25 (a capsule's lies along x, its half length 0.75).
+    struct Case {
+        const char* name;
+        Shape collider, query;
+        float reach;  // from the collider's centre to its surface along +x, plus the query's half width
+    };
+    const Case cases[] = {
+        {"box on box", Shape::Box, Shape::Box, 1.25f},
+        {"ball on box", Shape::Box, Shape::Ball, 1.25f},
+        {"capsule on box", Shape::Box, Shape::Capsule, 1.75f},
+        {"box on ball", Shape::Ball, Shape::Box, 1.25f},
+        {"ball on ball", Shape::Ball, Shape::Ball, 1.25f},
+        {"capsule on ball", Shape::Ball, Shape::Capsule, 1.75f},
+        {"box on capsule", Shape::Capsule, Shape::Box, 1.25f},
+        {"ball on capsule", Shape::Capsule, Shape::Ball, 1.25f},
+    };
+    auto query = [](Shape shape, Vector3 at) {
+        if (shape == Shape::Box) return Physics::OverlapBox(at, Vector3(0.25f));
+        if (shape == Shape::Ball) return Physics::OverlapSphere(at, 0.25f);
+        return Physics::OverlapCapsule(at - Vector3(0.5f, 0, 0), at + Vector3(0.5f, 0, 0), 0.25f);
+    };
+    for (const Case& c : cases) {
+        for (float off : {-0.02f, 0.02f}) {
+            SCOPED_TRACE(std::string(c.name) + (off < 0 ? ", just inside" : ", just outside"));
+            TestWorld w;
+            SceneObject& o = w.CreateObject("collider");
+            if (c.collider == Shape::Box) {
+                o.AddWith<BoxCollider>([](BoxCollider& b) { b.SetSize(Vector3(2)); });
+            } else if (c.collider == Shape::Ball) {
+                o.AddWith<SphereCollider>([](SphereCollider& b) { b.SetRadius(1); });
+            } else {
+                o.AddWith<CapsuleCollider>([](CapsuleCollider& b) {
+                    b.SetRadius(1);
+                    b.SetHeight(4);
+                });
+            }
+            EXPECT_EQ(Row::Names(query(c.query, {c.reach + off, 0, 0})),
+                      off < 0 ? Names{"collider"} : Names{});
+        }
+    }
+    TestWorld w;
+    SceneObject& big = Box(w, "big", {0, 0, 0}, {8, 8, 8});
+    big.transform().SetEulerAngles({30, 45, 0});
+    for (Shape shape : {Shape::Box, Shape::Ball, Shape::Capsule})
+        EXPECT_EQ(Row::Names(query(shape, {0.1f, 0.2f, 0})), (Names{"big"}));
+}
+
 TEST(Overlaps, BoundsOfEachShape) {
     TestWorld w;
     SceneObject& o = w.CreateObject("o");
