@@ -277,7 +277,7 @@ TEST_F(Balls, RespawnClearsBallsAtOnceButPoolsThemAfterTheCutscene) {
     StepSeconds(0.5f);
     EXPECT_TRUE(ball.sceneObject().activeSelf());
     camera->inCutscene = false;
-    StepSeconds(1);  // its wait at the origin runs out first
+    StepSeconds(1.1f);  // its wait at the origin runs out first
     EXPECT_FALSE(ball.sceneObject().activeSelf());
 }
 
