@@ -2,6 +2,7 @@
 
 #include "content/components/book_assets.hpp"
 #include "content/components/interface_assets.hpp"
+#include "content/components/ink_assets.hpp"
 #include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
@@ -43,6 +44,7 @@ void RegisterAll(engine::World& world) {
     RegisterEggSounds(world);
     RegisterPickupAssets(world);
     RegisterLiftAssets(world);
+    RegisterInkAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
     RegisterToolRig(world);

@@ -57,6 +57,16 @@
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
+#include "game/creatures/ink/ink_ball.hpp"
+#include "game/creatures/ink/ink_ball_shooter.hpp"
+#include "game/creatures/ink/ink_fountain.hpp"
+#include "game/creatures/ink/ink_spider.hpp"
+#include "game/creatures/ink/ink_spike_bolt.hpp"
+#include "game/creatures/ink/ink_spike_ring.hpp"
+#include "game/creatures/ink/ink_tendrils.hpp"
+#include "game/creatures/ink/rising_ink.hpp"
+#include "game/creatures/ink/spawn_from_ink.hpp"
+#include "game/creatures/ink/spider_spawner.hpp"
 #include "game/creatures/nest.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
@@ -178,6 +188,7 @@
 #include "game/world/machines/interact_switch.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/machines/track_switch.hpp"
+#include "game/world/visibility/cloth_fade.hpp"
 // Lifts and rides.
 #include "game/world/machines/control_panel.hpp"
 #include "game/world/machines/elevator.hpp"
@@ -446,6 +457,19 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::UIShareDropDown>();
     registry.Add<game::UIRateGame>();
     registry.Add<game::UIFacebookURL>();
+
+    // The ink hazards: enemies raised from puddles, tendrils, spiders, spikes, balls and floods.
+    registry.Add<game::InkBall>();
+    registry.Add<game::InkBallShooter>();
+    registry.Add<game::InkFountain>();
+    registry.Add<game::InkSpider>();
+    registry.Add<game::InkSpikeBolt>();
+    registry.Add<game::InkSpikeRing>();
+    registry.Add<game::InkTendrils>();
+    registry.Add<game::RisingInk>();
+    registry.Add<game::SpawnFromInk>();
+    registry.Add<game::SpiderSpawner>();
+    registry.Add<game::ClothFade>();
 }
 
 void RegisterContentFiles(engine::World& world) {
