@@ -8,7 +8,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/music/music_controller.hpp"
-#include "game/world/puzzle_completion.hpp"
+#include "game/core/puzzle_completion.hpp"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/world/breakables/interactable_miner.hpp"
 #include "game/world/breakables/toy_chest.hpp"
 #include "game/world/interactable_bounds.hpp"
-#include "game/world/puzzle_completion.hpp"
+#include "game/core/puzzle_completion.hpp"
 #include "tests/game/world/breakables/breakables_fixture.hpp"
 #include "tests/game/world/collectibles/collectible_fixture.hpp"
 

@@ -1,8 +1,9 @@
 #pragma once
 // What a world object asks of the expansion's completion marker under it: whether the marker is on
 // and already finds its puzzle done in the expansion record, and to record the puzzle as done and
-// save. The expansion's marker component implements it; the world finds it among the object's
-// components, so this library needs nothing of the expansion's.
+// save. It lives in the core, below both the world and the expansion: the expansion's marker
+// component implements it and the world finds it among the object's components, so neither of the
+// two libraries needs the other.
 namespace game {
 
 class PuzzleCompletion {
