@@ -86,10 +86,13 @@ void ChoppableWoodFence::OnDeath() {
 void ChoppableWoodFence::TipOver() {
     if (!_rigidbody) return;
     _rigidbody->SetKinematic(false);
-    // A push along -x one unit above the centre: a torque impulse of kTipTorque about world forward.
-    const engine::Vector3 centre = _rigidbody->transform().position();
-    _rigidbody->AddForceAtPosition(engine::Vector3(-kTipTorque, 0, 0), centre + engine::Vec::up,
-                                   engine::ForceMode::Impulse);
+    // A torque impulse of kTipTorque about world forward and no push: a couple of equal and opposite
+    // pushes one unit apart. A single push would also shove the section along the ground, and a
+    // fence shoved sideways slides and rights itself instead of tipping over where it stood.
+    const engine::Vector3 base = _rigidbody->transform().position();
+    const engine::Vector3 push(-kTipTorque, 0, 0);
+    _rigidbody->AddForceAtPosition(push, base + engine::Vec::up, engine::ForceMode::Impulse);
+    _rigidbody->AddForceAtPosition(-push, base, engine::ForceMode::Impulse);
 }
 
 void ChoppableWoodFence::DescribeFields(engine::Fields<ChoppableWoodFence> f) {

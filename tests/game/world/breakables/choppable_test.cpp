@@ -90,6 +90,34 @@ TEST_F(Fences, AFallenFenceIsRemovedFourSecondsAfterItTips) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(Fences, ACutSectionStandingOnTheGroundTipsOverWhereItStands) {
+    // A section as the woods place it (wide, light planks) on the ground under gravity: the cut turns
+    // it and pushes it nowhere, so it falls over instead of sliding along and rocking back upright.
+    world.CreateObject("Ground").AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetCenter({0, -0.5f, 0});
+        b.SetSize({40, 1, 40});
+    });
+    auto& object = Body("Fence", {2, 0, 0});
+    auto& body = object.AddWith<engine::Rigidbody>([](engine::Rigidbody& r) { r.SetMass(0.2f); });
+    object.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetCenter({0, 1.2f, 0});
+        b.SetSize({2.8f, 2.4f, 0.4f});
+    });
+    auto& fence = object.AddWith<game::ChoppableWoodFence>([](game::ChoppableWoodFence& f) {
+        f.supportedToolTypes = {ToolType::Sword};
+        f.maxHealth = 1;
+    });
+    world.StepFrame();
+    Hit(fence, ToolType::Sword);
+    world.StepFrame();  // dies and is turned over
+    ASSERT_TRUE(fence.dead);
+    EXPECT_LT(engine::Magnitude(body.velocity()), 0.05f);  // no push along the ground
+    EXPECT_GT(body.angularVelocity().z, 0.5f);             // a turn about world forward
+    world.StepSeconds(1.5f);
+    EXPECT_GT(engine::Quat::Angle(object.transform().rotation(), engine::Quat::Identity()), 60.0f);
+    EXPECT_NEAR(object.transform().position().x, 2.0f, 1.5f);
+}
+
 // --- signs and wall spikes ------------------------------------------------------------------------
 
 class Signs : public Breakables {
