@@ -2,9 +2,11 @@
 # level_two_woods.sh PROGRAM ROAD_DEMO LEVEL_DEMO WORK_DIR
 # A returning player's data folder (see returning_player.sh) whose level-select book opens at its
 # second page. LEVEL_DEMO reaches the second level through the book, fells its signpost, breaks its
-# snake skull and takes the heart crystal it spits out, and opens its toy chest for the puzzle piece
-# inside. The save must then hold the second level's heart crystal and its second puzzle piece; the
-# last frame is kept as a picture.
+# snake skull and takes the heart crystal it spits out, opens its toy chest for the puzzle piece
+# inside, cuts the fences, breaks the plank barrier and strikes the miner's wall beside him. The save
+# must then hold the second level's heart crystal and its second puzzle piece, and the log must say
+# that all three fences fell, the barrier broke and the wall gave way to the player's strike while the
+# miner chopped; the last frame is kept as a picture.
 program=$1
 road=$2
 level_demo=$3
@@ -39,4 +41,9 @@ if 2 not in crystals:
 if 3 not in pieces:
     sys.exit("level_two_woods: the toy chest's puzzle piece is not in the save: %s" % pieces)
 PY
-echo "level_two_woods: the crystal and the piece saved; the last frame in $work/level_two_woods.png"
+for line in "Fence 1 falls" "Fence 2 falls" "Fence 3 falls" "Barrier is broken" \
+  "Miner Wall gives way to a strike beside the chopping miner"; do
+  grep -q "$line" "$work/level.log" ||
+    { cat "$work/level.log"; echo "level_two_woods: the log never says \"$line\""; exit 1; }
+done
+echo "level_two_woods: the crystal and the piece saved, the fences, barrier and wall broken; the last frame in $work/level_two_woods.png"

@@ -1,6 +1,7 @@
 #include "game/world/breakables/choppable_wood_fence.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -76,6 +77,7 @@ void ChoppableWoodFence::OnDeath() {
     if (_anim) _anim->SetTrigger("Cut");
     if (clickBounds) clickBounds->SetEnabled(false);
     isDead = true;
+    engine::Log::Info(sceneObject().name + " falls");
     TipOver();
     Subscribe(false);
     if (!Messenger::instance) return;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -39,6 +40,7 @@ void InteractableBarrier::BreakPiece(int index) {
 
 void InteractableBarrier::OnDeath() {
     InteractableDestructable::OnDeath();
+    engine::Log::Info(sceneObject().name + " is broken");
     world().Destroy(sceneObject(), kRemoveDelay);
 }
 

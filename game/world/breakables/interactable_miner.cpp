@@ -1,6 +1,7 @@
 #include "game/world/breakables/interactable_miner.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/world.hpp"
@@ -20,6 +21,7 @@ void InteractableMiner::OnInteraction() {
     if (miner && _lastActor.get() == miner.get()) {
         Chip();
     } else if (miner && miner->currentAction == StickmanAction::Chopping) {
+        engine::Log::Info(sceneObject().name + " gives way to a strike beside the chopping miner");
         OnDeath();
     } else {
         Refuse();
