@@ -3,10 +3,11 @@
 # A returning player's data folder (see returning_player.sh) whose level-select book opens at its
 # second page. LEVEL_DEMO reaches the second level through the book, fells its signpost, breaks its
 # snake skull and takes the heart crystal it spits out, opens its toy chest for the puzzle piece
-# inside, cuts the fences, breaks the plank barrier and strikes the miner's wall beside him. The save
-# must then hold the second level's heart crystal and its second puzzle piece, and the log must say
-# that all three fences fell, the barrier broke and the wall gave way to the player's strike while the
-# miner chopped; the last frame is kept as a picture.
+# inside, cuts the fences, breaks the plank barrier, strikes the miner's wall beside him, and walks
+# over the breaking floor to the page fragments. The save must then hold the second level's heart
+# crystal and its second puzzle piece with the third chapter open, and the log must say that all
+# three fences fell, the barrier broke, the wall gave way to the player's strike while the miner
+# chopped and the floor gave way under the figure; the last frame is kept as a picture.
 program=$1
 road=$2
 level_demo=$3
@@ -40,10 +41,14 @@ if 2 not in crystals:
     sys.exit("level_two_woods: the skull's heart crystal is not in the save: %s" % crystals)
 if 3 not in pieces:
     sys.exit("level_two_woods: the toy chest's puzzle piece is not in the save: %s" % pieces)
+# The page fragments at the chapter's end open the third chapter.
+if progress.get("levelsUnlocked", 0) < 3:
+    sys.exit("level_two_woods: the page fragments did not open the third chapter: %s"
+             % progress.get("levelsUnlocked"))
 PY
 for line in "Fence 1 falls" "Fence 2 falls" "Fence 3 falls" "Barrier is broken" \
-  "Miner Wall gives way to a strike beside the chopping miner"; do
+  "Miner Wall gives way to a strike beside the chopping miner" "Breaking Floor gives way under Player"; do
   grep -q "$line" "$work/level.log" ||
     { cat "$work/level.log"; echo "level_two_woods: the log never says \"$line\""; exit 1; }
 done
-echo "level_two_woods: the crystal and the piece saved, the fences, barrier and wall broken; the last frame in $work/level_two_woods.png"
+echo "level_two_woods: the crystal and the piece saved, the fences, barrier, wall and floor broken, the third chapter open; the last frame in $work/level_two_woods.png"

@@ -1,6 +1,7 @@
 #include "game/world/breakables/destructible_floor.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -9,9 +10,11 @@ namespace game {
 
 void DestructibleFloor::OnCreate() { _audioSource = GetComponent<engine::AudioSource>(); }
 
-void DestructibleFloor::OnTriggerEnter(engine::Collider& /*other*/) {
+void DestructibleFloor::OnTriggerEnter(engine::Collider& other) {
     // Several bodies may arrive in the same physics step; the first one breaks it.
-    if (!_broken) Break();
+    if (_broken) return;
+    engine::Log::Info(sceneObject().name + " gives way under " + other.sceneObject().name);
+    Break();
 }
 
 void DestructibleFloor::Break() {
