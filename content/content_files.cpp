@@ -143,6 +143,17 @@
 #include "game/startup/android_pre_start.hpp"
 #include "game/startup/first_scene_picker.hpp"
 #include "game/startup/startup.hpp"
+#include "game/world/breakables/battery_chest.hpp"
+#include "game/world/breakables/choppable_sign.hpp"
+#include "game/world/breakables/choppable_snake_skull.hpp"
+#include "game/world/breakables/choppable_turtle_back.hpp"
+#include "game/world/breakables/choppable_wall_spike.hpp"
+#include "game/world/breakables/choppable_wood_fence.hpp"
+#include "game/world/breakables/destructible_floor.hpp"
+#include "game/world/breakables/heart_fountain.hpp"
+#include "game/world/breakables/interactable_barrier.hpp"
+#include "game/world/breakables/interactable_miner.hpp"
+#include "game/world/breakables/toy_chest.hpp"
 #include "game/world/checkpoints/checkpoint.hpp"
 #include "game/world/checkpoints/respawn_manager.hpp"
 #include "game/world/collectibles/collect_pencil.hpp"
@@ -186,6 +197,8 @@
 #include "game/world/machines/interact_button_box.hpp"
 #include "game/world/machines/interact_launcher.hpp"
 #include "game/world/machines/interact_switch.hpp"
+#include "game/world/level_scripts/fishing_rod.hpp"
+#include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/machines/track_switch.hpp"
 #include "game/world/visibility/cloth_fade.hpp"
@@ -359,6 +372,21 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::TreeGlow>();
     registry.Add<game::WaterPatch>();
     registry.Add<game::WateringCan>();
+
+    // The breakables, and level 2's miner and fishing rod.
+    registry.Add<game::BatteryChest>();
+    registry.Add<game::ChoppableSign>();
+    registry.Add<game::ChoppableSnakeSkull>();
+    registry.Add<game::ChoppableTurtleBack>();
+    registry.Add<game::ChoppableWallSpike>();
+    registry.Add<game::ChoppableWoodFence>();
+    registry.Add<game::DestructibleFloor>();
+    registry.Add<game::HeartFountain>();
+    registry.Add<game::InteractableBarrier>();
+    registry.Add<game::InteractableMiner>();
+    registry.Add<game::ToyChest>();
+    registry.Add<game::FishingRod>();
+    registry.Add<game::MinerPuzzleLevel2>();
 
     // Doors and gates, lockboxes and cages, and level 8's scripts and creatures.
     registry.Add<game::CastleGate>();
