@@ -1,5 +1,6 @@
 #include "game/drawn_items/ice/iceable_bounds.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderer.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/world/weather/weather_pole.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "game/drawn_items/ice/iceable_bounds.hpp"
 #include "game/world/collectibles/page_fragments.hpp"
