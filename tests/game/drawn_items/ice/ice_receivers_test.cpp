@@ -64,9 +64,10 @@ struct Waterfall {
         });
         world.StepFrame(kFrame);
     }
-    int Emitting() const {
+    // Sprays still emitting, from the `first` on.
+    int Emitting(size_t first = 0) const {
         int n = 0;
-        for (auto* s : sprays) n += s->emissionEnabled;
+        for (size_t i = first; i < sprays.size(); ++i) n += sprays[i]->emissionEnabled;
         return n;
     }
     void Frames(int n) { world.StepFrames(n, kFrame); }
@@ -136,6 +137,21 @@ TEST(IceableWaterfall, HalfwayThroughEachSecondTheFallsAreHalfWayAndMissingParts
     fall.iceTrigger = true;
     w.Frames(130);
     EXPECT_TRUE(fall.frozen());
+}
+
+TEST(IceableWaterfall, PartsDestroyedWhileItFreezesAreSkipped) {
+    Waterfall w;
+    w.iceable->OnIced();
+    w.Frames(8);
+    w.world.Destroy(w.sprays[0]->sceneObject());
+    w.world.Destroy(*w.pond);
+    w.world.Destroy(w.sound->sceneObject());
+    w.Frames(20);
+    EXPECT_EQ(w.fall->particlesDisabled(), 1) << "the gone spray still takes its turn";
+    EXPECT_EQ(w.Emitting(1), 3);
+    w.Frames(120);
+    EXPECT_TRUE(w.fall->frozen());
+    EXPECT_TRUE(w.trigger->activeSelf());
 }
 
 TEST(IceableFade, BlendsFromItsLastColourAndIsGoneJustAfterASecond) {
