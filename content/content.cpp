@@ -14,6 +14,7 @@
 #include "content/scenes/received_drawing_demo.hpp"
 #include "content/scenes/window_demo.hpp"
 #include "content/sounds/egg_sounds.hpp"
+#include "content/sounds/ice_sounds.hpp"
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
@@ -42,6 +43,7 @@ void RegisterAll(engine::World& world) {
     RegisterInterfaceAssets(world);
     RegisterBookAssets(world);
     RegisterEggSounds(world);
+    RegisterIceSounds(world);
     RegisterPickupAssets(world);
     RegisterLiftAssets(world);
     RegisterInkAssets(world);

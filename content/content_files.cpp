@@ -83,6 +83,11 @@
 #include "game/drawing/ui_drawing.hpp"
 #include "game/drawn_items/eggs/egg_drawing.hpp"
 #include "game/drawn_items/eggs/egg_effect.hpp"
+#include "game/drawn_items/ice/ice_drawing.hpp"
+#include "game/drawn_items/ice/iceable_bounds.hpp"
+#include "game/drawn_items/ice/iceable_creature_bounds.hpp"
+#include "game/drawn_items/ice/iceable_fade.hpp"
+#include "game/drawn_items/ice/iceable_waterfall.hpp"
 #include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/drawn_items/leaves/tree_glow.hpp"
 #include "game/drawn_items/liquids/bubble_manager.hpp"
@@ -223,6 +228,7 @@
 #include "game/world/rocks/rock_crumble.hpp"
 #include "game/world/swordable_creature.hpp"
 #include "game/world/trees/tree_behavior.hpp"
+#include "game/world/weather/weather_pole.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
 #define OLVEX_CONTENT_DIR "content"
@@ -360,6 +366,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EggDrawing>();
     registry.Add<game::EggEffect>();
     registry.Add<game::Nest>();
+
+    // Ice: the drawn kind, the receivers it freezes and the frog arena's weather pole.
+    registry.Add<game::IceDrawing>();
+    registry.Add<game::IceableBounds>();
+    registry.Add<game::IceableCreatureBounds>();
+    registry.Add<game::IceableFade>();
+    registry.Add<game::IceableWaterfall>();
+    registry.Add<game::WeatherPole>();
 
     // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
     registry.Add<game::BubbleManager>();

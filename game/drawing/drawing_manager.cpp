@@ -519,7 +519,9 @@ engine::Ref<Drawing> DrawingManager::NewLeaf() {
 engine::Ref<Drawing> DrawingManager::NewWire() {
     return NewWorldDrawingByName("WireDrawing", "wire", wires.get(), "wire");
 }
-engine::Ref<IceDrawing> DrawingManager::NewIce() { return CreateWorldDrawing<IceDrawing>("ice", ice.get()); }
+engine::Ref<Drawing> DrawingManager::NewIce() {
+    return NewWorldDrawingByName("IceDrawing", "ice", ice.get(), "ice");
+}
 
 engine::Ref<Drawing> DrawingManager::NewEgg() {
     return NewWorldDrawingByName("EggDrawing", "egg", nullptr, "egg");
@@ -734,6 +736,7 @@ void DrawingManager::DescribeFields(engine::Fields<DrawingManager> f) {
     f.add("EggShakeSound", &DrawingManager::eggShakeSound)
         .add("EggHatchSound", &DrawingManager::eggHatchSound)
         .add("EggRotSound", &DrawingManager::eggRotSound);
+    f.add("IceFreezeSound", &DrawingManager::iceFreezeSound);
 }
 
 }  // namespace game

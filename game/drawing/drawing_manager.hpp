@@ -30,7 +30,6 @@ class DrawCanvas;
 class ITool;
 class Drawing;
 class StickmanDrawing;
-class IceDrawing;
 
 class DrawingManager : public engine::Component {
 public:
@@ -60,6 +59,8 @@ public:
     std::shared_ptr<const engine::AudioClip> lineEndSound;
     // Content: what a drawn egg plays as it shakes, hatches and rots.
     std::shared_ptr<const engine::AudioClip> eggShakeSound, eggHatchSound, eggRotSound;
+    // Content: what a completed ice drawing plays once when it froze water.
+    std::shared_ptr<const engine::AudioClip> iceFreezeSound;
 
     DrawingManager();
 
@@ -109,13 +110,13 @@ public:
     void StartRain(engine::SceneObject* sender);
     void StartEgg(engine::SceneObject* sender);
     void StartIce(engine::SceneObject* sender);
-    // The leaf, wire and egg kinds feed the trees, carry power and hatch into nests, and live above
-    // this library: each is made by its registered name, "LeafDrawing", "WireDrawing" and
-    // "EggDrawing"; empty (and logged) when no such kind is registered.
+    // The leaf, wire, egg and ice kinds feed the trees, carry power, hatch into nests and freeze
+    // water, and live above this library: each is made by its registered name, "LeafDrawing",
+    // "WireDrawing", "EggDrawing" and "IceDrawing"; empty (and logged) when no such kind is registered.
     engine::Ref<Drawing> NewLeaf();
     engine::Ref<Drawing> NewWire();
     engine::Ref<Drawing> NewEgg();
-    engine::Ref<IceDrawing> NewIce();
+    engine::Ref<Drawing> NewIce();
 
     // --- the drawing in progress ----------------------------------------------------------------------
     void CompleteCurrentDrawing();

@@ -23,7 +23,6 @@ engine::Ref<Drawing> NewPiece(engine::World& world, const char* name) {
 }
 }  // namespace
 
-engine::Ref<Drawing> IceDrawing::NewDrawingOfThisType() { return NewPiece<IceDrawing>(world(), "ice"); }
 engine::Ref<Drawing> RainDrawing::NewDrawingOfThisType() { return NewPiece<RainDrawing>(world(), "rain"); }
 
 // --- world drawings --------------------------------------------------------------------------------

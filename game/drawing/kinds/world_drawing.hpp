@@ -1,6 +1,7 @@
 #pragma once
 // The drawings made in the level with a world pencil. Each kind is cut into pieces its own way when
-// completed: rain by the boxes of its strokes, ice not at all. Wires, which carry power, live with
+// completed: rain by the boxes of its strokes. Ice, which freezes water and what it covers, lives with
+// its receivers; wires, which carry power, live with
 // the power boxes; leaves, which feed the trees, with the trees' glow; eggs, which hatch into nests,
 // with theirs.
 
@@ -24,12 +25,6 @@ public:
     void OnCreate() override;
     bool LoadDrawing(const DrawingData& drawingData, bool skipComplete) override;
     bool KeepsOwnLineLook() const override { return true; }
-};
-
-class IceDrawing : public WorldDrawing {
-public:
-    IceDrawing() { drawingType = DrawingType::Ice; }
-    engine::Ref<Drawing> NewDrawingOfThisType() override;
 };
 
 // Drawn on a sheet 45 units in front of the camera; completed, each separate blob is dropped onto
