@@ -129,7 +129,11 @@ struct EggScene {
         o.transform().SetPosition(at);
         o.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({3, 3, 3}); });
         Nest& nest = o.AddWith<Nest>([&](Nest& n) { n.hatchType = type; });
-        if (sitting) nest.hatchable = world.CreateObject("Sitting");
+        if (sitting) {
+            engine::SceneObject& chick = world.CreateObject("Sitting");
+            chick.transform().SetPosition(at);  // binds to this nest when it starts
+            nest.hatchable = chick.Add<Hatchable>();
+        }
         return nest;
     }
     Nest& NestUnder(const EggDrawing& egg, HatchType type, bool sitting = false) {
