@@ -49,8 +49,8 @@ void Bird::OnStart() {
 void Bird::OnFrame() {
     if (!nest) return;
     if (!_pickingUp && PlayerInAFeather()) StartRoutine(PickUp());
-    if (_stickmanAttached && Player::instance && pickUpPoint)
-        Player::instance->transform().SetPosition(pickUpPoint->position() + _stickmanOffset);
+    if (_stickmanAttached && Player::instance)
+        Player::instance->transform().SetPosition(GripPosition() + _stickmanOffset);
 }
 
 bool Bird::PlayerInAFeather() const {
@@ -159,6 +159,10 @@ void Bird::Drop() {
     if (nest)
         for (const auto& extra : nest->extraFeathers)
             if (extra) extra->SetPlayerIsPresent(false);
+}
+
+engine::Vector3 Bird::GripPosition() const {
+    return pickUpPoint ? pickUpPoint->position() : transform().position();
 }
 
 void Bird::Play(const std::shared_ptr<const engine::AudioClip>& clip) {

@@ -72,6 +72,8 @@ private:
     void Grab();
     void Drop();
     void Play(const std::shared_ptr<const engine::AudioClip>& clip);
+    // Where the carried player hangs from: the grip, or the bird itself without one.
+    engine::Vector3 GripPosition() const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/creatures/hatchlings/dragon_attack_assigner.hpp"
 
 #include "engine/object/log.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "game/core/messaging/message.hpp"
 #include "game/core/messaging/messenger.hpp"

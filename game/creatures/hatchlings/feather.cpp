@@ -1,6 +1,7 @@
 #include "game/creatures/hatchlings/feather.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace game {
