@@ -17,6 +17,7 @@
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
+#include "content/templates/hatchling_rig.hpp"
 #include "content/templates/line_templates.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
@@ -52,6 +53,7 @@ void RegisterAll(engine::World& world) {
     RegisterFigureWalk(world.scenes());
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
+    RegisterHatchlingRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

@@ -57,6 +57,12 @@
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
+#include "game/creatures/goblin_king.hpp"
+#include "game/creatures/hatchlings/bird.hpp"
+#include "game/creatures/hatchlings/dragon.hpp"
+#include "game/creatures/hatchlings/dragon_attack_assigner.hpp"
+#include "game/creatures/hatchlings/fat_bird.hpp"
+#include "game/creatures/hatchlings/feather.hpp"
 #include "game/creatures/nest.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
@@ -330,6 +336,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EggDrawing>();
     registry.Add<game::EggEffect>();
     registry.Add<game::Nest>();
+
+    // Hatchlings: the nests' feathers, the carrier and fat birds, the dragons, their attack points
+    // and the goblin king they count for.
+    registry.Add<game::Bird>();
+    registry.Add<game::Dragon>();
+    registry.Add<game::DragonAttackAssigner>();
+    registry.Add<game::FatBird>();
+    registry.Add<game::Feather>();
+    registry.Add<game::GoblinKing>();
 
     // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
     registry.Add<game::BubbleManager>();

@@ -23,7 +23,20 @@ void Nest::DescribeFields(engine::Fields<Nest> f) {
         .add("puzzleKey", &Nest::puzzleKey);
 }
 
-void Nest::OnCreate() { _animator = sceneObject().GetInChildren<engine::Animator>(); }
+void NestRegistry::Add(Nest& nest) { _nests.emplace_back(nest); }
+
+void NestRegistry::Remove(const Nest& nest) {
+    std::erase_if(_nests, [&](const engine::Ref<Nest>& n) { return !n || n.get() == &nest; });
+}
+
+void Nest::OnCreate() {
+    _animator = sceneObject().GetInChildren<engine::Animator>();
+    world().system<NestRegistry>().Add(*this);
+}
+
+void Nest::OnDestroy() {
+    if (auto* registry = world().findSystem<NestRegistry>()) registry->Remove(*this);
+}
 
 void Nest::SetOccupied() {
     occupied = true;

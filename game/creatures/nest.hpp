@@ -8,6 +8,7 @@
 
 #include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/scene/system.hpp"
 #include "game/creatures/hatchlings/hatchable.hpp"
 #include "game/drawn_items/eggs/egg_nest.hpp"
 #include "game/world/visibility/toggled_nest.hpp"
@@ -16,11 +17,26 @@ namespace engine {
 class Animator;
 class SceneObject;
 class Transform;
+class World;
 }  // namespace engine
 
 namespace game {
 
 class Feather;
+class Nest;
+
+// The nests of a world, in the order they were made, so a new hatchling looks at nests only rather
+// than at every component of the scene.
+class NestRegistry final : public engine::System {
+public:
+    explicit NestRegistry(engine::World&) {}
+    void Add(Nest& nest);
+    void Remove(const Nest& nest);
+    const std::vector<engine::Ref<Nest>>& nests() const { return _nests; }
+
+private:
+    std::vector<engine::Ref<Nest>> _nests;
+};
 
 class Nest : public ToggledNest, public EggNest {
 public:
@@ -39,6 +55,7 @@ public:
     static void DescribeFields(engine::Fields<Nest> f);
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     HatchType Hatches() const override { return hatchType; }
     bool IsOccupied() const override { return occupied; }

@@ -141,9 +141,9 @@ void Bird::Grab() {
     if (player->rigidbody) player->rigidbody->SetUseGravity(false);
     player->SetIsKinematic(true);
     if (_anim) _anim->SetBool("Carrying", true);
-    _stickmanOffset =
-        player->transform().position() - (pickUpPoint ? pickUpPoint->position() : transform().position());
+    _stickmanOffset = player->transform().position() - GripPosition();
     Play(soundGrab);
+    engine::Log::Info(name() + " picked up the player");
 }
 
 void Bird::Drop() {
@@ -154,6 +154,7 @@ void Bird::Drop() {
     _stickmanAttached = false;
     if (_anim) _anim->SetBool("Carrying", false);
     Play(soundDrop);
+    engine::Log::Info(name() + " set the player down");
     // The player must step out of the feathers and back in to be carried again.
     if (nest && nest->feather) nest->feather->SetPlayerIsPresent(false);
     if (nest)

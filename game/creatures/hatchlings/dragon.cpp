@@ -1,6 +1,7 @@
 #include "game/creatures/hatchlings/dragon.hpp"
 
 #include <limits>
+#include <string>
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -154,6 +155,8 @@ void Dragon::AttackGoblinKing() {
             _isAttack = true;
             if (animator) animator->SetTrigger("Attack");
             if (goblinKing) ++goblinKing->attackingDragons;
+            engine::Log::Info(name() + " reached " + attackTarget->sceneObject().name + ", " +
+                              std::to_string(KingAttackers()) + " attacking");
         } else {
             FlyToPoint();
         }

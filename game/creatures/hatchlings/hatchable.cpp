@@ -10,7 +10,11 @@ void Hatchable::BindToNearestNest() {
     const engine::Vector3 at = transform().position();
     Nest* nearest = nullptr;
     float best = 0;
-    for (Nest* candidate : world().FindObjectsOfType<Nest>()) {
+    const auto* registry = world().findSystem<NestRegistry>();
+    if (!registry) return;
+    for (const engine::Ref<Nest>& held : registry->nests()) {
+        Nest* candidate = held.get();
+        if (!candidate || !candidate->sceneObject().activeInHierarchy()) continue;
         const float d = engine::SqrMagnitude(candidate->transform().position() - at);
         if (!nearest || d < best) nearest = candidate, best = d;  // strictly nearer only: ties keep the first
     }
