@@ -19,6 +19,7 @@
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
+#include "content/templates/hatchling_rig.hpp"
 #include "content/templates/line_templates.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
@@ -57,6 +58,7 @@ void RegisterAll(engine::World& world) {
     RegisterFigureWalk(world.scenes());
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
+    RegisterHatchlingRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

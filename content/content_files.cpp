@@ -57,6 +57,12 @@
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
+#include "game/creatures/goblin_king.hpp"
+#include "game/creatures/hatchlings/bird.hpp"
+#include "game/creatures/hatchlings/dragon.hpp"
+#include "game/creatures/hatchlings/dragon_attack_assigner.hpp"
+#include "game/creatures/hatchlings/fat_bird.hpp"
+#include "game/creatures/hatchlings/feather.hpp"
 #include "game/creatures/ink/ink_ball.hpp"
 #include "game/creatures/ink/ink_ball_shooter.hpp"
 #include "game/creatures/ink/ink_fountain.hpp"
@@ -116,8 +122,8 @@
 #include "game/screens/drop_downs/ui_chapter_complete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
-#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/gifts/gift_triggers.hpp"
@@ -191,6 +197,8 @@
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/level_scripts/fishing_rod.hpp"
+#include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/lockboxes/hanging_cage.hpp"
 #include "game/world/lockboxes/lockbox.hpp"
 #include "game/world/lockboxes/lockbox_cage.hpp"
@@ -202,8 +210,6 @@
 #include "game/world/machines/interact_button_box.hpp"
 #include "game/world/machines/interact_launcher.hpp"
 #include "game/world/machines/interact_switch.hpp"
-#include "game/world/level_scripts/fishing_rod.hpp"
-#include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/machines/powered_interactable.hpp"
 #include "game/world/machines/track_switch.hpp"
 #include "game/world/visibility/cloth_fade.hpp"
@@ -374,6 +380,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::IceableFade>();
     registry.Add<game::IceableWaterfall>();
     registry.Add<game::WeatherPole>();
+    // Hatchlings: the nests' feathers, the carrier and fat birds, the dragons, their attack points
+    // and the goblin king they count for.
+    registry.Add<game::Bird>();
+    registry.Add<game::Dragon>();
+    registry.Add<game::DragonAttackAssigner>();
+    registry.Add<game::FatBird>();
+    registry.Add<game::Feather>();
+    registry.Add<game::GoblinKing>();
 
     // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
     registry.Add<game::BubbleManager>();

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/object/scene_object.hpp"
@@ -128,8 +131,19 @@ struct EggScene {
         o.tag = "Nest";
         o.transform().SetPosition(at);
         o.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({3, 3, 3}); });
+        // Its look burns away on "Hatch", so a dragon's nest goes.
+        auto controller = std::make_shared<engine::AnimatorController>("TestNest");
+        controller->AddLayer("Base").AddState("Idle");
+        controller->AddTrigger("Hatch");
+        engine::SceneObject& look = world.CreateObject("Nest Look");
+        look.transform().SetParent(&o.transform(), false);
+        look.Add<engine::Animator>(std::shared_ptr<const engine::AnimatorController>(controller));
         Nest& nest = o.AddWith<Nest>([&](Nest& n) { n.hatchType = type; });
-        if (sitting) nest.hatchable = world.CreateObject("Sitting");
+        if (sitting) {
+            engine::SceneObject& chick = world.CreateObject("Sitting");
+            chick.transform().SetPosition(at);  // binds to this nest when it starts
+            nest.hatchable = chick.Add<game::Hatchable>();
+        }
         return nest;
     }
     Nest& NestUnder(const EggDrawing& egg, HatchType type, bool sitting = false) {

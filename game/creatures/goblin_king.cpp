@@ -1,0 +1,7 @@
+#include "game/creatures/goblin_king.hpp"
+
+namespace game {
+
+engine::Ref<GoblinKing> GoblinKing::instance;
+
+}  // namespace game
