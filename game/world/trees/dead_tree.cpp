@@ -25,7 +25,7 @@ void DeadTree::DescribeFields(engine::Fields<DeadTree> f) {
     f.add("leavesToLoad", &DeadTree::leavesToLoad);
 }
 
-void DeadTree::OnCreate() { StartRoutine(StartUp()); }
+void DeadTree::OnStart() { StartRoutine(StartUp()); }
 
 engine::Routine DeadTree::StartUp() {
     _audioSource = GetComponentInChildren<engine::AudioSource>(true);

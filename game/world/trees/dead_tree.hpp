@@ -35,7 +35,8 @@ public:
     std::shared_ptr<const engine::AudioClip> growSound;
     std::string leavesToLoad;  // a stored leaf drawing put on the tree at start
 
-    void OnCreate() override;
+    // Finds the tree under it, puts its stored leaves on and, in the expansion, its remembered growth.
+    void OnStart() override;
     void OnRain() override;
     // Grows the local scale from where it stands to `growthTarget` over `growthTime` seconds.
     void Grow(const engine::Vector3& growthTarget, float growthTime);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/scene_object.hpp"
 
 namespace game {
 
