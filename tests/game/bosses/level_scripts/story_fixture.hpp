@@ -37,7 +37,7 @@ struct StoryScene : CutsceneScene {
     SpeechBubble& Bubble(engine::SceneObject& parent) {
         auto& o = world.CreateObject("Speech Bubble");
         o.transform().SetParent(&parent.transform(), false);
-        o.Add<engine::UILabel>();
+        o.Add<engine::UILabel>().overflow = engine::UILabelOverflow::ResizeFreely;
         return o.Add<SpeechBubble>();
     }
     NPC& Villager(const char* name, engine::Vector3 at) {
