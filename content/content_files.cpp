@@ -214,6 +214,9 @@
 #include "game/world/machines/track_switch.hpp"
 #include "game/world/visibility/cloth_fade.hpp"
 // Lifts and rides.
+#include "game/bosses/level_scripts/puzzle_controller_intro.hpp"
+#include "game/bosses/level_scripts/puzzle_controller_level1.hpp"
+#include "game/creatures/ambient/cloud.hpp"
 #include "game/world/machines/control_panel.hpp"
 #include "game/world/machines/elevator.hpp"
 #include "game/world/machines/elevator_gear_box.hpp"
@@ -233,7 +236,11 @@
 #include "game/world/rocks/glacier.hpp"
 #include "game/world/rocks/rock_crumble.hpp"
 #include "game/world/swordable_creature.hpp"
+#include "game/world/trees/dead_tree.hpp"
+#include "game/world/trees/farmer_tree.hpp"
+#include "game/world/trees/metal_tree.hpp"
 #include "game/world/trees/tree_behavior.hpp"
+#include "game/world/trees/tree_of_life.hpp"
 #include "game/world/weather/weather_pole.hpp"
 
 #ifndef OLVEX_CONTENT_DIR
@@ -415,6 +422,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::ToyChest>();
     registry.Add<game::FishingRod>();
     registry.Add<game::MinerPuzzleLevel2>();
+    // The trees that grow, the clouds over the first level, and the intro's and first level's stories.
+    registry.Add<game::Cloud>();
+    registry.Add<game::DeadTree>();
+    registry.Add<game::FarmerTree>();
+    registry.Add<game::MetalTree>();
+    registry.Add<game::PuzzleControllerIntro>();
+    registry.Add<game::PuzzleControllerLevel1>();
+    registry.Add<game::TreeOfLife>();
 
     // Doors and gates, lockboxes and cages, and level 8's scripts and creatures.
     registry.Add<game::CastleGate>();
