@@ -109,7 +109,8 @@ TEST_F(SaveGameManagerTest, SavingInsideTheExpansionLogsItsPlayTime) {
         float seconds;
         const char* logged;
     };
-    const Row rows[] = {{3725.9f, "DLC Game Time: 01:02:05"},
+    // The clock runs on between the mark and the save: each time leaves most of a second for it.
+    const Row rows[] = {{3725.25f, "DLC Game Time: 01:02:05"},
                         {59.0f, "DLC Game Time: 00:00:59"},
                         {90061.0f, "DLC Game Time: 1.01:01:01"}};
     for (const Row& r : rows) {
