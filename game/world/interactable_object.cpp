@@ -79,6 +79,7 @@ void InteractableObject::OnCreate() {
 
 void InteractableObject::CollectRenderers() {
     _rends.clear();
+    _ownColors.clear();
     for (engine::Renderer* renderer : renderersParent->GetAllInChildren<engine::Renderer>(true)) {
         const bool ignored =
             std::any_of(ignoreRenderers.begin(), ignoreRenderers.end(),
@@ -139,9 +140,17 @@ void InteractableObject::SetTargeted(bool selected) {
 }
 
 void InteractableObject::SetColor(const engine::Color& color) {
-    for (const auto& renderer : _rends) {
-        if (!renderer) continue;
-        if (auto material = renderer->material()) material->SetColor(color);
+    // Read before the first tint, when each renderer still shows its shared material.
+    if (_ownColors.size() != _rends.size()) {
+        _ownColors.clear();
+        for (const auto& renderer : _rends) {
+            const auto shared = renderer ? renderer->sharedMaterial() : nullptr;
+            _ownColors.push_back(shared ? shared->color() : engine::Color::white());
+        }
+    }
+    for (size_t i = 0; i < _rends.size(); ++i) {
+        if (!_rends[i]) continue;
+        if (auto material = _rends[i]->material()) material->SetColor(_ownColors[i] * color);
     }
 }
 

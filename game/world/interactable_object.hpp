@@ -46,7 +46,7 @@ public:
     virtual void PlayInteractionSound();
     void SetTargeted(bool selected) override;
     bool interactionEnabled() const override { return enableInteraction; }
-    // Gives every tinted renderer its own material in this colour.
+    // Gives every tinted renderer its own material in its own colour times this one (white: as drawn).
     virtual void SetColor(const engine::Color& color);
     // A refused hit; nothing here.
     virtual void OnColorMismatch() {}
@@ -74,6 +74,9 @@ protected:
     bool _interacted = false;
     ToolType _lastToolInteracted = ToolType::None;
     std::vector<engine::Ref<engine::Renderer>> _rends;
+    // Each tinted renderer's colour before the first tint: the ink props carry their colour in the
+    // material, so white alone would wipe out the drawing.
+    std::vector<engine::Color> _ownColors;
     engine::Ref<Stickman> _lastActor;
     std::vector<engine::Ref<engine::Animator>> _animators;
 

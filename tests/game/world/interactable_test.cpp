@@ -244,7 +244,8 @@ TEST_F(Interaction, APendingHitWaitsWhileInteractionIsOff) {
     EXPECT_EQ(rock.interactions, 1);
 }
 
-TEST_F(Interaction, TheTargetTintColoursItsOwnMaterialsAndUntargetingSetsWhiteNotTheOldColour) {
+// An ink prop carries its colour in its material: the tint multiplies it, and untargeting gives it back.
+TEST_F(Interaction, TheTargetTintColoursItsOwnMaterialsAndUntargetingGivesBackTheirOwnColour) {
     auto shared = engine::Material::Create("Engine/UnlitColor", engine::Color(0.2f, 0.3f, 0.4f, 1));
     auto& object = world.CreateObject("Sign");
     auto add = [&](const char* name) -> engine::SceneObject& {
@@ -260,12 +261,17 @@ TEST_F(Interaction, TheTargetTintColoursItsOwnMaterialsAndUntargetingSetsWhiteNo
         o.ignoreRenderers = {&ink};
     });
     ASSERT_EQ(sign.tintedRenderers().size(), 1u);
+    const engine::Color own(0.2f, 0.3f, 0.4f, 1);
     sign.SetTargeted(true);
-    EXPECT_EQ(board.Get<engine::MeshRenderer>()->material()->color(), game::Constants::interactedColor);
-    EXPECT_EQ(shared->color(), engine::Color(0.2f, 0.3f, 0.4f, 1));  // the shared material is left alone
+    EXPECT_EQ(board.Get<engine::MeshRenderer>()->material()->color(), own * game::Constants::interactedColor);
+    EXPECT_EQ(shared->color(), own);  // the shared material is left alone
     EXPECT_EQ(ink.Get<engine::MeshRenderer>()->sharedMaterial(), shared);
     sign.SetTargeted(false);
-    EXPECT_EQ(board.Get<engine::MeshRenderer>()->material()->color(), engine::Color::white());
+    EXPECT_EQ(board.Get<engine::MeshRenderer>()->material()->color(), own);
+    sign.SetTargeted(true);
+    sign.SetTargeted(false);
+    EXPECT_EQ(board.Get<engine::MeshRenderer>()->material()->color(), own)
+        << "tinting twice keeps the own colour";
 }
 
 TEST_F(Interaction, ATapBoxFindsTheObjectOnItselfOrItsParent) {
