@@ -109,8 +109,11 @@ TEST_F(LevelThreeLifts, TheTeleporterTheSlideAndTheFinalElevatorEndInThePipeRide
     auto* slide = world.FindObjectOfType<game::WaterfallSlidePoint>(true);
     ASSERT_NE(slide, nullptr);
     EXPECT_TRUE(slide->sceneObject().activeSelf()) << "the fall's lip takes the player";
-    world.StepSeconds(3);
-    EXPECT_LT(PlayerAt().y, -27) << "down at the pool";
+    world.StepSeconds(4);  // 2.5 s down the fall, then the drop to the pool's floor
+    EXPECT_LT(PlayerAt().y, -24) << "down in the pool, 14 below the gallery";
+    EXPECT_GT(PlayerAt().y, -30) << "standing on the pool's floor, not falling";
+    EXPECT_GT(PlayerAt().x, 282) << "carried out past the lip";
+    EXPECT_LT(PlayerAt().x, 318) << "and no further than the pool";
 
     auto* final = At<game::Elevator>("Final Elevator");
     auto* pipe = At<game::PipeInside>("Pipe Ride/Pipe");

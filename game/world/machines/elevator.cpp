@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -87,7 +88,8 @@ void Elevator::OnFrame() {
             return;
         }
         if (MainCamera::instance)
-            MainCamera::instance->StartCinematic(PlatformPosition() + kFinalLook, kFinalZoom, true, true, true);
+            MainCamera::instance->StartCinematic(PlatformPosition() + kFinalLook, kFinalZoom, true, true,
+                                                 true);
         HasAscended = true;
         StartRoutine(FinalAscent());
         if (Player::instance) Player::instance->WalkToPoint(PlatformPosition() + kWalkOnto);
@@ -157,6 +159,7 @@ void Elevator::AttachPlayer() {
         _audioSource->Play();
     }
     _playerAttached = true;
+    engine::Log::Info(name() + (ReverseDirection ? " took the player up" : " took the player down"));
     player->WalkToPoint(PlatformPosition() + kWalkOnto);
 }
 
@@ -196,7 +199,8 @@ void Elevator::DetachPlayerDescending() {
 }
 
 void Elevator::FadeToBlack() {
-    if (connectingElevator && !finalElevator && MainCamera::instance) MainCamera::instance->FadeCinematic(true);
+    if (connectingElevator && !finalElevator && MainCamera::instance)
+        MainCamera::instance->FadeCinematic(true);
 }
 
 void Elevator::ApplyFadeBackground() {
@@ -224,7 +228,8 @@ void Elevator::NextElevator() {
     RestorePlayerParent();
     MovePlayerTo(*connectingElevator, false);
     if (MainCamera::instance) {
-        MainCamera::instance->UpdateCinematic(connectingElevator->transform().position() + kNextLook, kFinalZoom);
+        MainCamera::instance->UpdateCinematic(connectingElevator->transform().position() + kNextLook,
+                                              kFinalZoom);
         MainCamera::instance->transitionMode = CameraTransitionType::Instant;
     }
     connectingElevator->Descend();
@@ -271,7 +276,10 @@ void Elevator::GoToEnding() {
         if (MainCamera::instance) MainCamera::instance->FadeCinematic(false);
         ApplyFadeBackground();
         // A scene without the pipe ride ends the ride here.
-        if (auto* pipe = world().FindObjectOfType<PipeInside>(true)) pipe->disabled = false;
+        if (auto* pipe = world().FindObjectOfType<PipeInside>(true)) {
+            pipe->disabled = false;
+            engine::Log::Info(name() + ": the last ride dropped the player into the pipe");
+        }
         if (uiRoot) {
             uiRoot->SetActive(false);
         } else if (auto* screen = engine::Ask<PlayerScreen>()) {

@@ -4,8 +4,10 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/math.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/player.hpp"
@@ -73,6 +75,13 @@ void LiftCart::OnFrame() {
             engine::Vector3 local = t.localPosition();
             local.y = _localY;
             t.SetLocalPosition(local);
+            // Its height is held, but its body would go on gaining speed downwards and, let go at
+            // the stop, drop straight through the cart's floor: the rider rides at rest.
+            if (engine::Rigidbody* body = Player::instance->rigidbody.get()) {
+                engine::Vector3 v = body->velocity();
+                v.y = 0;
+                body->SetVelocity(v);
+            }
         }
     }
     if (liftZone->moving != _lastMoving) {
@@ -89,14 +98,17 @@ void LiftCart::OnFrame() {
 void LiftCart::OnZoneStarted() {
     if (wallCollider) wallCollider->SetActive(true);
     Player* player = Player::instance.get();
-    if (player && _trigger && _trigger->playerIsPresent())
+    if (player && _trigger && _trigger->playerIsPresent()) {
         AttachPlayer(player->transform().parent(), player->transform().rotation(), 0);
+        engine::Log::Info(name() + " took the player on");
+    }
     if (carrying && _targetIndex == PointCount() - 1) StartRoutine(FadeCutscene());
 }
 
 void LiftCart::OnZoneStopped() {
     if (_targetIndex == kStepOffTarget && wallCollider) wallCollider->SetActive(false);
     if (!carrying) return;
+    if (_targetIndex == kStepOffTarget) engine::Log::Info(name() + " let the player off");
     if (Player::instance) {
         engine::Transform& t = Player::instance->transform();
         t.SetParent(_playerDefault.get());
@@ -141,6 +153,7 @@ void LiftCart::AdvancePlayer() {
     if (!next) return;
     const engine::Vector3 local = player->transform().localPosition();
     next->AttachPlayer(_playerDefault.get(), _playerDefaultRot, _localY);
+    engine::Log::Info(name() + " handed the player round to " + next->name());
     player->transform().SetLocalPosition(local);
     if (next != this) carrying = false;
 }
@@ -148,7 +161,8 @@ void LiftCart::AdvancePlayer() {
 engine::Routine LiftCart::FadeCutscene() {
     MainCamera* camera = MainCamera::instance.get();
     if (camera && Player::instance)
-        camera->StartCinematic(Player::instance->transform().position(), camera->defaultZoom, true, true, true);
+        camera->StartCinematic(Player::instance->transform().position(), camera->defaultZoom, true, true,
+                               true);
     co_await engine::Seconds(0.5f);
     if ((camera = MainCamera::instance.get())) camera->FadeCinematic(true);
     co_await engine::Seconds(0.5f);

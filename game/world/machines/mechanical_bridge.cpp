@@ -1,6 +1,7 @@
 #include "game/world/machines/mechanical_bridge.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider.hpp"
 
@@ -14,6 +15,7 @@ void MechanicalBridge::OnCreate() {
 void MechanicalBridge::On() {
     if (_on) return;
     _on = true;
+    engine::Log::Info(name() + " lowered");
     if (_animator) _animator->SetTrigger("On");
     if (_collider) _collider->sceneObject().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "game/world/rides/teleporter.hpp"
 
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -43,6 +44,7 @@ void Teleporter::OnTriggerEnter(engine::Collider& other) {
         camera->transform().SetPosition(camera->transform().position() + displacement);
         camera->ResetShakePos();
     }
+    engine::Log::Info(name() + " carried the player to " + _exit->name());
     mover.SetPosition(next);
     if (auto* body = other.GetComponent<engine::Rigidbody>()) body->SetPosition(next);
     Player* player = Player::instance.get();

@@ -1,6 +1,7 @@
 #include "game/world/rides/waterfall_slide_point.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -16,7 +17,15 @@ void WaterfallSlidePoint::DescribeFields(engine::Fields<WaterfallSlidePoint> f) 
     f.add("offset", &WaterfallSlidePoint::offset);
 }
 
-void WaterfallSlidePoint::OnStart() { start = transform().position(); }
+void WaterfallSlidePoint::OnStart() { RememberStart(); }
+
+// The carrier is parked inactive, so the content may attach the player before it was ever active:
+// its start is where it is parked, not the origin it would otherwise be sent to with the player.
+void WaterfallSlidePoint::RememberStart() {
+    if (_startKnown) return;
+    start = transform().position();
+    _startKnown = true;
+}
 
 void WaterfallSlidePoint::OnFrame() {
     if (attachTrigger) {
@@ -36,10 +45,12 @@ void WaterfallSlidePoint::OnFrame() {
 }
 
 void WaterfallSlidePoint::AttachPlayer() {
+    RememberStart();
     transform().SetPosition(start);
     sceneObject().SetActive(true);
     Player* player = Player::instance.get();
     if (!player) return;
+    engine::Log::Info(name() + ": the player slides down the fall");
     player->transform().SetParent(&transform());
     player->SetIsKinematic(true);
     offset = player->transform().localPosition();
@@ -53,6 +64,7 @@ void WaterfallSlidePoint::DetachPlayer() {
         if (player->collider) player->collider->SetEnabled(true);
     }
     if (anim) anim->SetEnabled(false);
+    RememberStart();
     sceneObject().SetActive(false);
     transform().SetPosition(start);
 }

@@ -33,6 +33,10 @@ public:
         e.add("DetachPlayer", &WaterfallSlidePoint::DetachPlayer);
         e.add("Animate", &WaterfallSlidePoint::Animate);
     }
+
+private:
+    void RememberStart();
+    bool _startKnown = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.hpp"
 #include "game/world/machines/lift_zone.hpp"
 #include "game/world/machines/pipe_puncture_animation.hpp"
 #include "game/world/world_screen.hpp"
@@ -119,6 +120,21 @@ TEST(LiftCart, TheRiderIsReleasedAtEachStopAndTakenAgainWithItsHeightTakenAnew) 
     l.UntilMoving(true);
     EXPECT_TRUE(cart.carrying);
     EXPECT_NEAR(cart.localY(), 0.75f, 0.05f);
+}
+
+TEST(LiftCart, TheRiderIsLetGoAtRestNotWithTheFallItWouldHaveGatheredOnTheLeg) {
+    Line l;
+    LiftCart& cart = *l.carts[1];
+    l.player->rigidbody->SetKinematic(false);  // a falling body, as the level's figure is
+    l.player->rigidbody->SetUseGravity(true);
+    l.UntilMoving(false);
+    l.Board(cart);
+    l.UntilMoving(true);
+    ASSERT_TRUE(cart.carrying);
+    l.UntilMoving(false);
+    ASSERT_FALSE(cart.carrying);
+    EXPECT_GT(l.player->rigidbody->velocity().y, -1)
+        << "a leg's worth of falling would drop it through the floor";
 }
 
 TEST(LiftCart, TheWallOpensOnlyAtPointOneAndTheLastPointJumpsToTheStart) {

@@ -115,6 +115,25 @@ TEST(WaterfallSlidePoint, ThePlayerRidesTheCarrierRigidlyAndIsLetOffWhereItIs) {
     EXPECT_EQ(o.transform().position(), Vector3(5, 20, 0));
 }
 
+TEST(WaterfallSlidePoint, AParkedCarrierNeverActiveTakesThePlayerWhereItIsParked) {
+    Lifts l;
+    engine::SceneObject& top = l.world.CreateObject("Slide Top");
+    top.transform().SetPosition({280, -16, 6});
+    engine::SceneObject& o = l.world.CreateObject("Slide Point");
+    o.transform().SetParent(&top.transform(), false);
+    o.SetActive(false);
+    auto& slide = o.Add<WaterfallSlidePoint>();
+    l.world.StepFrame();
+    l.player->transform().SetPosition({279, -13, 6});
+    slide.AttachPlayer();
+    l.world.StepFrames(2);
+    EXPECT_EQ(o.transform().position(), Vector3(280, -16, 6)) << "not sent to the origin";
+    EXPECT_LT(engine::Distance(l.player->transform().position(), Vector3(279, -13, 6)), 1e-4f)
+        << "the player rides from where it stood";
+    slide.DetachPlayer();
+    EXPECT_EQ(o.transform().position(), Vector3(280, -16, 6));
+}
+
 TEST(PipeInside, ItWaitsForTheElevatorThenScrollsWrapsAndPullsTheCameraBackOnce) {
     Lifts l;
     engine::SceneObject& o = l.world.CreateObject("Pipe");
