@@ -108,6 +108,10 @@
 #include "game/drawn_items/power/wire_drawing.hpp"
 #include "game/drawn_items/power/wire_maker.hpp"
 #include "game/drawn_items/power/wireable.hpp"
+#include "game/drawn_items/rain/lantern.hpp"
+#include "game/drawn_items/rain/rain_drawing.hpp"
+#include "game/drawn_items/rain/rain_effect.hpp"
+#include "game/drawn_items/rain/rainable.hpp"
 #include "game/drawn_items/watering_can.hpp"
 #include "game/expansion/core_loader.hpp"
 #include "game/expansion/dlc_loading_screen.hpp"
@@ -379,6 +383,13 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EggDrawing>();
     registry.Add<game::EggEffect>();
     registry.Add<game::Nest>();
+
+    // Rain: the drawn kind, its volume and the receivers it soaks.
+    registry.Add<game::RainDrawing>();
+    registry.Add<game::RainEffect>();
+    registry.Add<game::Rainable>();
+    registry.Add<game::RainableAnimationTrigger>();
+    registry.Add<game::Lantern>();
 
     // Ice: the drawn kind, the receivers it freezes and the frog arena's weather pole.
     registry.Add<game::IceDrawing>();

@@ -483,15 +483,6 @@ void DrawingManager::BeginWorldDrawing(DrawingType type, const engine::Ref<engin
     if (Screen()) Screen()->ShowDrawUI(type);
 }
 
-template <class T>
-engine::Ref<T> DrawingManager::CreateWorldDrawing(const char* name, engine::SceneObject* parent) {
-    engine::SceneObject& object = world().CreateObject(name);
-    object.transform().SetParent(parent ? &parent->transform() : &transform(), false);
-    T& drawing = object.Add<T>();
-    currentDrawing = &drawing;
-    return engine::Ref<T>(drawing);
-}
-
 engine::Ref<Drawing> DrawingManager::NewWorldDrawingByName(const char* kind, const char* name,
                                                            engine::SceneObject* parent, const char* pencil) {
     const engine::detail::ComponentType* type = world().components().Find(kind);
@@ -542,7 +533,7 @@ void DrawingManager::StartWire(engine::SceneObject*) {
 void DrawingManager::StartRain(engine::SceneObject*) {
     if (!CanStartWorldDrawing()) return;
     BeginWorldDrawing(DrawingType::Rain, rainParticles);
-    CreateWorldDrawing<RainDrawing>("rain", nullptr);
+    NewWorldDrawingByName("RainDrawing", "rain", nullptr, "rain");
 }
 
 void DrawingManager::StartEgg(engine::SceneObject*) {

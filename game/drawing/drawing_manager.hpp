@@ -110,9 +110,10 @@ public:
     void StartRain(engine::SceneObject* sender);
     void StartEgg(engine::SceneObject* sender);
     void StartIce(engine::SceneObject* sender);
-    // The leaf, wire, egg and ice kinds feed the trees, carry power, hatch into nests and freeze
-    // water, and live above this library: each is made by its registered name, "LeafDrawing",
-    // "WireDrawing", "EggDrawing" and "IceDrawing"; empty (and logged) when no such kind is registered.
+    // The leaf, wire, egg, ice and rain kinds feed the trees, carry power, hatch into nests, freeze
+    // water and rain on the world, and live above this library: each is made by its registered name,
+    // "LeafDrawing", "WireDrawing", "EggDrawing", "IceDrawing" and "RainDrawing"; empty (and logged)
+    // when no such kind is registered.
     engine::Ref<Drawing> NewLeaf();
     engine::Ref<Drawing> NewWire();
     engine::Ref<Drawing> NewEgg();
@@ -154,8 +155,6 @@ private:
     void StopDrawingEffects();
     bool CanStartWorldDrawing() const;
     void BeginWorldDrawing(DrawingType type, const engine::Ref<engine::SceneObject>& particles);
-    template <class T>
-    engine::Ref<T> CreateWorldDrawing(const char* name, engine::SceneObject* parent);
     // A world drawing of the kind registered as `kind`, named `name` under `parent` (the manager
     // when null); `pencil` names the pencil in the log line of a missing kind.
     engine::Ref<Drawing> NewWorldDrawingByName(const char* kind, const char* name,

@@ -254,6 +254,42 @@ void DrawingUtilities::ConvexHull2d(std::vector<Vector3>& hullNodes) {
     hullNodes.insert(hullNodes.end(), chain1.rbegin(), chain1.rend());
 }
 
+float DrawingUtilities::SideOfEnds(const Vector3& l, const Vector3& r, const Vector3& p) {
+    return (l.x - p.x) * (r.y - p.y) - (r.x - p.x) * (l.y - p.y);
+}
+
+std::vector<Vector3> DrawingUtilities::HullChain(const Vector3& left, const std::vector<Vector3>& points,
+                                                 const Vector3& right, bool lower) {
+    auto turn = [](const Vector3& a, const Vector3& b, const Vector3& c) {
+        return (c.y - b.y) * (a.x - b.x) - (c.x - b.x) * (a.y - b.y);
+    };
+    std::vector<Vector3> chain{left};
+    auto append = [&](const Vector3& p) {
+        chain.push_back(p);
+        while (chain.size() > 2) {
+            const float t = turn(chain[chain.size() - 3], chain[chain.size() - 2], chain.back());
+            if (lower ? t < 0 : t > 0) break;
+            chain.erase(chain.end() - 2);
+        }
+    };
+    for (const Vector3& p : points) append(p);
+    append(right);
+    return chain;
+}
+
+std::vector<Vector3> DrawingUtilities::LowerHull2d(std::vector<Vector3> points) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const Vector3& a, const Vector3& b) { return SortVector3(a, b) < 0; });
+    if (points.size() <= 3) return points;
+    const Vector3 left = points.front();
+    const Vector3 right = points.back();
+    std::vector<Vector3> below;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        if (SideOfEnds(left, right, points[i]) < 0) below.push_back(points[i]);
+    }
+    return HullChain(left, below, right, true);
+}
+
 std::shared_ptr<engine::Mesh> DrawingUtilities::MeshFromPoints(const Vector3& center,
                                                                const std::vector<Vector3>& points,
                                                                const Vector3& offset) {

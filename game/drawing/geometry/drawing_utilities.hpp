@@ -68,6 +68,16 @@ public:
     static int SortVector3(const engine::Vector3& a, const engine::Vector3& b);
     // Refills the list with its hull in x-y, starting and ending at the leftmost point.
     static void ConvexHull2d(std::vector<engine::Vector3>& hullNodes);
+    // Twice the signed area of (l, r, p) in x-y: below zero when p lies under the line from l to r.
+    static float SideOfEnds(const engine::Vector3& l, const engine::Vector3& r, const engine::Vector3& p);
+    // One outline of a hull from `left` to `right` through `points` (sorted by SortVector3); `lower`
+    // keeps the turns of the outline below, else those above.
+    static std::vector<engine::Vector3> HullChain(const engine::Vector3& left,
+                                                  const std::vector<engine::Vector3>& points,
+                                                  const engine::Vector3& right, bool lower);
+    // The lower outline of the hull of `points` in x-y, leftmost to rightmost; with 3 points or fewer,
+    // all of them sorted by SortVector3.
+    static std::vector<engine::Vector3> LowerHull2d(std::vector<engine::Vector3> points);
     // A fan around `center` through `points` (at least 2), closed back to the first point.
     static std::shared_ptr<engine::Mesh> MeshFromPoints(const engine::Vector3& center,
                                                         const std::vector<engine::Vector3>& points,

@@ -16,15 +16,6 @@
 
 namespace game {
 
-namespace {
-template <class T>
-engine::Ref<Drawing> NewPiece(engine::World& world, const char* name) {
-    return engine::Ref<Drawing>(world.CreateObject(name).Add<T>());
-}
-}  // namespace
-
-engine::Ref<Drawing> RainDrawing::NewDrawingOfThisType() { return NewPiece<RainDrawing>(world(), "rain"); }
-
 // --- world drawings --------------------------------------------------------------------------------
 
 void WorldDrawing::OnCreate() {

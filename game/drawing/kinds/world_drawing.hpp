@@ -58,10 +58,4 @@ private:
     float ScreenWidthNow() const;
 };
 
-class RainDrawing : public AdaptiveDrawing {
-public:
-    RainDrawing() { drawingType = DrawingType::Rain; }
-    engine::Ref<Drawing> NewDrawingOfThisType() override;
-};
-
 }  // namespace game

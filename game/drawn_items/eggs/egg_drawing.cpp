@@ -35,31 +35,6 @@ const engine::Color kRotColor(0, 0.3f, 0, 1);
 
 DrawingManager* Manager() { return DrawingManager::instance.get(); }
 
-// Twice the signed area of (a, b, c) in x-y, in the orders the hull walk compares.
-float SideOfEnds(const Vector3& l, const Vector3& r, const Vector3& p) {
-    return (l.x - p.x) * (r.y - p.y) - (r.x - p.x) * (l.y - p.y);
-}
-float Turn(const Vector3& a, const Vector3& b, const Vector3& c) {
-    return (c.y - b.y) * (a.x - b.x) - (c.x - b.x) * (a.y - b.y);
-}
-
-// One outline of the hull from `left` to `right` through `points`; `lower` keeps the points below.
-std::vector<Vector3> HullChain(const Vector3& left, const std::vector<Vector3>& points, const Vector3& right,
-                               bool lower) {
-    std::vector<Vector3> chain{left};
-    auto append = [&](const Vector3& p) {
-        chain.push_back(p);
-        while (chain.size() > 2) {
-            const float turn = Turn(chain[chain.size() - 3], chain[chain.size() - 2], chain.back());
-            if (lower ? turn < 0 : turn > 0) break;
-            chain.erase(chain.end() - 2);
-        }
-    };
-    for (const Vector3& p : points) append(p);
-    append(right);
-    return chain;
-}
-
 void KillAll(std::vector<std::shared_ptr<Line>>& lines, LineDeaths death, std::optional<engine::Color> color,
              float time, std::optional<Vector3> point) {
     for (const auto& line : lines) line->Die(death, color, time, 1, point);
@@ -128,10 +103,10 @@ void EggDrawing::BuildFills() {
     const Vector3 right = points.back();
     std::vector<Vector3> lowerSet, upperSet;
     for (size_t i = 1; i + 1 < points.size(); ++i) {
-        (SideOfEnds(left, right, points[i]) < 0 ? lowerSet : upperSet).push_back(points[i]);
+        (DrawingUtilities::SideOfEnds(left, right, points[i]) < 0 ? lowerSet : upperSet).push_back(points[i]);
     }
-    std::vector<Vector3> lower = HullChain(left, lowerSet, right, true);
-    std::vector<Vector3> upper = HullChain(left, upperSet, right, false);
+    std::vector<Vector3> lower = DrawingUtilities::HullChain(left, lowerSet, right, true);
+    std::vector<Vector3> upper = DrawingUtilities::HullChain(left, upperSet, right, false);
 
     // A tilted egg would split along the line between its ends; the crack belongs at mid-height.
     if (std::fabs(left.y - right.y) > kEndsApart) {

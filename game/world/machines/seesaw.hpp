@@ -22,8 +22,8 @@ class Message;
 
 class Seesaw : public engine::Component, public SeesawWeight {
 public:
-    static constexpr float kWeightSpeed = 180;    // degrees per second under a weight
-    static constexpr float kEndSpeedFactor = 5;   // x base tilt, degrees per second at the board's end
+    static constexpr float kWeightSpeed = 180;   // degrees per second under a weight
+    static constexpr float kEndSpeedFactor = 5;  // x base tilt, degrees per second at the board's end
     static constexpr float kPresenceRay = 100;
     static constexpr float kAngleTolerance = 0.01f;
     static constexpr float kLaunchTime = 1.75f;
@@ -41,6 +41,7 @@ public:
     void OnCollisionExit(const engine::Collision& collision) override;
 
     void CollideWithLantern() override { _weightPresent = true; }
+    engine::Collider* WeightCollider() const override { return collider.get(); }
     void OnFatBirdMessage(const Message& message);
 
     bool weightPresent() const { return _weightPresent; }

@@ -18,6 +18,7 @@
 #include "game/drawing/kinds/stickman_drawing.hpp"
 #include "game/drawn_items/leaves/leaf_drawing.hpp"
 #include "game/drawn_items/power/wire_drawing.hpp"
+#include "game/drawn_items/rain/rain_drawing.hpp"
 #include "game/records/olvex_colors.hpp"
 #include "game/screens/ui_sketchbook.hpp"
 #include "game/services/sharing_service.hpp"
@@ -365,6 +366,7 @@ TEST_F(Manager, WorldPencilsWaitForTheDrawingInProgressTheCameraAndALivingPlayer
     save.SaveDrawing(Record(DrawingType::Stickman, {{{0, 0, 0}, {1, 1, 0}}}), 0);
     Load();
     world.components().Add<game::WireDrawing>();  // the wire kind is made by its registered name
+    world.components().Add<game::RainDrawing>();
     manager().StartWire(nullptr);
     ASSERT_NE(current(), nullptr);
     game::Drawing* wire = current();

@@ -32,6 +32,14 @@ public:
     using AdaptiveDrawing::_inputPoint;
 };
 
+// The placement alone, with no kind's own landing or effects; split pieces are of the same kind.
+class PlainAdaptive : public AdaptiveDrawing {
+public:
+    engine::Ref<Drawing> NewDrawingOfThisType() override {
+        return engine::Ref<Drawing>(world().CreateObject("piece").Add<PlainAdaptive>());
+    }
+};
+
 // A camera at the origin looking along +z, and, when asked, a wall of terrain facing it.
 struct PlacementScene {
     engine::TestWorld world;
@@ -57,7 +65,7 @@ struct PlacementScene {
         wall.AddWith<engine::BoxCollider>([](engine::BoxCollider& b) { b.SetSize({2000, 2000, 1}); });
         world.StepFrame();  // the body joins the simulation
     }
-    template <class Kind = RainDrawing>
+    template <class Kind = PlainAdaptive>
     Kind& Drawn(const std::vector<std::vector<Vector3>>& strokes, float rayOffset = 0,
                 float heightOffset = 0) {
         auto& d = world.CreateObject("egg").Add<Kind>();
@@ -157,8 +165,8 @@ TEST(AdaptiveDrawing, TwoSeparateShapesAreDroppedEachUnderItsOwnBottomCentre) {
     PlacementScene s;
     s.Terrain(90);
     auto& first = s.Drawn({Ring(-6, 0, 1), Ring(6, 0, 1)});
-    std::vector<RainDrawing*> eggs;
-    for (auto* e : s.world.FindObjectsOfType<RainDrawing>()) eggs.push_back(e);
+    std::vector<PlainAdaptive*> eggs;
+    for (auto* e : s.world.FindObjectsOfType<PlainAdaptive>()) eggs.push_back(e);
     ASSERT_EQ(eggs.size(), 2u);
     EXPECT_EQ(first.lines.size(), 1u);
     for (auto* e : eggs) {
