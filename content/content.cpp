@@ -18,6 +18,7 @@
 #include "content/templates/distortion_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/line_templates.hpp"
+#include "content/templates/snake_rig.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
@@ -53,6 +54,7 @@ void RegisterAll(engine::World& world) {
     RegisterFigureWalk(world.scenes());
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
+    RegisterSnakeRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

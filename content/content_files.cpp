@@ -58,6 +58,10 @@
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
 #include "game/creatures/nest.hpp"
+#include "game/creatures/snakes/enemy_snake.hpp"
+#include "game/creatures/snakes/rock_snake.hpp"
+#include "game/creatures/snakes/snake_hole.hpp"
+#include "game/creatures/snakes/snake_triggers.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -101,8 +105,8 @@
 #include "game/screens/drop_downs/ui_chapter_complete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
-#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/gifts/gift_triggers.hpp"
@@ -336,6 +340,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EggDrawing>();
     registry.Add<game::EggEffect>();
     registry.Add<game::Nest>();
+    // Egg eaters: ground snakes with their mouth and turning volumes, snake holes and rock snakes.
+    registry.Add<game::EnemySnake>();
+    registry.Add<game::RockSnake>();
+    registry.Add<game::SnakeBiteTrigger>();
+    registry.Add<game::SnakeFlipperTrigger>();
+    registry.Add<game::SnakeHole>();
 
     // Leaves and the trees they feed, their glow, the ink and swamp objects, and the watering can.
     registry.Add<game::BubbleManager>();
