@@ -1,8 +1,8 @@
 #include "content/content.hpp"
 
 #include "content/components/book_assets.hpp"
-#include "content/components/interface_assets.hpp"
 #include "content/components/ink_assets.hpp"
+#include "content/components/interface_assets.hpp"
 #include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
@@ -21,6 +21,7 @@
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/hatchling_rig.hpp"
 #include "content/templates/line_templates.hpp"
+#include "content/templates/snake_rig.hpp"
 #include "content/templates/stickman_templates.hpp"
 #include "content/templates/tool_rig.hpp"
 #include "content/texts/canvas_texts.hpp"
@@ -59,6 +60,7 @@ void RegisterAll(engine::World& world) {
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
     RegisterHatchlingRig(world);
+    RegisterSnakeRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

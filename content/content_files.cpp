@@ -74,6 +74,10 @@
 #include "game/creatures/ink/spawn_from_ink.hpp"
 #include "game/creatures/ink/spider_spawner.hpp"
 #include "game/creatures/nest.hpp"
+#include "game/creatures/snakes/enemy_snake.hpp"
+#include "game/creatures/snakes/rock_snake.hpp"
+#include "game/creatures/snakes/snake_hole.hpp"
+#include "game/creatures/snakes/snake_triggers.hpp"
 #include "game/drawing/canvas/color_picker.hpp"
 #include "game/drawing/canvas/draw_canvas.hpp"
 #include "game/drawing/canvas/thickness_button.hpp"
@@ -383,6 +387,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::EggDrawing>();
     registry.Add<game::EggEffect>();
     registry.Add<game::Nest>();
+    // Egg eaters: ground snakes with their mouth and turning volumes, snake holes and rock snakes.
+    registry.Add<game::EnemySnake>();
+    registry.Add<game::RockSnake>();
+    registry.Add<game::SnakeBiteTrigger>();
+    registry.Add<game::SnakeFlipperTrigger>();
+    registry.Add<game::SnakeHole>();
 
     // Rain: the drawn kind, its volume and the receivers it soaks.
     registry.Add<game::RainDrawing>();
