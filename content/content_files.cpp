@@ -53,10 +53,16 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/enemies/enemy_frog.hpp"
 #include "game/creatures/enemies/enemy_piranha.hpp"
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
+#include "game/creatures/enemies/tongue_target.hpp"
+#include "game/creatures/fire/enemy_fire_column.hpp"
+#include "game/creatures/fire/enemy_flame_rock.hpp"
+#include "game/creatures/fire/flame_jet.hpp"
+#include "game/creatures/fire/flamerock_attack_trigger.hpp"
 #include "game/creatures/ink/ink_ball.hpp"
 #include "game/creatures/ink/ink_ball_shooter.hpp"
 #include "game/creatures/ink/ink_fountain.hpp"
@@ -111,8 +117,8 @@
 #include "game/screens/drop_downs/ui_chapter_complete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_confirm_delete_drop_down.hpp"
 #include "game/screens/drop_downs/ui_drop_down.hpp"
-#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_explain_share_drop_down.hpp"
+#include "game/screens/drop_downs/ui_first_collect_drop_down.hpp"
 #include "game/screens/drop_downs/ui_share_drop_down.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/gifts/gift_triggers.hpp"
@@ -175,6 +181,7 @@
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/interactable_destructable.hpp"
 #include "game/world/lockboxes/hanging_cage.hpp"
 #include "game/world/lockboxes/lockbox.hpp"
 #include "game/world/lockboxes/lockbox_cage.hpp"
@@ -306,6 +313,14 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::PatrolPointGroup>();
     registry.Add<game::PlayerTriggerPersistent>();
     registry.Add<game::SwordableCreature>();
+    // Frogs on their lily pads, and the fire hazards: columns, flame rocks and their fire, jets.
+    registry.Add<game::EnemyFrog>();
+    registry.Add<game::TongueTarget>();
+    registry.Add<game::EnemyFireColumn>();
+    registry.Add<game::EnemyFlameRock>();
+    registry.Add<game::FlamerockAttackTrigger>();
+    registry.Add<game::FlameJet>();
+    registry.Add<game::InteractableDestructable>();
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();
