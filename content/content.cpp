@@ -1,8 +1,8 @@
 #include "content/content.hpp"
 
 #include "content/components/book_assets.hpp"
-#include "content/components/interface_assets.hpp"
 #include "content/components/ink_assets.hpp"
+#include "content/components/interface_assets.hpp"
 #include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
 #include "content/content_files.hpp"
@@ -17,6 +17,7 @@
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
+#include "content/templates/frog_fire_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/line_templates.hpp"
 #include "content/templates/stickman_templates.hpp"
@@ -55,6 +56,7 @@ void RegisterAll(engine::World& world) {
     RegisterFigureWalk(world.scenes());
     RegisterFXTemplates(world);
     RegisterCreatureRig(world);
+    RegisterFrogFireRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

@@ -13,6 +13,7 @@
 #include "content/pictures/picture_files.hpp"
 #include "content/props/breakable_look.hpp"
 #include "content/props/ink_prop.hpp"
+#include "content/props/jet_timer.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/liquid_look.hpp"
 #include "content/props/plain_mesh.hpp"
@@ -110,6 +111,7 @@
 #include "game/fx/blocks/generate_tiled_uv.hpp"
 #include "game/fx/blocks/generate_tiled_uv_quad.hpp"
 #include "game/fx/constraints/billboard.hpp"
+#include "game/fx/lines/anchored_line_renderer.hpp"
 #include "game/fx/lines/landmark.hpp"
 #include "game/fx/lines/local_line_renderer.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -291,6 +293,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<IntroCameraOpening>();
     registry.Add<SketchbookCutscene>();
     registry.Add<LevelExit>();
+    registry.Add<JetTimer>();
     registry.Add<PlainMesh>();
     registry.Add<game::Billboard>();
     registry.Add<game::DrawCanvas>();
@@ -314,6 +317,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::PlayerTriggerPersistent>();
     registry.Add<game::SwordableCreature>();
     // Frogs on their lily pads, and the fire hazards: columns, flame rocks and their fire, jets.
+    registry.Add<game::AnchoredLineRenderer>();
     registry.Add<game::EnemyFrog>();
     registry.Add<game::TongueTarget>();
     registry.Add<game::EnemyFireColumn>();
