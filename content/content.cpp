@@ -18,6 +18,7 @@
 #include "content/sounds/music_tracks.hpp"
 #include "content/templates/creature_rig.hpp"
 #include "content/templates/distortion_rig.hpp"
+#include "content/templates/frog_fire_rig.hpp"
 #include "content/templates/fx_templates.hpp"
 #include "content/templates/hatchling_rig.hpp"
 #include "content/templates/line_templates.hpp"
@@ -61,6 +62,7 @@ void RegisterAll(engine::World& world) {
     RegisterCreatureRig(world);
     RegisterHatchlingRig(world);
     RegisterSnakeRig(world);
+    RegisterFrogFireRig(world);
     RegisterEffectsDemo(world.scenes());
     RegisterWindowDemo(world.scenes());
     RegisterReceivedDrawingDemos(world.scenes());

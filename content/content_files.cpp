@@ -13,6 +13,7 @@
 #include "content/pictures/picture_files.hpp"
 #include "content/props/breakable_look.hpp"
 #include "content/props/ink_prop.hpp"
+#include "content/props/jet_timer.hpp"
 #include "content/props/level_exit.hpp"
 #include "content/props/liquid_look.hpp"
 #include "content/props/plain_mesh.hpp"
@@ -53,10 +54,16 @@
 #include "game/core/text_localize.hpp"
 #include "game/creatures/ambient/cockroach.hpp"
 #include "game/creatures/creature_message_on_death.hpp"
+#include "game/creatures/enemies/enemy_frog.hpp"
 #include "game/creatures/enemies/enemy_piranha.hpp"
 #include "game/creatures/enemies/enemy_pit_rat.hpp"
 #include "game/creatures/enemies/enemy_rat.hpp"
 #include "game/creatures/enemies/enemy_red_dragon.hpp"
+#include "game/creatures/enemies/tongue_target.hpp"
+#include "game/creatures/fire/enemy_fire_column.hpp"
+#include "game/creatures/fire/enemy_flame_rock.hpp"
+#include "game/creatures/fire/flame_jet.hpp"
+#include "game/creatures/fire/flamerock_attack_trigger.hpp"
 #include "game/creatures/goblin_king.hpp"
 #include "game/creatures/hatchlings/bird.hpp"
 #include "game/creatures/hatchlings/dragon.hpp"
@@ -123,6 +130,7 @@
 #include "game/fx/blocks/generate_tiled_uv.hpp"
 #include "game/fx/blocks/generate_tiled_uv_quad.hpp"
 #include "game/fx/constraints/billboard.hpp"
+#include "game/fx/lines/anchored_line_renderer.hpp"
 #include "game/fx/lines/landmark.hpp"
 #include "game/fx/lines/local_line_renderer.hpp"
 #include "game/interface/ui_sound_controller.hpp"
@@ -205,6 +213,7 @@
 #include "game/world/glue/event_list_trigger.hpp"
 #include "game/world/glue/wall_spike_falling.hpp"
 #include "game/world/interactable_bounds.hpp"
+#include "game/world/interactable_destructable.hpp"
 #include "game/world/level_scripts/fishing_rod.hpp"
 #include "game/world/level_scripts/miner_puzzle_level2.hpp"
 #include "game/world/lockboxes/hanging_cage.hpp"
@@ -324,6 +333,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<IntroCameraOpening>();
     registry.Add<SketchbookCutscene>();
     registry.Add<LevelExit>();
+    registry.Add<JetTimer>();
     registry.Add<PlainMesh>();
     registry.Add<game::Billboard>();
     registry.Add<game::DrawCanvas>();
@@ -346,6 +356,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::PatrolPointGroup>();
     registry.Add<game::PlayerTriggerPersistent>();
     registry.Add<game::SwordableCreature>();
+    // Frogs on their lily pads, and the fire hazards: columns, flame rocks and their fire, jets.
+    registry.Add<game::AnchoredLineRenderer>();
+    registry.Add<game::EnemyFrog>();
+    registry.Add<game::TongueTarget>();
+    registry.Add<game::EnemyFireColumn>();
+    registry.Add<game::EnemyFlameRock>();
+    registry.Add<game::FlamerockAttackTrigger>();
+    registry.Add<game::FlameJet>();
+    registry.Add<game::InteractableDestructable>();
     registry.Add<game::InkPatch>();
     registry.Add<game::Liquids>();
     registry.Add<LiquidLook>();

@@ -3,6 +3,7 @@
 // the texture repeats once per unit of height between the two. Without a target the line collapses
 // onto the anchor.
 #include "engine/object/component.hpp"
+#include "engine/object/fields.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
@@ -17,6 +18,12 @@ public:
     engine::Ref<engine::LineRenderer> line;  // the one on the same object, taken at start
     engine::Ref<engine::Transform> target;
     bool adjustMaterial = false;
+
+    // The settings a level file may give.
+    static void DescribeFields(engine::Fields<AnchoredLineRenderer> f) {
+        f.add("target", &AnchoredLineRenderer::target)
+            .add("adjustMaterial", &AnchoredLineRenderer::adjustMaterial);
+    }
 
     void OnStart() override;
     void OnLateFrame() override;
