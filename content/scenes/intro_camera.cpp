@@ -39,6 +39,7 @@ std::shared_ptr<engine::AnimatorController> OpeningController(Vector3 from, floa
     clip->SetCurve("", engine::ClipProperty::LocalRotation, 0,
                    engine::AnimationCurve::EaseInOut(0, fromPitch, kSeconds, toPitch));
     clip->AddEvent({kSeconds, "IntroAdjust", {}});
+    clip->AddEvent({kSeconds, "Opened", {}});
     auto controller = std::make_shared<engine::AnimatorController>("Intro Camera");
     controller->AddLayer("Base").AddState("Opening", clip).loop = false;
     return controller;

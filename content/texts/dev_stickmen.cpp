@@ -134,6 +134,32 @@ void RegisterSecretDrawings(engine::World& world) {
     text->name = "NookKnight";
     text->text = game::JsonConvert::SerializeObject(knight);
     world.resources().Register<engine::TextAsset>("SecretDrawings/NookKnight", text);
+
+    // The first level's tree gift: a figure with a leafy crown.
+    Strokes crown{{{-1.4f, 7.2f, 0}, {-1.0f, 8.6f, 0}, {0, 9.2f, 0}, {1.0f, 8.6f, 0}, {1.4f, 7.2f, 0}},
+                  {{-0.6f, 8.0f, 0}, {0, 8.6f, 0}, {0.6f, 8.0f, 0}}};
+    game::DrawingData leafy = StrokeRecord(game::DrawingType::Stickman, kLevelInk, Body(false, true), 0.22f);
+    const game::DrawingData leaves =
+        StrokeRecord(game::DrawingType::Stickman, game::OlvexColors::Green, crown, 0.3f);
+    for (game::LineData line : *leaves.lines) {
+        line.zIndex = 2;
+        leafy.lines->push_back(line);
+    }
+    leafy.name = "Leaf Friend";
+    auto leafText = std::make_shared<engine::TextAsset>();
+    leafText->name = "LeafFriend";
+    leafText->text = game::JsonConvert::SerializeObject(leafy);
+    world.resources().Register<engine::TextAsset>("SecretDrawings/LeafFriend", leafText);
+
+    // The intro's consolation figure for a player who never takes the blue pencil; the intro skips
+    // its reminders for a player who already has it, by this name.
+    game::DrawingData derp =
+        StrokeRecord(game::DrawingType::Stickman, game::OlvexColors::Blue, Body(false, true), 0.22f);
+    derp.name = "Derp";
+    auto derpText = std::make_shared<engine::TextAsset>();
+    derpText->name = "Derp";
+    derpText->text = game::JsonConvert::SerializeObject(derp);
+    world.resources().Register<engine::TextAsset>("SecretDrawings/Derp", derpText);
 }
 
 }  // namespace content

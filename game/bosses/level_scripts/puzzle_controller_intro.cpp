@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -112,6 +113,8 @@ void Monologue(Player* player) {
 }
 
 void Say(Player* player, const char* key, int fontSize) {
+    // Said in the log too, so a replayed run shows where its coaching stood.
+    engine::Log::Info(std::string("Coaching: ") + key);
     if (SpeechBubble* bubble = BubbleOf(player)) {
         bubble->SetTextKey(key, fontSize);
         bubble->Show(0);

@@ -1,6 +1,7 @@
 #include "game/bosses/level_scripts/puzzle_controller_level1.hpp"
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
@@ -93,6 +94,7 @@ void PuzzleControllerLevel1::OnTreeMessage(const Message& message) {
         if (cloud) cloud->SetFadeProgress(p);
     }
     Tint(engine::Lerp(evilGroundColor, goodGroundColor, p));
+    engine::Log::Info("Trees glowing: " + std::to_string(glowing) + " of " + std::to_string(_totalTrees));
     if (!all) return;
     _allTreesGlowing = true;
     if (auto* screen = engine::Ask<WorldScreen>()) screen->GiveSecretStickman(treeRewardStickman);

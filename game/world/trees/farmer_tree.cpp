@@ -1,5 +1,6 @@
 #include "game/world/trees/farmer_tree.hpp"
 
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -37,6 +38,7 @@ engine::Routine FarmerTree::WaterTheTree() {
     if (CutsceneController::instance) CutsceneController::instance->Reset();
     co_await engine::Seconds(1.25f);
 
+    engine::Log::Info("The farmer waters his tree");
     if (Messenger::instance) Messenger::instance->Publish("level1", Message(this, "wateringcan"));
     co_await engine::Seconds(1);
 
