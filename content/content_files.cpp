@@ -124,9 +124,17 @@
 #include "game/drawn_items/rain/rain_effect.hpp"
 #include "game/drawn_items/rain/rainable.hpp"
 #include "game/drawn_items/watering_can.hpp"
+#include "game/expansion/activate_puzzle_object_trigger.hpp"
+#include "game/expansion/complete_puzzle_on_enter.hpp"
 #include "game/expansion/core_loader.hpp"
+#include "game/expansion/destroy_if_completed.hpp"
+#include "game/expansion/destroy_if_not_completed.hpp"
+#include "game/expansion/destroy_if_pencil_collected.hpp"
+#include "game/expansion/destroy_one_child.hpp"
 #include "game/expansion/dlc_loading_screen.hpp"
 #include "game/expansion/dlc_manager.hpp"
+#include "game/expansion/dlc_set_spawn_point.hpp"
+#include "game/expansion/door_trigger.hpp"
 #include "game/fx/blocks/generate_tiled_uv.hpp"
 #include "game/fx/blocks/generate_tiled_uv_quad.hpp"
 #include "game/fx/constraints/billboard.hpp"
@@ -277,6 +285,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<game::DLCManager>();
     registry.Add<game::DLCLoadingScreen>();
     registry.Add<game::CoreLoader>();
+    // The expansion's rooms: their doors and the objects kept by completion keys.
+    registry.Add<game::DoorTrigger>();
+    registry.Add<game::DestroyIfCompleted>();
+    registry.Add<game::DestroyIfNotCompleted>();
+    registry.Add<game::DestroyIfPencilCollected>();
+    registry.Add<game::DestroyOneChild>();
+    registry.Add<game::CompletePuzzleOnEnter>();
+    registry.Add<game::ActivatePuzzleObjectTrigger>();
+    registry.Add<game::DLCSetSpawnPoint>();
     registry.Add<game::BundleLoadingScreen>();
     registry.Add<game::FirstScenePicker>();
     registry.Add<game::Startup>();

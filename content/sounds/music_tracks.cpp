@@ -175,6 +175,17 @@ Tracks MakeTracks() {
         Drums(t, 1.0f);
         Arpeggio(t, 57, Voice::Bass, 0.8f);
     });
+    // The expansion's seven layers, all in one key so any of them may sound together.
+    add("DLCSpecial1", [](Track& t) { Arpeggio(t, 74, Voice::Bell, 0.7f); });
+    add("DLCBoss", [](Track& t) {
+        Drums(t, 1.0f);
+        Arpeggio(t, 50, Voice::Bass, 0.9f);
+    });
+    add("DLCHorrorPad", [](Track& t) { Chords(t, 50, 0.7f); });
+    add("DLCTechnoBass", [](Track& t) { Arpeggio(t, 38, Voice::Bass, 0.8f); });
+    add("DLCXylo", [](Track& t) { Arpeggio(t, 74, Voice::Pluck, 0.6f); });
+    add("DLCOrgan", [](Track& t) { Chords(t, 62, 0.5f); });
+    add("DLCLowStrings", [](Track& t) { Chords(t, 38, 0.6f); });
     tracks.emplace_back("ItemCollectLong", Jingle(game::MusicController::kItemCollectPath, 3.0f,
                                                   {72, 76, 79, 84, 88, 91, 96}, 0.4f));
     tracks.emplace_back("SecretFind",

@@ -61,6 +61,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return host().routines().Start(this, std::move(routine));
 }
 
+RoutineHandle Component::StartRoutineBoundTo(Component& other, Routine routine) {
+    if (other.goingOrGone() || other._object->_destroying) {
+        Log::Warning("Routine not started: '" + other._object->name + "' is being destroyed");
+        return {};
+    }
+    RoutineHandle handle = StartRoutine(std::move(routine));
+    if (&other != this) host().routines().Bind(handle, &other);
+    return handle;
+}
+
 void Component::StopRoutine(RoutineHandle handle) { host().routines().Stop(handle); }
 void Component::StopAllRoutines() { host().routines().StopAll(this); }
 bool Component::IsRunning(RoutineHandle handle) const { return host().routines().IsRunning(handle); }

@@ -108,6 +108,10 @@ public:
     // while the object is inactive and once the component or its object is being destroyed (a
     // routine started then would outlive its owner).
     RoutineHandle StartRoutine(Routine routine);
+    // Runs `routine` on this component but ends it also when `other` is destroyed,
+    // for work that one object drives on behalf of another that may go away first (going inactive,
+    // `other` keeps it).
+    RoutineHandle StartRoutineBoundTo(Component& other, Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;

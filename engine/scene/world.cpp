@@ -265,7 +265,7 @@ void World::Deactivate(SceneObject& o) {
     for (size_t i = 0; i < o._components.size(); ++i) {
         Component& c = *o._components[i];
         if (c._stage == Component::Stage::Live) Disable(c);
-        _routines.StopAll(&c);
+        _routines.StopOwned(&c);
     }
 }
 

@@ -123,12 +123,26 @@ void RoutineRunner::Stop(RoutineHandle handle) {
     Finish(*e);
 }
 
-void RoutineRunner::StopAll(const Component* owner) {
+void RoutineRunner::StopOwned(const Component* owner) {
     auto it = _byOwner.find(owner);
     if (it == _byOwner.end()) return;
     std::vector<uint64_t> ids = std::move(it->second);
     _byOwner.erase(it);
     for (uint64_t id : ids) Stop(RoutineHandle{id});
+}
+
+void RoutineRunner::StopAll(const Component* owner) {
+    StopOwned(owner);
+    auto it = _bound.find(owner);
+    if (it == _bound.end()) return;
+    std::vector<uint64_t> ids = std::move(it->second);
+    _bound.erase(it);
+    for (uint64_t id : ids) Stop(RoutineHandle{id});
+}
+
+void RoutineRunner::Bind(RoutineHandle handle, const Component* also) {
+    if (!also || !IsRunning(handle)) return;
+    _bound[also].push_back(handle.id);
 }
 
 bool RoutineRunner::Due(const Entry& e, RoutinePhase phase) const {
@@ -179,6 +193,10 @@ void RoutineRunner::Compact() {
     for (auto it = _byOwner.begin(); it != _byOwner.end();) {
         std::erase_if(it->second, [&](uint64_t id) { return !_byId.count(id); });
         it = it->second.empty() ? _byOwner.erase(it) : std::next(it);
+    }
+    for (auto it = _bound.begin(); it != _bound.end();) {
+        std::erase_if(it->second, [&](uint64_t id) { return !_byId.count(id); });
+        it = it->second.empty() ? _bound.erase(it) : std::next(it);
     }
     _dirty = false;
 }

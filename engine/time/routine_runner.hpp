@@ -21,6 +21,11 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Component* owner);
+    // Only the routines that run on `owner`, not those bound to it: the object went inactive.
+    void StopOwned(const Component* owner);
+    // Ties a running routine to a second component as well: it stops when either of the two is
+    // destroyed (StopAll of either), and with its owner going inactive.
+    void Bind(RoutineHandle handle, const Component* also);
     bool IsRunning(RoutineHandle handle) const;
     // Resumes every routine whose wait ends at this phase.
     void Run(RoutinePhase phase);
@@ -55,6 +60,7 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;  // start order
     std::unordered_map<uint64_t, Entry*> _byId;    // running entries
     std::unordered_map<const Component*, std::vector<uint64_t>> _byOwner;
+    std::unordered_map<const Component*, std::vector<uint64_t>> _bound;  // second components
     uint64_t _nextId = 1;
     uint64_t _pass = 1;
     int _depth = 0;

@@ -20,6 +20,8 @@ public:
     // The death menu's continue, when no checkpoint manager can take it: true when the expansion
     // took it over (it reloads its core and the room).
     virtual bool ContinueAfterDeath() = 0;
+    // A fight is over: the room's own music comes back (nothing in the main game).
+    virtual void SetRoomMusic() {}
 
 protected:
     ~ExpansionRun() = default;

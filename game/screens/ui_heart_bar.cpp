@@ -251,7 +251,8 @@ void UIHeartBar::FillHearts() {
 
 void UIHeartBar::StartCooldown(engine::Component& runner, float startTime) {
     if (CooldownRuns()) return;
-    engine::RoutineHandle handle = runner.StartRoutine(HeartFillCooldown(startTime));
+    // Bound to this bar too: a cooldown run elsewhere ends with the bar it belongs to.
+    engine::RoutineHandle handle = runner.StartRoutineBoundTo(*this, HeartFillCooldown(startTime));
     if (!runner.IsRunning(handle)) return;  // it ended at once
     heartFillCooldown = handle;
     _cooldownRunner = &runner;

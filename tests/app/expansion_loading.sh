@@ -2,7 +2,7 @@
 # expansion_loading.sh PROGRAM ROAD_DEMO DEMO WORK_DIR
 # A returning player who has begun the expansion: on the title screen DEMO opens the expansion's side
 # and its Continue; the loading screen fetches the manifest and the core scene from the bundle the
-# build packed beside the program, and the core is reached. With the bundle address at an empty
+# build packed beside the program, and the core and its first room are reached. With the bundle address at an empty
 # folder the same taps meet the failure screen ("SORRY"), retry it, and go back to the title screen.
 program=$1
 road=$2
@@ -26,8 +26,8 @@ PY
 cp -R "$work/data" "$work/data_failing"
 "$program" --replay "$demo" --data-dir "$work/data" --screenshot "$work/expansion_core.png" \
   >"$work/core.log" 2>&1 || { cat "$work/core.log"; exit 1; }
-grep -q "Active scene: DungeonCore" "$work/core.log" ||
-  { cat "$work/core.log"; echo "expansion_loading: the expansion's core was not reached"; exit 1; }
+grep -q "Active scene: Room0" "$work/core.log" ||
+  { cat "$work/core.log"; echo "expansion_loading: the expansion's first room was not reached"; exit 1; }
 OLVEX_BUNDLES_URL="$work/empty" "$program" --replay "$demo" --data-dir "$work/data_failing" \
   --screenshot "$work/expansion_back.png" >"$work/failing.log" 2>&1 || { cat "$work/failing.log"; exit 1; }
 [ "$(grep -c "cannot read $work/empty/Linux" "$work/failing.log")" -ge 2 ] ||
