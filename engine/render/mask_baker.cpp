@@ -58,6 +58,18 @@ float Coverage(const Color32& c, MaskChannel channel) {
     return 255.0f;
 }
 
+// Water whose mask also carries red is ice: it is shown frosted, pale over the water's own texture,
+// so a band of ice reads as something to walk on.
+constexpr Color32 kIce{226, 240, 250, 255};
+constexpr float kIceRed = 125;  // the red of ice in the mask, where it is shown fully frosted
+constexpr float kIceShare = 0.8f;
+
+Color32 Frosted(Color32 c, uint8_t red) {
+    const float t = std::min(1.0f, red / kIceRed) * kIceShare;
+    const auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+    return {mix(c.r, kIce.r), mix(c.g, kIce.g), mix(c.b, kIce.b), c.a};
+}
+
 int Side(float maskTexels, float mainTexels) {
     return std::clamp(static_cast<int>(std::lround(std::max(maskTexels, mainTexels))), 1, kMaxSide);
 }
@@ -127,8 +139,9 @@ void MaskBaker::Bake(const Material& material, Entry& e) {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
             Color32 c = mainTexels ? SampleTexels(*main, mainTexels, u * ms.x + mo.x, v * ms.y + mo.y)
                                    : Color32{255, 255, 255, 255};
-            const float cover =
-                Coverage(SampleTexels(mask, maskTexels, u * ks.x + ko.x, v * ks.y + ko.y), channel);
+            const Color32 m = SampleTexels(mask, maskTexels, u * ks.x + ko.x, v * ks.y + ko.y);
+            if (channel == MaskChannel::Blue && m.r > 0) c = Frosted(c, m.r);
+            const float cover = Coverage(m, channel);
             c.a = static_cast<uint8_t>(std::lround(c.a * cover / 255.0f));
             out[static_cast<size_t>(y) * w + x] = c;
         }

@@ -55,6 +55,7 @@ namespace {
 
 constexpr const char* kShadowTemplate = "Prefabs/StickmanShadow";
 constexpr float kArrivalDistance = 0.1f;
+constexpr float kWaterStopNoted = 0.5f;  // a target this near is the stop already noted
 constexpr float kInkSpeed = 0.15f;
 constexpr float kFlashPhase = 0.18f;
 constexpr float kShadowRayLength = 40;
@@ -464,7 +465,11 @@ void Stickman::HitWater() {
     if (!targetIsWater && PathTo(p)) {
         _pathAroundWater = true;
     } else {
-        WalkToPoint(transform().position());
+        const Vector3 here = transform().position();
+        // Said once per stop: the push goes on every step, but the target is here from now on.
+        if (engine::Distance(Vector2(here.x, here.z), _target) > kWaterStopNoted)
+            engine::Log::Info(name() + " stopped at the water's edge");
+        WalkToPoint(here);
     }
 }
 

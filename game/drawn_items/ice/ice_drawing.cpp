@@ -124,6 +124,7 @@ void IceDrawing::Complete() {
     }
     _fadingIn = true;
     _fadeCounter = 0;
+    if (!_waterLines.empty()) engine::Log::Info("Frost froze a band of ice over the water");
     FreezeReceivers();
     RaiseSteam();
 }
@@ -164,7 +165,9 @@ void IceDrawing::FreezeReceivers() {
         }
         const bool covered = std::any_of(rays.begin(), rays.end(),
                                          [&](const engine::Ray& r) { return bounds.IntersectRay(r); });
-        if (covered) receiver->OnIced();
+        if (!covered) continue;
+        engine::Log::Info("Frost iced " + receiver->name());
+        receiver->OnIced();
     }
 }
 
@@ -178,6 +181,7 @@ void IceDrawing::RaiseSteam() {
             const Vector3 p = transform().TransformPoint(local);
             if (lastSteam && engine::Distance(p, *lastSteam) <= kSteamSpacing) continue;
             if (!liquids->IsInk(p, kInkTolerance)) continue;
+            if (!lastSteam) engine::Log::Info("Frost steams on the ink");
             lastSteam = p;
             if (!manager || manager->iceSteamObject.empty()) continue;
             if (engine::SceneObject* puff =

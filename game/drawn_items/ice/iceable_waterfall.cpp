@@ -5,6 +5,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/color.hpp"
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -89,6 +90,7 @@ void IceableWaterfall::FinishFreeze() {
         iceFallRenderer->endColor = White(1);
     }
     _frozen = true;
+    engine::Log::Info(name() + ": the fall froze");
     for (auto& spray : _waterParticles) {
         if (spray) world().Destroy(&spray->sceneObject());
     }

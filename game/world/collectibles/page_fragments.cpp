@@ -1,5 +1,8 @@
 #include "game/world/collectibles/page_fragments.hpp"
 
+#include <string>
+
+#include "engine/object/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/actors/player.hpp"
@@ -30,6 +33,7 @@ engine::Routine PageFragments::StartCollection() {
 }
 
 void PageFragments::OnCollectFinished() {
+    engine::Log::Info(name() + ": chapter " + std::to_string(level) + "'s pages picked up");
     SaveGameManager& save = SaveGameManager::instance();
     WorldScreen* screen = engine::Ask<WorldScreen>();
     if (save.saveData.levelsUnlocked < level + 1) {

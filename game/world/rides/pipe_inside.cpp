@@ -20,7 +20,9 @@ void PipeInside::OnFrame() {
     if (disabled) return;
     const float dt = time().deltaTime();
     transform().Translate(engine::Vec::down * (speed * dt), engine::Space::World);
-    if (transform().position().y <= -wrapPosition)
+    // The repeat is measured from where the pipe hangs in its ride, so a ride placed away from the
+    // world's origin keeps its pipe around the falling player instead of jumping to the origin.
+    if (transform().localPosition().y <= -wrapPosition)
         transform().Translate(engine::Vec::up * (2 * wrapPosition), engine::Space::World);
     if (timer > 0) {
         timer -= dt;

@@ -175,6 +175,39 @@ TEST(Surface, MaskedLiquidShowsTheMasksShapeAndFollowsItsChanges) {
     }
 }
 
+TEST(Surface, IceInAWaterMaskShowsFrostedAndWaterKeepsItsColour) {
+    // Left half of the mask ice (blue with red in it), right half water; a water patch of a dark
+    // blue texture over it shows the ice pale and the water as its texture is.
+    auto mask = std::make_shared<RenderTexture>(8, 8);
+    RasterTarget& t = mask->target();
+    t.Clear({0, 0, 255, 255});
+    const Color32 ice{125, 0, 255, 255};
+    const ScreenVertex v[4] = {
+        {{0, 0}, ice, {0, 0}}, {{4, 0}, ice, {0, 0}}, {{0, 8}, ice, {0, 0}}, {{4, 8}, ice, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    t.Draw(v, 4, idx, 6, nullptr, BlendMode::Opaque, nullptr);
+    auto water = std::make_shared<Texture2D>(1, 1);
+    water->SetPixels32({{40, 80, 160, 255}});
+    water->Apply();
+    for (bool window : {false, true}) {
+        SCOPED_TRACE(window ? "in the window" : "headless");
+        ScreenFrame f(32, 32, window);
+        SceneObject& patch = CreatePrimitive(f.world, PrimitiveType::Quad, "Pond");
+        patch.transform().SetLocalScale({32, 32, 1});
+        auto mat = Material::Create("Shaders/WaterShader");
+        mat->SetMainTexture(water);
+        mat->SetTexture("_Mask", mask);
+        patch.Get<MeshRenderer>()->SetSharedMaterial(mat);
+        auto px = f.Pixels();
+        auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * 32 + x]; };
+        EXPECT_TRUE(Near(at(28, 16), {40, 80, 160, 255}, 8)) << "water as its texture";
+        const Color32 frosted = at(4, 16);
+        EXPECT_GT(frosted.r, 160) << "ice pale";
+        EXPECT_GT(frosted.g, 180);
+        EXPECT_GT(frosted.b, 200);
+    }
+}
+
 TEST(Surface, PointLightsTintLitRenderersInTheirRange) {
     // Two white blocks side by side, one of a lit shader and one unlit, and a light of range 12 near
     // the lit one.

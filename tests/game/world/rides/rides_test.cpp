@@ -165,5 +165,21 @@ TEST(PipeInside, ItWaitsForTheElevatorThenScrollsWrapsAndPullsTheCameraBackOnce)
     EXPECT_NEAR(p.transform().position().y, 30 - 7.1f, 0.05f) << "picked up, the pages stay";
 }
 
+TEST(PipeInside, APipeHungBelowTheOriginScrollsAroundWhereItHangs) {
+    Lifts l;
+    engine::SceneObject& ride = l.world.CreateObject("Pipe Ride");
+    ride.transform().SetPosition({400, -200, 6});
+    engine::SceneObject& o = l.world.CreateObject("Pipe");
+    o.transform().SetParent(&ride.transform(), false);
+    auto& pipe = o.Add<PipeInside>();
+    pipe.disabled = false;
+    for (int second = 0; second < 30; ++second) {
+        l.world.StepSeconds(1);
+        const float y = o.transform().position().y;
+        ASSERT_GT(y, -210) << "after " << second + 1 << " s";
+        ASSERT_LE(y, -190) << "after " << second + 1 << " s: the pipe stays round the falling player";
+    }
+}
+
 }  // namespace
 }  // namespace lifts_test
