@@ -5,6 +5,7 @@
 #include "content/components/interface_assets.hpp"
 #include "content/components/lift_assets.hpp"
 #include "content/components/pickup_assets.hpp"
+#include "content/components/rain_assets.hpp"
 #include "content/content_files.hpp"
 #include "content/scenes/drawing_demo.hpp"
 #include "content/scenes/effects_demo.hpp"
@@ -49,6 +50,7 @@ void RegisterAll(engine::World& world) {
     RegisterIceSounds(world);
     RegisterPickupAssets(world);
     RegisterLiftAssets(world);
+    RegisterRainAssets(world);
     RegisterInkAssets(world);
     RegisterLevelShaders(world);
     RegisterDistortionRig(world);
