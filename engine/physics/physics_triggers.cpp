@@ -35,12 +35,47 @@ bool SphereMeetsBox(const btCollisionObjectWrapper* sphere, const btCollisionObj
     return (c - nearest).length2() <= r * r;
 }
 
+// Two boxes by their separating axes: the three faces of each and the nine pairs of edges. Touching
+// counts as meeting, as for the other pairs.
+bool BoxesMeet(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+    const btVector3 ha = static_cast<const btBoxShape*>(a->getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 hb = static_cast<const btBoxShape*>(b->getCollisionShape())->getHalfExtentsWithMargin();
+    const btMatrix3x3& ba = a->getWorldTransform().getBasis();
+    const btMatrix3x3 r =
+        ba.transposeTimes(b->getWorldTransform().getBasis());  // r[i][j]: a's axis i on b's j
+    const btVector3 t =
+        ba.transpose() * (b->getWorldTransform().getOrigin() - a->getWorldTransform().getOrigin());
+    // A little slack keeps near-parallel edges, whose cross product is almost nothing, from separating.
+    btScalar ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) ar[i][j] = btFabs(r[i][j]) + btScalar(1e-6);
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rb = hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2];
+        if (btFabs(t[i]) > ha[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar ra = ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j];
+        if (btFabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j];
+            const btScalar rb = hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1];
+            if (btFabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
 // Spheres and boxes, the usual shapes of volumes and of what walks into them, are answered exactly
 // here: 1 they meet, 0 they do not, -1 the general test is needed.
 int PrimitivesMeet(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
     const int ka = a->getCollisionShape()->getShapeType(), kb = b->getCollisionShape()->getShapeType();
     if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE) return SphereMeetsBox(a, b);
     if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE) return SphereMeetsBox(b, a);
+    if (ka == BOX_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE) return BoxesMeet(a, b);
     if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE) {
         const btScalar r = static_cast<const btSphereShape*>(a->getCollisionShape())->getRadius() +
                            static_cast<const btSphereShape*>(b->getCollisionShape())->getRadius();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/physics/physics_fixture.hpp"
 
 namespace engine {
@@ -352,6 +354,25 @@ TEST(Overlaps, EachQueryShapeMeetsEachColliderAtItsSurfaceAndDeepInside) {
             }
             EXPECT_EQ(Row::Names(query(c.query, {c.reach + off, 0, 0})),
                       off < 0 ? Names{"collider"} : Names{});
+        }
+    }
+    // Turned boxes: a corner of the query (turned about y) against the collider's face, and an edge of
+    // each (the collider turned about z) crossing, where only an axis across both edges separates them.
+    const float corner = 0.25f * std::sqrt(2.0f);
+    struct Turned {
+        const char* name;
+        float colliderTurn, reach;
+    };
+    for (const Turned& c :
+         {Turned{"corner on face", 0, 1 + corner}, Turned{"edge on edge", 45, std::sqrt(2.0f) + corner}}) {
+        for (float off : {-0.02f, 0.02f}) {
+            SCOPED_TRACE(std::string(c.name) + (off < 0 ? ", just inside" : ", just outside"));
+            TestWorld w;
+            SceneObject& o = Box(w, "collider", {0, 0, 0}, {2, 2, 2});
+            o.transform().SetEulerAngles({0, 0, c.colliderTurn});
+            EXPECT_EQ(
+                Row::Names(Physics::OverlapBox({c.reach + off, 0, 0}, Vector3(0.25f), Quat::Euler(0, 45, 0))),
+                off < 0 ? Names{"collider"} : Names{});
         }
     }
     TestWorld w;
