@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 
+#include "content/templates/rig_helpers.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/world.hpp"
@@ -15,12 +16,9 @@ using engine::AnimationClip;
 using engine::AnimatorConditionMode;
 using engine::ClipProperty;
 using engine::Vector3;
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->length = length;
-    return clip;
-}
+using rig::AtEnd;
+using rig::Clip;
+using rig::When;
 
 // Breathing: the body swells a little and settles.
 std::shared_ptr<AnimationClip> IdleClip() {
@@ -99,17 +97,6 @@ std::shared_ptr<AnimationClip> DeathClip() {
                          {0.6f, Vector3(0.0f, 0.0f, 1)},
                          {1.0f, Vector3(0.0f, 0.0f, 1)}});
     return clip;
-}
-
-engine::AnimatorTransition When(const char* destination, AnimatorConditionMode mode, const char* parameter,
-                                float threshold = 0) {
-    return {destination, {{mode, parameter, threshold}}};
-}
-engine::AnimatorTransition AtEnd(const char* destination) {
-    engine::AnimatorTransition t{destination, {}};
-    t.hasExitTime = true;
-    t.exitTime = 1;
-    return t;
 }
 
 std::shared_ptr<engine::AnimatorController> CreatureController() {

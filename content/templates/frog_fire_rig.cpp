@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/templates/rig_helpers.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/world.hpp"
@@ -14,6 +15,8 @@ using engine::AnimationClip;
 using engine::AnimatorConditionMode;
 using engine::ClipProperty;
 using engine::Vector3;
+using rig::AtEnd;
+using rig::When;
 using Keys = std::vector<std::pair<float, Vector3>>;
 
 std::shared_ptr<AnimationClip> Clip(
@@ -25,15 +28,6 @@ std::shared_ptr<AnimationClip> Clip(
     return clip;
 }
 
-engine::AnimatorTransition When(const char* destination, AnimatorConditionMode mode, const char* parameter) {
-    return {destination, {{mode, parameter, 0}}};
-}
-engine::AnimatorTransition AtEnd(const char* destination) {
-    engine::AnimatorTransition t{destination, {}};
-    t.hasExitTime = true;
-    t.exitTime = 1;
-    return t;
-}
 engine::AnimatorState& Once(engine::AnimatorControllerLayer& layer, const char* name,
                             std::shared_ptr<AnimationClip> clip, const char* then = "Default") {
     auto& state = layer.AddState(name, std::move(clip));

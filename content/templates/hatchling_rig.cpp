@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/templates/rig_helpers.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/world.hpp"
@@ -14,22 +15,9 @@ using engine::AnimationClip;
 using engine::AnimatorConditionMode;
 using engine::ClipProperty;
 using engine::Vector3;
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->length = length;
-    return clip;
-}
-
-engine::AnimatorTransition When(const char* destination, AnimatorConditionMode mode, const char* parameter) {
-    return {destination, {{mode, parameter, 0}}};
-}
-engine::AnimatorTransition AtEnd(const char* destination) {
-    engine::AnimatorTransition t{destination, {}};
-    t.hasExitTime = true;
-    t.exitTime = 1;
-    return t;
-}
+using rig::AtEnd;
+using rig::Clip;
+using rig::When;
 
 // A wing beat: the wing's strokes stretch up and fold down about the body's middle.
 void Beat(AnimationClip& clip, const char* wing, const char* wash, float length, float lift) {

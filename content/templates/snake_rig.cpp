@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/templates/rig_helpers.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/world.hpp"
@@ -16,23 +17,9 @@ using engine::AnimatorConditionMode;
 using engine::AnimatorController;
 using engine::ClipProperty;
 using engine::Vector3;
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->length = length;
-    return clip;
-}
-
-engine::AnimatorTransition When(const char* destination, AnimatorConditionMode mode, const char* parameter) {
-    return {destination, {{mode, parameter, 0}}};
-}
-
-engine::AnimatorTransition AtEnd(const char* destination) {
-    engine::AnimatorTransition t{destination, {}};
-    t.hasExitTime = true;
-    t.exitTime = 1;
-    return t;
-}
+using rig::AtEnd;
+using rig::Clip;
+using rig::When;
 
 // The body's waves: a sway of the whole "Body" about its length.
 std::shared_ptr<AnimationClip> Wave(const char* name, float length, float degrees) {
